@@ -1,0 +1,73 @@
+#include "document/hex.h"
+
+#include "document/fatal.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Position {
+namespace {
+
+int digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void badPair()
+{
+    fatal(u"Неустранимая ошибка в Sub_DeCode(vForm) X Module(1) X Line "_s + QString::number(29));
+}
+
+} // namespace
+
+void PadHex2(QString& text)
+{
+    if (text.size() == 1)
+        text.prepend(u'0');
+}
+
+QString padHex2(QString text)
+{
+    PadHex2(text);
+    return text;
+}
+
+int hexPairValue(QStringView pair)
+{
+    if (pair.isEmpty())
+        badPair();
+    const int high = digitValue(pair.front());
+    const int low = digitValue(pair.back());
+    if (high < 0 || low < 0)
+        badPair();
+    return high * 16 + low;
+}
+
+void HexPairToDec(QString& text)
+{
+    text = QString::number(hexPairValue(text));
+}
+
+QString hexPairToDec(QString text)
+{
+    HexPairToDec(text);
+    return text;
+}
+
+QString byteHex(int value)
+{
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    const QChar pair[2] = {QChar(digits[(value >> 4) & 0xF]), QChar(digits[value & 0xF])};
+    return QString(pair, 2);
+}
+
+int wordValue(QStringView lowPair, QStringView highPair)
+{
+    return hexPairValue(lowPair) + 256 * hexPairValue(highPair);
+}
+
+} // namespace Position

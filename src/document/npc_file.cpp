@@ -1,0 +1,193 @@
+#include "document/npc_file.h"
+
+#include "document/hex.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+int RecordStart(FileKind kind)
+{
+    return kind == FileKind::Buka ? 9 : 1;
+}
+
+int recordHexLength(FileKind kind, int record)
+{
+    if (kind == FileKind::Buka && record == npc::RecordCount)
+        return 2 * npc::ShortRecordBytes;
+    return 2 * npc::RecordBytes;
+}
+
+int byteCharPosition(FileKind kind, int record, int byte)
+{
+    return RecordStart(kind) + 64 * (record - 1) + 2 * (byte - 1);
+}
+
+QString bytesToHex(QByteArrayView bytes)
+{
+    QString hex;
+    hex.reserve(2 * bytes.size());
+    for (const char b : bytes)
+        hex += Position::byteHex(static_cast<unsigned char>(b));
+    return hex;
+}
+
+QByteArray hexToBytes(QStringView hex)
+{
+    QByteArray bytes;
+    bytes.reserve(hex.size() / 2);
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
+        bytes.append(static_cast<char>(Position::hexPairValue(hex.mid(i, 2))));
+    return bytes;
+}
+
+FileKind kindOfHex(QStringView hex)
+{
+    return hex.left(8) == HeaderText ? FileKind::Buka : FileKind::Ja2Ub;
+}
+
+FileKind kindOfBytes(QByteArrayView bytes)
+{
+    return bytes.size() >= 4 && bytes[0] == 0x39 && bytes[1] == 0x00 && bytes[2] == 0x35
+                   && bytes[3] == 0x00
+               ? FileKind::Buka
+               : FileKind::Ja2Ub;
+}
+
+QString convertHex(QStringView hex, FileKind from, FileKind to)
+{
+    if (from == to)
+        return hex.toString();
+    if (to == FileKind::Buka)
+        return HeaderText + hex.left(npc::HexLength - 8);
+    return hex.right(npc::HexLength - 8) + u"00000000"_s;
+}
+
+QByteArray convertBytes(QByteArrayView bytes, FileKind to)
+{
+    return hexToBytes(convertHex(bytesToHex(bytes), kindOfBytes(bytes), to));
+}
+
+void NpcDocument::Old_Data()
+{
+    const int start = RecordStart(Kind) - 1; // 0-based
+    for (int n = 1; n <= npc::RecordCount; ++n)
+        RecordHex[static_cast<size_t>(n - 1)] =
+            NpcFile.mid(start + 64 * (n - 1), recordHexLength(Kind, n));
+}
+
+void NpcDocument::New_Data(const Cells& cells)
+{
+    if (ShownRecord == 0)
+        return;
+    QString joined;
+    joined.reserve(64);
+    for (const QString& cell : cells)
+        joined += cell;
+    QString& shown = RecordHex[static_cast<size_t>(ShownRecord - 1)];
+    if (joined != shown)
+        shown = joined;
+
+    QString rebuilt;
+    rebuilt.reserve(npc::HexLength);
+    if (Kind == FileKind::Buka)
+        rebuilt += HeaderText;
+    for (const QString& slotText : RecordHex)
+        rebuilt += slotText;
+    NpcFile = rebuilt;
+}
+
+void NpcDocument::loadBytes(QByteArrayView bytes)
+{
+    ShownRecord = 0;
+    NpcFile = bytesToHex(bytes);
+    SavedNpcFile = NpcFile;
+    Kind = kindOfHex(NpcFile);
+    Old_Data();
+}
+
+void NpcDocument::makeNew()
+{
+    Kind = FileKind::Ja2Ub;
+    NpcFile = QString(npc::HexLength, u'0');
+    SavedNpcFile = NpcFile;
+    Old_Data();
+    ShownRecord = 0;
+}
+
+void NpcDocument::discard()
+{
+    NpcFile.clear();
+    SavedNpcFile.clear();
+}
+
+Cells NpcDocument::cellsOfRecord(int record) const
+{
+    Cells cells;
+    const int s = byteCharPosition(Kind, record, 1) - 1; // 0-based
+    const bool shortRecord = Kind == FileKind::Buka && record == npc::RecordCount;
+    const int count = shortRecord ? npc::ShortRecordBytes : npc::RecordBytes;
+    for (int b = 0; b < count; ++b)
+        cells[static_cast<size_t>(b)] = NpcFile.mid(s + 2 * b, 2);
+    return cells;
+}
+
+qint64 fileSizeOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return -1;
+    return info.size();
+}
+
+NpcReadResult readNpcFile(const QString& path)
+{
+    NpcReadResult result;
+    const qint64 size = fileSizeOf(path);
+    if (size < 0) {
+        result.errorString = u"No such file"_s;
+        return result;
+    }
+    if (size != npc::FileSize) {
+        result.status = ReadStatus::WrongSize;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.errorString = file.errorString();
+        return result;
+    }
+    QByteArray bytes = file.read(npc::FileSize);
+    if (bytes.size() != npc::FileSize) {
+        result.errorString = file.errorString();
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+bool writeNpcFile(const QString& path, QByteArrayView bytes, QString* errorString)
+{
+    QSaveFile file(path);
+    const auto fail = [&](const QString& why) {
+        file.cancelWriting();
+        if (errorString)
+            *errorString = why;
+        return false;
+    };
+    if (bytes.size() != npc::FileSize)
+        return fail(u"An NPC file has exactly 1600 bytes"_s);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+        return fail(file.errorString());
+    if (!file.commit()) {
+        if (errorString)
+            *errorString = file.errorString();
+        return false;
+    }
+    return true;
+}

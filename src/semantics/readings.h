@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/npc_file.h"
+
+#include <QString>
+
+// The one-line reading of a field's value in the current record, for L_Info_User. Each
+// reading is a pure function of the 32 cell texts of the shown record; an all-zero record
+// reads "Bad record". The speech step of byte 14 belongs to the window, not to the reading.
+
+QString Info_For_Bytes_1_2(const Cells& cells);
+QString Info_For_Bytes_3_4(const Cells& cells);
+QString Info_For_Bytes_5_6(const Cells& cells);
+QString Info_For_Bytes_7_8(const Cells& cells);
+QString Info_For_Byte_9(const Cells& cells);
+QString Info_For_Byte_10(const Cells& cells);
+QString Info_For_Byte_11(const Cells& cells);
+QString Info_For_Byte_12(const Cells& cells);
+QString Info_For_Byte_13(const Cells& cells);
+QString Info_For_Byte_14(const Cells& cells);
+QString Info_For_Byte_15(const Cells& cells);
+QString Info_For_Byte_16(const Cells& cells);
+QString Info_For_Byte_17(const Cells& cells);
+QString Info_For_Byte_18(const Cells& cells);
+QString Info_For_Byte_19(const Cells& cells);
+QString Info_For_Byte_20(const Cells& cells);
+QString Info_For_Bytes_21_22(const Cells& cells);
+QString Info_For_Bytes_23_24(const Cells& cells);
+QString Info_For_Bytes_25_26(const Cells& cells);
+QString Info_For_Bytes_27_28(const Cells& cells);
+QString Info_For_Bytes_29_32(const Cells& cells);
+
+// The reading of field `fieldIndex` (0..20, the order of Fields in field_table.h).
+QString fieldReading(int fieldIndex, const Cells& cells);
+
+// Record_Exsist: all 32 cells show "00". The empty cells of Buka record 50 do not.
+bool recordIsAllZero(const Cells& cells);
+
+// The text shown for an all-zero record.
+inline const QString BadRecordText = QStringLiteral("Bad record");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Messages of the game's .edt text files as the speech viewer reads them: fixed-size
+// messages of two-byte units, no header.
+
+// Viewer kinds: 1 NPC dialogues, 3 civilian dialogues, 4 NPC comments (0 is "off").
+// Bytes per message: 320 for kinds 2 and 3, 480 otherwise.
+int speechMessageSize(int speechKind);
+
+enum class EdtStatus {
+    Ok,         // text holds the decoded message
+    NotInFile,  // the message does not lie wholly in the file: nothing was read
+    ReadError,  // the file could not be opened or read
+};
+
+struct EdtMessage {
+    EdtStatus status = EdtStatus::ReadError;
+    QString text;
+};
+
+// Decodes message `message` (from 0) of the file at path for the viewer kind.
+EdtMessage readEdtMessage(const QString& path, int message, int speechKind);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace Position {
+
+// Approach code (byte 12) in, its text out; no row: unchanged.
+void ApproachText(QString& code);
+// Action code (bytes 27-28) in, its text out; no row: unchanged.
+void ActionText(QString& code);
+
+QString approachText(int code);
+QString actionText(int code);
+
+} // namespace Position

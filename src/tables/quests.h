@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace Position {
+
+// Quest number in, the text of the quest as given (byte 9, byte 16) out; no row: unchanged.
+void QuestStartText(QString& code);
+// Quest number in, the text of the quest as taken back (byte 17) out; no row: unchanged.
+void QuestEndText(QString& code);
+
+QString questStartText(int code);
+QString questEndText(int code);
+
+} // namespace Position

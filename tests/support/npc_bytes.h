@@ -1,0 +1,57 @@
+#pragma once
+
+// Small builders of NPC file contents for the tests.
+
+#include "document/npc_file.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <initializer_list>
+
+namespace testing_npc {
+
+// A 1600-byte Ja2Ub file whose record r byte b (both from 1) holds (r * 7 + b) & 0xFF,
+// so that every byte tells where it came from; record 1 never starts with 39 00 35 00.
+inline QByteArray patternedFile()
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    for (int r = 1; r <= npc::RecordCount; ++r)
+        for (int b = 1; b <= npc::RecordBytes; ++b)
+            bytes[(r - 1) * 32 + (b - 1)] = static_cast<char>((r * 7 + b) & 0xFF);
+    return bytes;
+}
+
+// A 1600-byte Buka file: header 39 00 35 00 then records of the patterned file.
+inline QByteArray bukaFile()
+{
+    QByteArray bytes = patternedFile();
+    bytes.prepend(QByteArray("\x39\x00\x35\x00", 4));
+    bytes.truncate(npc::FileSize);
+    return bytes;
+}
+
+// A Ja2Ub file with the given bytes (from 1) of record `record` set, all else zero.
+inline QByteArray fileWithRecord(int record, std::initializer_list<std::pair<int, int>> bytesOfRecord)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    for (const auto& [b, v] : bytesOfRecord)
+        bytes[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
+    return bytes;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace testing_npc
