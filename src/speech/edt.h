@@ -21,4 +21,6 @@ struct EdtMessage {
 };
 
 // Decodes message `message` (from 0) of the file at path for the viewer kind.
+// Any message n >= 0 that lies wholly in the file is read, however far in. A negative n, a
+// message that reaches past the file's end and a file that does not exist give NotInFile.
 EdtMessage readEdtMessage(const QString& path, int message, int speechKind);
