@@ -19,7 +19,7 @@ struct Field {
     int cellCount;           // 2, 1 or 4
     FieldWidth width;
 
-    int lastCell() const { return firstCell + cellCount - 1; }
+    constexpr int lastCell() const { return firstCell + cellCount - 1; }
     QString headingText() const { return QString::fromUtf16(heading); }
 };
 
