@@ -1,0 +1,123 @@
+#include "tables/codes.h"
+#include "tables/view_lists.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* nameOf(ViewList list)
+{
+    switch (list) {
+    case ViewList::ActionCodes: return "ActionCodes";
+    case ViewList::InputCodes: return "InputCodes";
+    case ViewList::Items: return "Items";
+    case ViewList::NpcNames: return "NpcNames";
+    case ViewList::QuestsGive: return "QuestsGive";
+    case ViewList::QuestsTake: return "QuestsTake";
+    case ViewList::Trigers: return "Trigers";
+    }
+    return "?";
+}
+
+TEST(ViewLists, LengthsAndEnds)
+{
+    struct Case {
+        ViewList list;
+        qsizetype size;
+        QString first;
+        QString last;
+    };
+    const Case cases[] = {
+        {ViewList::ActionCodes, 8, u"(00 00) Стандартная реакция на данное воздействие"_s,
+         u"(00 00) НПЦ перемещается"_s},
+        {ViewList::InputCodes, 10, u"(00) Любое стандартное воздействие"_s,
+         u"(19) Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
+        {ViewList::Items, 351, u"№_0 (00 00)   Игнорируется"_s, u"№_350 (5E 01)   Имячко"_s},
+        {ViewList::NpcNames, 170, u"№_0 (00)   Барри"_s, u"№_169 (A9)   "_s},
+        {ViewList::QuestsGive, 30, u"№_0 (00)   Доставить письмо Мигелю"_s, u"№_29 (1D)   No 29 Yet"_s},
+        {ViewList::QuestsTake, 30, u"№_0 (00)   Воссоединение с повстанцами"_s, u"№_29 (1D)   No 29 Yet"_s},
+        {ViewList::Trigers, 500, u"№_0 (00 00)   Омерта освобождена"_s, u"№_499 (F3 01)   "_s},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = viewListLines(c.list);
+        ASSERT_EQ(lines.size(), c.size) << nameOf(c.list);
+        EXPECT_EQ(lines.front(), c.first) << nameOf(c.list);
+        EXPECT_EQ(lines.back(), c.last) << nameOf(c.list);
+    }
+}
+
+TEST(ViewLists, LinesAroundTheBoundaries)
+{
+    const std::tuple<ViewList, int, QString> cases[] = {
+        {ViewList::NpcNames, 12, u"№_12 (0C)   Потрошитель"_s},
+        {ViewList::NpcNames, 57, u"№_57 (39)   Мигель|PGMale4"_s},
+        {ViewList::NpcNames, 162, u"№_162 (A2)   Трак"_s},
+        {ViewList::NpcNames, 163, u"№_163 (A3)   "_s},
+        {ViewList::NpcNames, 166, u"№_166 (A6)   "_s},
+        {ViewList::QuestsGive, 10, u"№_10 (0A)   Фермеры к востоку от Камбрии совсем охуели"_s},
+        {ViewList::QuestsTake, 25, u"№_25 (19)   Дейдрана убита|Кошек больше нет"_s},
+        {ViewList::Items, 60, u"№_60 (3C 00)   Танковое Орудие "_s},
+        {ViewList::Items, 255, u"№_255 (FF 00)   Вино"_s},
+        {ViewList::Items, 256, u"№_256 (00 01)   Пиво"_s},
+        {ViewList::Items, 300, u"№_300 (2C 01)   Ключ"_s},
+        {ViewList::Items, 307, u"№_307 (33 01)    Прут и пружина"_s},
+        {ViewList::Trigers, 156, u"№_156 (9C 00)   Все террористы убиты"_s},
+        {ViewList::Trigers, 157, u"№_157 (9D 00)   "_s},
+        {ViewList::Trigers, 158, u"№_158 (9E 00)   Мария (#088) осталась во вражеском секторе"_s},
+        {ViewList::Trigers, 296, u"№_296 (28 01)   Тони жив"_s},
+        {ViewList::Trigers, 423, u"№_423 (A7 01)   Биггинс в отряде и вентилятор остановлен (UB)"_s},
+        {ViewList::Trigers, 424, u"№_424 (A8 01)   "_s},
+    };
+    for (const auto& [list, index, line] : cases)
+        EXPECT_EQ(viewListLines(list).at(index), line) << nameOf(list) << " " << index;
+}
+
+// A line carries no text exactly where its number has no row (or, for NPCs, an empty name).
+TEST(ViewLists, LinesWithoutText)
+{
+    const auto textless = [](ViewList list) {
+        QList<int> numbers;
+        const QStringList lines = viewListLines(list);
+        for (int n = 0; n < lines.size(); ++n) {
+            if (lines[n].endsWith(u")   "_s))
+                numbers.append(n);
+        }
+        return numbers;
+    };
+    EXPECT_EQ(textless(ViewList::NpcNames), (QList<int>{163, 164, 165, 166, 167, 168, 169}));
+    EXPECT_TRUE(textless(ViewList::Items).isEmpty());
+    EXPECT_TRUE(textless(ViewList::QuestsGive).isEmpty());
+    EXPECT_TRUE(textless(ViewList::QuestsTake).isEmpty());
+
+    QList<int> facts = {157, 240, 241, 246, 247, 259, 260, 262, 263, 279, 281, 285, 286, 287, 288,
+                        290, 297, 300, 301, 303, 305, 306};
+    for (int n = 308; n <= 399; ++n)
+        facts.append(n);
+    facts.append({409, 410, 411});
+    for (int n = 424; n <= 499; ++n)
+        facts.append(n);
+    EXPECT_EQ(textless(ViewList::Trigers), facts);
+}
+
+TEST(ViewLists, CodeListsShowTheCodeTablesTexts)
+{
+    const QStringList input = viewListLines(ViewList::InputCodes);
+    const int approach[] = {0, 1, 2, 3, 4, 6, 10, 13, 14, 19};
+    const QString inputCodes[] = {u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"06"_s, u"0A"_s, u"0D"_s,
+                                  u"0"_s + QChar(0x0415), u"19"_s};
+    ASSERT_EQ(input.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(input[i], u"("_s + inputCodes[i] + u") "_s + Position::approachText(approach[i])) << i;
+
+    const QStringList action = viewListLines(ViewList::ActionCodes);
+    const int actions[] = {0, 1, 4, 21, 22, 23, 24, 65528};
+    const QString actionCodes[] = {u"00 00"_s, u"01 00"_s, u"04 00"_s, u"15 00"_s,
+                                   u"16 00"_s, u"17 00"_s, u"18 00"_s, u"00 00"_s};
+    ASSERT_EQ(action.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(action[i], u"("_s + actionCodes[i] + u") "_s + Position::actionText(actions[i])) << i;
+}
+
+} // namespace
