@@ -1,5 +1,10 @@
+#include "document/fatal.h"
+#include "main_window/corvane_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -7,9 +12,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Corvane"_s);
-    QMainWindow window;
-    window.setWindowTitle(u"Corvane"_s);
-    window.resize(594, 423);
+
+    // A programming error: tell the user, then end at once, without a save prompt.
+    Position::setFatalHandler([](const QString& text) {
+        QMessageBox::critical(nullptr, u"ERROR"_s, text);
+        std::_Exit(EXIT_FAILURE);
+    });
+
+    CorvaneWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,94 @@
+#include "main_window/corvane.h"
+
+#include "document/error_text.h"
+#include "tables/npc_names.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Corvane::Corvane(Platform& platform) : platform_(platform)
+{
+    Form_Load();
+}
+
+void Corvane::Form_Load()
+{
+    // Placement, colours and the Next/Back captions belong to the widget; the logic
+    // starts with no document and the slider at 0.
+    Slider = 0;
+    L_NLine = u"Record #0"_s;
+    L_NByte = u"Byte 0"_s;
+}
+
+void Corvane::showError(MessageIcon icon, int code)
+{
+    platform_.message(icon, ErrorTitle, Position::errorText(code));
+}
+
+bool Corvane::Form_Unload()
+{
+    PendingAction = u"exit"_s;
+    FileSave();
+    return PendingAction == u"ERROR$"_s;
+}
+
+void Corvane::nExit_Click()
+{
+    platform_.closeMainWindow();
+}
+
+void Corvane::ComExit_Click()
+{
+    platform_.closeMainWindow();
+}
+
+void Corvane::CorrectBar()
+{
+    const QString head = SBar_3.left(3);
+    bool isNumber = false;
+    const double value = head.trimmed().toDouble(&isNumber);
+    if (!isNumber || head.trimmed().isEmpty())
+        return;
+    const long number = std::lround(value);
+    if (number >= 57 && number < 170)
+        SBar_3 += u" - "_s + Position::npcNameOf(static_cast<int>(number));
+}
+
+void Corvane::clearHint()
+{
+    L_Info_Line.clear();
+}
+
+void Corvane::SBar_3_MouseMove()
+{
+    clearHint();
+    if (SBar_3.size() >= 27)
+        SBar_3_ToolTip = SBar_3;
+}
+
+void Corvane::L_Info_User_MouseMove()
+{
+    clearHint();
+    if (!L_Info_User.isEmpty())
+        L_Info_User_ToolTip = L_Info_User;
+}
+
+void Corvane::Slider_MouseMove()
+{
+    if (!SBar_1.isEmpty())
+        L_Info_Line = u"Choose record (50 lines X 32 bytes)"_s;
+}
+
+void Corvane::nEdit_Click()
+{
+    if (Move_L())
+        Dbl_Click_All_L();
+}
+
+void Corvane::nAbout_Click()
+{
+    platform_.showAbout();
+}

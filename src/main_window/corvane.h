@@ -1,0 +1,144 @@
+#pragma once
+
+#include "document/npc_file.h"
+#include "platform/platform.h"
+#include "tables/view_lists.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The main window's logic: the state of its controls as plain values and the procedures
+// that change it. The widget (CorvaneWindow) renders this state and forwards events; the
+// tests drive it directly with a scripted Platform.
+
+enum class CellColor { ColorNormal, ColorHover, ColorSelected };
+
+struct ByteCell {
+    QString text;
+    CellColor color = CellColor::ColorNormal;
+};
+
+class Corvane {
+public:
+    explicit Corvane(Platform& platform);
+
+    // ---- fixed values set at start-up
+    const QString CellHint = QStringLiteral("Click-select / Dbl. Click-edit");
+    const QString ErrorTitle = QStringLiteral("ERROR");
+
+    // ---- controls
+    QString L_Info_Line;                          // hint line
+    QString L_NLine = QStringLiteral("Record #0"); // record number
+    QString L_Info_User;                          // reading of the marked field
+    QString L_Info_User_ToolTip;
+    QString L_NByte = QStringLiteral("Byte 0");   // heading of the marked field
+    QString Help;                                 // help text of the marked field
+    std::array<ByteCell, npc::RecordBytes> cells; // L_1 .. L_32 (cell b is cells[b - 1])
+    int Slider = 0;                               // 0..50
+    QString SBar_1, SBar_2, SBar_3;               // size, path, file name
+    QString SBar_3_ToolTip;
+    QStringList List;                             // the View list
+    int ListIndex = -1;                           // selected line, -1 for none
+    QString List_ToolTip;
+    bool nSave_Enabled = false;
+    bool nSaveas_Enabled = false;
+    bool nEdit_Enabled = false;
+    bool Enabled = true; // the main window takes input
+
+    // ---- speech viewer
+    bool Check_Enabled = false;
+    bool Check_Value = false;
+    bool Com1_Enabled = false;
+    bool Com2_Enabled = false;
+    QString L_Message = QStringLiteral("0");
+    QString L_Edt;
+    QString SpeechPath;
+    int SpeechKind = 0;
+
+    // ---- document and protocol variables
+    NpcDocument Document;
+    QString FilePath;
+    QString PendingAction;
+    QString SaveState;
+    QString SelectionFlag;
+
+    // ---- start-up and closing
+    void Form_Load();
+    // The window is about to close: runs the save step; returns true to cancel the closing.
+    bool Form_Unload();
+    void nExit_Click();
+    void ComExit_Click();
+
+    // ---- status panes and hint line
+    void CorrectBar();
+    void clearHint(); // mouse over the bare window or a passive control
+    void SBar_3_MouseMove();
+    void L_Info_User_MouseMove();
+    void Slider_MouseMove();
+
+    // ---- file commands
+    void nOpen_Click();
+    void FileOpen();
+    void nNew_Click();
+    void GreatNewFile();
+    void nSave_Click();
+    void nSaveas_Click();
+    void FileSave();
+    void ForSave();
+    void SaveAs();
+    bool Save(); // false when the write failed (the user has been told)
+
+    // ---- Tools
+    void nEdit_Click();
+    void nAbout_Click();
+    void nCurrent_Click();
+    void nChaing_Click();
+
+    // ---- record navigation
+    // Moves the slider as the user or the program does; a change runs the record-change handling.
+    void setSlider(int position);
+    void Slider_Change(); // the record-change handling for the current slider position
+    void nNext_Click();
+    void nBack_Click();
+    void Form_KeyUp(int keyCode); // 107 keypad +, 109 keypad -
+    void Read_From_File();
+    bool Record_Exsist() const;   // the shown record is all zero
+    bool Record_Exsist_1() const; // the shown record is complete
+    bool Move_L() const;          // the cells are live
+    void L_All_Cls();
+    void All_L_Color_Back();
+    Cells cellTexts() const;
+
+    // ---- byte cells (cell 1..32)
+    void cellMouseMove(int cell);
+    void cellClick(int cell);
+    void cellDblClick(int cell);
+    void Dbl_Click_All_L();
+    // Shows the reading of field `fieldIndex` (0..20) in L_Info_User, with byte 14's speech step.
+    void showFieldReading(int fieldIndex);
+
+    // ---- View lists
+    void showViewList(ViewList list);
+    void List_MouseMove();
+    void List_GotFocus();
+    void List_Click(int index);
+
+    // ---- speech viewer
+    void setCheck(bool ticked); // ticks or clears the box; a change runs Check_Click
+    void Check_Click();
+    void Read_EDT();
+    void Com1_Click();
+    void Com2_Click();
+
+private:
+    void showError(MessageIcon icon, int code);
+    void namePanesAfterSave();
+    void resetViewForNewDocument();
+    void speechStepOfByte14();
+    void switchSpeechOff();
+    bool speechFileVanished();
+
+    Platform& platform_;
+};

@@ -1,0 +1,413 @@
+#include "main_window/corvane_window.h"
+
+#include "main_window/place_form.h"
+#include "record_grid/cell_label.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolTip>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Layout values are in twips, 15 to a pixel.
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// Left edges and widths of the 32 byte cells, in twips.
+constexpr std::array<int, 32> CellLefts = {180,  440,  720,  980,  1260, 1520, 1800, 2060, 2340, 2610, 2880,
+                                           3150, 3420, 3690, 3960, 4230, 4500, 4770, 5040, 5310, 5580, 5840,
+                                           6120, 6380, 6660, 6920, 7200, 7450, 7740, 8000, 8240, 8480};
+
+int cellWidthTwips(int cell)
+{
+    const bool wordFirst = cell <= 8 ? cell % 2 == 1 : (cell >= 21 && cell <= 28 && cell % 2 == 1);
+    return (wordFirst || (cell >= 29 && cell <= 31)) ? 260 : 200;
+}
+
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    return shown;
+}
+
+QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setMouseTracking(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void fillBackground(QWidget* widget, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, widget->palette().color(role));
+    palette.setColor(QPalette::Base, widget->palette().color(role));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+CorvaneWindow::CorvaneWindow(QWidget* parent) : QMainWindow(parent), platform_(this), corvane_(platform_)
+{
+    setWindowTitle(u"Corvane"_s);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+
+    platform_.setHooks({
+        [this] { slider_->setFocus(Qt::OtherFocusReason); },
+        [this] { close(); },
+        [this] { openByteEditor(); },
+        [this] { openAbout(); },
+    });
+
+    buildControls();
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    qApp->installEventFilter(this);
+    render();
+}
+
+CorvaneWindow::~CorvaneWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QColor CorvaneWindow::colorOf(CellColor color) const
+{
+    switch (color) {
+    case CellColor::ColorHover: return palette().color(QPalette::Active, QPalette::Highlight);
+    case CellColor::ColorSelected: return QColor(255, 255, 128);
+    case CellColor::ColorNormal: break;
+    }
+    return palette().color(QPalette::Active, QPalette::Button);
+}
+
+template <typename F> void CorvaneWindow::act(F&& step)
+{
+    step();
+    render();
+}
+
+void CorvaneWindow::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(px(8910), px(6345));
+    client->setMouseTracking(true);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    slider_ = new QSlider(Qt::Horizontal, client);
+    slider_->setGeometry(twips(-85, 0, 9100, 430));
+    slider_->setRange(0, npc::RecordCount);
+    slider_->setPageStep(5);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(1);
+    slider_->setMouseTracking(true);
+    slider_->installEventFilter(this);
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) { act([&] { corvane_.setSlider(value); }); });
+
+    infoLine_ = makeLabel(client, twips(100, 500, 7000, 250));
+    nLine_ = makeLabel(client, twips(6850, 500, 2000, 250));
+    nLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* line1 = new QFrame(client);
+    line1->setGeometry(0, px(800) - 1, px(9000), 2);
+    line1->setFrameShape(QFrame::HLine);
+    line1->setFrameShadow(QFrame::Sunken);
+
+    QFont cellFont = font();
+    cellFont.setPixelSize(10);
+    cellFont.setStyleHint(QFont::Monospace);
+    for (int c = 1; c <= npc::RecordBytes; ++c) {
+        auto* cell = new CellLabel(c, client);
+        cell->setGeometry(twips(CellLefts[static_cast<size_t>(c - 1)], 950, cellWidthTwips(c), 200));
+        cell->setFont(cellFont);
+        connect(cell, &CellLabel::hovered, this, [this](int n) { act([&] { corvane_.cellMouseMove(n); }); });
+        connect(cell, &CellLabel::clicked, this, [this](int n) { act([&] { corvane_.cellClick(n); }); });
+        connect(cell, &CellLabel::doubleClicked, this, [this](int n) { act([&] { corvane_.cellDblClick(n); }); });
+        cells_[static_cast<size_t>(c - 1)] = cell;
+    }
+
+    infoUser_ = makeLabel(client, twips(105, 1240, 7500, 240));
+    QFont bold = font();
+    bold.setBold(true);
+    infoUser_->setFont(bold);
+    infoUser_->installEventFilter(this);
+    nByte_ = makeLabel(client, twips(7710, 1240, 1140, 240), corvane_.L_NByte);
+    nByte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    help_ = makeLabel(client, twips(0, 1560, 8890, 1455));
+    help_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    help_->setWordWrap(true);
+    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    help_->setMargin(2);
+    fillBackground(help_, QPalette::Midlight);
+
+    list_ = new QListWidget(client);
+    list_->setGeometry(twips(0, 3010, 4500, 2985));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setMouseTracking(true);
+    list_->setUniformItemSizes(true);
+    list_->viewport()->setMouseTracking(true);
+    list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
+    fillBackground(list_, QPalette::Midlight);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { corvane_.List_Click(row); }); });
+
+    edt_ = makeLabel(client, twips(4500, 3015, 4395, 2625));
+    edt_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    edt_->setWordWrap(true);
+    edt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    edt_->setMargin(2);
+    fillBackground(edt_, QPalette::Midlight);
+
+    check_ = new QCheckBox(client);
+    check_->move(px(4560), px(5700));
+    check_->resize(16, 18);
+    check_->setMouseTracking(true);
+    connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
+    fix_ = makeLabel(client, QRect(px(4800), px(5730), 180, 15), u"Show NPC speech dialogs"_s);
+    fix1_ = makeLabel(client, QRect(px(7560), px(5730), 16, 15), u"№_"_s);
+    message_ = makeLabel(client, QRect(px(7800), px(5730), px(8020 - 7800), 15), corvane_.L_Message);
+
+    com1_ = new QPushButton(u"<<"_s, client);
+    com1_->setGeometry(twips(8020, 5680, 370, 300));
+    connect(com1_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com1_Click(); }); });
+    com2_ = new QPushButton(u">>"_s, client);
+    com2_->setGeometry(twips(8480, 5680, 370, 300));
+    connect(com2_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com2_Click(); }); });
+
+    comExit_ = new QPushButton(client);
+    comExit_->setGeometry(twips(120, 5640, 195, 195));
+    comExit_->setToolTip(u"Exit"_s);
+    comExit_->setFocusPolicy(Qt::NoFocus);
+    connect(comExit_, &QPushButton::clicked, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
+
+    const std::array<QRect, 3> panes = {twips(0, 5990, 900, 360), twips(900, 5990, 5600, 360),
+                                        twips(6500, 5990, 2415, 360)};
+    for (size_t i = 0; i < sbar_.size(); ++i) {
+        sbar_[i] = makeLabel(client, panes[i]);
+        sbar_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        sbar_[i]->setMargin(2);
+        sbar_[i]->installEventFilter(this);
+    }
+
+    for (QWidget* passive : std::initializer_list<QWidget*>{edt_, help_, check_, fix_, nByte_, nLine_, com1_, com2_,
+                                                            fix1_, message_, infoLine_, line1}) {
+        passive->setMouseTracking(true);
+        passive->installEventFilter(this);
+    }
+}
+
+void CorvaneWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& shortcut, auto step) {
+        QAction* action = menu->addAction(caption);
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, step] { act([&] { step(corvane_); }); });
+        return action;
+    };
+
+    QMenu* nFile = bar->addMenu(u"&File"_s);
+    item(nFile, u"Open..."_s, QKeySequence(Qt::CTRL | Qt::Key_O), [](Corvane& c) { c.nOpen_Click(); });
+    item(nFile, u"New"_s, QKeySequence(Qt::CTRL | Qt::Key_N), [](Corvane& c) { c.nNew_Click(); });
+    nSave_ = item(nFile, u"Save"_s, QKeySequence(Qt::CTRL | Qt::Key_S), [](Corvane& c) { c.nSave_Click(); });
+    nSaveas_ = item(nFile, u"Save as"_s, QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
+    nFile->addSeparator();
+    item(nFile, u"Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
+
+    QMenu* nView = bar->addMenu(u"&View"_s);
+    const std::array<std::tuple<QString, Qt::Key, ViewList>, 7> lists = {{
+        {u"Show Action codes"_s, Qt::Key_F1, ViewList::ActionCodes},
+        {u"Show Input codes"_s, Qt::Key_F2, ViewList::InputCodes},
+        {u"Show Items"_s, Qt::Key_F3, ViewList::Items},
+        {u"Show NPC Names"_s, Qt::Key_F4, ViewList::NpcNames},
+        {u"Show Quests(give)"_s, Qt::Key_F5, ViewList::QuestsGive},
+        {u"Show Quests(take)"_s, Qt::Key_F6, ViewList::QuestsTake},
+        {u"Show Trigers"_s, Qt::Key_F7, ViewList::Trigers},
+    }};
+    for (const auto& [caption, key, list] : lists)
+        item(nView, caption, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
+
+    QMenu* nTools = bar->addMenu(u"&Tools"_s);
+    nEdit_ = item(nTools, u"Edit"_s, QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
+    QMenu* nType = nTools->addMenu(u"Type"_s);
+    item(nType, u"Current"_s, QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
+    item(nType, u"Change"_s, QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+
+    QMenu* nRecord = bar->addMenu(u"&Record"_s);
+    // The keys are the keypad's + and -, handled on key release; the captions only name them.
+    item(nRecord, u"Next\t+"_s, QKeySequence(), [](Corvane& c) { c.nNext_Click(); });
+    item(nRecord, u"Back\t-"_s, QKeySequence(), [](Corvane& c) { c.nBack_Click(); });
+
+    QAction* nAbout = bar->addAction(u"&About"_s);
+    connect(nAbout, &QAction::triggered, this, [this] { act([&] { corvane_.nAbout_Click(); }); });
+}
+
+void CorvaneWindow::render()
+{
+    const Corvane& c = corvane_;
+    setEnabled(c.Enabled);
+    {
+        const QSignalBlocker block(slider_);
+        slider_->setValue(c.Slider);
+    }
+    infoLine_->setText(c.L_Info_Line);
+    nLine_->setText(c.L_NLine);
+    infoUser_->setText(c.L_Info_User);
+    infoUser_->setToolTip(c.L_Info_User_ToolTip);
+    nByte_->setText(c.L_NByte);
+    help_->setText(displayText(c.Help));
+    edt_->setText(c.L_Edt);
+    message_->setText(c.L_Message);
+
+    for (size_t b = 0; b < cells_.size(); ++b) {
+        CellLabel* cell = cells_[b];
+        cell->setText(c.cells[b].text);
+        QPalette palette = cell->palette();
+        palette.setColor(QPalette::Window, colorOf(c.cells[b].color));
+        palette.setColor(QPalette::WindowText, c.cells[b].color == CellColor::ColorHover
+                                                   ? this->palette().color(QPalette::Active, QPalette::HighlightedText)
+                                                   : this->palette().color(QPalette::WindowText));
+        cell->setPalette(palette);
+    }
+
+    const std::array<const QString*, 3> paneTexts = {&c.SBar_1, &c.SBar_2, &c.SBar_3};
+    for (size_t i = 0; i < sbar_.size(); ++i)
+        sbar_[i]->setText(*paneTexts[i]);
+    sbar_[2]->setToolTip(c.SBar_3_ToolTip);
+
+    if (list_->count() != c.List.size() || (c.List.size() > 0 && list_->item(0)->text() != c.List.first())
+        || (c.List.size() > 0 && list_->item(list_->count() - 1)->text() != c.List.last())) {
+        const QSignalBlocker block(list_);
+        list_->clear();
+        list_->addItems(c.List);
+    }
+    {
+        const QSignalBlocker block(list_);
+        if (list_->currentRow() != c.ListIndex)
+            list_->setCurrentRow(c.ListIndex);
+    }
+    list_->setToolTip(c.List_ToolTip);
+
+    {
+        const QSignalBlocker block(check_);
+        check_->setChecked(c.Check_Value);
+    }
+    check_->setEnabled(c.Check_Enabled);
+    com1_->setEnabled(c.Com1_Enabled);
+    com2_->setEnabled(c.Com2_Enabled);
+
+    nSave_->setEnabled(c.nSave_Enabled);
+    nSaveas_->setEnabled(c.nSaveas_Enabled);
+    nEdit_->setEnabled(c.nEdit_Enabled);
+}
+
+void CorvaneWindow::closeEvent(QCloseEvent* event)
+{
+    if (corvane_.Form_Unload()) {
+        event->ignore();
+        render();
+        return;
+    }
+    event->accept();
+}
+
+void CorvaneWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        Position::PlaceForm(*this);
+    }
+}
+
+void CorvaneWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        render();
+}
+
+bool CorvaneWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        // Key preview: the keypad + and - reach the window before the focused control.
+        auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* target = qobject_cast<QWidget*>(watched);
+        const bool ours = target && target->window() == this
+                          && (target == QApplication::focusWidget() || (!QApplication::focusWidget() && target == this));
+        if (ours && !key->isAutoRepeat() && (key->modifiers() & Qt::KeypadModifier)) {
+            if (key->key() == Qt::Key_Plus)
+                act([&] { corvane_.Form_KeyUp(107); });
+            else if (key->key() == Qt::Key_Minus)
+                act([&] { corvane_.Form_KeyUp(109); });
+        }
+        return false;
+    }
+
+    if (event->type() == QEvent::FocusIn && watched == list_) {
+        act([&] { corvane_.List_GotFocus(); });
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove)
+        return false;
+
+    if (watched == slider_)
+        act([&] { corvane_.Slider_MouseMove(); });
+    else if (watched == sbar_[2])
+        act([&] { corvane_.SBar_3_MouseMove(); });
+    else if (watched == infoUser_)
+        act([&] { corvane_.L_Info_User_MouseMove(); });
+    else if (watched == list_->viewport() || watched == list_)
+        act([&] { corvane_.List_MouseMove(); });
+    else if (qobject_cast<QWidget*>(watched) && static_cast<QWidget*>(watched)->window() == this
+             && !qobject_cast<CellLabel*>(watched)
+             && (watched == centralWidget() || static_cast<QWidget*>(watched)->parentWidget() == centralWidget()))
+        act([&] { corvane_.clearHint(); });
+    return false;
+}
+
+void CorvaneWindow::openByteEditor()
+{
+    // The byte editor comes with its own window; until it is shown, give the window back.
+    corvane_.Enabled = true;
+    render();
+}
+
+void CorvaneWindow::openAbout() {}

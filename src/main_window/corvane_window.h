@@ -1,0 +1,79 @@
+#pragma once
+
+#include "main_window/corvane.h"
+#include "platform/qt_platform.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class CellLabel;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+
+// The main window on screen: renders the state of Corvane and forwards every event to it.
+class CorvaneWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CorvaneWindow(QWidget* parent = nullptr);
+    ~CorvaneWindow() override;
+
+    Corvane& logic() { return corvane_; }
+    QtPlatform& platform() { return platform_; }
+
+    // Brings every widget in line with the logic's state (signals blocked).
+    void render();
+
+    // The three cell colours, from the palette.
+    QColor colorOf(CellColor color) const;
+
+    // For the tests: the widgets.
+    CellLabel* cellWidget(int cell) const { return cells_[static_cast<size_t>(cell - 1)]; }
+    QSlider* sliderWidget() const { return slider_; }
+    QListWidget* listWidget() const { return list_; }
+    QLabel* helpWidget() const { return help_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    // Runs a logic step and renders its outcome.
+    template <typename F> void act(F&& step);
+    void openByteEditor();
+    void openAbout();
+
+    QtPlatform platform_;
+    Corvane corvane_;
+    bool placed_ = false;
+
+    QSlider* slider_ = nullptr;
+    QLabel* infoLine_ = nullptr;
+    QLabel* nLine_ = nullptr;
+    QLabel* infoUser_ = nullptr;
+    QLabel* nByte_ = nullptr;
+    QLabel* help_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QLabel* edt_ = nullptr;
+    QCheckBox* check_ = nullptr;
+    QLabel* fix_ = nullptr;
+    QLabel* fix1_ = nullptr;
+    QLabel* message_ = nullptr;
+    QPushButton* com1_ = nullptr;
+    QPushButton* com2_ = nullptr;
+    QPushButton* comExit_ = nullptr;
+    std::array<QLabel*, 3> sbar_{};
+    std::array<CellLabel*, npc::RecordBytes> cells_{};
+
+    QAction* nSave_ = nullptr;
+    QAction* nSaveas_ = nullptr;
+    QAction* nEdit_ = nullptr;
+};

@@ -1,0 +1,87 @@
+// Tools > Type: converting a file on disk between the two kinds, and the kind of the
+// open document.
+
+#include "main_window/corvane.h"
+
+#include "document/error_text.h"
+
+using namespace Qt::StringLiterals;
+
+void Corvane::nCurrent_Click()
+{
+    if (SBar_3.isEmpty()) {
+        platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(5));
+        return;
+    }
+    const QString emptyRecord(64, u'0');
+    int count = 0;
+    for (int n = 1; n < npc::RecordCount; ++n)
+        if (Document.slot(n) != emptyRecord)
+            ++count;
+    QString kindName;
+    QString note;
+    const QString& last = Document.slot(npc::RecordCount);
+    if (Document.Kind == FileKind::Ja2Ub) {
+        if (last != emptyRecord)
+            ++count;
+        kindName = u"JA2-eng. & UB-any ver."_s;
+    } else {
+        kindName = u"Агония Власти."_s;
+        if (last.count(u'0') != last.size())
+            note = u"Bad last record"_s;
+    }
+    platform_.message(MessageIcon::Information, u"FILE INFO:"_s,
+                      u"Type: "_s + kindName + u" Records exist: "_s + QString::number(count) + u' ' + note);
+}
+
+void Corvane::nChaing_Click()
+{
+    FileDialogRequest open;
+    open.title = u"CORVANE - OPEN FILE FOR CHANGE"_s;
+    open.filter = u"*.npc|*.npc|все файлы (*.*)|*.*"_s;
+    open.selectedEntry = 1;
+    open.fileMustExist = true;
+    open.hideReadOnly = true;
+    const FileDialogResult source = platform_.openFileDialog(open);
+    if (!source.accepted)
+        return;
+    FilePath = source.path;
+    const NpcReadResult read = readNpcFile(FilePath);
+    if (read.status == ReadStatus::WrongSize) {
+        showError(MessageIcon::Exclamation, 3);
+        return;
+    }
+    if (read.status != ReadStatus::Ok)
+        return;
+    const FileKind kind = kindOfBytes(read.bytes);
+
+    FileDialogRequest target;
+    target.title = kind == FileKind::Buka ? u"CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS..."_s
+                                          : u"CORVANE - CURRENT TYPE: JA2:ENG.,UB:ENG.&RUS. SAVE AS..."_s;
+    target.filter = u"Buka:АВ|*.npc|Ja2:eng.,UB:eng.&rus.|*.npc"_s;
+    target.selectedEntry = kind == FileKind::Ja2Ub ? 1 : 2;
+    target.fileName = FilePath;
+    target.confirmReplace = true;
+    target.hideReadOnly = true;
+    const FileDialogResult chosen = platform_.saveFileDialog(target);
+    if (!chosen.accepted)
+        return;
+
+    FileKind to;
+    if (chosen.entry == 1) {
+        to = FileKind::Buka;
+    } else if (chosen.entry == 2) {
+        to = FileKind::Ja2Ub;
+    } else {
+        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(4));
+        return;
+    }
+    if (to == kind)
+        return;
+
+    // The converted content goes to the file named in the second dialog: the opened file
+    // itself unless the user named another one there.
+    const QString destination = chosen.path.isEmpty() ? FilePath : chosen.path;
+    if (!writeNpcFile(destination, convertBytes(read.bytes, to)))
+        showError(MessageIcon::Critical, 8);
+}

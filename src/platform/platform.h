@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Everything the window logic says to the user or asks of the desktop goes through this
+// interface: file dialogs, message boxes, the beep, the keyboard focus, the mouse pointer
+// and the secondary windows. The editor implements it with Qt widgets; tests script it.
+
+struct FileDialogRequest {
+    QString title;
+    // Filter entries as "description|pattern|description|pattern..." (entries count from 1).
+    QString filter;
+    int selectedEntry = 1;
+    QString fileName;          // initial file name (may be a full path)
+    bool fileMustExist = false;
+    bool confirmReplace = false;
+    bool hideReadOnly = true;  // there is no read-only box to show on this desktop
+};
+
+struct FileDialogResult {
+    bool accepted = false; // false: the user cancelled
+    QString path;          // full path of the chosen file
+    QString fileName;      // the chosen file's name without its folder
+    int entry = 0;         // the filter entry selected when the dialog closed (from 1)
+};
+
+enum class MessageIcon { Critical, Exclamation, Question, Information };
+enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual FileDialogResult openFileDialog(const FileDialogRequest& request) = 0;
+    virtual FileDialogResult saveFileDialog(const FileDialogRequest& request) = 0;
+    virtual MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
+                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+    virtual void beep() = 0;
+    virtual void focusSlider() = 0;
+    virtual void setHourglass(bool on) = 0;
+
+    // Asks the main window to close; closing runs the window's unload step, which may refuse.
+    virtual void closeMainWindow() = 0;
+    // Shows the byte editor on the shown record (the main window is already disabled).
+    virtual void showByteEditor() = 0;
+    // Shows the About window.
+    virtual void showAbout() = 0;
+};
+
+// The entries of a "description|pattern|..." filter, as (description, pattern) pairs.
+struct FilterEntry {
+    QString description;
+    QString pattern;
+};
+QList<FilterEntry> filterEntries(const QString& filter);

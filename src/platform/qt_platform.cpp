@@ -1,0 +1,126 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+QString QtPlatform::qtNameFilter(const FilterEntry& entry)
+{
+    QString pattern = entry.pattern;
+    pattern.replace(u"*.*"_s, u"*"_s);
+    pattern.replace(u';', u' ');
+    return entry.description + u" ("_s + pattern + u')';
+}
+
+FileDialogResult QtPlatform::runDialog(const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(parent_, request.title);
+    const QList<FilterEntry> entries = filterEntries(request.filter);
+    QStringList nameFilters;
+    for (const FilterEntry& e : entries)
+        nameFilters << qtNameFilter(e);
+    dialog.setNameFilters(nameFilters);
+    if (request.selectedEntry >= 1 && request.selectedEntry <= nameFilters.size())
+        dialog.selectNameFilter(nameFilters[request.selectedEntry - 1]);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (!request.fileName.isEmpty()) {
+        const QFileInfo initial(request.fileName);
+        if (initial.isAbsolute())
+            dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.accepted = true;
+    result.path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    result.fileName = QFileInfo(result.path).fileName();
+    result.entry = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    return result;
+}
+
+FileDialogResult QtPlatform::openFileDialog(const FileDialogRequest& request)
+{
+    return runDialog(request, false);
+}
+
+FileDialogResult QtPlatform::saveFileDialog(const FileDialogRequest& request)
+{
+    return runDialog(request, true);
+}
+
+MessageAnswer QtPlatform::message(MessageIcon icon, const QString& title, const QString& text,
+                                  MessageButtons buttons)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    if (buttons == MessageButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    }
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::focusSlider()
+{
+    if (hooks_.focusSlider)
+        hooks_.focusSlider();
+}
+
+void QtPlatform::setHourglass(bool on)
+{
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::closeMainWindow()
+{
+    if (hooks_.closeMainWindow)
+        hooks_.closeMainWindow();
+}
+
+void QtPlatform::showByteEditor()
+{
+    if (hooks_.showByteEditor)
+        hooks_.showByteEditor();
+}
+
+void QtPlatform::showAbout()
+{
+    if (hooks_.showAbout)
+        hooks_.showAbout();
+}

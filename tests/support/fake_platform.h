@@ -1,0 +1,102 @@
+#pragma once
+
+// A scripted Platform for the window-logic tests: dialogs and message boxes answer from
+// queues, and every call is recorded.
+
+#include "platform/platform.h"
+
+#include <QList>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+struct RecordedMessage {
+    MessageIcon icon;
+    QString title;
+    QString text;
+    MessageButtons buttons;
+};
+
+class FakePlatform : public Platform {
+public:
+    std::deque<FileDialogResult> openAnswers;
+    std::deque<FileDialogResult> saveAnswers;
+    std::deque<MessageAnswer> messageAnswers; // for Yes/No/Cancel boxes; OK boxes need none
+
+    QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> saveRequests;
+    QList<RecordedMessage> messages;
+    int beeps = 0;
+    int sliderFocus = 0;
+    int hourglassOn = 0;
+    int hourglassOff = 0;
+    int byteEditorShown = 0;
+    int aboutShown = 0;
+    int closeRequests = 0;
+    std::function<void()> onClose; // what closing the window runs (the unload step)
+    std::function<void()> onShowByteEditor;
+
+    static FileDialogResult chosen(const QString& path, int entry = 1)
+    {
+        FileDialogResult r;
+        r.accepted = true;
+        r.path = path;
+        r.fileName = path.section(u'/', -1);
+        r.entry = entry;
+        return r;
+    }
+    static FileDialogResult cancelled() { return {}; }
+
+    FileDialogResult openFileDialog(const FileDialogRequest& request) override
+    {
+        openRequests.append(request);
+        if (openAnswers.empty())
+            throw std::logic_error("unexpected open dialog");
+        FileDialogResult r = openAnswers.front();
+        openAnswers.pop_front();
+        return r;
+    }
+    FileDialogResult saveFileDialog(const FileDialogRequest& request) override
+    {
+        saveRequests.append(request);
+        if (saveAnswers.empty())
+            throw std::logic_error("unexpected save dialog");
+        FileDialogResult r = saveAnswers.front();
+        saveAnswers.pop_front();
+        return r;
+    }
+    MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
+                          MessageButtons buttons) override
+    {
+        messages.append({icon, title, text, buttons});
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        if (messageAnswers.empty())
+            throw std::logic_error("unexpected question");
+        MessageAnswer a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    void beep() override { ++beeps; }
+    void focusSlider() override { ++sliderFocus; }
+    void setHourglass(bool on) override { ++(on ? hourglassOn : hourglassOff); }
+    void closeMainWindow() override
+    {
+        ++closeRequests;
+        if (onClose)
+            onClose();
+    }
+    void showByteEditor() override
+    {
+        ++byteEditorShown;
+        if (onShowByteEditor)
+            onShowByteEditor();
+    }
+    void showAbout() override { ++aboutShown; }
+
+    bool allAnswersUsed() const
+    {
+        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty();
+    }
+};
