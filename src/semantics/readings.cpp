@@ -1,0 +1,351 @@
+#include "semantics/readings.h"
+
+#include "document/hex.h"
+#include "semantics/field_table.h"
+#include "tables/codes.h"
+#include "tables/facts.h"
+#include "tables/items.h"
+#include "tables/npc_names.h"
+#include "tables/quests.h"
+
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString& cell(const Cells& cells, int b)
+{
+    return cells[static_cast<size_t>(b - 1)];
+}
+
+// The number of byte b (1..32).
+int byteOf(const Cells& cells, int b)
+{
+    return Position::hexPairValue(cell(cells, b));
+}
+
+// The number of the word at bytes b and b + 1: first byte + 256 * second byte.
+int wordOf(const Cells& cells, int b)
+{
+    return Position::wordValue(cell(cells, b), cell(cells, b + 1));
+}
+
+// Both bytes of the word at b are "FF" as text.
+bool wordCellsAreFF(const Cells& cells, int b)
+{
+    return cell(cells, b) == u"FF"_s && cell(cells, b + 1) == u"FF"_s;
+}
+
+QString num(int v)
+{
+    return QString::number(v);
+}
+
+constexpr int LastItem = 350;
+constexpr int LastFact = 499;
+constexpr int QuestCount = 30;
+constexpr int LastNpc = 169;
+constexpr int RecordCount = 50;
+constexpr int MaxLeadership = 100;
+constexpr int NoneByte = 255;
+
+const QString IgnoredItem = u"Игнорируется"_s;
+
+// The three trigger fields share one rule with their own texts.
+struct TriggerTexts {
+    const char16_t* notTested; // both cells "FF"
+    const char16_t* tail;      // after "Тригер №_" + v + " <" + fact
+    const char16_t* tooLarge;  // after "№_" + v
+};
+
+QString triggerReading(const Cells& cells, int b, const TriggerTexts& texts)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    if (wordCellsAreFF(cells, b))
+        return QString::fromUtf16(texts.notTested);
+    const int v = wordOf(cells, b);
+    if (v <= LastFact)
+        return u"Тригер №_"_s + num(v) + u" <"_s + Position::factText(v) + QString::fromUtf16(texts.tail);
+    return u"№_"_s + num(v) + QString::fromUtf16(texts.tooLarge);
+}
+
+QString questNumberUnknown(int v)
+{
+    return u"Квест №_"_s + num(v) + u" <?>"_s;
+}
+
+} // namespace
+
+bool recordIsAllZero(const Cells& cells)
+{
+    for (const QString& c : cells)
+        if (c != u"00"_s)
+            return false;
+    return true;
+}
+
+QString Info_For_Bytes_1_2(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const QString digits = cell(cells, 1) + cell(cells, 2);
+    if (digits == u"0000"_s)
+        return u"Эта запись будет сработывать всегда, без передачи на стандартные записи"_s;
+    if (digits == u"0200"_s)
+        return u"Эта запись сработает только один раз во всей игре и управление передастся стандартной записи"_s;
+    if (digits == u"0400"_s)
+        return u"Эта запись сработает всегда и при повторе управление передастся стандартные записи"_s;
+    return u"<?>"_s;
+}
+
+QString Info_For_Bytes_3_4(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = wordOf(cells, 3);
+    if (v <= LastItem) {
+        const QString name = Position::itemNameOf(v);
+        if (name == IgnoredItem)
+            return u"№_"_s + num(v) + u" Запись не проверят наличия у НПЦ предметов"_s;
+        return u"Предмет №_"_s + num(v) + u" <"_s + name + u"> должен быть у НПЦ"_s;
+    }
+    return u"№_"_s + num(v) + u"<?>"_s;
+}
+
+QString Info_For_Bytes_5_6(const Cells& cells)
+{
+    return triggerReading(cells, 5,
+                          {u"Данная запись не проверяет тригеры на логические значение True",
+                           u"> должен быть выполнен",
+                           u"   слишком большое число! (всего 500 тригеров (0-499))"});
+}
+
+QString Info_For_Bytes_7_8(const Cells& cells)
+{
+    return triggerReading(cells, 7,
+                          {u"Данная запись не проверяет тригеры на логические значение False",
+                           u"> не должен быть выполненым",
+                           u"   слишком большое число! (всего 500 тригеров (0-499))"});
+}
+
+QString Info_For_Byte_9(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 9);
+    if (v == NoneByte)
+        return u"№_-1 Запись не проверяет получение квеста игроком"_s;
+    if (v < QuestCount)
+        return u"Квест №_"_s + num(v) + u" <"_s + Position::questStartText(v)
+               + u"> уже должен быть получен игроком"_s;
+    return questNumberUnknown(v);
+}
+
+QString Info_For_Byte_10(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 10);
+    if (v == NoneByte)
+        return u"Данная запись не сработает никогда!"_s;
+    if (v == 0)
+        return u"Данная запись сработает с начала игры"_s;
+    return u"Данная запись сработает начиная с "_s + num(v) + u" дня"_s;
+}
+
+QString Info_For_Byte_11(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 11);
+    if (v == NoneByte)
+        return u"Ограничений на срабатование данной записи нет"_s;
+    if (v == 0)
+        return u"Данная запись не сработает никогда!"_s;
+    return u"Данная запись сработает только до "_s + num(v) + u" дня"_s;
+}
+
+QString Info_For_Byte_12(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 12);
+    QString t = Position::approachText(v);
+    // Without a row the text is still the number, at most three digits.
+    if (t.size() < 4)
+        t = u"?"_s;
+    return u"№_"_s + num(v) + u" <"_s + t + u">"_s;
+}
+
+QString Info_For_Byte_13(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 13);
+    if (v > MaxLeadership)
+        return u"Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть "_s + num(v)
+               + u")"_s;
+    if (v == 0)
+        return u"Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства"_s;
+    return u"Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока > "_s + num(v);
+}
+
+QString Info_For_Byte_14(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 14);
+    if (v == NoneByte)
+        return u"НПЦ ничего не скажет"_s;
+    return u"НПЦ скажет фразу №_"_s + num(v);
+}
+
+QString Info_For_Byte_15(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int m = byteOf(cells, 14);
+    const int n = byteOf(cells, 15);
+    if (m == NoneByte && n == 1)
+        return u"НПЦ ничего не скажет"_s;
+    if (m == NoneByte)
+        return u"Байт 14 = 'FF' (НПЦ ничего не скажет), байт 15 должен быть равен '01'!"_s;
+    if (n == 1)
+        return u"НПЦ скажет только фразу №_"_s + num(m);
+    if (n == 0)
+        return u"По умолчанию этот байт должен быть равен '01' !"_s;
+    const QString w = n >= 2 && n <= 4 ? u" фразы"_s : u" фраз"_s;
+    return u"НПЦ скажет "_s + num(n) + w + u", после фразы №_"_s + num(m) + u" (включительно)"_s;
+}
+
+QString Info_For_Byte_16(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 16);
+    if (v == NoneByte)
+        return u"Данная запись не дает квестов"_s;
+    if (v < QuestCount)
+        return u"Игрок получает квест №_"_s + num(v) + u" <"_s + Position::questStartText(v) + u">"_s;
+    return questNumberUnknown(v);
+}
+
+QString Info_For_Byte_17(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 17);
+    if (v == NoneByte)
+        return u"Данная запись не принимает квестов"_s;
+    if (v < QuestCount)
+        return u"Квест №_"_s + num(v) + u" <"_s + Position::questEndText(v) + u">"_s;
+    return questNumberUnknown(v);
+}
+
+QString Info_For_Byte_18(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 18);
+    if (v == NoneByte)
+        return u"Данная запись не передает управление"_s;
+    if (v <= LastNpc)
+        return u"Управление передается "_s + Position::npcNameOf(v) + u" (№_#"_s + num(v) + u")"_s;
+    return u"Запись не передаст управление #"_s + num(v)
+           + u" т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)"_s;
+}
+
+QString Info_For_Byte_19(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = byteOf(cells, 19);
+    if (v == NoneByte)
+        return u"Данная запись не передает управление"_s;
+    // Inside a record the first record of a file is number 0; the window shows it as Record #1.
+    if (v < RecordCount)
+        return u"Управление передается на запись №_"_s + num(v) + u" (Record #"_s + num(v + 1) + u")"_s;
+    return u"№_"_s + num(v) + u" - файл может иметь максимум 50 записей по 32 байта (0-49)"_s;
+}
+
+QString Info_For_Byte_20(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    if (byteOf(cells, 20) == 0)
+        return u"Unknown byte"_s;
+    return u"Данный байт у всех существующих НПЦ = '00'!"_s;
+}
+
+QString Info_For_Bytes_21_22(const Cells& cells)
+{
+    return triggerReading(cells, 21,
+                          {u"Данная запись не переводит тригеры в логическое значение True",
+                           u"> будет переведен в значение True",
+                           u" слишком большое число! (всего 500 тригеров (0-499))"});
+}
+
+QString Info_For_Bytes_23_24(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = wordOf(cells, 23);
+    if (v <= LastItem) {
+        const QString name = Position::itemNameOf(v);
+        if (name == IgnoredItem)
+            return u"НПЦ не пердает игроку ни каких предметов"_s;
+        return u"При выполнении всех условий предмет №_"_s + num(v) + u" <"_s + name + u"> будет передан игроку "_s;
+    }
+    return u"№_"_s + num(v) + u" <?>"_s;
+}
+
+QString Info_For_Bytes_25_26(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    if (wordCellsAreFF(cells, 25))
+        return u"Данная запись не перемещает НПЦ"_s;
+    return u"НПЦ переместиться на координаты "_s + num(wordOf(cells, 25));
+}
+
+QString Info_For_Bytes_27_28(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    const int v = wordOf(cells, 27);
+    QString t = Position::actionText(v);
+    // Without a row the text is still the number, at most five digits.
+    if (t.size() < 6)
+        t = u"?"_s;
+    return u"№_"_s + num(v) + u" <"_s + t + u">"_s;
+}
+
+QString Info_For_Bytes_29_32(const Cells& cells)
+{
+    if (recordIsAllZero(cells))
+        return BadRecordText;
+    for (int b = 29; b <= 32; ++b)
+        if (cell(cells, b) != u"00"_s)
+            return u"Данные байты у всех существующих НПЦ = '00'!"_s;
+    return u"Unknown bytes"_s;
+}
+
+QString fieldReading(int fieldIndex, const Cells& cells)
+{
+    using Reading = QString (*)(const Cells&);
+    // In the order of Fields.
+    static constexpr Reading Readings[] = {
+        Info_For_Bytes_1_2,   Info_For_Bytes_3_4,   Info_For_Bytes_5_6,   Info_For_Bytes_7_8,
+        Info_For_Byte_9,      Info_For_Byte_10,     Info_For_Byte_11,     Info_For_Byte_12,
+        Info_For_Byte_13,     Info_For_Byte_14,     Info_For_Byte_15,     Info_For_Byte_16,
+        Info_For_Byte_17,     Info_For_Byte_18,     Info_For_Byte_19,     Info_For_Byte_20,
+        Info_For_Bytes_21_22, Info_For_Bytes_23_24, Info_For_Bytes_25_26, Info_For_Bytes_27_28,
+        Info_For_Bytes_29_32,
+    };
+    static_assert(std::size(Readings) == FieldCount);
+    if (fieldIndex < 0 || fieldIndex >= FieldCount)
+        return QString();
+    return Readings[fieldIndex](cells);
+}
