@@ -1,0 +1,323 @@
+#include "support/corvane_fixture.h"
+
+#include <QFile>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+using OpenFile = CorvaneFixture;
+
+TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
+{
+    const QString good = writeNpc(u"good.npc"_s, patternedFile());
+    for (const int size : {1599, 1601, 0}) {
+        platform.openAnswers.push_back(FakePlatform::chosen(writeNpc(u"bad%1.npc"_s.arg(size), QByteArray(size, 'x'))));
+    }
+    platform.openAnswers.push_back(FakePlatform::chosen(good));
+    corvane.nOpen_Click();
+
+    ASSERT_EQ(platform.openRequests.size(), 4);
+    for (const FileDialogRequest& r : platform.openRequests) {
+        EXPECT_EQ(r.title, u"CORVANE - OPEN FILE..."_s);
+        EXPECT_EQ(r.filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
+        EXPECT_EQ(r.selectedEntry, 1);
+        EXPECT_TRUE(r.fileName.isEmpty());
+        EXPECT_TRUE(r.fileMustExist);
+    }
+    ASSERT_EQ(platform.messages.size(), 3);
+    for (const RecordedMessage& m : platform.messages) {
+        EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(m.title, u"ERROR"_s);
+        EXPECT_EQ(m.text, u"Неверный размер файла"_s);
+    }
+    EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
+    EXPECT_EQ(corvane.SBar_2, good);
+    EXPECT_EQ(corvane.SBar_3, u"GOOD.NPC"_s);
+    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+    EXPECT_TRUE(corvane.nSave_Enabled);
+    EXPECT_TRUE(corvane.nSaveas_Enabled);
+    EXPECT_FALSE(corvane.nEdit_Enabled);
+    EXPECT_TRUE(corvane.Check_Enabled);
+}
+
+TEST_F(OpenFile, CancelAfterASizeMessageChangesNothing)
+{
+    open(writeNpc(u"first.npc"_s, patternedFile()));
+    corvane.setSlider(3);
+    platform.openAnswers.push_back(FakePlatform::chosen(writeNpc(u"short.npc"_s, QByteArray(100, 'x'))));
+    platform.openAnswers.push_back(FakePlatform::cancelled());
+    corvane.nOpen_Click();
+    EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
+    EXPECT_EQ(corvane.Slider, 3);
+    EXPECT_EQ(cellText(1), u"16"_s); // record 3, byte 1: 3 * 7 + 1
+}
+
+TEST_F(OpenFile, KindComesFromTheFirstFourBytes)
+{
+    open(writeNpc(u"buka.npc"_s, bukaFile()));
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    open(writeNpc(u"eng.npc"_s, patternedFile()));
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+}
+
+TEST_F(OpenFile, NumberedFileNamesNameTheirCharacter)
+{
+    struct Case { QString name; QString pane; };
+    const Case cases[] = {
+        {u"056.npc"_s, u"056.NPC"_s},
+        {u"170.npc"_s, u"170.NPC"_s},
+        {u"169.npc"_s, u"169.NPC - "_s},
+        {u"abc.npc"_s, u"ABC.NPC"_s},
+    };
+    for (const Case& c : cases) {
+        open(writeNpc(c.name, patternedFile()));
+        EXPECT_EQ(corvane.SBar_3, c.pane) << qPrintable(c.name);
+    }
+    open(writeNpc(u"057.npc"_s, patternedFile()));
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
+    EXPECT_GT(corvane.SBar_3.size(), 10);
+}
+
+TEST_F(OpenFile, OpeningWhileARecordIsShownStartsFromPositionZero)
+{
+    open(writeNpc(u"a.npc"_s, patternedFile()));
+    corvane.setSlider(7);
+    corvane.cellClick(3);
+    ASSERT_EQ(corvane.SelectionFlag, u"1"_s);
+    const QByteArray other = fileWithRecord(7, {{1, 0xAB}});
+    open(writeNpc(u"b.npc"_s, other));
+
+    EXPECT_EQ(corvane.Slider, 0);
+    EXPECT_EQ(corvane.L_NLine, u"Record #0"_s);
+    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
+    EXPECT_TRUE(corvane.SelectionFlag.isEmpty());
+    EXPECT_EQ(colors(), QString(32, u'.'));
+    for (int c = 1; c <= 32; ++c)
+        EXPECT_TRUE(cellText(c).isEmpty());
+    // The new document did not receive the old record's cells.
+    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(other));
+    EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+}
+
+TEST_F(OpenFile, AFileThatVanishesAfterTheDialogKeepsTheOpenDocument)
+{
+    const QString first = writeNpc(u"first.npc"_s, patternedFile());
+    open(first);
+    corvane.setSlider(2);
+    open(path(u"gone.npc"_s));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
+    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время чтения файла"_s);
+    EXPECT_EQ(corvane.SBar_2, first);
+    EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
+    EXPECT_EQ(corvane.Slider, 2);
+    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+}
+
+using SaveStep = CorvaneFixture;
+
+// Edits byte 1 of record 1 through the cells and commits it by moving on.
+void editFirstByte(Corvane& c, const QString& value)
+{
+    c.setSlider(1);
+    c.cells[0].text = value;
+    c.setSlider(2);
+}
+
+TEST_F(SaveStep, NewAsksOnAChangedDocumentAndNoDiscardsTheChanges)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    corvane.nNew_Click();
+
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
+    EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + p + u"?"_s);
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(corvane.Document.NpcFile, QString(3200, u'0'));
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
+    EXPECT_EQ(corvane.SBar_2, u"...\\new.npc"_s);
+    EXPECT_EQ(corvane.SBar_3, u"NEW.NPC"_s);
+    EXPECT_EQ(corvane.Slider, 0);
+    EXPECT_EQ(readFile(p), patternedFile());
+}
+
+TEST_F(SaveStep, YesSavesTheOldFileBeforeOpeningAnother)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    const QString q = writeNpc(u"b.npc"_s, bukaFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    open(q);
+    QByteArray expected = patternedFile();
+    expected[0] = '\xEE';
+    EXPECT_EQ(readFile(p), expected);
+    EXPECT_EQ(corvane.SBar_2, q);
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+}
+
+TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    const QString edited = corvane.Document.NpcFile;
+    for (auto command : {&Corvane::nOpen_Click, &Corvane::nNew_Click}) {
+        platform.messageAnswers.push_back(MessageAnswer::Cancel);
+        (corvane.*command)();
+        EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    }
+    EXPECT_EQ(platform.openRequests.size(), 1);
+    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(readFile(p), patternedFile());
+}
+
+TEST_F(SaveStep, NoThenACancelledOpenDialogKeepsTheChangedDocumentWhole)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    const QString edited = corvane.Document.NpcFile;
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    platform.openAnswers.push_back(FakePlatform::cancelled());
+    corvane.nOpen_Click();
+    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    // The changes can still be saved, and the file gets the whole document.
+    corvane.nSave_Click();
+    EXPECT_EQ(hexToBytes(edited), readFile(p));
+}
+
+TEST_F(SaveStep, SaveOnANewDocumentAsksForANameAndNamesTheCharacter)
+{
+    corvane.nNew_Click();
+    const QString target = path(u"105.npc"_s);
+    platform.saveAnswers.push_back(FakePlatform::chosen(target));
+    corvane.nSave_Click();
+    ASSERT_EQ(platform.saveRequests.size(), 1);
+    EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - SAVE AS..."_s);
+    EXPECT_EQ(platform.saveRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
+    EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
+    EXPECT_EQ(corvane.PendingAction, u"OK$"_s);
+    EXPECT_EQ(corvane.SBar_2, target);
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s));
+    EXPECT_EQ(readFile(target), QByteArray(1600, '\0'));
+}
+
+TEST_F(SaveStep, SaveRewritesAnUnchangedFileAndSaveAsReplacesALongerOne)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    ASSERT_TRUE(writeFile(p, QByteArray(1600, 'z'))); // changed behind our back
+    corvane.nSave_Click();
+    EXPECT_TRUE(platform.saveRequests.isEmpty());
+    EXPECT_EQ(readFile(p), patternedFile());
+
+    const QString longer = writeNpc(u"long.npc"_s, QByteArray(4000, 'q'));
+    platform.saveAnswers.push_back(FakePlatform::chosen(longer));
+    corvane.nSaveas_Click();
+    EXPECT_EQ(readFile(longer), patternedFile());
+    EXPECT_EQ(corvane.SBar_3, u"LONG.NPC"_s);
+}
+
+TEST_F(SaveStep, AVanishedFileIsReportedAndOffersSaveAs)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    ASSERT_TRUE(QFile::remove(p));
+    const QString elsewhere = path(u"b.npc"_s);
+    platform.saveAnswers.push_back(FakePlatform::chosen(elsewhere));
+    corvane.nSave_Click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
+    EXPECT_EQ(platform.messages[0].text,
+              u"Файл "_s + p + u" не найден!\r\nВозможно он был удален или перемещен"_s);
+    EXPECT_EQ(readFile(elsewhere), patternedFile());
+    EXPECT_EQ(corvane.SBar_2, elsewhere);
+}
+
+TEST_F(SaveStep, CancelledSaveAsWritesNothing)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    platform.saveAnswers.push_back(FakePlatform::cancelled());
+    corvane.nSaveas_Click();
+    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(readFile(p), patternedFile());
+}
+
+TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    const QString edited = corvane.Document.NpcFile;
+    // Root ignores file modes: a target under a regular file cannot be written by anyone.
+    platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
+    corvane.nSaveas_Click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
+    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
+    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(readFile(p), patternedFile());
+
+    // In the prompt before New, a failed save stops New.
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
+    ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
+    corvane.nNew_Click();
+    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.SBar_2, p);
+}
+
+TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    EXPECT_FALSE(corvane.Form_Unload()); // unchanged: closes without a prompt
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    editFirstByte(corvane, u"EE"_s);
+    platform.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_TRUE(corvane.Form_Unload());
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    EXPECT_FALSE(corvane.Form_Unload());
+    EXPECT_EQ(readFile(p), patternedFile());
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    EXPECT_FALSE(corvane.Form_Unload());
+    EXPECT_EQ(readFile(p)[0], '\xEE');
+    EXPECT_EQ(platform.messages.size(), 3);
+}
+
+TEST_F(SaveStep, ExitAndEscapeAskTheWindowToClose)
+{
+    int unloads = 0;
+    platform.onClose = [&] { ++unloads; corvane.Form_Unload(); };
+    corvane.nExit_Click();
+    corvane.ComExit_Click();
+    EXPECT_EQ(unloads, 2);
+}
+
+} // namespace
