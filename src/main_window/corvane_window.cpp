@@ -402,12 +402,3 @@ bool CorvaneWindow::eventFilter(QObject* watched, QEvent* event)
         act([&] { corvane_.clearHint(); });
     return false;
 }
-
-void CorvaneWindow::openByteEditor()
-{
-    // The byte editor comes with its own window; until it is shown, give the window back.
-    corvane_.Enabled = true;
-    render();
-}
-
-void CorvaneWindow::openAbout() {}
