@@ -1,0 +1,310 @@
+#include "cli/commands.h"
+
+#include "document/error_text.h"
+#include "document/file_info.h"
+#include "document/npc_file.h"
+#include "semantics/field_table.h"
+#include "semantics/readings.h"
+#include "semantics/record_check.h"
+#include "semantics/record_text.h"
+#include "speech/edt.h"
+#include "tables/view_lists.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+constexpr int WrongSizeCode = 3; // "Неверный размер файла"
+constexpr int LastMessage = 254;
+
+// A decimal number written with digits only; none for anything else.
+std::optional<int> parseNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return text.toInt();
+}
+
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+// Reads an NPC file into the document; on failure reports it and returns false.
+bool load(const QString& file, NpcDocument& document, Console& console)
+{
+    const NpcReadResult read = readNpcFile(file);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        document.loadBytes(read.bytes);
+        return true;
+    case ReadStatus::WrongSize:
+        console.error(file + u": "_s + Position::errorText(WrongSizeCode) + u" ("_s
+                      + QString::number(fileSizeOf(file)) + u" bytes, an NPC file has "_s
+                      + QString::number(npc::FileSize) + u')');
+        return false;
+    case ReadStatus::ReadError:
+        break;
+    }
+    console.error(file + u": cannot read the file: "_s + read.errorString);
+    return false;
+}
+
+// The record number 1..50 of the argument; on failure reports it.
+std::optional<int> recordNumber(const QString& file, const QString& text, Console& console)
+{
+    const std::optional<int> n = parseNumber(text);
+    if (n && *n >= 1 && *n <= npc::RecordCount)
+        return n;
+    console.error(file + u": no record "_s + text + u" (records are 1.."_s
+                  + QString::number(npc::RecordCount) + u')');
+    return std::nullopt;
+}
+
+// The lines of one record as show prints them.
+QStringList recordLines(const NpcDocument& document, int record)
+{
+    QStringList lines{u"Record #"_s + QString::number(record)};
+    const Cells cells = document.cellsOfRecord(record);
+    if (isShortRecord(document.Kind, record)) {
+        lines.append(joinedCells(cells, 1, npc::ShortRecordBytes) + u'\t' + NoRecordText);
+        return lines;
+    }
+    for (int i = 0; i < FieldCount; ++i) {
+        const Field& field = Fields[static_cast<size_t>(i)];
+        lines.append(field.headingText() + u'\t' + fieldBytesText(field, cells) + u'\t'
+                     + fieldReading(i, cells));
+    }
+    return lines;
+}
+
+QJsonObject recordJson(const NpcDocument& document, int record)
+{
+    QJsonObject object;
+    object[u"record"_s] = record;
+    object[u"bytes"_s] = document.slot(record);
+    QJsonArray fields;
+    const Cells cells = document.cellsOfRecord(record);
+    if (isShortRecord(document.Kind, record)) {
+        object[u"reading"_s] = NoRecordText;
+    } else {
+        for (int i = 0; i < FieldCount; ++i) {
+            const Field& field = Fields[static_cast<size_t>(i)];
+            const std::optional<int> value = fieldNumber(field, cells);
+            fields.append(QJsonObject{
+                {u"heading"_s, field.headingText()},
+                {u"bytes"_s, fieldBytesText(field, cells)},
+                {u"value"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)},
+                {u"reading"_s, fieldReading(i, cells)},
+            });
+        }
+    }
+    object[u"fields"_s] = fields;
+    return object;
+}
+
+QString kindId(FileKind kind)
+{
+    return kind == FileKind::Buka ? u"Buka"_s : u"Ja2Ub"_s;
+}
+
+struct NamedList {
+    const char16_t* name;
+    ViewList list;
+};
+
+constexpr NamedList NamedLists[] = {
+    {u"actions", ViewList::ActionCodes}, {u"inputs", ViewList::InputCodes},
+    {u"items", ViewList::Items},         {u"npcs", ViewList::NpcNames},
+    {u"quests-give", ViewList::QuestsGive}, {u"quests-take", ViewList::QuestsTake},
+    {u"facts", ViewList::Trigers},
+};
+
+struct NamedKind {
+    const char16_t* name;
+    int speechKind; // the speech viewer's kind
+};
+
+constexpr NamedKind SpeechKinds[] = {{u"npc", 1}, {u"civilian", 3}, {u"comments", 4}};
+
+} // namespace
+
+QStringList listNames()
+{
+    QStringList names;
+    for (const NamedList& l : NamedLists)
+        names.append(QString::fromUtf16(l.name));
+    return names;
+}
+
+int info(const QString& file, Console& console)
+{
+    NpcDocument document;
+    if (!load(file, document, console))
+        return ExitError;
+    console.line(fileInfoText(document));
+    return ExitOk;
+}
+
+int show(const QString& file, const QString& record, Console& console)
+{
+    const std::optional<int> n = recordNumber(file, record, console);
+    NpcDocument document;
+    if (!n || !load(file, document, console))
+        return ExitError;
+    for (const QString& line : recordLines(document, *n))
+        console.line(line);
+    return ExitOk;
+}
+
+int dump(const QString& file, bool json, Console& console)
+{
+    NpcDocument document;
+    if (!load(file, document, console))
+        return ExitError;
+    if (json) {
+        QJsonArray records;
+        for (int n = 1; n <= npc::RecordCount; ++n)
+            records.append(recordJson(document, n));
+        const QJsonObject root{
+            {u"file"_s, file},
+            {u"kind"_s, kindId(document.Kind)},
+            {u"records"_s, records},
+        };
+        console.line(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
+        return ExitOk;
+    }
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        for (const QString& line : recordLines(document, n))
+            console.line(line);
+        console.line(QString());
+    }
+    return ExitOk;
+}
+
+int list(const QString& name, Console& console)
+{
+    for (const NamedList& l : NamedLists) {
+        if (name != QStringView(l.name))
+            continue;
+        for (const QString& line : viewListLines(l.list))
+            console.line(line);
+        return ExitOk;
+    }
+    throw BadArguments{u"no list named "_s + quoted(name) + u"; the lists are "_s
+                       + listNames().join(u", "_s)};
+}
+
+int help(const QString& heading, Console& console)
+{
+    if (fieldIndexOfHeading(heading) < 0) {
+        console.error(quoted(heading) + u": not a field heading (\"Bytes 01-02\", \"Byte 09\", ... \"Bytes 29-32\")"_s);
+        return ExitError;
+    }
+    QString text = Position::fieldHelpText(heading);
+    text.replace(u"\r\n"_s, u"\n"_s);
+    console.line(text);
+    return ExitOk;
+}
+
+int convert(const QString& file, const QString& to, const QString& output, Console& console)
+{
+    FileKind target;
+    if (to == u"buka"_s)
+        target = FileKind::Buka;
+    else if (to == u"ja2ub"_s)
+        target = FileKind::Ja2Ub;
+    else
+        throw BadArguments{u"--to takes buka or ja2ub, not "_s + quoted(to)};
+
+    NpcDocument document;
+    if (!load(file, document, console))
+        return ExitError;
+    if (document.Kind == target) {
+        console.error(file + u": already of the "_s + kindId(target) + u" kind ("_s
+                      + kindReportName(target) + u"); nothing written"_s);
+        return ExitOk;
+    }
+    const QString destination = output.isEmpty() ? file : output;
+    QString why;
+    if (!writeNpcFile(destination, convertBytes(document.bytes(), target), &why)) {
+        console.error(destination + u": cannot write the file: "_s + why);
+        return ExitError;
+    }
+    return ExitOk;
+}
+
+int speech(const QString& edtFile, const QString& message, const QString& kind, Console& console)
+{
+    std::optional<int> speechKind;
+    for (const NamedKind& k : SpeechKinds)
+        if (kind == QStringView(k.name))
+            speechKind = k.speechKind;
+    if (!speechKind)
+        throw BadArguments{u"--kind takes npc, civilian or comments, not "_s + quoted(kind)};
+
+    const std::optional<int> n = parseNumber(message);
+    if (!n || *n > LastMessage) {
+        console.error(edtFile + u": no message "_s + message + u" (messages are 0.."_s
+                      + QString::number(LastMessage) + u')');
+        return ExitError;
+    }
+    const qint64 size = fileSizeOf(edtFile);
+    if (size < 0) {
+        console.error(edtFile + u": cannot read the file: No such file"_s);
+        return ExitError;
+    }
+    const EdtMessage read = readEdtMessage(edtFile, *n, *speechKind);
+    switch (read.status) {
+    case EdtStatus::Ok:
+        console.line(read.text);
+        return ExitOk;
+    case EdtStatus::NotInFile:
+        console.error(edtFile + u": message "_s + message + u" is not wholly in the file ("_s
+                      + QString::number(speechMessageSize(*speechKind)) + u"-byte messages, the file has "_s
+                      + QString::number(size) + u" bytes)"_s);
+        return ExitError;
+    case EdtStatus::ReadError:
+        break;
+    }
+    console.error(edtFile + u": cannot read the file: "_s + Position::errorText(6));
+    return ExitError;
+}
+
+int check(const QStringList& files, Console& console)
+{
+    bool found = false;
+    bool failed = false;
+    for (const QString& file : files) {
+        NpcDocument document;
+        if (!load(file, document, console)) {
+            failed = true;
+            continue;
+        }
+        for (int n = 1; n <= npc::RecordCount; ++n) {
+            const Cells cells = document.cellsOfRecord(n);
+            for (const int i : unusableFields(cells, document.Kind)) {
+                found = true;
+                console.line(file + u": Record #"_s + QString::number(n) + u": "_s
+                             + Fields[static_cast<size_t>(i)].headingText() + u": "_s
+                             + fieldReading(i, cells));
+            }
+        }
+    }
+    if (failed)
+        return ExitError;
+    return found ? ExitFound : ExitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cli/console.h"
+
+#include <QStringList>
+
+// The commands of corvane-tool. Each takes the command's positional arguments and its
+// option values, already checked for number, and returns the exit status.
+
+namespace cli {
+
+enum ExitStatus {
+    ExitOk = 0,
+    ExitFound = 1, // check found something
+    ExitError = 2, // bad arguments, a file that cannot be used, a number out of range
+};
+
+// A bad argument found by a command: the message, to be shown with the command's usage.
+struct BadArguments {
+    QString reason;
+};
+
+int info(const QString& file, Console& console);
+int show(const QString& file, const QString& record, Console& console);
+int dump(const QString& file, bool json, Console& console);
+int list(const QString& name, Console& console);
+int help(const QString& heading, Console& console);
+int convert(const QString& file, const QString& to, const QString& output, Console& console);
+int speech(const QString& edtFile, const QString& message, const QString& kind, Console& console);
+int check(const QStringList& files, Console& console);
+
+// The names that list accepts, in the View menu's order.
+QStringList listNames();
+
+} // namespace cli

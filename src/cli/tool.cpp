@@ -1,0 +1,177 @@
+#include "cli/tool.h"
+
+#include "cli/commands.h"
+#include "cli/console.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+using Run = std::function<int(const QStringList& args, const QCommandLineParser& parser, Console& console)>;
+
+struct Positional {
+    QString name;
+    QString description;
+};
+
+struct Command {
+    QString name;
+    QString synopsis; // after the command's name, options included
+    QString description;
+    QList<Positional> positionals;
+    int minArgs;
+    int maxArgs; // -1: no limit
+    QList<QCommandLineOption> options;
+    Run run;
+};
+
+const QCommandLineOption JsonOption(u"json"_s, u"One JSON document instead of text."_s);
+const QCommandLineOption ToOption(u"to"_s, u"The kind to convert to: buka or ja2ub."_s, u"kind"_s);
+const QCommandLineOption OutputOption(u"output"_s, u"Write the converted file here (default: FILE itself)."_s,
+                                      u"OUT"_s);
+const QCommandLineOption KindOption(u"kind"_s,
+                                    u"The kind of .edt file: npc (480-byte messages, the default), civilian "
+                                    u"(320) or comments (480, ends at a zero unit not followed by 00 01)."_s,
+                                    u"kind"_s, u"npc"_s);
+
+const QList<Command>& commands()
+{
+    static const QList<Command> table = {
+        {u"info"_s, u"FILE"_s, u"The kind of FILE and how many records hold data."_s,
+         {{u"FILE"_s, u"An NPC file."_s}}, 1, 1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return info(a[0], c); }},
+        {u"show"_s, u"FILE RECORD"_s, u"The bytes and readings of one record's 21 fields."_s,
+         {{u"FILE"_s, u"An NPC file."_s}, {u"RECORD"_s, u"The record, 1..50."_s}}, 2, 2, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return show(a[0], a[1], c); }},
+        {u"dump"_s, u"FILE [--json]"_s, u"All 50 records as show prints them, or as JSON."_s,
+         {{u"FILE"_s, u"An NPC file."_s}}, 1, 1, {JsonOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             return dump(a[0], p.isSet(JsonOption), c);
+         }},
+        {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
+         u"The lines of one of the View menu's lists."_s, {{u"LIST"_s, listNames().join(u", "_s)}}, 1, 1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return list(a[0], c); }},
+        {u"help"_s, u"HEADING"_s, u"The help text of a field."_s,
+         {{u"HEADING"_s, u"A field heading, \"Bytes 01-02\" .. \"Bytes 29-32\"."_s}}, 1, 1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return help(a[0], c); }},
+        {u"convert"_s, u"FILE --to buka|ja2ub [--output OUT]"_s,
+         u"Converts FILE to the other kind, written atomically."_s, {{u"FILE"_s, u"An NPC file."_s}}, 1, 1,
+         {ToOption, OutputOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (!p.isSet(ToOption))
+                 throw BadArguments{u"convert needs --to buka or --to ja2ub"_s};
+             return convert(a[0], p.value(ToOption), p.value(OutputOption), c);
+         }},
+        {u"speech"_s, u"EDT_FILE MESSAGE [--kind npc|civilian|comments]"_s,
+         u"One message of a game .edt file, decoded as the speech viewer decodes it."_s,
+         {{u"EDT_FILE"_s, u"A speech text file."_s}, {u"MESSAGE"_s, u"The message, 0..254."_s}}, 2, 2,
+         {KindOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             return speech(a[0], a[1], p.value(KindOption), c);
+         }},
+        {u"check"_s, u"FILE..."_s,
+         u"Values that the game cannot use or that keep a record from firing; exit 1 when any."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return check(a, c); }},
+    };
+    return table;
+}
+
+QString usageLine(const Command& command)
+{
+    return u"corvane-tool "_s + command.name + u' ' + command.synopsis;
+}
+
+QString usageBlock()
+{
+    QString text;
+    for (const Command& command : commands())
+        text += (text.isEmpty() ? u"Usage: "_s : u"       "_s) + usageLine(command) + u'\n';
+    return text;
+}
+
+int badArguments(Console& console, const QString& reason, const QString& usage)
+{
+    console.error(reason);
+    console.errorText(usage + u"Try 'corvane-tool --help'.\n"_s);
+    return ExitError;
+}
+
+QString generalDescription()
+{
+    return u"The knowledge of the Corvane editor for JA2 NPC script files (*.npc) on the command line.\n\n"_s
+           + usageBlock() + u"\nExit status: 0 success, 1 check found something, 2 an error."_s;
+}
+
+void addStandardOptions(QCommandLineParser& parser, const QString& description)
+{
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+} // namespace
+
+int runTool(const QStringList& arguments)
+{
+    Console console;
+
+    // First pass: find the command; its own options are not known yet.
+    QCommandLineParser general;
+    addStandardOptions(general, generalDescription());
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech or check."_s,
+                                  u"command [arguments]"_s);
+    const bool generalParsed = general.parse(arguments);
+    const QString name = general.positionalArguments().value(0);
+    if (name.isEmpty()) {
+        if (general.isSet(u"version"_s))
+            general.showVersion();
+        if (general.isSet(u"help"_s))
+            general.showHelp(ExitOk);
+        return badArguments(console, generalParsed ? u"no command given"_s : general.errorText(), usageBlock());
+    }
+
+    const Command* command = nullptr;
+    for (const Command& c : commands())
+        if (c.name == name)
+            command = &c;
+    if (!command)
+        return badArguments(console, u"unknown command \""_s + name + u'"', usageBlock());
+
+    // Second pass: the command with its own arguments and options.
+    QCommandLineParser parser;
+    addStandardOptions(parser, usageLine(*command) + u"\n\n"_s + command->description);
+    parser.addPositionalArgument(command->name, command->description);
+    for (const Positional& p : command->positionals)
+        parser.addPositionalArgument(p.name, p.description);
+    for (const QCommandLineOption& option : command->options)
+        parser.addOption(option);
+    const QString usage = u"Usage: "_s + usageLine(*command) + u'\n';
+    if (!parser.parse(arguments))
+        return badArguments(console, parser.errorText(), usage);
+    if (parser.isSet(u"help"_s))
+        parser.showHelp(ExitOk);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
+
+    const QStringList args = parser.positionalArguments().mid(1);
+    if (args.size() < command->minArgs || (command->maxArgs >= 0 && args.size() > command->maxArgs))
+        return badArguments(console,
+                            command->name + (args.size() < command->minArgs ? u": too few arguments"_s
+                                                                            : u": too many arguments"_s),
+                            usage);
+    try {
+        return command->run(args, parser, console);
+    } catch (const BadArguments& bad) {
+        return badArguments(console, command->name + u": "_s + bad.reason, usage);
+    }
+}
+
+} // namespace cli
