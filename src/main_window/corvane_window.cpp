@@ -74,7 +74,8 @@ void fillBackground(QWidget* widget, QPalette::ColorRole role)
 
 } // namespace
 
-CorvaneWindow::CorvaneWindow(QWidget* parent) : QMainWindow(parent), platform_(this), corvane_(platform_)
+CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
+    : QMainWindow(parent), platform_(this), corvane_(platform ? *platform : platform_)
 {
     setWindowTitle(u"Corvane"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -93,14 +94,14 @@ CorvaneWindow::CorvaneWindow(QWidget* parent) : QMainWindow(parent), platform_(t
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    qApp->installEventFilter(this);
+    // Key preview: every widget of the window shows its keys to the window first.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     render();
 }
 
-CorvaneWindow::~CorvaneWindow()
-{
-    qApp->removeEventFilter(this);
-}
+CorvaneWindow::~CorvaneWindow() = default;
 
 QColor CorvaneWindow::colorOf(CellColor color) const
 {
@@ -171,6 +172,9 @@ void CorvaneWindow::buildControls()
     help_->setWordWrap(true);
     help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help_->setMargin(2);
+    QFont helpFont = font();
+    helpFont.setPixelSize(10);
+    help_->setFont(helpFont);
     fillBackground(help_, QPalette::Midlight);
 
     list_ = new QListWidget(client);
@@ -212,6 +216,7 @@ void CorvaneWindow::buildControls()
     comExit_->setGeometry(twips(120, 5640, 195, 195));
     comExit_->setToolTip(u"Exit"_s);
     comExit_->setFocusPolicy(Qt::NoFocus);
+    comExit_->lower(); // the window's cancel button: Esc runs it; the list covers it
     connect(comExit_, &QPushButton::clicked, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
@@ -221,7 +226,10 @@ void CorvaneWindow::buildControls()
     for (size_t i = 0; i < sbar_.size(); ++i) {
         sbar_[i] = makeLabel(client, panes[i]);
         sbar_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        sbar_[i]->setMargin(2);
+        sbar_[i]->setMargin(1);
+        QFont paneFont = font();
+        paneFont.setPixelSize(10);
+        sbar_[i]->setFont(paneFont);
         sbar_[i]->installEventFilter(this);
     }
 

@@ -19,7 +19,9 @@ class QSlider;
 class CorvaneWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CorvaneWindow(QWidget* parent = nullptr);
+    // The window talks to the user through its own Qt platform, or through `platform` when
+    // one is given (the tests script it).
+    explicit CorvaneWindow(Platform* platform = nullptr, QWidget* parent = nullptr);
     ~CorvaneWindow() override;
 
     Corvane& logic() { return corvane_; }
