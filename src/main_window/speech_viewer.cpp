@@ -85,7 +85,7 @@ void Corvane::Read_EDT()
     if (SpeechKind == 0)
         return;
     // A speech file that has gone is not created: nothing is read.
-    if (!QFileInfo(SpeechPath).isFile())
+    if (!QFileInfo::exists(SpeechPath))
         return;
     const EdtMessage read = readEdtMessage(SpeechPath, L_Message.toInt(), SpeechKind);
     switch (read.status) {

@@ -4,6 +4,7 @@
 #include "main_window/corvane.h"
 
 #include "document/error_text.h"
+#include "document/file_info.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,25 +14,7 @@ void Corvane::nCurrent_Click()
         platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(5));
         return;
     }
-    const QString emptyRecord(64, u'0');
-    int count = 0;
-    for (int n = 1; n < npc::RecordCount; ++n)
-        if (Document.slot(n) != emptyRecord)
-            ++count;
-    QString kindName;
-    QString note;
-    const QString& last = Document.slot(npc::RecordCount);
-    if (Document.Kind == FileKind::Ja2Ub) {
-        if (last != emptyRecord)
-            ++count;
-        kindName = u"JA2-eng. & UB-any ver."_s;
-    } else {
-        kindName = u"Агония Власти."_s;
-        if (last.count(u'0') != last.size())
-            note = u"Bad last record"_s;
-    }
-    platform_.message(MessageIcon::Information, u"FILE INFO:"_s,
-                      u"Type: "_s + kindName + u" Records exist: "_s + QString::number(count) + u' ' + note);
+    platform_.message(MessageIcon::Information, u"FILE INFO:"_s, fileInfoText(Document));
 }
 
 void Corvane::nChaing_Click()

@@ -1,0 +1,179 @@
+#include "support/corvane_fixture.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+class ChangeKind : public CorvaneFixture {
+protected:
+    // Runs Tools > Type > Change on `source`, answering the type chooser with `entry`
+    // and the path `target` (the source itself when empty).
+    void change(const QString& source, int entry, const QString& target = {})
+    {
+        platform.openAnswers.push_back(FakePlatform::chosen(source));
+        platform.saveAnswers.push_back(FakePlatform::chosen(target.isEmpty() ? source : target, entry));
+        corvane.nChaing_Click();
+    }
+};
+
+TEST_F(ChangeKind, Ja2UbToBukaAndBackInPlace)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    change(p, 1);
+    ASSERT_EQ(platform.openRequests.size(), 1);
+    EXPECT_EQ(platform.openRequests[0].title, u"CORVANE - OPEN FILE FOR CHANGE"_s);
+    EXPECT_EQ(platform.openRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
+    EXPECT_TRUE(platform.openRequests[0].fileMustExist);
+    ASSERT_EQ(platform.saveRequests.size(), 1);
+    EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - CURRENT TYPE: JA2:ENG.,UB:ENG.&RUS. SAVE AS..."_s);
+    EXPECT_EQ(platform.saveRequests[0].filter, u"Buka:АВ|*.npc|Ja2:eng.,UB:eng.&rus.|*.npc"_s);
+    EXPECT_EQ(platform.saveRequests[0].selectedEntry, 1);
+    EXPECT_EQ(platform.saveRequests[0].fileName, p);
+    EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
+
+    const QByteArray buka = readFile(p);
+    EXPECT_EQ(buka.left(4), QByteArray("\x39\x00\x35\x00", 4));
+    EXPECT_EQ(buka.mid(4), patternedFile().left(1596));
+
+    change(p, 2);
+    EXPECT_EQ(platform.saveRequests[1].title, u"CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS..."_s);
+    EXPECT_EQ(platform.saveRequests[1].selectedEntry, 2);
+    const QByteArray back = readFile(p);
+    EXPECT_EQ(back.left(1596), patternedFile().left(1596));
+    EXPECT_EQ(back.right(4), QByteArray(4, '\0'));
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(ChangeKind, TheSameKindWritesNothing)
+{
+    const QString p = writeNpc(u"a.npc"_s, bukaFile());
+    const QDateTime before = QFileInfo(p).lastModified();
+    change(p, 1);
+    EXPECT_EQ(readFile(p), bukaFile());
+    EXPECT_EQ(QFileInfo(p).lastModified(), before);
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(ChangeKind, AnotherNameReceivesTheConversionAndTheSourceStays)
+{
+    const QString p = writeNpc(u"a.npc"_s, bukaFile());
+    const QString q = path(u"b.npc"_s);
+    change(p, 2, q);
+    EXPECT_EQ(readFile(p), bukaFile());
+    EXPECT_EQ(readFile(q).left(1596), bukaFile().mid(4));
+    EXPECT_EQ(readFile(q).size(), 1600);
+}
+
+TEST_F(ChangeKind, RefusalsAndFailuresAreReported)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    struct Case { int entry; QString target; QString text; MessageIcon icon; };
+    const Case cases[] = {
+        {3, QString(), u"FILE NOT SAVE"_s, MessageIcon::Critical},
+        {0, QString(), u"FILE NOT SAVE"_s, MessageIcon::Critical},
+        // A target under a regular file cannot be written, not even by root.
+        {1, p + u"/x.npc"_s, u"Ошибка во время сохранения файла"_s, MessageIcon::Critical},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        change(p, c.entry, c.target);
+        ASSERT_EQ(platform.messages.size(), 1) << c.entry;
+        EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
+        EXPECT_EQ(platform.messages[0].text, c.text);
+        EXPECT_EQ(platform.messages[0].icon, c.icon);
+        EXPECT_EQ(readFile(p), patternedFile());
+    }
+}
+
+TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
+{
+    const QString p = writeNpc(u"a.npc"_s, QByteArray(1599, 'x'));
+    platform.openAnswers.push_back(FakePlatform::chosen(p));
+    corvane.nChaing_Click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.messages[0].text, u"Неверный размер файла"_s);
+    EXPECT_EQ(platform.openRequests.size(), 1);
+    EXPECT_TRUE(platform.saveRequests.isEmpty());
+
+    platform.openAnswers.push_back(FakePlatform::cancelled());
+    corvane.nChaing_Click();
+    EXPECT_TRUE(platform.saveRequests.isEmpty());
+}
+
+TEST_F(ChangeKind, TheOpenDocumentIsNotTouched)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    corvane.setSlider(2);
+    change(p, 1);
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+    EXPECT_EQ(corvane.cells[0].text, u"0F"_s);
+    corvane.nSave_Click(); // a later Save writes the old content back
+    EXPECT_EQ(readFile(p), patternedFile());
+}
+
+using FileInfo = CorvaneFixture;
+
+TEST_F(FileInfo, ReportsTheKindAndTheRecordsInUse)
+{
+    corvane.nCurrent_Click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
+    EXPECT_EQ(platform.messages[0].text, u"Для определения формата файла его нужно сначала открыть!"_s);
+
+    struct Case { QByteArray file; QString text; };
+    QByteArray bukaBadLast = fileWithRecord(3, {{5, 1}});
+    bukaBadLast.replace(0, 4, QByteArray("\x39\x00\x35\x00", 4));
+    bukaBadLast[1599] = 0x10;
+    const Case cases[] = {
+        {QByteArray(1600, '\0'), u"Type: JA2-eng. & UB-any ver. Records exist: 0 "_s},
+        {fileWithRecord(50, {{32, 1}}), u"Type: JA2-eng. & UB-any ver. Records exist: 1 "_s},
+        {patternedFile(), u"Type: JA2-eng. & UB-any ver. Records exist: 50 "_s},
+        // The short record 50 is never counted, only noted.
+        {bukaBadLast, u"Type: Агония Власти. Records exist: 1 Bad last record"_s},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        open(writeNpc(u"f.npc"_s, c.file));
+        corvane.nCurrent_Click();
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages[0].title, u"FILE INFO:"_s);
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+        EXPECT_EQ(platform.messages[0].text, c.text);
+    }
+    platform.messages.clear();
+    corvane.nNew_Click();
+    corvane.nCurrent_Click();
+    EXPECT_EQ(platform.messages.last().text, u"Type: JA2-eng. & UB-any ver. Records exist: 0 "_s);
+}
+
+using ViewMenu = CorvaneFixture;
+
+TEST_F(ViewMenu, ListsNeedNoFileAndReplaceEachOther)
+{
+    corvane.showViewList(ViewList::Trigers);
+    EXPECT_EQ(corvane.List.size(), 500);
+    EXPECT_EQ(platform.hourglassOn, 1);
+    EXPECT_EQ(platform.hourglassOff, 1);
+    corvane.showViewList(ViewList::QuestsGive);
+    corvane.showViewList(ViewList::QuestsGive);
+    EXPECT_EQ(corvane.List, viewListLines(ViewList::QuestsGive));
+    EXPECT_EQ(platform.hourglassOn, 1);
+    corvane.List_MouseMove();
+    EXPECT_TRUE(corvane.List_ToolTip.isEmpty());
+    corvane.List_Click(4);
+    corvane.List_GotFocus();
+    EXPECT_EQ(corvane.List_ToolTip, corvane.List[4]);
+    corvane.L_Info_Line = u"x"_s;
+    corvane.List_MouseMove();
+    EXPECT_TRUE(corvane.L_Info_Line.isEmpty());
+    EXPECT_TRUE(corvane.SBar_1.isEmpty());
+}
+
+} // namespace
