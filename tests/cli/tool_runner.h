@@ -1,0 +1,54 @@
+#pragma once
+
+// Runs the corvane-tool executable and collects what it prints.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+
+    // The output's lines; every line ends in "\n".
+    QStringList outLines() const { return linesOf(out); }
+    QStringList errLines() const { return linesOf(err); }
+
+    static QStringList linesOf(const QString& text)
+    {
+        QStringList lines = text.split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+};
+
+inline ToolRun runTool(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(CORVANE_TOOL_PATH));
+    process.setArguments(arguments);
+    process.start();
+    ToolRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "corvane-tool did not finish: " << process.errorString().toStdString();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Test messages and gtest's values show QStrings as UTF-8.
+inline std::ostream& operator<<(std::ostream& os, const QString& text)
+{
+    return os << text.toStdString();
+}
