@@ -2,7 +2,10 @@
 
 // Runs the corvane-tool executable and collects what it prints.
 
+#include "support/npc_bytes.h"
+
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -52,3 +55,21 @@ inline std::ostream& operator<<(std::ostream& os, const QString& text)
 {
     return os << text.toStdString();
 }
+
+// A test that runs the tool on files in its own temporary folder.
+class ToolTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    // Writes a file into the folder and returns its path.
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        const QString p = dir_.filePath(name);
+        EXPECT_TRUE(testing_npc::writeFile(p, bytes));
+        return p;
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};

@@ -52,26 +52,13 @@ const QStringList KnownRecordLines = {
     u"Bytes 29-32\t00 00 01 00\tДанные байты у всех существующих НПЦ = '00'!"_s,
 };
 
-class Tool : public ::testing::Test {
+class Tool : public ToolTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    QString file(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir_.filePath(name);
-        EXPECT_TRUE(writeFile(path, bytes));
-        return path;
-    }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
     // A Ja2Ub file with KnownRecord as record 3.
     QString knownFile() { return file(u"known.npc"_s, fileWithRecord(3, KnownRecord)); }
 
     // A Buka file: the header, then the patterned records; record 50 is short.
     QString bukaPath() { return file(u"buka.npc"_s, bukaFile()); }
-
-private:
-    QTemporaryDir dir_;
 };
 
 TEST_F(Tool, InfoPrintsTheFileReportOnOneLine)
