@@ -1,0 +1,245 @@
+#include "record_grid/edit.h"
+
+#include "document/error_text.h"
+#include "document/hex.h"
+#include "main_window/corvane.h"
+#include "semantics/field_table.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// ---- the main window as host
+
+QString CorvaneEditHost::cellText(int cell) const
+{
+    return corvane_.cells[static_cast<size_t>(cell - 1)].text;
+}
+
+void CorvaneEditHost::setCellText(int cell, const QString& text)
+{
+    corvane_.cells[static_cast<size_t>(cell - 1)].text = text;
+}
+
+QString CorvaneEditHost::recordCaption() const
+{
+    return corvane_.L_NLine;
+}
+
+void CorvaneEditHost::setHelp(const QString& text)
+{
+    corvane_.Help = text;
+}
+
+void CorvaneEditHost::setMainWindowEnabled(bool enabled)
+{
+    corvane_.Enabled = enabled;
+}
+
+void CorvaneEditHost::focusSlider()
+{
+    platform_.focusSlider();
+}
+
+void CorvaneEditHost::Read_From_File()
+{
+    corvane_.Read_From_File();
+}
+
+// ---- the rows
+
+const std::array<EditRow, EditRowCount>& editRows()
+{
+    static const std::array<EditRow, EditRowCount> rows = [] {
+        std::array<EditRow, EditRowCount> r{};
+        size_t i = 0;
+        for (const Field& f : Fields) {
+            const QString heading = f.headingText();
+            switch (f.width) {
+            case FieldWidth::Word: r[i++] = {heading, f.firstCell, true, heading}; break;
+            case FieldWidth::Byte: r[i++] = {heading, f.firstCell, false, heading}; break;
+            case FieldWidth::Bytes4:
+                for (int b = f.firstCell; b <= f.lastCell(); ++b)
+                    r[i++] = {u"Byte "_s + QString::number(b), b, false, heading};
+                break;
+            }
+        }
+        return r;
+    }();
+    return rows;
+}
+
+// ---- opening and closing
+
+void Edit::Form_Load()
+{
+    Caption = u"EDIT "_s + host_.recordCaption();
+    List.clear();
+    for (const EditRow& row : editRows())
+        List << row.text;
+    ListIndex = -1;
+    Old_Data();
+    L_H.clear();
+    L_D.clear();
+    Txt_1.clear();
+    Txt_4.clear();
+    O_1_Value = O_2_Value = false;
+    Shown = true;
+}
+
+void Edit::Old_Data()
+{
+    for (int b = 1; b <= npc::RecordBytes; ++b)
+        OldBytes[static_cast<size_t>(b - 1)] = host_.cellText(b);
+    WorkBytes = OldBytes;
+}
+
+void Edit::Form_Unload()
+{
+    if (!Shown)
+        return;
+    Shown = false;
+    host_.setMainWindowEnabled(true);
+    host_.focusSlider();
+}
+
+// ---- the list
+
+void Edit::showRow(int row)
+{
+    const EditRow& r = editRows()[static_cast<size_t>(row)];
+    const QString& first = WorkBytes[static_cast<size_t>(r.firstByte - 1)];
+    if (r.word) {
+        const QString& second = WorkBytes[static_cast<size_t>(r.firstByte)];
+        L_H = first + u' ' + second;
+        L_D = QString::number(Position::wordValue(first, second));
+    } else {
+        L_H = first;
+        L_D = QString::number(Position::hexPairValue(first));
+    }
+}
+
+void Edit::List_Click(int row)
+{
+    if (row < 0 || row >= EditRowCount)
+        return;
+    ListIndex = row;
+    showRow(row);
+    host_.setHelp(Position::fieldHelpText(editRows()[static_cast<size_t>(row)].helpHeading));
+    O_1_Value = O_2_Value = false;
+}
+
+// ---- the number box and the encoding
+
+int Edit::Only_Num(int theParam)
+{
+    return (theParam >= '0' && theParam <= '9') || theParam == 8 ? theParam : 0;
+}
+
+QString Edit::digitsOnly(QStringView text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c != QChar(8) && Only_Num(c.unicode()) != 0)
+            digits += c;
+    return digits;
+}
+
+void Edit::Txt_1_Change(const QString& text)
+{
+    Txt_1 = digitsOnly(text);
+}
+
+bool Edit::readNumber(qint64& value)
+{
+    // Any run of digits is a number; past a billion every value encodes alike (too big).
+    constexpr qint64 Saturated = 1'000'000'000;
+    value = 0;
+    for (QChar c : Txt_1) {
+        if (c < u'0' || c > u'9') {
+            platform_.message(MessageIcon::Critical, u"ERROR"_s, Position::errorText(1));
+            return false;
+        }
+        value = std::min(Saturated, value * 10 + (c.unicode() - u'0'));
+    }
+    return true;
+}
+
+void Edit::O_1_Click()
+{
+    qint64 v = 0;
+    if (Txt_1.isEmpty()) {
+        platform_.beep();
+    } else if (readNumber(v)) {
+        if (v <= 255) {
+            Txt_4 = Position::byteHex(static_cast<int>(v));
+        } else {
+            platform_.beep();
+            Txt_4.clear();
+        }
+    }
+    O_1_Value = O_2_Value = false;
+}
+
+void Edit::O_2_Click()
+{
+    qint64 v = 0;
+    if (Txt_1.isEmpty()) {
+        platform_.beep();
+    } else if (readNumber(v)) {
+        if (v <= 65535) {
+            const int high = static_cast<int>(v / 256);
+            const int low = static_cast<int>(v - 256 * high);
+            Txt_4 = Position::byteHex(low) + u' ' + Position::byteHex(high);
+        } else {
+            Txt_4.clear();
+        }
+    }
+    O_1_Value = O_2_Value = false;
+}
+
+// ---- Overwrite, Apply, Cancel
+
+void Edit::ComApply_Click()
+{
+    if (Txt_4.isEmpty()) {
+        platform_.beep();
+        return;
+    }
+    if (ListIndex < 0)
+        return;
+    const EditRow& r = editRows()[static_cast<size_t>(ListIndex)];
+    const auto at = [&](int b) -> QString& { return WorkBytes[static_cast<size_t>(b - 1)]; };
+    if (r.word) {
+        if (Txt_4.size() != 5) {
+            platform_.message(MessageIcon::Exclamation, u"EDIT"_s, u"Can`t overwrite current Word as Byte"_s);
+            return;
+        }
+        at(r.firstByte) = Txt_4.left(2);
+        at(r.firstByte + 1) = Txt_4.right(2);
+    } else {
+        if (Txt_4.size() != 2) {
+            platform_.message(MessageIcon::Exclamation, u"EDIT"_s, u"Can`t overwrite current Byte as Word"_s);
+            return;
+        }
+        at(r.firstByte) = Txt_4;
+    }
+    showRow(ListIndex);
+}
+
+void Edit::ComOK_Click()
+{
+    for (int b = 1; b <= npc::RecordBytes; ++b)
+        host_.setCellText(b, WorkBytes[static_cast<size_t>(b - 1)]);
+    host_.setMainWindowEnabled(true);
+    host_.Read_From_File();
+    Form_Unload();
+}
+
+void Edit::ComCl_Click()
+{
+    for (int b = 1; b <= npc::RecordBytes; ++b)
+        host_.setCellText(b, OldBytes[static_cast<size_t>(b - 1)]);
+    host_.setMainWindowEnabled(true);
+    Form_Unload();
+}

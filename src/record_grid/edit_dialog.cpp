@@ -1,0 +1,236 @@
+#include "record_grid/edit_dialog.h"
+
+#include "main_window/place_form.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+// ---- the number box
+
+QValidator::State DigitsValidator::validate(QString& input, int& pos) const
+{
+    const QString digits = Edit::digitsOnly(input);
+    if (digits.size() != input.size()) {
+        pos -= static_cast<int>(input.left(pos).size() - Edit::digitsOnly(input.left(pos)).size());
+        input = digits;
+    }
+    return Acceptable;
+}
+
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new DigitsValidator(this));
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that type a character pass the filter; Delete and the cursor keys type none.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && event->key() != Qt::Key_Delete) {
+        for (QChar c : typed) {
+            if (Edit::Only_Num(c.unicode()) == 0) {
+                event->ignore(); // dropped here; Esc still reaches the dialog
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // After the event, so that the click which brought the focus does not undo it.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !text().isEmpty())
+            selectAll();
+    });
+}
+
+// ---- the dialog
+
+namespace {
+
+QLabel* valueLabel(QWidget* parent, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* caption(QWidget* parent, const QRect& geometry, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const QRect& geometry, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false); // Enter in the number box must not press anything
+    return b;
+}
+
+QRadioButton* option(QWidget* parent, const QRect& geometry, const QString& text)
+{
+    auto* o = new QRadioButton(text, parent);
+    o->setGeometry(geometry);
+    o->setAutoExclusive(false); // both act as push buttons and fall back to unset
+    return o;
+}
+
+} // namespace
+
+EditDialog::EditDialog(std::unique_ptr<EditHost> host, QWidget* parent)
+    : QDialog(parent), host_(std::move(host)), platform_(this), edit_(*host_, platform_)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+    setFixedSize(4185 / 15, 3285 / 15);
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+
+    buildControls();
+    edit_.Form_Load();
+    render();
+    txt1_->setFocus(Qt::OtherFocusReason);
+}
+
+EditDialog::~EditDialog() = default;
+
+void EditDialog::buildControls()
+{
+    auto* f1 = new QGroupBox(u"Select byte"_s, this);
+    f1->setGeometry(4, 2, 271, 176);
+
+    list_ = new QListWidget(f1);
+    list_->setGeometry(8, 18, 86, 150);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(true);
+    // A row is chosen when it becomes selected (mouse or keyboard) or is clicked again;
+    // the list taking the focus only moves its cursor and chooses nothing.
+    const auto chosen = [this](int row, Qt::FocusReason reason) {
+        if (row < 0)
+            return;
+        act([&] { edit_.List_Click(row); });
+        txt1_->setFocus(reason);
+    };
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this, chosen] { chosen(selectedRow(), Qt::OtherFocusReason); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this, chosen](QListWidgetItem* item) { chosen(list_->row(item), Qt::MouseFocusReason); });
+
+    auto* f2 = new QGroupBox(u"Current"_s, f1);
+    f2->setGeometry(100, 14, 164, 44);
+    caption(f2, QRect(6, 20, 22, 16), u"Hex"_s);
+    lH_ = valueLabel(f2, QRect(28, 18, 50, 18));
+    caption(f2, QRect(86, 20, 22, 16), u"Dec"_s);
+    lD_ = valueLabel(f2, QRect(108, 18, 48, 18));
+
+    auto* f3 = new QGroupBox(u"Encode number as"_s, f1);
+    f3->setGeometry(100, 62, 164, 108);
+    txt1_ = new NumberBox(f3);
+    txt1_->setGeometry(8, 18, 70, 20);
+    connect(txt1_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { act([&] { edit_.Txt_1_Change(text); }); });
+
+    txt4_ = new QLineEdit(f3);
+    txt4_->setGeometry(86, 18, 70, 20);
+    txt4_->setReadOnly(true);
+    QPalette locked = txt4_->palette();
+    locked.setColor(QPalette::Base, locked.color(QPalette::Midlight));
+    txt4_->setPalette(locked);
+
+    o2_ = option(f3, QRect(8, 44, 148, 20), u"&Word (Max. 65535)"_s);
+    connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
+    o1_ = option(f3, QRect(8, 76, 74, 20), u"&Byte (255)"_s);
+    connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
+    comApply_ = button(f3, QRect(84, 72, 72, 26), u"&Overwrite"_s);
+    connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
+
+    comOK_ = button(this, QRect(4, 186, 88, 26), u"&Apply"_s);
+    connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
+    comCl_ = button(this, QRect(187, 186, 88, 26), u"Cancel"_s);
+    connect(comCl_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComCl_Click(); }); });
+
+    QWidget* order[] = {txt1_, list_, comOK_, comCl_, txt4_, o1_, o2_, comApply_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+template <typename F> void EditDialog::act(F&& step)
+{
+    const bool wasShown = edit_.Shown;
+    step();
+    render();
+    emit edited();
+    if (wasShown && !edit_.Shown)
+        QDialog::reject(); // the editor closed itself; its unload step has run
+}
+
+void EditDialog::render()
+{
+    setWindowTitle(edit_.Caption);
+    if (list_->count() != edit_.List.size()) {
+        const QSignalBlocker block(list_);
+        list_->clear();
+        list_->addItems(edit_.List);
+    }
+    if (selectedRow() != edit_.ListIndex) {
+        const QSignalBlocker block(list_);
+        list_->setCurrentRow(edit_.ListIndex);
+    }
+    lH_->setText(edit_.L_H);
+    lD_->setText(edit_.L_D);
+    if (txt1_->text() != edit_.Txt_1) {
+        const QSignalBlocker block(txt1_);
+        txt1_->setText(edit_.Txt_1);
+    }
+    txt4_->setText(edit_.Txt_4);
+    {
+        const QSignalBlocker block1(o1_);
+        const QSignalBlocker block2(o2_);
+        o1_->setChecked(edit_.O_1_Value);
+        o2_->setChecked(edit_.O_2_Value);
+    }
+}
+
+int EditDialog::selectedRow() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.constFirst());
+}
+
+void EditDialog::reject()
+{
+    if (edit_.Shown) {
+        edit_.Form_Unload();
+        emit edited();
+    }
+    QDialog::reject();
+}
+
+void EditDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        Position::PlaceForm(*this);
+    }
+}
