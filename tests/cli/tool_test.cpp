@@ -323,7 +323,7 @@ TEST_F(Tool, HelpAndVersionOptions)
     }
     const ToolRun version = runTool({u"--version"_s});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, u"corvane-tool 0.1.0\n"_s);
+    EXPECT_EQ(version.out, u"corvane-tool "_s + QStringLiteral(CORVANE_PROJECT_VERSION) + u"\n"_s);
 }
 
 } // namespace
