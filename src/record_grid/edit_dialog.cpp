@@ -119,7 +119,7 @@ void EditDialog::buildControls()
     f1->setGeometry(4, 2, 271, 176);
 
     list_ = new QListWidget(f1);
-    list_->setGeometry(8, 18, 86, 150);
+    list_->setGeometry(6, 18, 98, 150);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
@@ -137,31 +137,31 @@ void EditDialog::buildControls()
             [this, chosen](QListWidgetItem* item) { chosen(list_->row(item), Qt::MouseFocusReason); });
 
     auto* f2 = new QGroupBox(u"Current"_s, f1);
-    f2->setGeometry(100, 14, 164, 44);
-    caption(f2, QRect(6, 20, 22, 16), u"Hex"_s);
-    lH_ = valueLabel(f2, QRect(28, 18, 50, 18));
-    caption(f2, QRect(86, 20, 22, 16), u"Dec"_s);
-    lD_ = valueLabel(f2, QRect(108, 18, 48, 18));
+    f2->setGeometry(108, 14, 158, 44);
+    caption(f2, QRect(4, 20, 23, 16), u"Hex"_s);
+    lH_ = valueLabel(f2, QRect(28, 18, 47, 18));
+    caption(f2, QRect(80, 20, 22, 16), u"Dec"_s);
+    lD_ = valueLabel(f2, QRect(104, 18, 48, 18));
 
     auto* f3 = new QGroupBox(u"Encode number as"_s, f1);
-    f3->setGeometry(100, 62, 164, 108);
+    f3->setGeometry(108, 62, 158, 108);
     txt1_ = new NumberBox(f3);
-    txt1_->setGeometry(8, 18, 70, 20);
+    txt1_->setGeometry(6, 18, 70, 20);
     connect(txt1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { act([&] { edit_.Txt_1_Change(text); }); });
 
     txt4_ = new QLineEdit(f3);
-    txt4_->setGeometry(86, 18, 70, 20);
+    txt4_->setGeometry(82, 18, 70, 20);
     txt4_->setReadOnly(true);
     QPalette locked = txt4_->palette();
     locked.setColor(QPalette::Base, locked.color(QPalette::Midlight));
     txt4_->setPalette(locked);
 
-    o2_ = option(f3, QRect(8, 44, 148, 20), u"&Word (Max. 65535)"_s);
+    o2_ = option(f3, QRect(6, 44, 146, 20), u"&Word (Max. 65535)"_s);
     connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
-    o1_ = option(f3, QRect(8, 76, 74, 20), u"&Byte (255)"_s);
+    o1_ = option(f3, QRect(6, 76, 80, 20), u"&Byte (255)"_s);
     connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
-    comApply_ = button(f3, QRect(84, 72, 72, 26), u"&Overwrite"_s);
+    comApply_ = button(f3, QRect(88, 72, 64, 26), u"&Overwrite"_s);
     connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
 
     comOK_ = button(this, QRect(4, 186, 88, 26), u"&Apply"_s);
