@@ -27,10 +27,14 @@ int byteCharPosition(FileKind kind, int record, int byte)
 
 QString bytesToHex(QByteArrayView bytes)
 {
-    QString hex;
-    hex.reserve(2 * bytes.size());
-    for (const char b : bytes)
-        hex += Position::byteHex(static_cast<unsigned char>(b));
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString hex(2 * bytes.size(), Qt::Uninitialized);
+    QChar* out = hex.data();
+    for (const char b : bytes) {
+        const auto value = static_cast<unsigned char>(b);
+        *out++ = QChar(digits[value >> 4]);
+        *out++ = QChar(digits[value & 0xF]);
+    }
     return hex;
 }
 

@@ -3,6 +3,7 @@
 #include "document/hex.h"
 #include "semantics/field_table.h"
 #include "tables/codes.h"
+#include "tables/decimal_code.h"
 #include "tables/facts.h"
 #include "tables/items.h"
 #include "tables/npc_names.h"
@@ -31,10 +32,16 @@ int wordOf(const Cells& cells, int b)
     return Position::wordValue(cell(cells, b), cell(cells, b + 1));
 }
 
+// The cell's text is exactly the two characters `high` `low`.
+bool cellIs(const QString& text, char16_t high, char16_t low)
+{
+    return text.size() == 2 && text[0] == high && text[1] == low;
+}
+
 // Both bytes of the word at b are "FF" as text.
 bool wordCellsAreFF(const Cells& cells, int b)
 {
-    return cell(cells, b) == u"FF"_s && cell(cells, b + 1) == u"FF"_s;
+    return cellIs(cell(cells, b), u'F', u'F') && cellIs(cell(cells, b + 1), u'F', u'F');
 }
 
 QString num(int v)
@@ -64,11 +71,11 @@ QString triggerReading(const Cells& cells, int b, const TriggerTexts& texts)
     if (recordIsAllZero(cells))
         return BadRecordText;
     if (wordCellsAreFF(cells, b))
-        return QString::fromUtf16(texts.notTested);
+        return Position::rowText(texts.notTested);
     const int v = wordOf(cells, b);
     if (v <= LastFact)
-        return u"Тригер №_"_s + num(v) + u" <"_s + Position::factText(v) + QString::fromUtf16(texts.tail);
-    return u"№_"_s + num(v) + QString::fromUtf16(texts.tooLarge);
+        return u"Тригер №_"_s + num(v) + u" <"_s + Position::factText(v) + QStringView(texts.tail);
+    return u"№_"_s + num(v) + QStringView(texts.tooLarge);
 }
 
 QString questNumberUnknown(int v)
@@ -81,7 +88,7 @@ QString questNumberUnknown(int v)
 bool recordIsAllZero(const Cells& cells)
 {
     for (const QString& c : cells)
-        if (c != u"00"_s)
+        if (!cellIs(c, u'0', u'0'))
             return false;
     return true;
 }
@@ -327,7 +334,7 @@ QString Info_For_Bytes_29_32(const Cells& cells)
     if (recordIsAllZero(cells))
         return BadRecordText;
     for (int b = 29; b <= 32; ++b)
-        if (cell(cells, b) != u"00"_s)
+        if (!cellIs(cell(cells, b), u'0', u'0'))
             return u"Данные байты у всех существующих НПЦ = '00'!"_s;
     return u"Unknown bytes"_s;
 }

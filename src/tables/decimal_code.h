@@ -10,8 +10,18 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 
 namespace Position {
+
+// A row's text as a QString over the table's own storage: no allocation and no copy (the
+// rows are string literals, which live as long as the program). A change to the returned
+// string copies it first, as for any shared QString.
+inline QString rowText(const char16_t* text)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                                static_cast<qsizetype>(std::char_traits<char16_t>::length(text)));
+}
 
 // The number that `text` spells in ASCII decimal digits without a leading zero ("0" itself is
 // fine), if it is at most `limit`; -1 for any other text ("", "007", "+7", " 7", "7 ", "-1",
@@ -44,14 +54,14 @@ template <std::size_t N>
 void tableLookup(QString& code, const char16_t* const (&rows)[N])
 {
     if (const char16_t* text = tableRow(code, rows))
-        code = QString::fromUtf16(text);
+        code = rowText(text);
 }
 
 template <std::size_t N>
 QString tableText(int code, const char16_t* const (&rows)[N])
 {
     if (code >= 0 && code < static_cast<int>(N) && rows[code])
-        return QString::fromUtf16(rows[code]);
+        return rowText(rows[code]);
     return QString::number(code);
 }
 
@@ -78,14 +88,14 @@ void codeLookup(QString& code, const CodeRow (&rows)[N])
     if (value < 0)
         return;
     if (const char16_t* text = codeRow(value, rows))
-        code = QString::fromUtf16(text);
+        code = rowText(text);
 }
 
 template <std::size_t N>
 QString codeText(int code, const CodeRow (&rows)[N])
 {
     if (const char16_t* text = codeRow(code, rows))
-        return QString::fromUtf16(text);
+        return rowText(text);
     return QString::number(code);
 }
 
