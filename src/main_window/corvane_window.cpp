@@ -226,7 +226,8 @@ void CorvaneWindow::buildControls()
     for (size_t i = 0; i < sbar_.size(); ++i) {
         sbar_[i] = makeLabel(client, panes[i]);
         sbar_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        sbar_[i]->setMargin(1);
+        sbar_[i]->setMargin(0);
+        sbar_[i]->setIndent(2);
         QFont paneFont = font();
         paneFont.setPixelSize(10);
         sbar_[i]->setFont(paneFont);
