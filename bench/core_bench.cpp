@@ -66,9 +66,8 @@ void BM_AllReadingsAllRecords(benchmark::State& state)
 }
 BENCHMARK(BM_AllReadingsAllRecords)->Unit(benchmark::kMicrosecond);
 
-void BM_ViewList(benchmark::State& state)
+void BM_ViewList(benchmark::State& state, ViewList list)
 {
-    const auto list = static_cast<ViewList>(state.range(0));
     qsizetype lines = 0;
     for (auto _ : state) {
         const QStringList built = viewListLines(list);
@@ -77,16 +76,13 @@ void BM_ViewList(benchmark::State& state)
     }
     state.counters["lines"] = benchmark::Counter(double(lines));
 }
-BENCHMARK(BM_ViewList)
-    ->ArgName("list")
-    ->Arg(static_cast<int>(ViewList::ActionCodes))
-    ->Arg(static_cast<int>(ViewList::InputCodes))
-    ->Arg(static_cast<int>(ViewList::Items))
-    ->Arg(static_cast<int>(ViewList::NpcNames))
-    ->Arg(static_cast<int>(ViewList::QuestsGive))
-    ->Arg(static_cast<int>(ViewList::QuestsTake))
-    ->Arg(static_cast<int>(ViewList::Trigers))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, ActionCodes, ViewList::ActionCodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, InputCodes, ViewList::InputCodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, Items, ViewList::Items)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, NpcNames, ViewList::NpcNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, QuestsGive, ViewList::QuestsGive)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, QuestsTake, ViewList::QuestsTake)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewList, Facts, ViewList::Trigers)->Unit(benchmark::kMicrosecond);
 
 // An .edt file of 40 NPC dialogue messages (480 bytes each) of two-byte units, each
 // message's text followed by its zero end.
