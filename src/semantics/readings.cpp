@@ -9,6 +9,7 @@
 #include "tables/npc_names.h"
 #include "tables/quests.h"
 
+#include <cstdint>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -44,9 +45,48 @@ bool wordCellsAreFF(const Cells& cells, int b)
     return cellIs(cell(cells, b), u'F', u'F') && cellIs(cell(cells, b + 1), u'F', u'F');
 }
 
-QString num(int v)
+// The decimal text of a number as QString::number writes it, held in place: a reading
+// concatenates it straight into its result, with neither the locale machinery of
+// QString::number nor a string of its own (together most of a reading's time).
+class Decimal {
+public:
+    explicit Decimal(int v)
+    {
+        // Negative values through unsigned arithmetic, so that INT_MIN has a magnitude too.
+        unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        do {
+            digits_[Capacity - ++size_] = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (v < 0)
+            digits_[Capacity - ++size_] = u'-';
+    }
+    // The size is kept in a byte, so the compiler sees that it is small and never negative.
+    qsizetype size() const { return size_; }
+    QStringView view() const { return QStringView(digits_ + (Capacity - size_), size_); }
+
+private:
+    static constexpr int Capacity = 11; // "-2147483648"
+    char16_t digits_[Capacity];
+    std::uint8_t size_ = 0;
+};
+
+} // namespace
+
+// A Decimal takes part in QStringBuilder concatenations like a QStringView of its digits.
+template <> struct QConcatenable<Decimal> {
+    using type = Decimal;
+    using ConvertTo = QString;
+    enum { ExactSize = true };
+    static qsizetype size(const Decimal& d) { return d.size(); }
+    static void appendTo(const Decimal& d, QChar*& out) { QConcatenable<QStringView>::appendTo(d.view(), out); }
+};
+
+namespace {
+
+Decimal num(int v)
 {
-    return QString::number(v);
+    return Decimal(v);
 }
 
 constexpr int LastItem = 350;
