@@ -1,6 +1,7 @@
 #include "main_window/corvane.h"
 
 #include "semantics/field_table.h"
+#include "semantics/record_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +35,7 @@ void Corvane::Slider_Change()
     }
     if (!complete) {
         nEdit_Enabled = false;
-        L_Info_User = u"Record no exist"_s;
+        L_Info_User = NoRecordText;
         L_NByte = u"Byte 0"_s;
         SelectionFlag.clear();
         All_L_Color_Back();
