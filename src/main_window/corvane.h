@@ -133,6 +133,10 @@ public:
     void Com2_Click();
 
 private:
+    // The open dialog for an NPC file: the two filter entries, an existing file only.
+    static FileDialogRequest npcOpenRequest(const QString& title);
+    // After Save or Save as: the document counts as saved, or the command stops.
+    void settleSave(bool saved);
     void showError(MessageIcon icon, int code);
     void namePanesAfterSave();
     void resetViewForNewDocument();

@@ -31,14 +31,20 @@ void Corvane::nOpen_Click()
     FileOpen();
 }
 
-void Corvane::FileOpen()
+FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 {
     FileDialogRequest request;
-    request.title = u"CORVANE - OPEN FILE..."_s;
+    request.title = title;
     request.filter = NpcFilter;
     request.selectedEntry = 1;
     request.fileMustExist = true;
     request.hideReadOnly = true;
+    return request;
+}
+
+void Corvane::FileOpen()
+{
+    const FileDialogRequest request = npcOpenRequest(u"CORVANE - OPEN FILE..."_s);
 
     NpcReadResult read;
     FileDialogResult chosen;
@@ -187,23 +193,13 @@ void Corvane::ForSave()
 
     const auto finishSaveAs = [this] {
         SaveAs();
-        if (SaveState == u"SAVE$"_s) {
-            Document.SavedNpcFile = Document.NpcFile;
-            PendingAction = u"OK$"_s;
-        } else {
-            PendingAction = u"ERROR$"_s;
-        }
+        settleSave(SaveState == u"SAVE$"_s);
     };
 
     if (PendingAction == u"save"_s) {
         if (SaveState == u"old"_s) {
             FilePath = path;
-            if (Save()) {
-                Document.SavedNpcFile = Document.NpcFile;
-                PendingAction = u"OK$"_s;
-            } else {
-                PendingAction = u"ERROR$"_s;
-            }
+            settleSave(Save());
             return;
         }
         if (SaveState == u"!new!"_s) {
@@ -218,6 +214,16 @@ void Corvane::ForSave()
         return;
     }
     Position::fatal(Position::errorText(2));
+}
+
+void Corvane::settleSave(bool saved)
+{
+    if (saved) {
+        Document.SavedNpcFile = Document.NpcFile;
+        PendingAction = u"OK$"_s;
+    } else {
+        PendingAction = u"ERROR$"_s;
+    }
 }
 
 void Corvane::SaveAs()

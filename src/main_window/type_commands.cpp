@@ -19,13 +19,7 @@ void Corvane::nCurrent_Click()
 
 void Corvane::nChaing_Click()
 {
-    FileDialogRequest open;
-    open.title = u"CORVANE - OPEN FILE FOR CHANGE"_s;
-    open.filter = u"*.npc|*.npc|все файлы (*.*)|*.*"_s;
-    open.selectedEntry = 1;
-    open.fileMustExist = true;
-    open.hideReadOnly = true;
-    const FileDialogResult source = platform_.openFileDialog(open);
+    const FileDialogResult source = platform_.openFileDialog(npcOpenRequest(u"CORVANE - OPEN FILE FOR CHANGE"_s));
     if (!source.accepted)
         return;
     FilePath = source.path;
