@@ -23,7 +23,7 @@ void Corvane::Form_Load()
     L_NByte = u"Byte 0"_s;
 }
 
-void Corvane::showError(MessageIcon icon, int code)
+void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
 {
     platform_.message(icon, ErrorTitle, Position::errorText(code));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/error_text.h"
 #include "document/npc_file.h"
 #include "platform/platform.h"
 #include "tables/view_lists.h"
@@ -137,7 +138,7 @@ private:
     static FileDialogRequest npcOpenRequest(const QString& title);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
-    void showError(MessageIcon icon, int code);
+    void showError(MessageIcon icon, Position::ErrorCode code);
     void namePanesAfterSave();
     void resetViewForNewDocument();
     void speechStepOfByte14();

@@ -56,12 +56,12 @@ void Corvane::FileOpen()
         read = readNpcFile(FilePath);
         if (read.status != ReadStatus::WrongSize)
             break;
-        showError(MessageIcon::Exclamation, 3);
+        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
     }
     if (read.status != ReadStatus::Ok) {
         // The file vanished or cannot be read after the dialog: the open document, its
         // view and its panes stay as they were.
-        showError(MessageIcon::Exclamation, 6);
+        showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
         return;
     }
 
@@ -213,7 +213,7 @@ void Corvane::ForSave()
         finishSaveAs();
         return;
     }
-    Position::fatal(Position::errorText(2));
+    Position::fatal(Position::errorText(Position::ErrorCode::MemoryFault));
 }
 
 void Corvane::settleSave(bool saved)
@@ -249,7 +249,7 @@ bool Corvane::Save()
         // The write is atomic: the file on disk is as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
         SaveState = u"NOSAVE$"_s;
-        showError(MessageIcon::Critical, 8);
+        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
         return false;
     }
     SaveState = u"SAVE$"_s;

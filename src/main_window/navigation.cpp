@@ -100,10 +100,7 @@ void Corvane::Read_From_File()
 
 bool Corvane::Record_Exsist() const
 {
-    for (const ByteCell& cell : cells)
-        if (cell.text != u"00"_s)
-            return false;
-    return true;
+    return isAllZero(cellTexts());
 }
 
 bool Corvane::Record_Exsist_1() const

@@ -95,7 +95,7 @@ void Corvane::Read_EDT()
     case EdtStatus::NotInFile:
         return;
     case EdtStatus::ReadError:
-        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(6) + u"\r\n"_s + SpeechPath);
+        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(Position::ErrorCode::ReadFailed) + u"\r\n"_s + SpeechPath);
         L_Edt.clear();
         L_Message = u"0"_s;
         setCheck(false);

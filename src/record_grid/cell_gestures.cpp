@@ -88,7 +88,7 @@ void Corvane::speechStepOfByte14()
     }
     if (!Check_Value)
         return;
-    const int v = Position::hexPairValue(cells[13].text);
+    const int v = byteAt(cellTexts(), 14);
     if (v != 255) {
         L_Message = QString::number(v);
         Read_EDT();

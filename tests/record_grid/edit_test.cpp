@@ -172,7 +172,7 @@ TEST_F(EditStories, ANumberBoxThatHoldsNoNumberIsReportedAndTheWorkIsKept)
         ASSERT_EQ(platform.messages.size(), 1);
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
         EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-        EXPECT_EQ(platform.messages[0].text, Position::errorText(1));
+        EXPECT_EQ(platform.messages[0].text, Position::errorText(Position::ErrorCode::BadInput));
         EXPECT_EQ(platform.messages[0].text, u"Недопустимый ввод данных"_s);
         EXPECT_TRUE(edit->Shown);
         EXPECT_FALSE(corvane.Enabled);
