@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-Corvane::Corvane(Platform& platform) : platform_(platform)
+Corvane::Corvane(Platform& platform, WindowRequests& windows) : platform_(platform), windows_(windows)
 {
     Form_Load();
 }
@@ -37,12 +37,12 @@ bool Corvane::Form_Unload()
 
 void Corvane::nExit_Click()
 {
-    platform_.closeMainWindow();
+    windows_.closeMainWindow();
 }
 
 void Corvane::ComExit_Click()
 {
-    platform_.closeMainWindow();
+    windows_.closeMainWindow();
 }
 
 void Corvane::CorrectBar()
@@ -90,5 +90,5 @@ void Corvane::nEdit_Click()
 
 void Corvane::nAbout_Click()
 {
-    platform_.showAbout();
+    windows_.showAbout();
 }

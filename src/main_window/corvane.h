@@ -3,6 +3,7 @@
 #include "document/error_text.h"
 #include "document/npc_file.h"
 #include "platform/platform.h"
+#include "platform/windows.h"
 #include "tables/view_lists.h"
 
 #include <QString>
@@ -11,8 +12,8 @@
 #include <array>
 
 // The main window's logic: the state of its controls as plain values and the procedures
-// that change it. The widget (CorvaneWindow) renders this state and forwards events; the
-// tests drive it directly with a scripted Platform.
+// that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
+// out the window requests; the tests drive it directly with a scripted Platform.
 
 enum class CellColor { ColorNormal, ColorHover, ColorSelected };
 
@@ -23,7 +24,7 @@ struct ByteCell {
 
 class Corvane {
 public:
-    explicit Corvane(Platform& platform);
+    Corvane(Platform& platform, WindowRequests& windows);
 
     // ---- fixed values set at start-up
     const QString CellHint = QStringLiteral("Click-select / Dbl. Click-edit");
@@ -146,4 +147,5 @@ private:
     bool speechFileVanished();
 
     Platform& platform_;
+    WindowRequests& windows_;
 };

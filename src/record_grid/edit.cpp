@@ -2,49 +2,11 @@
 
 #include "document/error_text.h"
 #include "document/hex.h"
-#include "main_window/corvane.h"
 #include "semantics/field_table.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-// ---- the main window as host
-
-QString CorvaneEditHost::cellText(int cell) const
-{
-    return corvane_.cells[static_cast<size_t>(cell - 1)].text;
-}
-
-void CorvaneEditHost::setCellText(int cell, const QString& text)
-{
-    corvane_.cells[static_cast<size_t>(cell - 1)].text = text;
-}
-
-QString CorvaneEditHost::recordCaption() const
-{
-    return corvane_.L_NLine;
-}
-
-void CorvaneEditHost::setHelp(const QString& text)
-{
-    corvane_.Help = text;
-}
-
-void CorvaneEditHost::setMainWindowEnabled(bool enabled)
-{
-    corvane_.Enabled = enabled;
-}
-
-void CorvaneEditHost::focusSlider()
-{
-    platform_.focusSlider();
-}
-
-void CorvaneEditHost::Read_From_File()
-{
-    corvane_.Read_From_File();
-}
 
 // ---- the rows
 

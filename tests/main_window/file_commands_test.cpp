@@ -314,7 +314,7 @@ TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)
 TEST_F(SaveStep, ExitAndEscapeAskTheWindowToClose)
 {
     int unloads = 0;
-    platform.onClose = [&] { ++unloads; corvane.Form_Unload(); };
+    windows.onClose = [&] { ++unloads; corvane.Form_Unload(); };
     corvane.nExit_Click();
     corvane.ComExit_Click();
     EXPECT_EQ(unloads, 2);

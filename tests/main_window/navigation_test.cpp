@@ -23,7 +23,7 @@ TEST_F(Navigation, BeforeAnyDocumentOnlyTheRecordNumberChanges)
     EXPECT_EQ(colors(), QString(32, u'.'));
     EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
     EXPECT_TRUE(corvane.Help.isEmpty());
-    EXPECT_EQ(platform.byteEditorShown, 0);
+    EXPECT_EQ(windows.byteEditorShown, 0);
 }
 
 TEST_F(Navigation, NextAndBackStopAtTheEndsWithABeep)
@@ -90,7 +90,7 @@ TEST_F(Navigation, TheShortLastRecordOfABukaFileIsInert)
     corvane.cellClick(5);
     corvane.nEdit_Click();
     EXPECT_EQ(colors(), QString(32, u'.'));
-    EXPECT_EQ(platform.byteEditorShown, 0);
+    EXPECT_EQ(windows.byteEditorShown, 0);
 
     // Leaving it keeps the document whole.
     corvane.setSlider(1);

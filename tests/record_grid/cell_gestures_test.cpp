@@ -96,13 +96,13 @@ TEST_F(CellGestures, DoubleClickOpensTheEditorOnTheRecord)
     // A double-click comes after the click of its first press.
     corvane.cellClick(5);
     corvane.cellDblClick(5);
-    EXPECT_EQ(platform.byteEditorShown, 1);
+    EXPECT_EQ(windows.byteEditorShown, 1);
     EXPECT_FALSE(corvane.Enabled);
     EXPECT_EQ(colors(), marked(5, 6, u's'));
 
     corvane.Enabled = true;
     corvane.nEdit_Click();
-    EXPECT_EQ(platform.byteEditorShown, 2);
+    EXPECT_EQ(windows.byteEditorShown, 2);
 }
 
 TEST_F(CellGestures, ToolsEditDoesNothingWithoutAShownRecord)
@@ -110,7 +110,7 @@ TEST_F(CellGestures, ToolsEditDoesNothingWithoutAShownRecord)
     corvane.setSlider(0);
     corvane.nEdit_Click();
     corvane.cellDblClick(3);
-    EXPECT_EQ(platform.byteEditorShown, 0);
+    EXPECT_EQ(windows.byteEditorShown, 0);
     EXPECT_TRUE(corvane.Enabled);
 }
 

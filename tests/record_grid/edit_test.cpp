@@ -3,6 +3,7 @@
 #include "support/corvane_fixture.h"
 
 #include "document/error_text.h"
+#include "main_window/corvane_host.h"
 #include "record_grid/edit.h"
 #include "semantics/field_table.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class EditStories : public CorvaneFixture {
 protected:
-    CorvaneEditHost host{corvane, platform};
+    CorvaneHost host{corvane, platform};
     std::unique_ptr<Edit> edit;
     QString file;
 
@@ -24,7 +25,7 @@ protected:
         file = writeNpc(u"e.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {9, 0xFF}, {31, 0x42}}));
         open(file);
         corvane.setSlider(7);
-        platform.onShowByteEditor = [this] {
+        windows.onShowByteEditor = [this] {
             edit = std::make_unique<Edit>(host, platform);
             edit->Form_Load();
         };

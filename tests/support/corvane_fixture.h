@@ -14,7 +14,8 @@ class CorvaneFixture : public testing::Test {
 protected:
     QTemporaryDir dir;
     FakePlatform platform;
-    Corvane corvane{platform};
+    FakeWindows windows;
+    Corvane corvane{platform, windows};
 
     QString path(const QString& name) const { return dir.filePath(name); }
 

@@ -69,7 +69,7 @@ void Corvane::Dbl_Click_All_L()
     if (!Move_L())
         return;
     Enabled = false;
-    platform_.showByteEditor();
+    windows_.showByteEditor();
 }
 
 void Corvane::showFieldReading(int fieldIndex)

@@ -1,7 +1,7 @@
-#include "main_window/corvane_window.h"
+#include "widgets/corvane_window.h"
 
-#include "main_window/place_form.h"
-#include "record_grid/cell_label.h"
+#include "widgets/place_form.h"
+#include "widgets/cell_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +75,8 @@ void fillBackground(QWidget* widget, QPalette::ColorRole role)
 } // namespace
 
 CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
-    : QMainWindow(parent), platform_(this), corvane_(platform ? *platform : platform_)
+    : QMainWindow(parent), qtPlatform_(this), platform_(platform ? *platform : qtPlatform_),
+      corvane_(platform_, *this), host_(*this)
 {
     setWindowTitle(u"Corvane"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -84,14 +85,8 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     base.setPixelSize(11);
     setFont(base);
 
-    platform_.setHooks({
-        [this] { slider_->setFocus(Qt::OtherFocusReason); },
-        [this] { close(); },
-        [this] { openByteEditor(); },
-        [this] { openAbout(); },
-    });
-
     buildControls();
+    qtPlatform_.setSlider(slider_);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Key preview: every widget of the window shows its keys to the window first.
@@ -115,6 +110,9 @@ QColor CorvaneWindow::colorOf(CellColor color) const
 
 template <typename F> void CorvaneWindow::act(F&& step)
 {
+    // While a secondary window shows, the main window takes no input.
+    if (!corvane_.Enabled)
+        return;
     step();
     render();
 }
@@ -291,7 +289,8 @@ void CorvaneWindow::buildMenus()
 void CorvaneWindow::render()
 {
     const Corvane& c = corvane_;
-    setEnabled(c.Enabled);
+    centralWidget()->setEnabled(c.Enabled);
+    menuBar()->setEnabled(c.Enabled);
     {
         const QSignalBlocker block(slider_);
         slider_->setValue(c.Slider);
