@@ -2,7 +2,6 @@
 
 #include "main_window/corvane.h"
 
-#include "document/hex.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 
@@ -11,12 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Byte14Field = fieldIndexOfCell(14);
-
-void colorField(std::array<ByteCell, npc::RecordBytes>& cells, const Field& field, CellColor color)
-{
-    for (int c = field.firstCell; c <= field.lastCell(); ++c)
-        cells[static_cast<size_t>(c - 1)].color = color;
-}
 
 } // namespace
 
@@ -27,16 +20,15 @@ void Corvane::cellMouseMove(int cell)
     L_Info_Line = CellHint;
     const int f = fieldIndexOfCell(cell);
     const Field& field = Fields[static_cast<size_t>(f)];
-    if (cells[static_cast<size_t>(field.firstCell - 1)].color == CellColor::ColorSelected) {
+    if (grid.cell(field.firstCell).color == CellColor::ColorSelected) {
         showFieldReading(f);
         return;
     }
-    if (!SelectionFlag.isEmpty())
+    if (grid.SelectionFlag == SelectionFlag::Set)
         return;
-    All_L_Color_Back();
-    colorField(cells, field, CellColor::ColorHover);
-    L_NByte = field.headingText();
-    Help = Position::fieldHelpText(L_NByte);
+    grid.All_L_Color_Back();
+    grid.colorField(field, CellColor::ColorHover);
+    grid.showHeading(field);
     showFieldReading(f);
 }
 
@@ -46,16 +38,15 @@ void Corvane::cellClick(int cell)
         return;
     const int f = fieldIndexOfCell(cell);
     const Field& field = Fields[static_cast<size_t>(f)];
-    if (cells[static_cast<size_t>(field.firstCell - 1)].color != CellColor::ColorSelected) {
-        All_L_Color_Back();
-        colorField(cells, field, CellColor::ColorSelected);
-        L_NByte = field.headingText();
-        Help = Position::fieldHelpText(L_NByte);
+    if (grid.cell(field.firstCell).color != CellColor::ColorSelected) {
+        grid.All_L_Color_Back();
+        grid.colorField(field, CellColor::ColorSelected);
+        grid.showHeading(field);
         showFieldReading(f);
-        SelectionFlag = u"1"_s;
+        grid.SelectionFlag = SelectionFlag::Set;
     } else {
-        colorField(cells, field, CellColor::ColorHover);
-        SelectionFlag.clear();
+        grid.colorField(field, CellColor::ColorHover);
+        grid.SelectionFlag = SelectionFlag::Clear;
     }
 }
 
@@ -74,26 +65,26 @@ void Corvane::Dbl_Click_All_L()
 
 void Corvane::showFieldReading(int fieldIndex)
 {
-    const Cells texts = cellTexts();
-    L_Info_User = fieldReading(fieldIndex, texts);
+    grid.L_Info_User = fieldReading(fieldIndex, cellTexts());
     if (fieldIndex == Byte14Field)
         speechStepOfByte14();
 }
 
 void Corvane::speechStepOfByte14()
 {
-    if (Record_Exsist()) {
-        L_Edt.clear();
+    const Cells texts = cellTexts();
+    if (isAllZero(texts)) {
+        speech.L_Edt.clear();
         return;
     }
-    if (!Check_Value)
+    if (!speech.Check_Value)
         return;
-    const int v = byteAt(cellTexts(), 14);
+    const int v = byteAt(texts, 14);
     if (v != 255) {
-        L_Message = QString::number(v);
+        speech.message = v;
         Read_EDT();
     } else {
-        L_Edt = u"Игнорируетя"_s;
-        L_Message = u"-1"_s;
+        speech.L_Edt = u"Игнорируетя"_s;
+        speech.message = -1;
     }
 }

@@ -20,7 +20,7 @@ void Corvane::Form_Load()
     // starts with no document and the slider at 0.
     Slider = 0;
     L_NLine = u"Record #0"_s;
-    L_NByte = u"Byte 0"_s;
+    grid.L_NByte = u"Byte 0"_s;
 }
 
 void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
@@ -30,9 +30,9 @@ void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
 
 bool Corvane::Form_Unload()
 {
-    PendingAction = u"exit"_s;
+    PendingAction = PendingAction::Exit;
     FileSave();
-    return PendingAction == u"ERROR$"_s;
+    return PendingAction == PendingAction::Error;
 }
 
 void Corvane::nExit_Click()
@@ -72,13 +72,13 @@ void Corvane::SBar_3_MouseMove()
 void Corvane::L_Info_User_MouseMove()
 {
     clearHint();
-    if (!L_Info_User.isEmpty())
-        L_Info_User_ToolTip = L_Info_User;
+    if (!grid.L_Info_User.isEmpty())
+        grid.L_Info_User_ToolTip = grid.L_Info_User;
 }
 
 void Corvane::Slider_MouseMove()
 {
-    if (!SBar_1.isEmpty())
+    if (hasDocument())
         L_Info_Line = u"Choose record (50 lines X 32 bytes)"_s;
 }
 

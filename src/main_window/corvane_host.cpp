@@ -19,17 +19,17 @@ void CorvaneHost::focusSlider()
 
 QString CorvaneHost::cellText(int cell) const
 {
-    return corvane_.cells[static_cast<size_t>(cell - 1)].text;
+    return corvane_.grid.cell(cell).text;
 }
 
 void CorvaneHost::setCellText(int cell, const QString& text)
 {
-    corvane_.cells[static_cast<size_t>(cell - 1)].text = text;
+    corvane_.grid.cell(cell).text = text;
 }
 
 void CorvaneHost::setHelp(const QString& text)
 {
-    corvane_.Help = text;
+    corvane_.grid.Help = text;
 }
 
 void CorvaneHost::Read_From_File()

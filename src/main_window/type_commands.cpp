@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 void Corvane::nCurrent_Click()
 {
-    if (SBar_3.isEmpty()) {
+    if (!hasDocument()) {
         platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(Position::ErrorCode::OpenFirst));
         return;
     }

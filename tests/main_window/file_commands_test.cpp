@@ -40,7 +40,7 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
     EXPECT_TRUE(corvane.nSave_Enabled);
     EXPECT_TRUE(corvane.nSaveas_Enabled);
     EXPECT_FALSE(corvane.nEdit_Enabled);
-    EXPECT_TRUE(corvane.Check_Enabled);
+    EXPECT_TRUE(corvane.speech.Check_Enabled);
 }
 
 TEST_F(OpenFile, CancelAfterASizeMessageChangesNothing)
@@ -86,14 +86,14 @@ TEST_F(OpenFile, OpeningWhileARecordIsShownStartsFromPositionZero)
     open(writeNpc(u"a.npc"_s, patternedFile()));
     corvane.setSlider(7);
     corvane.cellClick(3);
-    ASSERT_EQ(corvane.SelectionFlag, u"1"_s);
+    ASSERT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Set);
     const QByteArray other = fileWithRecord(7, {{1, 0xAB}});
     open(writeNpc(u"b.npc"_s, other));
 
     EXPECT_EQ(corvane.Slider, 0);
     EXPECT_EQ(corvane.L_NLine, u"Record #0"_s);
-    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
-    EXPECT_TRUE(corvane.SelectionFlag.isEmpty());
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
+    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Clear);
     EXPECT_EQ(colors(), QString(32, u'.'));
     for (int c = 1; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
@@ -124,7 +124,7 @@ using SaveStep = CorvaneFixture;
 void editFirstByte(Corvane& c, const QString& value)
 {
     c.setSlider(1);
-    c.cells[0].text = value;
+    c.grid.cells[0].text = value;
     c.setSlider(2);
 }
 
@@ -175,7 +175,7 @@ TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
     for (auto command : {&Corvane::nOpen_Click, &Corvane::nNew_Click}) {
         platform.messageAnswers.push_back(MessageAnswer::Cancel);
         (corvane.*command)();
-        EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+        EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     }
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
@@ -211,7 +211,7 @@ TEST_F(SaveStep, SaveOnANewDocumentAsksForANameAndNamesTheCharacter)
     EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - SAVE AS..."_s);
     EXPECT_EQ(platform.saveRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
-    EXPECT_EQ(corvane.PendingAction, u"OK$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Ok);
     EXPECT_EQ(corvane.SBar_2, target);
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s));
     EXPECT_EQ(readFile(target), QByteArray(1600, '\0'));
@@ -257,7 +257,7 @@ TEST_F(SaveStep, CancelledSaveAsWritesNothing)
     editFirstByte(corvane, u"EE"_s);
     platform.saveAnswers.push_back(FakePlatform::cancelled());
     corvane.nSaveas_Click();
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
@@ -276,7 +276,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
     EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
@@ -287,7 +287,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
     corvane.nNew_Click();
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_EQ(corvane.SBar_2, p);
 }

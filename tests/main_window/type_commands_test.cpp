@@ -112,7 +112,7 @@ TEST_F(ChangeKind, TheOpenDocumentIsNotTouched)
     change(p, 1);
     EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
     EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
-    EXPECT_EQ(corvane.cells[0].text, u"0F"_s);
+    EXPECT_EQ(corvane.grid.cells[0].text, u"0F"_s);
     corvane.nSave_Click(); // a later Save writes the old content back
     EXPECT_EQ(readFile(p), patternedFile());
 }
@@ -158,18 +158,18 @@ using ViewMenu = CorvaneFixture;
 TEST_F(ViewMenu, ListsNeedNoFileAndReplaceEachOther)
 {
     corvane.showViewList(ViewList::Trigers);
-    EXPECT_EQ(corvane.List.size(), 500);
+    EXPECT_EQ(corvane.listBox.List.size(), 500);
     EXPECT_EQ(platform.hourglassOn, 1);
     EXPECT_EQ(platform.hourglassOff, 1);
     corvane.showViewList(ViewList::QuestsGive);
     corvane.showViewList(ViewList::QuestsGive);
-    EXPECT_EQ(corvane.List, viewListLines(ViewList::QuestsGive));
+    EXPECT_EQ(corvane.listBox.List, viewListLines(ViewList::QuestsGive));
     EXPECT_EQ(platform.hourglassOn, 1);
     corvane.List_MouseMove();
-    EXPECT_TRUE(corvane.List_ToolTip.isEmpty());
+    EXPECT_TRUE(corvane.listBox.List_ToolTip.isEmpty());
     corvane.List_Click(4);
     corvane.List_GotFocus();
-    EXPECT_EQ(corvane.List_ToolTip, corvane.List[4]);
+    EXPECT_EQ(corvane.listBox.List_ToolTip, corvane.listBox.List[4]);
     corvane.L_Info_Line = u"x"_s;
     corvane.List_MouseMove();
     EXPECT_TRUE(corvane.L_Info_Line.isEmpty());

@@ -97,8 +97,8 @@ TEST_F(EditStories, ChoosingARowShowsItsWorkingValueAndItsHelpInTheMainWindow)
         EXPECT_EQ(edit->ListIndex, c.row);
         EXPECT_EQ(edit->L_H, c.hex) << c.row;
         EXPECT_EQ(edit->L_D, c.dec) << c.row;
-        EXPECT_EQ(corvane.Help, Position::fieldHelpText(c.helpOf)) << c.row;
-        EXPECT_NE(corvane.Help, c.helpOf);
+        EXPECT_EQ(corvane.grid.Help, Position::fieldHelpText(c.helpOf)) << c.row;
+        EXPECT_NE(corvane.grid.Help, c.helpOf);
         EXPECT_FALSE(edit->O_1_Value);
     }
 }
@@ -270,7 +270,7 @@ TEST_F(EditStories, SeveralOverwritesThenCancelLeaveTheDocumentAsItWas)
     EXPECT_EQ(corvane.cellTexts(), before);
     EXPECT_EQ(corvane.Document.NpcFile, document);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
-    EXPECT_EQ(corvane.Help, Position::fieldHelpText(u"Bytes 29-32"_s)); // the last row's help stays
+    EXPECT_EQ(corvane.grid.Help, Position::fieldHelpText(u"Bytes 29-32"_s)); // the last row's help stays
 
     openEditor();
     edit->List_Click(1);
@@ -286,7 +286,7 @@ TEST_F(EditStories, ClosingWithoutApplyGivesTheMainWindowBackUnchanged)
     edit->Form_Unload(); // the close box, Alt+F4, Esc
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(platform.sliderFocus, 1);
-    EXPECT_EQ(corvane.cells[2].text, u"5E"_s);
+    EXPECT_EQ(corvane.grid.cells[2].text, u"5E"_s);
     EXPECT_EQ(corvane.Document.NpcFile, document);
     edit->Form_Unload();
     EXPECT_EQ(platform.sliderFocus, 1);

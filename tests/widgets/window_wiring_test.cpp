@@ -118,7 +118,7 @@ TEST_F(WindowWiring, EscapeAsksToCloseThroughTheSavePrompt)
 {
     openPatterned();
     window.sliderWidget()->setValue(1);
-    window.logic().cells[0].text = u"EE"_s;
+    window.logic().grid.cells[0].text = u"EE"_s;
     window.sliderWidget()->setValue(2); // the edit is committed: the document changed
     ASSERT_TRUE(window.logic().Document.hasUnsavedChanges());
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
