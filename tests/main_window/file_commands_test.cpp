@@ -1,9 +1,11 @@
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include <QFile>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -108,10 +110,7 @@ TEST_F(OpenFile, AFileThatVanishesAfterTheDialogKeepsTheOpenDocument)
     open(first);
     corvane.setSlider(2);
     open(path(u"gone.npc"_s));
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время чтения файла"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Ошибка во время чтения файла"_s)));
     EXPECT_EQ(corvane.SBar_2, first);
     EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
     EXPECT_EQ(corvane.Slider, 2);
@@ -137,10 +136,7 @@ TEST_F(SaveStep, NewAsksOnAChangedDocumentAndNoDiscardsTheChanges)
     platform.messageAnswers.push_back(MessageAnswer::No);
     corvane.nNew_Click();
 
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
-    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + p + u"?"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + p + u"?"_s)));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(corvane.Document.NpcFile, QString(3200, u'0'));
     EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
@@ -272,10 +268,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     // Root ignores file modes: a target under a regular file cannot be written by anyone.
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     corvane.nSaveas_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время сохранения файла"_s)));
     EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(corvane.Document.NpcFile, edited);

@@ -1,9 +1,11 @@
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -212,10 +214,7 @@ TEST_F(SpeechViewer, AReadingErrorIsReportedAndSwitchesTheViewerOff)
     ASSERT_TRUE(QFile::remove(edt));
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"057.edt"_s));
     corvane.Read_EDT();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время чтения файла\r\n"_s + edt);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время чтения файла\r\n"_s + edt)));
     EXPECT_FALSE(corvane.speech.Check_Value);
     EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
     EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());

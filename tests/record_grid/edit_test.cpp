@@ -1,6 +1,7 @@
 // The byte editor's stories, on its logic over the main window's logic and a scripted platform.
 
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include "document/error_text.h"
 #include "main_window/corvane_host.h"
@@ -10,6 +11,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -170,11 +172,7 @@ TEST_F(EditStories, ANumberBoxThatHoldsNoNumberIsReportedAndTheWorkIsKept)
         platform.messages.clear();
         edit->Txt_1 = u"12x"_s; // text that got past the box
         word ? edit->O_2_Click() : edit->O_1_Click();
-        ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-        EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-        EXPECT_EQ(platform.messages[0].text, Position::errorText(Position::ErrorCode::BadInput));
-        EXPECT_EQ(platform.messages[0].text, u"Недопустимый ввод данных"_s);
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Недопустимый ввод данных"_s)));
         EXPECT_TRUE(edit->Shown);
         EXPECT_FALSE(corvane.Enabled);
         EXPECT_EQ(work(3), u"2C"_s);
@@ -202,10 +200,7 @@ TEST_F(EditStories, OverwriteFollowsTheSizeRule)
         platform.messages.clear();
         overwrite(c.row, c.number, c.asWord);
         if (!c.message.isEmpty()) {
-            ASSERT_EQ(platform.messages.size(), 1) << c.row;
-            EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-            EXPECT_EQ(platform.messages[0].title, u"EDIT"_s);
-            EXPECT_EQ(platform.messages[0].text, c.message);
+            EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"EDIT"_s, c.message))) << c.row;
             EXPECT_EQ(edit->WorkBytes, before) << c.row;
         } else {
             EXPECT_TRUE(platform.messages.isEmpty()) << c.row;
