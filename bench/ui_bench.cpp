@@ -2,7 +2,7 @@
 // widget puts them into its QListWidget. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 
-#include "main_window/corvane_window.h"
+#include "widgets/corvane_window.h"
 
 #include <benchmark/benchmark.h>
 

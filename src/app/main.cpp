@@ -1,5 +1,5 @@
 #include "document/fatal.h"
-#include "main_window/corvane_window.h"
+#include "widgets/corvane_window.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -22,7 +22,6 @@ namespace cli {
 
 namespace {
 
-constexpr int WrongSizeCode = 3; // "Неверный размер файла"
 constexpr int LastMessage = 254;
 
 // A decimal number written with digits only; none for anything else.
@@ -50,7 +49,7 @@ bool load(const QString& file, NpcDocument& document, Console& console)
         document.loadBytes(read.bytes);
         return true;
     case ReadStatus::WrongSize:
-        console.error(file + u": "_s + Position::errorText(WrongSizeCode) + u" ("_s
+        console.error(file + u": "_s + Position::errorText(Position::ErrorCode::WrongSize) + u" ("_s
                       + QString::number(fileSizeOf(file)) + u" bytes, an NPC file has "_s
                       + QString::number(npc::FileSize) + u')');
         return false;
@@ -278,7 +277,7 @@ int speech(const QString& edtFile, const QString& message, const QString& kind, 
     case EdtStatus::ReadError:
         break;
     }
-    console.error(edtFile + u": cannot read the file: "_s + Position::errorText(6));
+    console.error(edtFile + u": cannot read the file: "_s + Position::errorText(Position::ErrorCode::ReadFailed));
     return ExitError;
 }
 

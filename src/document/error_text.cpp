@@ -26,9 +26,9 @@ void ErrorText(QString& text)
         text = during + u"сохранения"_s + ofFile;
 }
 
-QString errorText(int code)
+QString errorText(ErrorCode code)
 {
-    QString text = QString::number(code);
+    QString text = QString::number(static_cast<int>(code));
     ErrorText(text);
     return text;
 }

@@ -4,12 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isAllZeroDigits(const QString& slotText)
+bool recordIsEmpty(const NpcDocument& document, int record)
 {
-    for (const QChar c : slotText)
-        if (c != u'0')
-            return false;
-    return true;
+    return isAllZero(document.cellsOfRecord(record), recordByteCount(document.Kind, record));
 }
 
 } // namespace
@@ -24,14 +21,14 @@ int recordsExist(const NpcDocument& document)
     const int last = document.Kind == FileKind::Ja2Ub ? npc::RecordCount : npc::RecordCount - 1;
     int count = 0;
     for (int n = 1; n <= last; ++n)
-        if (!isAllZeroDigits(document.slot(n)))
+        if (!recordIsEmpty(document, n))
             ++count;
     return count;
 }
 
 QString lastRecordNote(const NpcDocument& document)
 {
-    if (document.Kind == FileKind::Buka && !isAllZeroDigits(document.slot(npc::RecordCount)))
+    if (document.Kind == FileKind::Buka && !recordIsEmpty(document, npc::RecordCount))
         return u"Bad last record"_s;
     return QString();
 }

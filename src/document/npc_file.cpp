@@ -15,9 +15,7 @@ int RecordStart(FileKind kind)
 
 int recordHexLength(FileKind kind, int record)
 {
-    if (kind == FileKind::Buka && record == npc::RecordCount)
-        return 2 * npc::ShortRecordBytes;
-    return 2 * npc::RecordBytes;
+    return 2 * recordByteCount(kind, record);
 }
 
 int byteCharPosition(FileKind kind, int record, int byte)
@@ -27,7 +25,7 @@ int byteCharPosition(FileKind kind, int record, int byte)
 
 QString bytesToHex(QByteArrayView bytes)
 {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    const auto& digits = Position::HexDigits;
     QString hex(2 * bytes.size(), Qt::Uninitialized);
     QChar* out = hex.data();
     for (const char b : bytes) {
@@ -131,8 +129,7 @@ Cells NpcDocument::cellsOfRecord(int record) const
 {
     Cells cells;
     const int s = byteCharPosition(Kind, record, 1) - 1; // 0-based
-    const bool shortRecord = Kind == FileKind::Buka && record == npc::RecordCount;
-    const int count = shortRecord ? npc::ShortRecordBytes : npc::RecordBytes;
+    const int count = recordByteCount(Kind, record);
     for (int b = 0; b < count; ++b)
         cells[static_cast<size_t>(b)] = NpcFile.mid(s + 2 * b, 2);
     return cells;

@@ -52,6 +52,28 @@ QByteArray convertBytes(QByteArrayView bytes, FileKind to);
 // The 32 byte cells of the main window: the editing buffer of the shown record.
 using Cells = std::array<QString, npc::RecordBytes>;
 
+// Record access, with bytes numbered from 1 as the cells are.
+// The text of cell b (1..32).
+inline const QString& cellAt(const Cells& cells, int b)
+{
+    return cells[static_cast<size_t>(b - 1)];
+}
+inline QString& cellAt(Cells& cells, int b)
+{
+    return cells[static_cast<size_t>(b - 1)];
+}
+// The value of byte b, read from its two hex digits.
+int byteAt(const Cells& cells, int b);
+// The value of the word at bytes b and b + 1: byte b + 256 * byte b + 1.
+int wordAt(const Cells& cells, int b);
+// Cells 1..count all show "00"; by default all 32 (the empty cells of a short record do not).
+bool isAllZero(const Cells& cells, int count = npc::RecordBytes);
+
+// Record 50 of a Buka document is short: 28 bytes.
+bool isShortRecord(FileKind kind, int record);
+// The bytes of record n (1..50): 32, or 28 for the short record.
+int recordByteCount(FileKind kind, int record);
+
 // The open document and its record slots.
 class NpcDocument {
 public:

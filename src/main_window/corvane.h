@@ -1,68 +1,72 @@
 #pragma once
 
+#include "document/error_text.h"
 #include "document/npc_file.h"
+#include "main_window/speech_viewer.h"
+#include "main_window/view_list_box.h"
 #include "platform/platform.h"
+#include "platform/windows.h"
+#include "record_grid/record_grid.h"
 #include "tables/view_lists.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <array>
 
 // The main window's logic: the state of its controls as plain values and the procedures
-// that change it. The widget (CorvaneWindow) renders this state and forwards events; the
-// tests drive it directly with a scripted Platform.
+// that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
+// out the window requests; the tests drive it directly with a scripted Platform.
 
-enum class CellColor { ColorNormal, ColorHover, ColorSelected };
+// The save step's protocol: the waiting command's word in, the step's answer out.
+enum class PendingAction {
+    None,
+    New,    // "new": File > New waits for the save step
+    Open,   // "open": File > Open... waits
+    Exit,   // "exit": the window is closing
+    Save,   // "save": File > Save
+    SaveAs, // "saveas": File > Save as
+    Ok,     // "OK$": the caller goes on
+    Error,  // "ERROR$": the caller stops, nothing is lost
+};
 
-struct ByteCell {
-    QString text;
-    CellColor color = CellColor::ColorNormal;
+// Inside the save step: where the document belongs, and what the last save did.
+enum class SaveState {
+    None,
+    Old,      // "old": a file exists at the path pane's path
+    New,      // "new": the path pane shows the new document's placeholder
+    NotFound, // "!new!": the path pane names a file that is gone
+    Saved,    // "SAVE$": Save has written the file
+    NotSaved, // "NOSAVE$": nothing was written
 };
 
 class Corvane {
 public:
-    explicit Corvane(Platform& platform);
+    Corvane(Platform& platform, WindowRequests& windows);
 
     // ---- fixed values set at start-up
     const QString CellHint = QStringLiteral("Click-select / Dbl. Click-edit");
     const QString ErrorTitle = QStringLiteral("ERROR");
 
     // ---- controls
-    QString L_Info_Line;                          // hint line
+    QString L_Info_Line;                           // hint line
     QString L_NLine = QStringLiteral("Record #0"); // record number
-    QString L_Info_User;                          // reading of the marked field
-    QString L_Info_User_ToolTip;
-    QString L_NByte = QStringLiteral("Byte 0");   // heading of the marked field
-    QString Help;                                 // help text of the marked field
-    std::array<ByteCell, npc::RecordBytes> cells; // L_1 .. L_32 (cell b is cells[b - 1])
-    int Slider = 0;                               // 0..50
-    QString SBar_1, SBar_2, SBar_3;               // size, path, file name
+    RecordGrid grid;                               // the byte cells and the marked field
+    int Slider = 0;                                // 0..50
+    QString SBar_1, SBar_2, SBar_3;                // size, path, file name
     QString SBar_3_ToolTip;
-    QStringList List;                             // the View list
-    int ListIndex = -1;                           // selected line, -1 for none
-    QString List_ToolTip;
+    ViewListBox listBox;
+    SpeechViewer speech;
     bool nSave_Enabled = false;
     bool nSaveas_Enabled = false;
     bool nEdit_Enabled = false;
     bool Enabled = true; // the main window takes input
 
-    // ---- speech viewer
-    bool Check_Enabled = false;
-    bool Check_Value = false;
-    bool Com1_Enabled = false;
-    bool Com2_Enabled = false;
-    QString L_Message = QStringLiteral("0");
-    QString L_Edt;
-    QString SpeechPath;
-    int SpeechKind = 0;
-
     // ---- document and protocol variables
     NpcDocument Document;
     QString FilePath;
-    QString PendingAction;
-    QString SaveState;
-    QString SelectionFlag;
+    ::PendingAction PendingAction = PendingAction::None;
+    ::SaveState SaveState = SaveState::None;
+
+    // A document is open (loaded or created).
+    bool hasDocument() const { return Document.isLoaded(); }
 
     // ---- start-up and closing
     void Form_Load();
@@ -107,9 +111,7 @@ public:
     bool Record_Exsist() const;   // the shown record is all zero
     bool Record_Exsist_1() const; // the shown record is complete
     bool Move_L() const;          // the cells are live
-    void L_All_Cls();
-    void All_L_Color_Back();
-    Cells cellTexts() const;
+    Cells cellTexts() const { return grid.texts(); }
 
     // ---- byte cells (cell 1..32)
     void cellMouseMove(int cell);
@@ -133,11 +135,14 @@ public:
     void Com2_Click();
 
 private:
+    // Runs the save step for `action` and then `command`, unless the step says stop. New and
+    // Open offer to save only unsaved changes; Save and Save as always run the step.
+    void saveStepThen(::PendingAction action, void (Corvane::*command)());
     // The open dialog for an NPC file: the two filter entries, an existing file only.
     static FileDialogRequest npcOpenRequest(const QString& title);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
-    void showError(MessageIcon icon, int code);
+    void showError(MessageIcon icon, Position::ErrorCode code);
     void namePanesAfterSave();
     void resetViewForNewDocument();
     void speechStepOfByte14();
@@ -145,4 +150,5 @@ private:
     bool speechFileVanished();
 
     Platform& platform_;
+    WindowRequests& windows_;
 };

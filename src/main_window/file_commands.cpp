@@ -19,16 +19,22 @@ bool fileExists(const QString& path)
 
 } // namespace
 
-void Corvane::nOpen_Click()
+void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
 {
-    if (Document.hasUnsavedChanges()) {
+    const bool offers = action == PendingAction::Save || action == PendingAction::SaveAs;
+    if (offers || Document.hasUnsavedChanges()) {
         platform_.focusSlider();
-        PendingAction = u"open"_s;
+        PendingAction = action;
         FileSave();
-        if (PendingAction != u"OK$"_s)
+        if (PendingAction != PendingAction::Ok)
             return;
     }
-    FileOpen();
+    (this->*command)();
+}
+
+void Corvane::nOpen_Click()
+{
+    saveStepThen(PendingAction::Open, &Corvane::FileOpen);
 }
 
 FileDialogRequest Corvane::npcOpenRequest(const QString& title)
@@ -56,12 +62,12 @@ void Corvane::FileOpen()
         read = readNpcFile(FilePath);
         if (read.status != ReadStatus::WrongSize)
             break;
-        showError(MessageIcon::Exclamation, 3);
+        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
     }
     if (read.status != ReadStatus::Ok) {
         // The file vanished or cannot be read after the dialog: the open document, its
         // view and its panes stay as they were.
-        showError(MessageIcon::Exclamation, 6);
+        showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
         return;
     }
 
@@ -76,28 +82,21 @@ void Corvane::FileOpen()
 
 void Corvane::resetViewForNewDocument()
 {
-    Check_Enabled = true;
-    All_L_Color_Back();
-    L_Edt.clear();
-    L_Info_User.clear();
-    SelectionFlag.clear();
+    speech.Check_Enabled = true;
+    grid.All_L_Color_Back();
+    speech.L_Edt.clear();
+    grid.L_Info_User.clear();
+    grid.SelectionFlag = SelectionFlag::Clear;
     nEdit_Enabled = false;
     nSave_Enabled = true;
     nSaveas_Enabled = true;
     SBar_3_ToolTip.clear();
-    Help.clear();
+    grid.Help.clear();
 }
 
 void Corvane::nNew_Click()
 {
-    if (Document.hasUnsavedChanges()) {
-        platform_.focusSlider();
-        PendingAction = u"new"_s;
-        FileSave();
-        if (PendingAction != u"OK$"_s)
-            return;
-    }
-    GreatNewFile();
+    saveStepThen(PendingAction::New, &Corvane::GreatNewFile);
 }
 
 void Corvane::GreatNewFile()
@@ -112,20 +111,12 @@ void Corvane::GreatNewFile()
 
 void Corvane::nSave_Click()
 {
-    platform_.focusSlider();
-    PendingAction = u"save"_s;
-    FileSave();
-    if (PendingAction == u"OK$"_s)
-        namePanesAfterSave();
+    saveStepThen(PendingAction::Save, &Corvane::namePanesAfterSave);
 }
 
 void Corvane::nSaveas_Click()
 {
-    platform_.focusSlider();
-    PendingAction = u"saveas"_s;
-    FileSave();
-    if (PendingAction == u"OK$"_s)
-        namePanesAfterSave();
+    saveStepThen(PendingAction::SaveAs, &Corvane::namePanesAfterSave);
 }
 
 void Corvane::namePanesAfterSave()
@@ -139,7 +130,7 @@ void Corvane::namePanesAfterSave()
 void Corvane::FileSave()
 {
     ForSave();
-    if (PendingAction == u"OK$"_s || PendingAction == u"ERROR$"_s)
+    if (PendingAction == PendingAction::Ok || PendingAction == PendingAction::Error)
         return;
     if (!Document.hasUnsavedChanges())
         return;
@@ -149,31 +140,31 @@ void Corvane::FileSave()
                           MessageButtons::YesNoCancel);
     switch (answer) {
     case MessageAnswer::Yes:
-        if (SaveState == u"old"_s) {
+        if (SaveState == SaveState::Old) {
             FilePath = SBar_2;
             if (!Save()) {
-                PendingAction = u"ERROR$"_s;
+                PendingAction = PendingAction::Error;
                 return;
             }
         } else {
             SaveAs();
-            if (SaveState != u"SAVE$"_s) {
-                PendingAction = u"ERROR$"_s;
+            if (SaveState != SaveState::Saved) {
+                PendingAction = PendingAction::Error;
                 return;
             }
         }
         // Saved: the waiting command replaces the document or ends the program. Until it
         // does, the document stays whole and now counts as saved.
         Document.SavedNpcFile = Document.NpcFile;
-        PendingAction = u"OK$"_s;
+        PendingAction = PendingAction::Ok;
         return;
     case MessageAnswer::No:
         // Not saved: the waiting command replaces the document; if it does not (a cancelled
         // dialog), the document stays open with its changes.
-        PendingAction = u"OK$"_s;
+        PendingAction = PendingAction::Ok;
         return;
     default:
-        PendingAction = u"ERROR$"_s;
+        PendingAction = PendingAction::Error;
         return;
     }
 }
@@ -182,47 +173,47 @@ void Corvane::ForSave()
 {
     const QString path = SBar_2;
     if (fileExists(path))
-        SaveState = u"old"_s;
+        SaveState = SaveState::Old;
     else if (path == NewDocumentPath)
-        SaveState = u"new"_s;
+        SaveState = SaveState::New;
     else
-        SaveState = u"!new!"_s;
+        SaveState = SaveState::NotFound;
 
-    if (PendingAction == u"new"_s || PendingAction == u"open"_s || PendingAction == u"exit"_s)
+    if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit)
         return;
 
     const auto finishSaveAs = [this] {
         SaveAs();
-        settleSave(SaveState == u"SAVE$"_s);
+        settleSave(SaveState == SaveState::Saved);
     };
 
-    if (PendingAction == u"save"_s) {
-        if (SaveState == u"old"_s) {
+    if (PendingAction == PendingAction::Save) {
+        if (SaveState == SaveState::Old) {
             FilePath = path;
             settleSave(Save());
             return;
         }
-        if (SaveState == u"!new!"_s) {
+        if (SaveState == SaveState::NotFound) {
             platform_.message(MessageIcon::Critical, ErrorTitle,
                               u"Файл "_s + path + u" не найден!\r\nВозможно он был удален или перемещен"_s);
         }
         finishSaveAs();
         return;
     }
-    if (PendingAction == u"saveas"_s) {
+    if (PendingAction == PendingAction::SaveAs) {
         finishSaveAs();
         return;
     }
-    Position::fatal(Position::errorText(2));
+    Position::fatal(Position::errorText(Position::ErrorCode::MemoryFault));
 }
 
 void Corvane::settleSave(bool saved)
 {
     if (saved) {
         Document.SavedNpcFile = Document.NpcFile;
-        PendingAction = u"OK$"_s;
+        PendingAction = PendingAction::Ok;
     } else {
-        PendingAction = u"ERROR$"_s;
+        PendingAction = PendingAction::Error;
     }
 }
 
@@ -236,7 +227,7 @@ void Corvane::SaveAs()
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(request);
     if (!chosen.accepted) {
-        SaveState = u"NOSAVE$"_s;
+        SaveState = SaveState::NotSaved;
         return;
     }
     FilePath = chosen.path;
@@ -248,10 +239,10 @@ bool Corvane::Save()
     if (!Document.isLoaded() || !writeNpcFile(FilePath, Document.bytes())) {
         // The write is atomic: the file on disk is as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
-        SaveState = u"NOSAVE$"_s;
-        showError(MessageIcon::Critical, 8);
+        SaveState = SaveState::NotSaved;
+        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
         return false;
     }
-    SaveState = u"SAVE$"_s;
+    SaveState = SaveState::Saved;
     return true;
 }

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 void Corvane::nCurrent_Click()
 {
-    if (SBar_3.isEmpty()) {
-        platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(5));
+    if (!hasDocument()) {
+        platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(Position::ErrorCode::OpenFirst));
         return;
     }
     platform_.message(MessageIcon::Information, u"FILE INFO:"_s, fileInfoText(Document));
@@ -25,7 +25,7 @@ void Corvane::nChaing_Click()
     FilePath = source.path;
     const NpcReadResult read = readNpcFile(FilePath);
     if (read.status == ReadStatus::WrongSize) {
-        showError(MessageIcon::Exclamation, 3);
+        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
         return;
     }
     if (read.status != ReadStatus::Ok)
@@ -50,7 +50,7 @@ void Corvane::nChaing_Click()
     } else if (chosen.entry == 2) {
         to = FileKind::Ja2Ub;
     } else {
-        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(4));
+        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(Position::ErrorCode::NotSaved));
         return;
     }
     if (to == kind)
@@ -60,5 +60,5 @@ void Corvane::nChaing_Click()
     // itself unless the user named another one there.
     const QString destination = chosen.path.isEmpty() ? FilePath : chosen.path;
     if (!writeNpcFile(destination, convertBytes(read.bytes, to)))
-        showError(MessageIcon::Critical, 8);
+        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Everything the window logic says to the user or asks of the desktop goes through this
-// interface: file dialogs, message boxes, the beep, the keyboard focus, the mouse pointer
-// and the secondary windows. The editor implements it with Qt widgets; tests script it.
+// Everything the window logic says to the user goes through this interface: file dialogs,
+// message boxes, the beep, the keyboard focus and the mouse pointer. The window moves are
+// WindowRequests (windows.h). The editor implements it with Qt widgets; tests script it.
 
 struct FileDialogRequest {
     QString title;
@@ -40,13 +40,6 @@ public:
     virtual void beep() = 0;
     virtual void focusSlider() = 0;
     virtual void setHourglass(bool on) = 0;
-
-    // Asks the main window to close; closing runs the window's unload step, which may refuse.
-    virtual void closeMainWindow() = 0;
-    // Shows the byte editor on the shown record (the main window is already disabled).
-    virtual void showByteEditor() = 0;
-    // Shows the About window.
-    virtual void showAbout() = 0;
 };
 
 // The entries of a "description|pattern|..." filter, as (description, pattern) pairs.

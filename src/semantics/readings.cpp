@@ -16,23 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString& cell(const Cells& cells, int b)
-{
-    return cells[static_cast<size_t>(b - 1)];
-}
-
-// The number of byte b (1..32).
-int byteOf(const Cells& cells, int b)
-{
-    return Position::hexPairValue(cell(cells, b));
-}
-
-// The number of the word at bytes b and b + 1: first byte + 256 * second byte.
-int wordOf(const Cells& cells, int b)
-{
-    return Position::wordValue(cell(cells, b), cell(cells, b + 1));
-}
-
 // The cell's text is exactly the two characters `high` `low`.
 bool cellIs(const QString& text, char16_t high, char16_t low)
 {
@@ -42,7 +25,7 @@ bool cellIs(const QString& text, char16_t high, char16_t low)
 // Both bytes of the word at b are "FF" as text.
 bool wordCellsAreFF(const Cells& cells, int b)
 {
-    return cellIs(cell(cells, b), u'F', u'F') && cellIs(cell(cells, b + 1), u'F', u'F');
+    return cellIs(cellAt(cells, b), u'F', u'F') && cellIs(cellAt(cells, b + 1), u'F', u'F');
 }
 
 // The decimal text of a number as QString::number writes it, held in place: a reading
@@ -89,11 +72,11 @@ Decimal num(int v)
     return Decimal(v);
 }
 
-constexpr int LastItem = 350;
-constexpr int LastFact = 499;
-constexpr int QuestCount = 30;
-constexpr int LastNpc = 169;
-constexpr int RecordCount = 50;
+constexpr int LastItem = Position::ItemCount - 1;
+constexpr int LastFact = Position::FactCount - 1;
+using Position::QuestCount;
+constexpr int LastNpc = Position::NpcNameCount - 1;
+using npc::RecordCount;
 constexpr int MaxLeadership = 100;
 constexpr int NoneByte = 255;
 
@@ -108,11 +91,11 @@ struct TriggerTexts {
 
 QString triggerReading(const Cells& cells, int b, const TriggerTexts& texts)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
     if (wordCellsAreFF(cells, b))
         return Position::rowText(texts.notTested);
-    const int v = wordOf(cells, b);
+    const int v = wordAt(cells, b);
     if (v <= LastFact)
         return u"Тригер №_"_s + num(v) + u" <"_s + Position::factText(v) + QStringView(texts.tail);
     return u"№_"_s + num(v) + QStringView(texts.tooLarge);
@@ -125,19 +108,11 @@ QString questNumberUnknown(int v)
 
 } // namespace
 
-bool recordIsAllZero(const Cells& cells)
-{
-    for (const QString& c : cells)
-        if (!cellIs(c, u'0', u'0'))
-            return false;
-    return true;
-}
-
 QString Info_For_Bytes_1_2(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const QString digits = cell(cells, 1) + cell(cells, 2);
+    const QString digits = cellAt(cells, 1) + cellAt(cells, 2);
     if (digits == u"0000"_s)
         return u"Эта запись будет сработывать всегда, без передачи на стандартные записи"_s;
     if (digits == u"0200"_s)
@@ -149,9 +124,9 @@ QString Info_For_Bytes_1_2(const Cells& cells)
 
 QString Info_For_Bytes_3_4(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = wordOf(cells, 3);
+    const int v = wordAt(cells, 3);
     if (v <= LastItem) {
         const QString name = Position::itemNameOf(v);
         if (name == IgnoredItem)
@@ -179,9 +154,9 @@ QString Info_For_Bytes_7_8(const Cells& cells)
 
 QString Info_For_Byte_9(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 9);
+    const int v = byteAt(cells, 9);
     if (v == NoneByte)
         return u"№_-1 Запись не проверяет получение квеста игроком"_s;
     if (v < QuestCount)
@@ -192,9 +167,9 @@ QString Info_For_Byte_9(const Cells& cells)
 
 QString Info_For_Byte_10(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 10);
+    const int v = byteAt(cells, 10);
     if (v == NoneByte)
         return u"Данная запись не сработает никогда!"_s;
     if (v == 0)
@@ -204,9 +179,9 @@ QString Info_For_Byte_10(const Cells& cells)
 
 QString Info_For_Byte_11(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 11);
+    const int v = byteAt(cells, 11);
     if (v == NoneByte)
         return u"Ограничений на срабатование данной записи нет"_s;
     if (v == 0)
@@ -216,9 +191,9 @@ QString Info_For_Byte_11(const Cells& cells)
 
 QString Info_For_Byte_12(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 12);
+    const int v = byteAt(cells, 12);
     QString t = Position::approachText(v);
     // Without a row the text is still the number, at most three digits.
     if (t.size() < 4)
@@ -228,9 +203,9 @@ QString Info_For_Byte_12(const Cells& cells)
 
 QString Info_For_Byte_13(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 13);
+    const int v = byteAt(cells, 13);
     if (v > MaxLeadership)
         return u"Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть "_s + num(v)
                + u")"_s;
@@ -241,9 +216,9 @@ QString Info_For_Byte_13(const Cells& cells)
 
 QString Info_For_Byte_14(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 14);
+    const int v = byteAt(cells, 14);
     if (v == NoneByte)
         return u"НПЦ ничего не скажет"_s;
     return u"НПЦ скажет фразу №_"_s + num(v);
@@ -251,10 +226,10 @@ QString Info_For_Byte_14(const Cells& cells)
 
 QString Info_For_Byte_15(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int m = byteOf(cells, 14);
-    const int n = byteOf(cells, 15);
+    const int m = byteAt(cells, 14);
+    const int n = byteAt(cells, 15);
     if (m == NoneByte && n == 1)
         return u"НПЦ ничего не скажет"_s;
     if (m == NoneByte)
@@ -269,9 +244,9 @@ QString Info_For_Byte_15(const Cells& cells)
 
 QString Info_For_Byte_16(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 16);
+    const int v = byteAt(cells, 16);
     if (v == NoneByte)
         return u"Данная запись не дает квестов"_s;
     if (v < QuestCount)
@@ -281,9 +256,9 @@ QString Info_For_Byte_16(const Cells& cells)
 
 QString Info_For_Byte_17(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 17);
+    const int v = byteAt(cells, 17);
     if (v == NoneByte)
         return u"Данная запись не принимает квестов"_s;
     if (v < QuestCount)
@@ -293,9 +268,9 @@ QString Info_For_Byte_17(const Cells& cells)
 
 QString Info_For_Byte_18(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 18);
+    const int v = byteAt(cells, 18);
     if (v == NoneByte)
         return u"Данная запись не передает управление"_s;
     if (v <= LastNpc)
@@ -306,9 +281,9 @@ QString Info_For_Byte_18(const Cells& cells)
 
 QString Info_For_Byte_19(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = byteOf(cells, 19);
+    const int v = byteAt(cells, 19);
     if (v == NoneByte)
         return u"Данная запись не передает управление"_s;
     // Inside a record the first record of a file is number 0; the window shows it as Record #1.
@@ -319,9 +294,9 @@ QString Info_For_Byte_19(const Cells& cells)
 
 QString Info_For_Byte_20(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    if (byteOf(cells, 20) == 0)
+    if (byteAt(cells, 20) == 0)
         return u"Unknown byte"_s;
     return u"Данный байт у всех существующих НПЦ = '00'!"_s;
 }
@@ -336,9 +311,9 @@ QString Info_For_Bytes_21_22(const Cells& cells)
 
 QString Info_For_Bytes_23_24(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = wordOf(cells, 23);
+    const int v = wordAt(cells, 23);
     if (v <= LastItem) {
         const QString name = Position::itemNameOf(v);
         if (name == IgnoredItem)
@@ -350,18 +325,18 @@ QString Info_For_Bytes_23_24(const Cells& cells)
 
 QString Info_For_Bytes_25_26(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
     if (wordCellsAreFF(cells, 25))
         return u"Данная запись не перемещает НПЦ"_s;
-    return u"НПЦ переместиться на координаты "_s + num(wordOf(cells, 25));
+    return u"НПЦ переместиться на координаты "_s + num(wordAt(cells, 25));
 }
 
 QString Info_For_Bytes_27_28(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
-    const int v = wordOf(cells, 27);
+    const int v = wordAt(cells, 27);
     QString t = Position::actionText(v);
     // Without a row the text is still the number, at most five digits.
     if (t.size() < 6)
@@ -371,10 +346,10 @@ QString Info_For_Bytes_27_28(const Cells& cells)
 
 QString Info_For_Bytes_29_32(const Cells& cells)
 {
-    if (recordIsAllZero(cells))
+    if (isAllZero(cells))
         return BadRecordText;
     for (int b = 29; b <= 32; ++b)
-        if (!cellIs(cell(cells, b), u'0', u'0'))
+        if (!cellIs(cellAt(cells, b), u'0', u'0'))
             return u"Данные байты у всех существующих НПЦ = '00'!"_s;
     return u"Unknown bytes"_s;
 }

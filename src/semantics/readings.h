@@ -6,7 +6,7 @@
 
 // The one-line reading of a field's value in the current record, for L_Info_User. Each
 // reading is a pure function of the 32 cell texts of the shown record; an all-zero record
-// reads "Bad record". The speech step of byte 14 belongs to the window, not to the reading.
+// (isAllZero) reads "Bad record". The speech step of byte 14 belongs to the window, not to the reading.
 
 QString Info_For_Bytes_1_2(const Cells& cells);
 QString Info_For_Bytes_3_4(const Cells& cells);
@@ -32,9 +32,6 @@ QString Info_For_Bytes_29_32(const Cells& cells);
 
 // The reading of field `fieldIndex` (0..20, the order of Fields in field_table.h).
 QString fieldReading(int fieldIndex, const Cells& cells);
-
-// Record_Exsist: all 32 cells show "00". The empty cells of Buka record 50 do not.
-bool recordIsAllZero(const Cells& cells);
 
 // The text shown for an all-zero record.
 inline const QString BadRecordText = QStringLiteral("Bad record");

@@ -433,7 +433,8 @@ constexpr const char16_t* kFactTexts[] = {
     /* 423 */ u"Биггинс в отряде и вентилятор остановлен (UB)",
 };
 
-static_assert(std::size(kFactTexts) == 424);
+static_assert(std::size(kFactTexts) == FactRowCount);
+static_assert(FactRowCount <= FactCount);
 
 } // namespace
 

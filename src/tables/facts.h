@@ -4,6 +4,10 @@
 
 namespace Position {
 
+// The game has facts 0..499; the table names the first FactRowCount of them.
+inline constexpr int FactCount = 500;
+inline constexpr int FactRowCount = 424;
+
 // Fact (trigger) number in, the fact's text out; no row (the table has gaps): unchanged.
 void FactText(QString& code);
 QString factText(int code);

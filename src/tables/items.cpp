@@ -360,7 +360,7 @@ constexpr const char16_t* kItemNames[] = {
     /* 350 */ u"Имячко",
 };
 
-static_assert(std::size(kItemNames) == 351);
+static_assert(std::size(kItemNames) == ItemCount);
 
 } // namespace
 

@@ -179,7 +179,7 @@ constexpr const char16_t* kNpcNames[] = {
     /* 169 */ u"",
 };
 
-static_assert(std::size(kNpcNames) == 170);
+static_assert(std::size(kNpcNames) == NpcNameCount);
 
 } // namespace
 

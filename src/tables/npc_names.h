@@ -4,6 +4,9 @@
 
 namespace Position {
 
+// Characters 0..169 have a row.
+inline constexpr int NpcNameCount = 170;
+
 // Character number (decimal digits, no leading zeros) in, the character's name out;
 // a text without a row (also "007" or "") is left unchanged.
 void NpcNameOf(QString& code);

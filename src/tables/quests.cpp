@@ -73,8 +73,8 @@ constexpr const char16_t* kQuestEnd[] = {
     /* 29 */ u"No 29 Yet",
 };
 
-static_assert(std::size(kQuestStart) == 30);
-static_assert(std::size(kQuestEnd) == 30);
+static_assert(std::size(kQuestStart) == QuestCount);
+static_assert(std::size(kQuestEnd) == QuestCount);
 
 } // namespace
 

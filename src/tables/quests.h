@@ -4,6 +4,9 @@
 
 namespace Position {
 
+// Quests 0..29, in both tables.
+inline constexpr int QuestCount = 30;
+
 // Quest number in, the text of the quest as given (byte 9, byte 16) out; no row: unchanged.
 void QuestStartText(QString& code);
 // Quest number in, the text of the quest as taken back (byte 17) out; no row: unchanged.

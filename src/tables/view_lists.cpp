@@ -79,15 +79,15 @@ QStringList viewListLines(ViewList list)
     case ViewList::InputCodes:
         return fixedLines(std::begin(kInputCodeLines), std::end(kInputCodeLines));
     case ViewList::Items:
-        return numberedLines(350, ByteForm::LowHigh, Position::ItemNameOf);
+        return numberedLines(Position::ItemCount - 1, ByteForm::LowHigh, Position::ItemNameOf);
     case ViewList::NpcNames:
-        return numberedLines(169, ByteForm::OneByte, Position::NpcNameOf);
+        return numberedLines(Position::NpcNameCount - 1, ByteForm::OneByte, Position::NpcNameOf);
     case ViewList::QuestsGive:
-        return numberedLines(29, ByteForm::OneByte, Position::QuestStartText);
+        return numberedLines(Position::QuestCount - 1, ByteForm::OneByte, Position::QuestStartText);
     case ViewList::QuestsTake:
-        return numberedLines(29, ByteForm::OneByte, Position::QuestEndText);
+        return numberedLines(Position::QuestCount - 1, ByteForm::OneByte, Position::QuestEndText);
     case ViewList::Trigers:
-        return numberedLines(499, ByteForm::LowHigh, Position::FactText, true);
+        return numberedLines(Position::FactCount - 1, ByteForm::LowHigh, Position::FactText, true);
     }
     return {};
 }

@@ -1,9 +1,11 @@
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include <QFile>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -40,7 +42,7 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
     EXPECT_TRUE(corvane.nSave_Enabled);
     EXPECT_TRUE(corvane.nSaveas_Enabled);
     EXPECT_FALSE(corvane.nEdit_Enabled);
-    EXPECT_TRUE(corvane.Check_Enabled);
+    EXPECT_TRUE(corvane.speech.Check_Enabled);
 }
 
 TEST_F(OpenFile, CancelAfterASizeMessageChangesNothing)
@@ -86,14 +88,14 @@ TEST_F(OpenFile, OpeningWhileARecordIsShownStartsFromPositionZero)
     open(writeNpc(u"a.npc"_s, patternedFile()));
     corvane.setSlider(7);
     corvane.cellClick(3);
-    ASSERT_EQ(corvane.SelectionFlag, u"1"_s);
+    ASSERT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Set);
     const QByteArray other = fileWithRecord(7, {{1, 0xAB}});
     open(writeNpc(u"b.npc"_s, other));
 
     EXPECT_EQ(corvane.Slider, 0);
     EXPECT_EQ(corvane.L_NLine, u"Record #0"_s);
-    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
-    EXPECT_TRUE(corvane.SelectionFlag.isEmpty());
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
+    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Clear);
     EXPECT_EQ(colors(), QString(32, u'.'));
     for (int c = 1; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
@@ -108,10 +110,7 @@ TEST_F(OpenFile, AFileThatVanishesAfterTheDialogKeepsTheOpenDocument)
     open(first);
     corvane.setSlider(2);
     open(path(u"gone.npc"_s));
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время чтения файла"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Ошибка во время чтения файла"_s)));
     EXPECT_EQ(corvane.SBar_2, first);
     EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
     EXPECT_EQ(corvane.Slider, 2);
@@ -124,7 +123,7 @@ using SaveStep = CorvaneFixture;
 void editFirstByte(Corvane& c, const QString& value)
 {
     c.setSlider(1);
-    c.cells[0].text = value;
+    c.grid.cells[0].text = value;
     c.setSlider(2);
 }
 
@@ -137,10 +136,7 @@ TEST_F(SaveStep, NewAsksOnAChangedDocumentAndNoDiscardsTheChanges)
     platform.messageAnswers.push_back(MessageAnswer::No);
     corvane.nNew_Click();
 
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
-    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + p + u"?"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + p + u"?"_s)));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(corvane.Document.NpcFile, QString(3200, u'0'));
     EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
@@ -175,7 +171,7 @@ TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
     for (auto command : {&Corvane::nOpen_Click, &Corvane::nNew_Click}) {
         platform.messageAnswers.push_back(MessageAnswer::Cancel);
         (corvane.*command)();
-        EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+        EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     }
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
@@ -211,7 +207,7 @@ TEST_F(SaveStep, SaveOnANewDocumentAsksForANameAndNamesTheCharacter)
     EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - SAVE AS..."_s);
     EXPECT_EQ(platform.saveRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
-    EXPECT_EQ(corvane.PendingAction, u"OK$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Ok);
     EXPECT_EQ(corvane.SBar_2, target);
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s));
     EXPECT_EQ(readFile(target), QByteArray(1600, '\0'));
@@ -257,7 +253,7 @@ TEST_F(SaveStep, CancelledSaveAsWritesNothing)
     editFirstByte(corvane, u"EE"_s);
     platform.saveAnswers.push_back(FakePlatform::cancelled());
     corvane.nSaveas_Click();
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
@@ -272,11 +268,8 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     // Root ignores file modes: a target under a regular file cannot be written by anyone.
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     corvane.nSaveas_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время сохранения файла"_s)));
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
@@ -287,7 +280,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
     corvane.nNew_Click();
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_EQ(corvane.SBar_2, p);
 }
@@ -314,7 +307,7 @@ TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)
 TEST_F(SaveStep, ExitAndEscapeAskTheWindowToClose)
 {
     int unloads = 0;
-    platform.onClose = [&] { ++unloads; corvane.Form_Unload(); };
+    windows.onClose = [&] { ++unloads; corvane.Form_Unload(); };
     corvane.nExit_Click();
     corvane.ComExit_Click();
     EXPECT_EQ(unloads, 2);

@@ -1,8 +1,10 @@
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -35,7 +37,7 @@ TEST_F(ChangeKind, Ja2UbToBukaAndBackInPlace)
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
 
     const QByteArray buka = readFile(p);
-    EXPECT_EQ(buka.left(4), QByteArray("\x39\x00\x35\x00", 4));
+    EXPECT_EQ(buka.left(4), BukaHeader);
     EXPECT_EQ(buka.mid(4), patternedFile().left(1596));
 
     change(p, 2);
@@ -80,10 +82,7 @@ TEST_F(ChangeKind, RefusalsAndFailuresAreReported)
     for (const Case& c : cases) {
         platform.messages.clear();
         change(p, c.entry, c.target);
-        ASSERT_EQ(platform.messages.size(), 1) << c.entry;
-        EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-        EXPECT_EQ(platform.messages[0].text, c.text);
-        EXPECT_EQ(platform.messages[0].icon, c.icon);
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(c.icon, u"ERROR"_s, c.text))) << c.entry;
         EXPECT_EQ(readFile(p), patternedFile());
     }
 }
@@ -93,9 +92,7 @@ TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
     const QString p = writeNpc(u"a.npc"_s, QByteArray(1599, 'x'));
     platform.openAnswers.push_back(FakePlatform::chosen(p));
     corvane.nChaing_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(platform.messages[0].text, u"Неверный размер файла"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Неверный размер файла"_s)));
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_TRUE(platform.saveRequests.isEmpty());
 
@@ -112,7 +109,7 @@ TEST_F(ChangeKind, TheOpenDocumentIsNotTouched)
     change(p, 1);
     EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
     EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
-    EXPECT_EQ(corvane.cells[0].text, u"0F"_s);
+    EXPECT_EQ(corvane.grid.cells[0].text, u"0F"_s);
     corvane.nSave_Click(); // a later Save writes the old content back
     EXPECT_EQ(readFile(p), patternedFile());
 }
@@ -122,14 +119,11 @@ using FileInfo = CorvaneFixture;
 TEST_F(FileInfo, ReportsTheKindAndTheRecordsInUse)
 {
     corvane.nCurrent_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Для определения формата файла его нужно сначала открыть!"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Information, u"CORVANE"_s, u"Для определения формата файла его нужно сначала открыть!"_s)));
 
     struct Case { QByteArray file; QString text; };
     QByteArray bukaBadLast = fileWithRecord(3, {{5, 1}});
-    bukaBadLast.replace(0, 4, QByteArray("\x39\x00\x35\x00", 4));
+    bukaBadLast.replace(0, 4, BukaHeader);
     bukaBadLast[1599] = 0x10;
     const Case cases[] = {
         {QByteArray(1600, '\0'), u"Type: JA2-eng. & UB-any ver. Records exist: 0 "_s},
@@ -142,10 +136,7 @@ TEST_F(FileInfo, ReportsTheKindAndTheRecordsInUse)
         platform.messages.clear();
         open(writeNpc(u"f.npc"_s, c.file));
         corvane.nCurrent_Click();
-        ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_EQ(platform.messages[0].title, u"FILE INFO:"_s);
-        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
-        EXPECT_EQ(platform.messages[0].text, c.text);
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Information, u"FILE INFO:"_s, c.text)));
     }
     platform.messages.clear();
     corvane.nNew_Click();
@@ -158,18 +149,18 @@ using ViewMenu = CorvaneFixture;
 TEST_F(ViewMenu, ListsNeedNoFileAndReplaceEachOther)
 {
     corvane.showViewList(ViewList::Trigers);
-    EXPECT_EQ(corvane.List.size(), 500);
+    EXPECT_EQ(corvane.listBox.List.size(), 500);
     EXPECT_EQ(platform.hourglassOn, 1);
     EXPECT_EQ(platform.hourglassOff, 1);
     corvane.showViewList(ViewList::QuestsGive);
     corvane.showViewList(ViewList::QuestsGive);
-    EXPECT_EQ(corvane.List, viewListLines(ViewList::QuestsGive));
+    EXPECT_EQ(corvane.listBox.List, viewListLines(ViewList::QuestsGive));
     EXPECT_EQ(platform.hourglassOn, 1);
     corvane.List_MouseMove();
-    EXPECT_TRUE(corvane.List_ToolTip.isEmpty());
+    EXPECT_TRUE(corvane.listBox.List_ToolTip.isEmpty());
     corvane.List_Click(4);
     corvane.List_GotFocus();
-    EXPECT_EQ(corvane.List_ToolTip, corvane.List[4]);
+    EXPECT_EQ(corvane.listBox.List_ToolTip, corvane.listBox.List[4]);
     corvane.L_Info_Line = u"x"_s;
     corvane.List_MouseMove();
     EXPECT_TRUE(corvane.L_Info_Line.isEmpty());

@@ -1,9 +1,10 @@
 #pragma once
 
 // A scripted Platform for the window-logic tests: dialogs and message boxes answer from
-// queues, and every call is recorded.
+// queues, and every call is recorded. FakeWindows records the window requests.
 
 #include "platform/platform.h"
+#include "platform/windows.h"
 
 #include <QList>
 
@@ -31,11 +32,6 @@ public:
     int sliderFocus = 0;
     int hourglassOn = 0;
     int hourglassOff = 0;
-    int byteEditorShown = 0;
-    int aboutShown = 0;
-    int closeRequests = 0;
-    std::function<void()> onClose; // what closing the window runs (the unload step)
-    std::function<void()> onShowByteEditor;
 
     static FileDialogResult chosen(const QString& path, int entry = 1)
     {
@@ -81,6 +77,21 @@ public:
     void beep() override { ++beeps; }
     void focusSlider() override { ++sliderFocus; }
     void setHourglass(bool on) override { ++(on ? hourglassOn : hourglassOff); }
+
+    bool allAnswersUsed() const
+    {
+        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty();
+    }
+};
+
+class FakeWindows : public WindowRequests {
+public:
+    int byteEditorShown = 0;
+    int aboutShown = 0;
+    int closeRequests = 0;
+    std::function<void()> onClose; // what closing the window runs (the unload step)
+    std::function<void()> onShowByteEditor;
+
     void closeMainWindow() override
     {
         ++closeRequests;
@@ -94,9 +105,4 @@ public:
             onShowByteEditor();
     }
     void showAbout() override { ++aboutShown; }
-
-    bool allAnswersUsed() const
-    {
-        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty();
-    }
 };

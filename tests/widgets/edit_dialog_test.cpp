@@ -2,7 +2,8 @@
 
 #include "support/corvane_fixture.h"
 
-#include "record_grid/edit_dialog.h"
+#include "main_window/corvane_host.h"
+#include "widgets/edit_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@ namespace {
 
 class EditDialogWiring : public CorvaneFixture {
 protected:
+    CorvaneHost host{corvane, platform};
     QPointer<EditDialog> dialog;
 
     void SetUp() override
@@ -27,7 +29,7 @@ protected:
         open(writeNpc(u"d.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}})));
         corvane.setSlider(7);
         corvane.nEdit_Click();
-        dialog = new EditDialog(std::make_unique<CorvaneEditHost>(corvane, platform));
+        dialog = new EditDialog(host, platform);
         dialog->show();
     }
     void TearDown() override { delete dialog.data(); }
@@ -137,7 +139,7 @@ TEST_F(EditDialogWiring, EveryWayOfClosingGivesTheMainWindowBack)
     for (size_t i = 0; i < std::size(ways); ++i) {
         if (i > 0) {
             corvane.nEdit_Click();
-            dialog = new EditDialog(std::make_unique<CorvaneEditHost>(corvane, platform));
+            dialog = new EditDialog(host, platform);
             dialog->show();
         }
         ASSERT_FALSE(corvane.Enabled);

@@ -33,12 +33,10 @@ QByteArray withBytes(QByteArray bytes, std::initializer_list<std::pair<int, int>
     return bytes;
 }
 
-const QByteArray Header("\x39\x00\x35\x00", 4);
-
 TEST(FileInfoText, CountsRecordsWithDataAndNotesABukaShortRecord)
 {
     const QByteArray zero(npc::FileSize, '\0');
-    const QByteArray bukaZero = Header + QByteArray(npc::FileSize - 4, '\0');
+    const QByteArray bukaZero = BukaHeader + QByteArray(npc::FileSize - 4, '\0');
     NpcDocument fresh;
     fresh.makeNew();
 
@@ -88,16 +86,6 @@ TEST(RecordText, FieldsAsTheCellsShowThemAndTheirNumbers)
         EXPECT_EQ(fieldNumber(field, cells), c.number) << c.field;
     }
     EXPECT_EQ(joinedCells(cells, 1, 32).size(), 32 * 3 - 1);
-}
-
-// A record that fires and whose every value the game can use.
-std::vector<std::pair<int, int>> cleanRecord()
-{
-    return {{1, 0x00}, {2, 0x00}, {3, 0x00}, {4, 0x00}, {5, 0xFF}, {6, 0xFF}, {7, 0xFF}, {8, 0xFF},
-            {9, 0xFF}, {10, 0x00}, {11, 0xFF}, {12, 0x01}, {13, 0x00}, {14, 0x0C}, {15, 0x01},
-            {16, 0xFF}, {17, 0xFF}, {18, 0xFF}, {19, 0xFF}, {20, 0x00}, {21, 0xFF}, {22, 0xFF},
-            {23, 0x00}, {24, 0x00}, {25, 0xFF}, {26, 0xFF}, {27, 0x00}, {28, 0x00}, {29, 0x00},
-            {30, 0x00}, {31, 0x00}, {32, 0x00}};
 }
 
 Cells cellsWith(const std::vector<std::pair<int, int>>& changes, int byteCount = 32)

@@ -2,24 +2,19 @@
 
 #include "platform/platform.h"
 
-#include <functional>
+#include <QPointer>
 
 class QWidget;
 
-// The desktop side of Platform: QFileDialog, QMessageBox, QApplication::beep and the
-// override cursor. Focus, closing and the secondary windows are delegated to the window.
+// The desktop side of Platform: QFileDialog, QMessageBox, QApplication::beep, the override
+// cursor, and the keyboard focus given to the main window's slider.
 class QtPlatform final : public Platform {
 public:
-    struct WindowHooks {
-        std::function<void()> focusSlider;
-        std::function<void()> closeMainWindow;
-        std::function<void()> showByteEditor;
-        std::function<void()> showAbout;
-    };
-
     explicit QtPlatform(QWidget* parent = nullptr) : parent_(parent) {}
+    // The dialogs' and message boxes' parent.
     void setParent(QWidget* parent) { parent_ = parent; }
-    void setHooks(WindowHooks hooks) { hooks_ = std::move(hooks); }
+    // The widget that focusSlider gives the focus to.
+    void setSlider(QWidget* slider) { slider_ = slider; }
 
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
     FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
@@ -28,9 +23,6 @@ public:
     void beep() override;
     void focusSlider() override;
     void setHourglass(bool on) override;
-    void closeMainWindow() override;
-    void showByteEditor() override;
-    void showAbout() override;
 
     // The Qt name filter of an entry: "description (patterns)", with "*.*" meaning every file.
     static QString qtNameFilter(const FilterEntry& entry);
@@ -38,6 +30,6 @@ public:
 private:
     FileDialogResult runDialog(const FileDialogRequest& request, bool save);
 
-    QWidget* parent_ = nullptr;
-    WindowHooks hooks_;
+    QPointer<QWidget> parent_;
+    QPointer<QWidget> slider_;
 };

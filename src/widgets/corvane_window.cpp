@@ -1,7 +1,7 @@
-#include "main_window/corvane_window.h"
+#include "widgets/corvane_window.h"
 
-#include "main_window/place_form.h"
-#include "record_grid/cell_label.h"
+#include "widgets/place_form.h"
+#include "widgets/cell_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +75,8 @@ void fillBackground(QWidget* widget, QPalette::ColorRole role)
 } // namespace
 
 CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
-    : QMainWindow(parent), platform_(this), corvane_(platform ? *platform : platform_)
+    : QMainWindow(parent), qtPlatform_(this), platform_(platform ? *platform : qtPlatform_),
+      corvane_(platform_, *this), host_(*this)
 {
     setWindowTitle(u"Corvane"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -84,14 +85,8 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     base.setPixelSize(11);
     setFont(base);
 
-    platform_.setHooks({
-        [this] { slider_->setFocus(Qt::OtherFocusReason); },
-        [this] { close(); },
-        [this] { openByteEditor(); },
-        [this] { openAbout(); },
-    });
-
     buildControls();
+    qtPlatform_.setSlider(slider_);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Key preview: every widget of the window shows its keys to the window first.
@@ -115,6 +110,9 @@ QColor CorvaneWindow::colorOf(CellColor color) const
 
 template <typename F> void CorvaneWindow::act(F&& step)
 {
+    // While a secondary window shows, the main window takes no input.
+    if (!corvane_.Enabled)
+        return;
     step();
     render();
 }
@@ -164,7 +162,7 @@ void CorvaneWindow::buildControls()
     bold.setBold(true);
     infoUser_->setFont(bold);
     infoUser_->installEventFilter(this);
-    nByte_ = makeLabel(client, twips(7710, 1240, 1140, 240), corvane_.L_NByte);
+    nByte_ = makeLabel(client, twips(7710, 1240, 1140, 240), corvane_.grid.L_NByte);
     nByte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     help_ = makeLabel(client, twips(0, 1560, 8890, 1455));
@@ -203,7 +201,7 @@ void CorvaneWindow::buildControls()
     connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
     fix_ = makeLabel(client, QRect(px(4800), px(5730), 180, 15), u"Show NPC speech dialogs"_s);
     fix1_ = makeLabel(client, QRect(px(7560), px(5730), 16, 15), u"№_"_s);
-    message_ = makeLabel(client, QRect(px(7800), px(5730), px(8020 - 7800), 15), corvane_.L_Message);
+    message_ = makeLabel(client, QRect(px(7800), px(5730), px(8020 - 7800), 15), corvane_.speech.L_Message());
 
     com1_ = new QPushButton(u"<<"_s, client);
     com1_->setGeometry(twips(8020, 5680, 370, 300));
@@ -291,26 +289,27 @@ void CorvaneWindow::buildMenus()
 void CorvaneWindow::render()
 {
     const Corvane& c = corvane_;
-    setEnabled(c.Enabled);
+    centralWidget()->setEnabled(c.Enabled);
+    menuBar()->setEnabled(c.Enabled);
     {
         const QSignalBlocker block(slider_);
         slider_->setValue(c.Slider);
     }
     infoLine_->setText(c.L_Info_Line);
     nLine_->setText(c.L_NLine);
-    infoUser_->setText(c.L_Info_User);
-    infoUser_->setToolTip(c.L_Info_User_ToolTip);
-    nByte_->setText(c.L_NByte);
-    help_->setText(displayText(c.Help));
-    edt_->setText(c.L_Edt);
-    message_->setText(c.L_Message);
+    infoUser_->setText(c.grid.L_Info_User);
+    infoUser_->setToolTip(c.grid.L_Info_User_ToolTip);
+    nByte_->setText(c.grid.L_NByte);
+    help_->setText(displayText(c.grid.Help));
+    edt_->setText(c.speech.L_Edt);
+    message_->setText(c.speech.L_Message());
 
     for (size_t b = 0; b < cells_.size(); ++b) {
         CellLabel* cell = cells_[b];
-        cell->setText(c.cells[b].text);
+        cell->setText(c.grid.cells[b].text);
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::Window, colorOf(c.cells[b].color));
-        palette.setColor(QPalette::WindowText, c.cells[b].color == CellColor::ColorHover
+        palette.setColor(QPalette::Window, colorOf(c.grid.cells[b].color));
+        palette.setColor(QPalette::WindowText, c.grid.cells[b].color == CellColor::ColorHover
                                                    ? this->palette().color(QPalette::Active, QPalette::HighlightedText)
                                                    : this->palette().color(QPalette::WindowText));
         cell->setPalette(palette);
@@ -321,26 +320,27 @@ void CorvaneWindow::render()
         sbar_[i]->setText(*paneTexts[i]);
     sbar_[2]->setToolTip(c.SBar_3_ToolTip);
 
-    if (list_->count() != c.List.size() || (c.List.size() > 0 && list_->item(0)->text() != c.List.first())
-        || (c.List.size() > 0 && list_->item(list_->count() - 1)->text() != c.List.last())) {
+    const QStringList& lines = c.listBox.List;
+    if (list_->count() != lines.size() || (lines.size() > 0 && list_->item(0)->text() != lines.first())
+        || (lines.size() > 0 && list_->item(list_->count() - 1)->text() != lines.last())) {
         const QSignalBlocker block(list_);
         list_->clear();
-        list_->addItems(c.List);
+        list_->addItems(lines);
     }
     {
         const QSignalBlocker block(list_);
-        if (list_->currentRow() != c.ListIndex)
-            list_->setCurrentRow(c.ListIndex);
+        if (list_->currentRow() != c.listBox.ListIndex)
+            list_->setCurrentRow(c.listBox.ListIndex);
     }
-    list_->setToolTip(c.List_ToolTip);
+    list_->setToolTip(c.listBox.List_ToolTip);
 
     {
         const QSignalBlocker block(check_);
-        check_->setChecked(c.Check_Value);
+        check_->setChecked(c.speech.Check_Value);
     }
-    check_->setEnabled(c.Check_Enabled);
-    com1_->setEnabled(c.Com1_Enabled);
-    com2_->setEnabled(c.Com2_Enabled);
+    check_->setEnabled(c.speech.Check_Enabled);
+    com1_->setEnabled(c.speech.Com1_Enabled);
+    com2_->setEnabled(c.speech.Com2_Enabled);
 
     nSave_->setEnabled(c.nSave_Enabled);
     nSaveas_->setEnabled(c.nSaveas_Enabled);

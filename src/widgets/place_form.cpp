@@ -1,4 +1,4 @@
-#include "main_window/place_form.h"
+#include "widgets/place_form.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,8 @@
 
 #include "support/corvane_fixture.h"
 
-#include "about/about_window.h"
+#include "main_window/corvane_host.h"
+#include "widgets/about_window.h"
 
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace {
 
 class AboutWindowTest : public CorvaneFixture {
 protected:
+    CorvaneHost host{corvane, platform};
     QPointer<AboutWindow> about;
 
     void SetUp() override
@@ -27,7 +29,7 @@ protected:
 
     void show()
     {
-        about = new AboutWindow(std::make_unique<CorvaneAboutHost>(corvane, platform));
+        about = new AboutWindow(host);
         about->show();
     }
     bool closedAndDeleted()

@@ -1,6 +1,6 @@
-#include "record_grid/edit_dialog.h"
+#include "widgets/edit_dialog.h"
 
-#include "main_window/place_form.h"
+#include "widgets/place_form.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -94,8 +94,8 @@ QRadioButton* option(QWidget* parent, const QRect& geometry, const QString& text
 
 } // namespace
 
-EditDialog::EditDialog(std::unique_ptr<EditHost> host, QWidget* parent)
-    : QDialog(parent), host_(std::move(host)), platform_(this), edit_(*host_, platform_)
+EditDialog::EditDialog(EditHost& host, Platform& platform, QWidget* parent)
+    : QDialog(parent), edit_(host, platform)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,10 +1,11 @@
-#include "platform/qt_platform.h"
+#include "widgets/qt_platform.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -95,8 +96,8 @@ void QtPlatform::beep()
 
 void QtPlatform::focusSlider()
 {
-    if (hooks_.focusSlider)
-        hooks_.focusSlider();
+    if (slider_)
+        slider_->setFocus(Qt::OtherFocusReason);
 }
 
 void QtPlatform::setHourglass(bool on)
@@ -105,22 +106,4 @@ void QtPlatform::setHourglass(bool on)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QGuiApplication::restoreOverrideCursor();
-}
-
-void QtPlatform::closeMainWindow()
-{
-    if (hooks_.closeMainWindow)
-        hooks_.closeMainWindow();
-}
-
-void QtPlatform::showByteEditor()
-{
-    if (hooks_.showByteEditor)
-        hooks_.showByteEditor();
-}
-
-void QtPlatform::showAbout()
-{
-    if (hooks_.showAbout)
-        hooks_.showAbout();
 }

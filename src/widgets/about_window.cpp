@@ -1,7 +1,6 @@
-#include "about/about_window.h"
+#include "widgets/about_window.h"
 
-#include "main_window/corvane.h"
-#include "main_window/place_form.h"
+#include "widgets/place_form.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,25 +14,6 @@
 #include <numbers>
 
 using namespace Qt::StringLiterals;
-
-// ---- the main window as host
-
-QString CorvaneAboutHost::recordCaption() const
-{
-    return corvane_.L_NLine;
-}
-
-void CorvaneAboutHost::setMainWindowEnabled(bool enabled)
-{
-    corvane_.Enabled = enabled;
-}
-
-void CorvaneAboutHost::focusSlider()
-{
-    platform_.focusSlider();
-}
-
-// ---- the window
 
 QRegion AboutWindow::shape()
 {
@@ -142,8 +122,8 @@ QPixmap AboutWindow::emblem()
     return pixmap;
 }
 
-AboutWindow::AboutWindow(std::unique_ptr<AboutHost> host, QWidget* parent)
-    : QWidget(parent), host_(std::move(host))
+AboutWindow::AboutWindow(SecondaryWindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -155,8 +135,8 @@ AboutWindow::AboutWindow(std::unique_ptr<AboutHost> host, QWidget* parent)
     img1_->setPixmap(emblem());
     img1_->installEventFilter(this);
 
-    setWindowTitle(u"EDIT "_s + host_->recordCaption());
-    host_->setMainWindowEnabled(false);
+    setWindowTitle(u"EDIT "_s + host_.recordCaption());
+    host_.setMainWindowEnabled(false);
     setMask(shape());
 }
 
@@ -167,8 +147,8 @@ void AboutWindow::giveBack()
     if (givenBack_)
         return;
     givenBack_ = true;
-    host_->setMainWindowEnabled(true);
-    host_->focusSlider();
+    host_.setMainWindowEnabled(true);
+    host_.focusSlider();
 }
 
 void AboutWindow::E_nd()

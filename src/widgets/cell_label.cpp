@@ -1,4 +1,4 @@
-#include "record_grid/cell_label.h"
+#include "widgets/cell_label.h"
 
 #include <QMouseEvent>
 

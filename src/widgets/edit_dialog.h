@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/qt_platform.h"
 #include "record_grid/edit.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QValidator>
-
-#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -34,13 +31,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The byte editor on screen: renders Edit and forwards every event to it. It is a window
-// of its own (no parent: the main window is disabled while it shows and must not take the
-// editor with it); it deletes itself once closed.
+// The byte editor on screen: renders Edit and forwards every event to it. Its messages go
+// through the main window's platform; it deletes itself once closed.
 class EditDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit EditDialog(std::unique_ptr<EditHost> host, QWidget* parent = nullptr);
+    EditDialog(EditHost& host, Platform& platform, QWidget* parent = nullptr);
     ~EditDialog() override;
 
     Edit& logic() { return edit_; }
@@ -74,8 +70,6 @@ private:
     void buildControls();
     int selectedRow() const;
 
-    std::unique_ptr<EditHost> host_;
-    QtPlatform platform_;
     Edit edit_;
     bool placed_ = false;
 

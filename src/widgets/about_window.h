@@ -1,39 +1,13 @@
 #pragma once
 
+#include "platform/windows.h"
+
 #include <QPixmap>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
-class Corvane;
-class Platform;
 class QLabel;
-
-// What the About window needs of the main window.
-class AboutHost {
-public:
-    virtual ~AboutHost() = default;
-
-    virtual QString recordCaption() const = 0; // L_NLine
-    virtual void setMainWindowEnabled(bool enabled) = 0;
-    virtual void focusSlider() = 0;
-};
-
-// The main window's logic as the About window's host.
-class CorvaneAboutHost : public AboutHost {
-public:
-    CorvaneAboutHost(Corvane& corvane, Platform& platform) : corvane_(corvane), platform_(platform) {}
-
-    QString recordCaption() const override;
-    void setMainWindowEnabled(bool enabled) override;
-    void focusSlider() override;
-
-protected:
-    Corvane& corvane_;
-    Platform& platform_;
-};
 
 // The About window: borderless, always on top, cut to an ellipse, one emblem picture.
 // A key that types a character or a click on the picture closes it (E_nd); closing it any
@@ -44,7 +18,7 @@ public:
     static constexpr QSize ClientSize{6255 / 15, 5355 / 15}; // 417 x 357
     static constexpr QRect PictureRect{24, 8, 341, 343};
 
-    explicit AboutWindow(std::unique_ptr<AboutHost> host, QWidget* parent = nullptr);
+    explicit AboutWindow(SecondaryWindowHost& host, QWidget* parent = nullptr);
     ~AboutWindow() override;
 
     // The window's shape: the ellipse inscribed in (30, 20)-(360, 345), right and bottom
@@ -66,7 +40,7 @@ protected:
 private:
     void giveBack();
 
-    std::unique_ptr<AboutHost> host_;
+    SecondaryWindowHost& host_;
     QLabel* img1_ = nullptr;
     bool givenBack_ = false;
     bool placed_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "main_window/corvane.h"
-#include "platform/qt_platform.h"
+#include "main_window/corvane_host.h"
+#include "widgets/qt_platform.h"
 
 #include <QMainWindow>
 
@@ -15,17 +16,18 @@ class QListWidget;
 class QPushButton;
 class QSlider;
 
-// The main window on screen: renders the state of Corvane and forwards every event to it.
-class CorvaneWindow : public QMainWindow {
+// The main window on screen: renders the state of Corvane, forwards every event to it and
+// carries out its window requests. The byte editor and About are its child windows.
+class CorvaneWindow : public QMainWindow, public WindowRequests {
     Q_OBJECT
 public:
-    // The window talks to the user through its own Qt platform, or through `platform` when
-    // one is given (the tests script it).
+    // The window and its secondary windows talk to the user through the window's own Qt
+    // platform, or through `platform` when one is given (the tests script it).
     explicit CorvaneWindow(Platform* platform = nullptr, QWidget* parent = nullptr);
     ~CorvaneWindow() override;
 
     Corvane& logic() { return corvane_; }
-    QtPlatform& platform() { return platform_; }
+    Platform& platform() { return platform_; }
 
     // Brings every widget in line with the logic's state (signals blocked).
     void render();
@@ -39,6 +41,11 @@ public:
     QListWidget* listWidget() const { return list_; }
     QLabel* helpWidget() const { return help_; }
 
+    // WindowRequests
+    void closeMainWindow() override;
+    void showByteEditor() override;
+    void showAbout() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -50,11 +57,25 @@ private:
     void buildMenus();
     // Runs a logic step and renders its outcome.
     template <typename F> void act(F&& step);
-    void openByteEditor();
-    void openAbout();
+    // Shows a secondary window: modal to this one, which owns it.
+    void showSecondary(QWidget* window);
 
-    QtPlatform platform_;
+    // The logic as host of the secondary windows, with this window brought in line when
+    // they take it away and give it back.
+    class Host final : public CorvaneHost {
+    public:
+        explicit Host(CorvaneWindow& window);
+        void setMainWindowEnabled(bool enabled) override;
+        void focusSlider() override;
+
+    private:
+        CorvaneWindow& window_;
+    };
+
+    QtPlatform qtPlatform_;
+    Platform& platform_;
     Corvane corvane_;
+    Host host_;
     bool placed_ = false;
 
     QSlider* slider_ = nullptr;
