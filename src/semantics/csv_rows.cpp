@@ -57,8 +57,14 @@ CsvRows parseCsvRows(QStringView text)
             continue;
         }
         if (c != u'"') {
-            field += c;
-            ++i;
+            // The rest of an unquoted field at once.
+            qsizetype end = i + 1;
+            while (end < n && text[end] != u',' && text[end] != u'"' && text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            if (end < n && text[end] == u'\r' && lineEndAt(end) == 0)
+                ++end; // a lone CR is text; go on from the character after it
+            field += text.sliced(i, end - i);
+            i = end;
             continue;
         }
         if (!field.isEmpty())

@@ -163,15 +163,17 @@ QByteArray fieldBytesOfHex(int record, const Field& field, const QString& hex)
     return *bytes;
 }
 
-// The bytes of a whole number for a byte or word field, or a refusal. `shown` is the value
-// as the source wrote it.
-QByteArray fieldBytesOfValue(int record, const Field& field, double value, const QString& shown)
+// The bytes of a whole number for a byte or word field, or a refusal. `written` is the value
+// as the source wrote it: a CSV cell, or a JSON value with its name.
+QByteArray fieldBytesOfValue(int record, const Field& field, double value, const QString& written,
+                             bool jsonValue = false)
 {
+    const auto shown = [&] { return jsonValue ? written : quoted(written); };
     if (!std::isfinite(value) || value != std::trunc(value))
-        refuse(record, field, shown + u" is not a whole number"_s);
+        refuse(record, field, shown() + u" is not a whole number"_s);
     const int max = field.width == FieldWidth::Word ? 65535 : 255;
     if (value < 0 || value > max)
-        refuse(record, field, shown + u" is outside 0.."_s + QString::number(max));
+        refuse(record, field, shown() + u" is outside 0.."_s + QString::number(max));
     const auto v = static_cast<int>(value);
     QByteArray bytes(1, static_cast<char>(v & 0xFF));
     if (field.width == FieldWidth::Word)
@@ -292,7 +294,7 @@ void readJsonField(FileAssembly& file, int record, const Field& field, const QJs
                                       + u" given, but these bytes are never read as a number: give \"bytes\""_s);
         if (!value.isDouble())
             refuse(record, field, u"\"value\" "_s + jsonText(value) + u" is not a whole number"_s);
-        fromValue = fieldBytesOfValue(record, field, value.toDouble(), u"\"value\" "_s + jsonText(value));
+        fromValue = fieldBytesOfValue(record, field, value.toDouble(), u"\"value\" "_s + jsonText(value), true);
     }
     std::optional<QByteArray> fromHex;
     if (hasBytes) {
@@ -400,17 +402,16 @@ QByteArray csvFieldBytes(int record, const Field& field, const QString& cell)
             refuse(record, field, quoted(cell) + u" is not 8 hexadecimal digits"_s);
         return fieldBytesOfHex(record, field, cell);
     }
-    const QString shown = quoted(cell);
     const bool negative = cell.startsWith(u'-');
     const QStringView digits = QStringView(cell).sliced(negative ? 1 : 0);
-    if (digits.isEmpty())
-        refuse(record, field, shown + u" is not a whole number"_s);
+    bool whole = !digits.isEmpty();
     for (const QChar c : digits)
-        if (c < u'0' || c > u'9')
-            refuse(record, field, shown + u" is not a whole number"_s);
+        whole = whole && c >= u'0' && c <= u'9';
+    if (!whole)
+        refuse(record, field, quoted(cell) + u" is not a whole number"_s);
     // Beyond nine digits every value is out of range; the number need not be exact.
     const double value = digits.size() > 9 ? 1e10 : digits.toInt();
-    return fieldBytesOfValue(record, field, negative ? -value : value, shown);
+    return fieldBytesOfValue(record, field, negative ? -value : value, cell);
 }
 
 BuiltFile buildCsv(QByteArrayView csv, FileKind kind)
