@@ -107,17 +107,22 @@ TEST(BuildFromCsv, EveryFileComesBackByteForByte)
     }
 }
 
+// Over every record and field of both kinds. Build k edits field (n + k) mod 21 of every
+// record n (mod 20 in the short record), so that neighbouring records never edit the same
+// field and 21 builds edit every field of every record.
 TEST(BuildFromCsv, AnEditedValueChangesExactlyThatFieldsBytes)
 {
     for (const FileKind kind : {FileKind::Ja2Ub, FileKind::Buka}) {
         const QByteArray original = randomFile(kind, 77);
         const QStringList lines = recordsCsvLines(documentOf(original));
-        for (int n = 1; n <= npc::RecordCount; ++n) {
-            const bool shortRecord = kind == FileKind::Buka && n == npc::RecordCount;
-            for (int i = 0; i < (shortRecord ? FieldCount - 1 : FieldCount); ++i) {
+        for (int k = 0; k < FieldCount; ++k) {
+            QByteArray expected = original;
+            QStringList edited = lines;
+            for (int n = 1; n <= npc::RecordCount; ++n) {
+                const bool shortRecord = kind == FileKind::Buka && n == npc::RecordCount;
+                const int i = (n + k) % (shortRecord ? FieldCount - 1 : FieldCount);
                 const Field& field = Fields[static_cast<size_t>(i)];
                 const int offset = offsetOf(kind, n, field);
-                QByteArray expected = original;
                 QStringList cells = lines[n].split(u',');
                 // Each byte of the field one higher.
                 for (int b = 0; b < field.cellCount; ++b)
@@ -130,16 +135,15 @@ TEST(BuildFromCsv, AnEditedValueChangesExactlyThatFieldsBytes)
                         value += 256 * static_cast<unsigned char>(expected[offset + 1]);
                     cells[i + 1] = QString::number(value);
                 }
-                QStringList edited = lines;
                 edited[n] = cells.join(u',');
-                const BuiltFile built = buildFromCsv(edited.join(u'\n').toUtf8(), kind);
-                if (kindOfBytes(expected) != kind) {
-                    EXPECT_FALSE(built.ok()); // a Ja2Ub file that would begin with the Buka header
-                    continue;
-                }
-                ASSERT_TRUE(built.ok()) << built.error;
-                EXPECT_EQ(built.bytes, expected) << "record " << n << " " << field.headingText();
             }
+            const BuiltFile built = buildFromCsv(edited.join(u'\n').toUtf8(), kind);
+            if (kindOfBytes(expected) != kind) {
+                EXPECT_FALSE(built.ok()); // a Ja2Ub file that would begin with the Buka header
+                continue;
+            }
+            ASSERT_TRUE(built.ok()) << built.error;
+            EXPECT_EQ(built.bytes, expected) << "k " << k;
         }
     }
 }
