@@ -306,4 +306,9 @@ int check(const QStringList& files, Console& console)
     return found ? ExitFound : ExitOk;
 }
 
+bool loadNpcFile(const QString& file, NpcDocument& document, Console& console)
+{
+    return load(file, document, console);
+}
+
 } // namespace cli

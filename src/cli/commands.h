@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/console.h"
+#include "document/npc_file.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ namespace cli {
 
 enum ExitStatus {
     ExitOk = 0,
-    ExitFound = 1, // check found something
+    ExitFound = 1, // check found something, diff found a difference
     ExitError = 2, // bad arguments, a file that cannot be used, a number out of range
 };
 
@@ -31,5 +32,8 @@ int check(const QStringList& files, Console& console);
 
 // The names that list accepts, in the View menu's order.
 QStringList listNames();
+
+// Reads an NPC file into the document for a command; on failure reports it and returns false.
+bool loadNpcFile(const QString& file, NpcDocument& document, Console& console);
 
 } // namespace cli

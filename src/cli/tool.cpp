@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/text_commands.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -33,6 +34,12 @@ struct Command {
 };
 
 const QCommandLineOption JsonOption(u"json"_s, u"One JSON document instead of text."_s);
+const QCommandLineOption CsvOption(u"csv"_s, u"CSV: a header line, then one line of field values per record."_s);
+const QCommandLineOption BuildOutputOption(u"output"_s, u"The NPC file to write."_s, u"OUT"_s);
+const QCommandLineOption BuildKindOption(u"kind"_s,
+                                         u"The kind of file that a CSV source describes: ja2ub (the default) or "
+                                         u"buka. A JSON source names its kind itself."_s,
+                                         u"kind"_s);
 const QCommandLineOption ToOption(u"to"_s, u"The kind to convert to: buka or ja2ub."_s, u"kind"_s);
 const QCommandLineOption OutputOption(u"output"_s, u"Write the converted file here (default: FILE itself)."_s,
                                       u"OUT"_s);
@@ -50,9 +57,14 @@ const QList<Command>& commands()
         {u"show"_s, u"FILE RECORD"_s, u"The bytes and readings of one record's 21 fields."_s,
          {{u"FILE"_s, u"An NPC file."_s}, {u"RECORD"_s, u"The record, 1..50."_s}}, 2, 2, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return show(a[0], a[1], c); }},
-        {u"dump"_s, u"FILE [--json]"_s, u"All 50 records as show prints them, or as JSON."_s,
-         {{u"FILE"_s, u"An NPC file."_s}}, 1, 1, {JsonOption},
+        {u"dump"_s, u"FILE [--json|--csv]"_s, u"All 50 records as show prints them, or as JSON or CSV."_s,
+         {{u"FILE"_s, u"An NPC file."_s}}, 1, 1, {JsonOption, CsvOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (p.isSet(CsvOption)) {
+                 if (p.isSet(JsonOption))
+                     throw BadArguments{u"--json and --csv cannot be given together"_s};
+                 return dumpCsv(a[0], c);
+             }
              return dump(a[0], p.isSet(JsonOption), c);
          }},
         {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
@@ -76,6 +88,20 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              return speech(a[0], a[1], p.value(KindOption), c);
          }},
+        {u"build"_s, u"SOURCE --output OUT [--kind buka|ja2ub]"_s,
+         u"Writes an NPC file, atomically, from the JSON or CSV that dump writes (SOURCE - for standard "
+         u"input)."_s,
+         {{u"SOURCE"_s, u"A dump --json or dump --csv text, or - for standard input."_s}}, 1, 1,
+         {BuildOutputOption, BuildKindOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (!p.isSet(BuildOutputOption))
+                 throw BadArguments{u"build needs --output OUT"_s};
+             return build(a[0], p.value(BuildOutputOption), p.value(BuildKindOption), c);
+         }},
+        {u"diff"_s, u"A B"_s,
+         u"The fields whose bytes differ between two NPC files, with B's reading; exit 1 when any."_s,
+         {{u"A"_s, u"An NPC file."_s}, {u"B"_s, u"Another NPC file."_s}}, 2, 2, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return diff(a[0], a[1], c); }},
         {u"check"_s, u"FILE..."_s,
          u"Values that the game cannot use or that keep a record from firing; exit 1 when any."_s,
          {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
@@ -107,7 +133,7 @@ int badArguments(Console& console, const QString& reason, const QString& usage)
 QString generalDescription()
 {
     return u"The knowledge of the Corvane editor for JA2 NPC script files (*.npc) on the command line.\n\n"_s
-           + usageBlock() + u"\nExit status: 0 success, 1 check found something, 2 an error."_s;
+           + usageBlock() + u"\nExit status: 0 success, 1 check found something or diff a difference, 2 an error."_s;
 }
 
 void addStandardOptions(QCommandLineParser& parser, const QString& description)
@@ -126,7 +152,7 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech or check."_s,
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff or check."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);
     const QString name = general.positionalArguments().value(0);

@@ -185,6 +185,8 @@ bool writeNpcFile(const QString& path, QByteArrayView bytes, QString* errorStrin
         return fail(file.errorString());
     if (file.write(bytes.data(), bytes.size()) != bytes.size())
         return fail(file.errorString());
+    if (!file.flush()) // a full disk shows here, not in write()
+        return fail(file.errorString());
     if (!file.commit()) {
         if (errorString)
             *errorString = file.errorString();

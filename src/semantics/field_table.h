@@ -49,6 +49,14 @@ inline constexpr std::array<Field, FieldCount> Fields = {{
     {u"Bytes 29-32", 29, 4, FieldWidth::Bytes4},
 }};
 
+// The fields' names, in the order of Fields: the column names of a record in CSV.
+inline constexpr std::array<const char16_t*, FieldCount> FieldNames = {
+    u"FireMode",     u"RequiredItem", u"TrueTrigger", u"FalseTrigger",  u"QuestReceived", u"FirstDay",
+    u"LastDay",      u"ApproachCode", u"Leadership",  u"MessageNumber", u"MessageCount",  u"QuestGiven",
+    u"QuestTaken",   u"NextNpc",      u"NextRecord",  u"ZeroByte",      u"SetTrigger",    u"HandedItem",
+    u"MoveTarget",   u"ActionCode",   u"Reserved",
+};
+
 // Index (0..20) of the field that holds cell 1..32.
 constexpr int fieldIndexOfCell(int cell)
 {
