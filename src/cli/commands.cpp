@@ -237,9 +237,9 @@ int convert(const QString& file, const QString& to, const QString& output, Conso
         return ExitOk;
     }
     const QString destination = output.isEmpty() ? file : output;
-    QString why;
-    if (!writeNpcFile(destination, convertBytes(document.bytes(), target), &why)) {
-        console.error(destination + u": cannot write the file: "_s + why);
+    const WriteResult written = writeNpcFile(destination, convertBytes(document.bytes(), target));
+    if (!written.ok()) {
+        console.error(destination + u": cannot write the file: "_s + written.errorString);
         return ExitError;
     }
     return ExitOk;
