@@ -401,10 +401,11 @@ bool RegularFile::sync()
 
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes)
 {
+    if (path.isEmpty())
+        return failure(WriteStatus::Refused, FileFault::NoSuchFile, u"no file name"_s);
     // QSaveFile takes the name as text, which cannot carry bytes that are not UTF-8.
     if (hasUndecodedBytes(path))
-        return failure(WriteStatus::Refused, FileFault::NameNotEncodable,
-                       u"the name is not valid UTF-8; cannot write under it"_s);
+        return failure(WriteStatus::Refused, FileFault::NameNotEncodable, u"the name is not valid UTF-8"_s);
     const PathCheck destination = checkRegularFile(path);
     if (destination.type != PathType::Regular && destination.type != PathType::Missing)
         return failure(WriteStatus::Refused, destination.fault, destination.errorString);

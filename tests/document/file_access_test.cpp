@@ -174,6 +174,11 @@ TEST_F(FileFaults, ADestinationThatIsNotARegularFileIsRefusedAndKept)
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(checkRegularFile(fifo).type, PathType::Special);
     EXPECT_TRUE(QFileInfo(loop).isSymLink());
+
+    // No name at all is no destination either (it is not the current folder).
+    const WriteResult unnamed = writeNpcFile(QString(), patternedFile());
+    EXPECT_EQ(unnamed.status, WriteStatus::Refused);
+    EXPECT_EQ(unnamed.errorString, u"no file name"_s);
     if (cases.size() == 5) {
         EXPECT_EQ(checkRegularFile(device).type, PathType::Special);
     }
@@ -357,6 +362,7 @@ TEST_F(FileFaults, AFileWhoseNameIsNotUtf8OpensButIsNotWrittenUnderAnotherName)
     const WriteResult written = writeNpcFile(name, bukaFile());
     EXPECT_EQ(written.status, WriteStatus::Refused);
     EXPECT_EQ(written.fault, FileFault::NameNotEncodable);
+    EXPECT_EQ(written.errorString, u"the name is not valid UTF-8"_s);
     EXPECT_EQ(entries(dir.path()), before);
     EXPECT_EQ(readNpcFile(name).bytes, bytes);
     ::unlink(raw.constData()); // QDir cannot name it to remove it
