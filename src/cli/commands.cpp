@@ -49,8 +49,10 @@ bool load(const QString& file, NpcDocument& document, Console& console)
         document.loadBytes(read.bytes);
         return true;
     case ReadStatus::WrongSize:
+        if (read.fault != FileFault::None)
+            break; // not a regular file: named as what it is
         console.error(file + u": "_s + Position::errorText(Position::ErrorCode::WrongSize) + u" ("_s
-                      + QString::number(fileSizeOf(file)) + u" bytes, an NPC file has "_s
+                      + QString::number(read.size) + u" bytes, an NPC file has "_s
                       + QString::number(npc::FileSize) + u')');
         return false;
     case ReadStatus::ReadError:
@@ -236,9 +238,9 @@ int convert(const QString& file, const QString& to, const QString& output, Conso
         return ExitOk;
     }
     const QString destination = output.isEmpty() ? file : output;
-    QString why;
-    if (!writeNpcFile(destination, convertBytes(document.bytes(), target), &why)) {
-        console.error(destination + u": cannot write the file: "_s + why);
+    const WriteResult written = writeNpcFile(destination, convertBytes(document.bytes(), target));
+    if (!written.ok()) {
+        console.error(destination + u": cannot write the file: "_s + written.errorString);
         return ExitError;
     }
     return ExitOk;
@@ -259,25 +261,23 @@ int speech(const QString& edtFile, const QString& message, const QString& kind, 
                       + QString::number(LastMessage) + u')');
         return ExitError;
     }
-    const qint64 size = fileSizeOf(edtFile);
-    if (size < 0) {
-        console.error(edtFile + u": cannot read the file: No such file"_s);
-        return ExitError;
-    }
     const EdtMessage read = readEdtMessage(edtFile, *n, *speechKind);
     switch (read.status) {
     case EdtStatus::Ok:
         console.line(read.text);
         return ExitOk;
     case EdtStatus::NotInFile:
+        if (read.fault != FileFault::None)
+            break; // no such file
         console.error(edtFile + u": message "_s + message + u" is not wholly in the file ("_s
                       + QString::number(speechMessageSize(*speechKind)) + u"-byte messages, the file has "_s
-                      + QString::number(size) + u" bytes)"_s);
+                      + QString::number(read.fileSize) + u" bytes)"_s);
         return ExitError;
     case EdtStatus::ReadError:
         break;
     }
-    console.error(edtFile + u": cannot read the file: "_s + Position::errorText(Position::ErrorCode::ReadFailed));
+    console.error(edtFile + u": cannot read the file: "_s
+                  + (read.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : read.errorString));
     return ExitError;
 }
 
@@ -295,9 +295,9 @@ int check(const QStringList& files, Console& console)
             const Cells cells = document.cellsOfRecord(n);
             for (const int i : unusableFields(cells, document.Kind)) {
                 found = true;
-                console.line(file + u": Record #"_s + QString::number(n) + u": "_s
-                             + Fields[static_cast<size_t>(i)].headingText() + u": "_s
-                             + fieldReading(i, cells));
+                console.line(printableLine(file + u": Record #"_s + QString::number(n) + u": "_s
+                                           + Fields[static_cast<size_t>(i)].headingText() + u": "_s
+                                           + fieldReading(i, cells)));
             }
         }
     }

@@ -79,6 +79,8 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              if (!p.isSet(ToOption))
                  throw BadArguments{u"convert needs --to buka or --to ja2ub"_s};
+             if (p.isSet(OutputOption) && p.value(OutputOption).isEmpty())
+                 throw BadArguments{u"--output needs a file name"_s};
              return convert(a[0], p.value(ToOption), p.value(OutputOption), c);
          }},
         {u"speech"_s, u"EDT_FILE MESSAGE [--kind npc|civilian|comments]"_s,

@@ -236,8 +236,8 @@ void Corvane::SaveAs()
 
 bool Corvane::Save()
 {
-    if (!Document.isLoaded() || !writeNpcFile(FilePath, Document.bytes())) {
-        // The write is atomic: the file on disk is as it was. The document stays open and
+    if (!Document.isLoaded() || !writeNpcFile(FilePath, Document.bytes()).ok()) {
+        // A failed write leaves the file on disk as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
         SaveState = SaveState::NotSaved;
         showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);

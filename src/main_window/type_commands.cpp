@@ -59,6 +59,6 @@ void Corvane::nChaing_Click()
     // The converted content goes to the file named in the second dialog: the opened file
     // itself unless the user named another one there.
     const QString destination = chosen.path.isEmpty() ? FilePath : chosen.path;
-    if (!writeNpcFile(destination, convertBytes(read.bytes, to)))
+    if (!writeNpcFile(destination, convertBytes(read.bytes, to)).ok())
         showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
 }

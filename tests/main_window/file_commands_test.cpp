@@ -1,3 +1,4 @@
+#include "support/child_process.h"
 #include "support/corvane_fixture.h"
 #include "support/matchers.h"
 
@@ -283,6 +284,29 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_EQ(corvane.SBar_2, p);
+}
+
+TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    // In a child whose file size limit stops the write, as a full disk would.
+    testing_child::ChildLimits limits;
+    limits.fileSizeLimit = 1000;
+    const testing_child::ChildExit exit = testing_child::runInChild(
+        [&] {
+            corvane.nSave_Click();
+            const bool reported = platform.messages.size() == 1
+                                  && platform.messages[0].icon == MessageIcon::Critical
+                                  && platform.messages[0].text == u"Ошибка во время сохранения файла"_s;
+            return reported && corvane.PendingAction == PendingAction::Error && corvane.Document.hasUnsavedChanges() ? 0 : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited) << "signal " << exit.signal;
+    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
 }
 
 TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)

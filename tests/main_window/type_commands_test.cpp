@@ -1,3 +1,4 @@
+#include "support/child_process.h"
 #include "support/corvane_fixture.h"
 #include "support/matchers.h"
 
@@ -85,6 +86,38 @@ TEST_F(ChangeKind, RefusalsAndFailuresAreReported)
         EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(c.icon, u"ERROR"_s, c.text))) << c.entry;
         EXPECT_EQ(readFile(p), patternedFile());
     }
+}
+
+TEST_F(ChangeKind, AFullDiskIsReportedAndLeavesTheFileAsItWas)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    testing_child::ChildLimits limits;
+    limits.fileSizeLimit = 1000;
+    const testing_child::ChildExit exit = testing_child::runInChild(
+        [&] {
+            change(p, 1);
+            return platform.messages.size() == 1 && platform.messages[0].icon == MessageIcon::Critical
+                           && platform.messages[0].text == u"Ошибка во время сохранения файла"_s
+                       ? 0
+                       : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited) << "signal " << exit.signal;
+    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
+}
+
+TEST_F(ChangeKind, ADestinationThatIsNotARegularFileIsNeverReplaced)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    const QString fifo = path(u"fifo.npc"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    change(p, 1, fifo);
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(readFile(p), patternedFile());
 }
 
 TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
