@@ -5,7 +5,6 @@
 #include "document/npc_file.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
-#include "semantics/record_check.h"
 #include "semantics/record_text.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
@@ -20,9 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
+QString readFailureText(const QString& file, ReadStatus status, const QString& errorString)
+{
+    constexpr int WrongSizeCode = 3; // "Неверный размер файла"
+    if (status == ReadStatus::WrongSize)
+        return file + u": "_s + Position::errorText(WrongSizeCode) + u" ("_s + QString::number(fileSizeOf(file))
+               + u" bytes, an NPC file has "_s + QString::number(npc::FileSize) + u')';
+    return file + u": cannot read the file: "_s + errorString;
+}
+
 namespace {
 
-constexpr int WrongSizeCode = 3; // "Неверный размер файла"
 constexpr int LastMessage = 254;
 
 // A decimal number written with digits only; none for anything else.
@@ -45,19 +52,11 @@ QString quoted(const QString& text)
 bool load(const QString& file, NpcDocument& document, Console& console)
 {
     const NpcReadResult read = readNpcFile(file);
-    switch (read.status) {
-    case ReadStatus::Ok:
+    if (read.status == ReadStatus::Ok) {
         document.loadBytes(read.bytes);
         return true;
-    case ReadStatus::WrongSize:
-        console.error(file + u": "_s + Position::errorText(WrongSizeCode) + u" ("_s
-                      + QString::number(fileSizeOf(file)) + u" bytes, an NPC file has "_s
-                      + QString::number(npc::FileSize) + u')');
-        return false;
-    case ReadStatus::ReadError:
-        break;
     }
-    console.error(file + u": cannot read the file: "_s + read.errorString);
+    console.error(readFailureText(file, read.status, read.errorString));
     return false;
 }
 
@@ -280,31 +279,6 @@ int speech(const QString& edtFile, const QString& message, const QString& kind, 
     }
     console.error(edtFile + u": cannot read the file: "_s + Position::errorText(6));
     return ExitError;
-}
-
-int check(const QStringList& files, Console& console)
-{
-    bool found = false;
-    bool failed = false;
-    for (const QString& file : files) {
-        NpcDocument document;
-        if (!load(file, document, console)) {
-            failed = true;
-            continue;
-        }
-        for (int n = 1; n <= npc::RecordCount; ++n) {
-            const Cells cells = document.cellsOfRecord(n);
-            for (const int i : unusableFields(cells, document.Kind)) {
-                found = true;
-                console.line(file + u": Record #"_s + QString::number(n) + u": "_s
-                             + Fields[static_cast<size_t>(i)].headingText() + u": "_s
-                             + fieldReading(i, cells));
-            }
-        }
-    }
-    if (failed)
-        return ExitError;
-    return found ? ExitFound : ExitOk;
 }
 
 } // namespace cli
