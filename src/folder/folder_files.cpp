@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -91,16 +93,39 @@ struct HexPairs {
 
 constexpr HexPairs Pairs;
 
+// The 256 cell texts over those characters, and an empty one for the cells past a short
+// record's end. Copying a text made by fromRawData copies two pointers and a size: no
+// allocation, no reference count.
+constexpr int NoCell = 256;
+using CellTexts = std::array<QString, 257>;
+
+const CellTexts& cellTexts()
+{
+    static const CellTexts texts = [] {
+        CellTexts t;
+        for (int v = 0; v < 256; ++v)
+            t[static_cast<size_t>(v)] = QString::fromRawData(reinterpret_cast<const QChar*>(Pairs.digits + 2 * v), 2);
+        return t;
+    }();
+    return texts;
+}
+
+template <size_t... I>
+Cells cellsOfTexts(const CellTexts& texts, const std::array<int, npc::RecordBytes>& index, std::index_sequence<I...>)
+{
+    return Cells{{texts[static_cast<size_t>(index[I])]...}}; // each cell copy-made in place
+}
+
 } // namespace
 
 Cells cellsOfBytes(QByteArrayView record)
 {
-    Cells cells;
-    for (qsizetype b = 0; b < record.size() && b < npc::RecordBytes; ++b) {
-        const auto v = static_cast<unsigned char>(record[b]);
-        cells[static_cast<size_t>(b)] = QString::fromRawData(reinterpret_cast<const QChar*>(Pairs.digits + 2 * v), 2);
-    }
-    return cells;
+    std::array<int, npc::RecordBytes> index;
+    index.fill(NoCell);
+    const qsizetype count = std::min<qsizetype>(record.size(), npc::RecordBytes);
+    for (qsizetype b = 0; b < count; ++b)
+        index[static_cast<size_t>(b)] = static_cast<unsigned char>(record[b]);
+    return cellsOfTexts(cellTexts(), index, std::make_index_sequence<npc::RecordBytes>());
 }
 
 } // namespace folder

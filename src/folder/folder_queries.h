@@ -103,3 +103,5 @@ QString missingTargetText(int npc);
 QString emptyTargetText(int npc, int targetRecord);
 
 } // namespace folder
+
+Q_DECLARE_TYPEINFO(folder::FolderResult, Q_RELOCATABLE_TYPE);

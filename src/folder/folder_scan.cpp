@@ -2,6 +2,7 @@
 
 #include "folder/folder_files.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -17,6 +18,7 @@ struct Item {
     QString folder; // where links from this file look for their targets
     QString name;   // the file's name in that folder
     bool unreadableFolder = false;
+    bool notAFile = false; // a path given that is no file (missing, a pipe, a device): never opened
 };
 
 struct FileRead {
@@ -24,12 +26,32 @@ struct FileRead {
     ReadFailure failure;             // when there are no bytes
 };
 
-FileRead readFile(const QString& path)
+FileRead failed(const QString& path, ReadStatus status, const QString& why)
 {
-    NpcReadResult read = readNpcFile(path);
-    if (read.status == ReadStatus::Ok)
-        return {std::move(read.bytes), {}};
-    return {std::nullopt, {path, false, read.status, read.errorString}};
+    return {std::nullopt, {path, false, status, why}};
+}
+
+// Reads a file that the folder's listing (or a look at the path) found to be a file: the
+// rules of readNpcFile with one open, one look at the size and one read. Anything else goes
+// to readNpcFile, which refuses it without opening it: opening a named pipe would wait for a
+// writer.
+FileRead readFile(const QString& path, bool isFile = true)
+{
+    if (!isFile) {
+        const NpcReadResult read = readNpcFile(path);
+        if (read.status == ReadStatus::Ok) // it has become a file since
+            return {read.bytes, {}};
+        return failed(path, read.status, read.errorString);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return failed(path, ReadStatus::ReadError, file.errorString());
+    if (file.size() != npc::FileSize)
+        return failed(path, ReadStatus::WrongSize, QString());
+    QByteArray bytes(npc::FileSize, Qt::Uninitialized);
+    if (file.read(bytes.data(), npc::FileSize) != npc::FileSize)
+        return failed(path, ReadStatus::ReadError, file.errorString());
+    return {std::move(bytes), {}};
 }
 
 // The files of one folder that links can land in, NNN.npc for n = 0..169, and what reading
@@ -97,7 +119,7 @@ struct FolderScan::State {
         if (self && t.names[static_cast<size_t>(*self)] == item.name) {
             read = &targetRead(t, item.folder, *self, step.failures);
         } else {
-            own = readFile(item.path);
+            own = readFile(item.path, !item.notAFile);
             if (!own->bytes)
                 step.failures.append(own->failure);
             read = &*own;
@@ -127,8 +149,9 @@ QList<Item> itemsOf(const QStringList& paths, QHash<QString, std::shared_ptr<Tar
 {
     QList<Item> items;
     for (const QString& path : paths) {
-        if (!QFileInfo(path).isDir()) {
-            items.append({path, folderOfFile(path), QFileInfo(path).fileName()});
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            items.append({path, folderOfFile(path), info.fileName(), false, !info.isFile()});
             continue;
         }
         if (!isReadableFolder(path)) {
@@ -191,7 +214,7 @@ ScanStep FolderScan::next()
         return s.linksStep(item);
 
     ScanStep step{item.path, {}, {}};
-    const FileRead read = readFile(item.path);
+    const FileRead read = readFile(item.path, !item.notAFile);
     if (!read.bytes) {
         step.failures.append(read.failure);
         return step;

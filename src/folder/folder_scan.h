@@ -43,6 +43,12 @@ struct ScanReport {
     bool complete = true; // false when the progress callback stopped the scan
 };
 
+} // namespace folder
+
+Q_DECLARE_TYPEINFO(folder::ReadFailure, Q_RELOCATABLE_TYPE);
+
+namespace folder {
+
 class FolderScan {
 public:
     // The scans of the NPC files that `paths` stand for, in the order given: a folder stands

@@ -183,11 +183,18 @@ TEST_F(Folder, ANamedPipeInTheFolderIsNoFileAndGivenByNameFailsWithoutWaiting)
     write(u"071.npc"_s, emptyFile(FileKind::Ja2Ub));
     EXPECT_EQ(npcFileNames(root()), QStringList{u"071.npc"_s});
 
-    FolderScan scan = FolderScan::find({pipe}, {CriterionKind::Npc, 0});
-    const ScanReport report = scan.run();
-    ASSERT_EQ(report.failures.size(), 1);
-    EXPECT_EQ(report.failures[0].path, pipe);
-    EXPECT_EQ(report.failures[0].status, ReadStatus::ReadError);
+    alarm(20); // opening the pipe would wait for a writer for ever: end the test program instead
+    std::vector<FolderScan> scans;
+    scans.push_back(FolderScan::find({pipe}, {CriterionKind::Npc, 0}));
+    scans.push_back(FolderScan::check({pipe}));
+    scans.push_back(FolderScan::links({pipe}));
+    for (FolderScan& scan : scans) {
+        const ScanReport report = scan.run();
+        ASSERT_EQ(report.failures.size(), 1);
+        EXPECT_EQ(report.failures[0].path, pipe);
+        EXPECT_EQ(report.failures[0].status, ReadStatus::ReadError);
+    }
+    alarm(0);
 }
 
 TEST(FolderNames, PathsAndNpcFileNames)
@@ -497,22 +504,34 @@ TEST_F(Folder, AScanGoesOneFileAtATimeAndCanBeStopped)
     EXPECT_EQ(rest.results.back().file, path(u"sub/063.npc"_s));
 }
 
-TEST_F(Folder, AFolderThatCannotBeReadIsOneFailure)
+TEST_F(Folder, AFolderOrAFileThatCannotBeReadIsOneFailureEach)
 {
     const QString locked = path(u"locked"_s);
     ASSERT_TRUE(QDir(root()).mkpath(u"locked"_s));
     write(u"locked/057.npc"_s, emptyFile(FileKind::Ja2Ub));
     ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
+    QByteArray linked = emptyFile(FileKind::Ja2Ub);
+    putRecord(linked, FileKind::Ja2Ub, 1, {{18, 60}, {19, 0}});
+    write(u"058.npc"_s, linked);
+    const QString secret = write(u"060.npc"_s, emptyFile(FileKind::Ja2Ub));
+    ASSERT_EQ(chmod(QFile::encodeName(secret).constData(), 0), 0);
     ASSERT_EQ(chmod(QFile::encodeName(root()).constData(), 0755), 0);
 
-    // Root reads every folder, so the scan runs in a child process as an ordinary user.
+    // Root reads everything, so the scans run in a child process as an ordinary user.
     const auto scanLocked = [&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 3;
-        const ScanReport report = FolderScan::find({locked}, {CriterionKind::Npc, 0}).run();
-        const bool one = report.failures.size() == 1
-                         && report.failures[0] == ReadFailure{locked, true, ReadStatus::ReadError, QString()};
-        return one && report.results.isEmpty() ? 0 : 1;
+        const ScanReport report = FolderScan::find({locked, root()}, {CriterionKind::Npc, 0}).run();
+        if (report.failures.size() != 2 || !report.results.isEmpty()
+            || report.failures[0] != ReadFailure{locked, true, ReadStatus::ReadError, QString()}
+            || report.failures[1].path != secret || report.failures[1].status != ReadStatus::ReadError
+            || !report.failures[1].errorString.contains(u"ermission"_s))
+            return 1;
+        // links: the target that cannot be read is reported once, the link is not judged.
+        const ScanReport links = FolderScan::links({root()}).run();
+        if (links.failures.size() != 1 || links.failures[0].path != secret || !links.results.isEmpty())
+            return 2;
+        return 0;
     };
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -522,7 +541,8 @@ TEST_F(Folder, AFolderThatCannotBeReadIsOneFailure)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     chmod(QFile::encodeName(locked).constData(), 0700);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one folder failure; 3: could not become an ordinary user";
+    chmod(QFile::encodeName(secret).constData(), 0600);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: find, 2: links did not fail as they should; 3: could not become an ordinary user";
 }
 
 } // namespace
