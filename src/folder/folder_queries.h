@@ -3,6 +3,7 @@
 #include "document/npc_file.h"
 #include "semantics/field_table.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>

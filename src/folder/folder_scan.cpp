@@ -206,7 +206,8 @@ qsizetype FolderScan::stepsDone() const
 ScanStep FolderScan::next()
 {
     State& s = *state_;
-    Q_ASSERT(s.done < s.items.size());
+    if (s.done == s.items.size())
+        return {};
     const Item& item = s.items[s.done++];
     if (item.unreadableFolder)
         return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}};

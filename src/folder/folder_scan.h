@@ -67,7 +67,7 @@ public:
     qsizetype stepsDone() const;
     bool atEnd() const { return stepsDone() == stepCount(); }
 
-    // Reads the next file and answers the scan's question for it. Not to be called at the end.
+    // Reads the next file and answers the scan's question for it; at the end, an empty step.
     ScanStep next();
 
     // Runs the remaining steps and gathers them. `progress`, when given, is called after each
