@@ -497,6 +497,9 @@ TEST_F(Folder, AScanGoesOneFileAtATimeAndCanBeStopped)
     const ScanReport rest = scan.run();
     EXPECT_TRUE(rest.complete);
     EXPECT_TRUE(scan.atEnd());
+    const ScanStep beyond = scan.next();
+    EXPECT_TRUE(beyond.path.isEmpty() && beyond.results.isEmpty() && beyond.failures.isEmpty());
+    EXPECT_EQ(scan.stepsDone(), 6);
     ASSERT_EQ(rest.failures.size(), 1);
     EXPECT_EQ(rest.failures[0].path, path(u"missing.npc"_s));
     EXPECT_EQ(rest.failures[0].status, ReadStatus::ReadError);
