@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_texts.h"
+
 #include <QString>
 
 namespace Position {
@@ -7,5 +9,8 @@ namespace Position {
 // Item code in, the item's name out; no row: unchanged.
 void ItemNameOf(QString& code);
 QString itemNameOf(int code);
+
+// The table itself: the item names, by item code.
+const TableTexts& itemNameTable();
 
 } // namespace Position
