@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/language_option.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -115,6 +116,7 @@ void addStandardOptions(QCommandLineParser& parser, const QString& description)
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(languageOption());
 }
 
 } // namespace
@@ -156,6 +158,8 @@ int runTool(const QStringList& arguments)
     const QString usage = u"Usage: "_s + usageLine(*command) + u'\n';
     if (!parser.parse(arguments))
         return badArguments(console, parser.errorText(), usage);
+    if (const QString bad = applyLanguageOption(parser, console); !bad.isEmpty())
+        return badArguments(console, bad, usage);
     if (parser.isSet(u"help"_s))
         parser.showHelp(ExitOk);
     if (parser.isSet(u"version"_s))
