@@ -3566,10 +3566,12 @@
     </message>
     <message>
         <source>(0Е) Игрок виден и НПЦ враждебен (НПЦ сам вступает в разговор)</source>
+        <extracomment>Approach code 14, bytes 0E (the source has a Cyrillic Е in it)</extracomment>
         <translation>(0E) Player is seen and the NPC is hostile (the NPC starts the talk)</translation>
     </message>
     <message>
         <source>(19) Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
+        <extracomment>Approach code 19, byte 13 (the source shows the code in decimal)</extracomment>
         <translation>(13) Player tries to talk to the NPC (friendly) during combat</translation>
     </message>
     <message>
@@ -3602,6 +3604,7 @@
     </message>
     <message>
         <source>(00 00) НПЦ перемещается</source>
+        <extracomment>Action code 65528, bytes F8 FF (the source shows 00 00)</extracomment>
         <translation>(F8 FF) NPC moves</translation>
     </message>
 </context>

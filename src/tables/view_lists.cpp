@@ -14,7 +14,7 @@ namespace {
 
 // The two code lists are fixed texts of their own, not built from the code tables: "(0Е)"
 // carries a Cyrillic Е, the last input line shows the approach code 19 in decimal, and the
-// last action line shows "(00 00)" for the code 65528.
+// last action line shows "(00 00)" for the code 65528. Translations give the true bytes.
 constexpr const char* kInputCodeLines[] = {
     QT_TRANSLATE_NOOP("ViewLists", "(00) Любое стандартное воздействие"),
     QT_TRANSLATE_NOOP("ViewLists", "(01) Игрок говорит дружески"),
@@ -24,7 +24,9 @@ constexpr const char* kInputCodeLines[] = {
     QT_TRANSLATE_NOOP("ViewLists", "(06) НПЦ получает\\имеет предмет от наемника\\НПЦ"),
     QT_TRANSLATE_NOOP("ViewLists", "(0A) Запись получила управление от другой записи\\НПЦ"),
     QT_TRANSLATE_NOOP("ViewLists", "(0D) Игрок пытается говорить с НПЦ (враждебным)"),
+    //: Approach code 14, bytes 0E (the source has a Cyrillic Е in it)
     QT_TRANSLATE_NOOP("ViewLists", "(0Е) Игрок виден и НПЦ враждебен (НПЦ сам вступает в разговор)"),
+    //: Approach code 19, byte 13 (the source shows the code in decimal)
     QT_TRANSLATE_NOOP("ViewLists", "(19) Игрок пытается говорить с НПЦ (дружеским) во время боя"),
 };
 
@@ -36,6 +38,7 @@ constexpr const char* kActionCodeLines[] = {
     QT_TRANSLATE_NOOP("ViewLists", "(16 00) НПЦ вступает в бой (и становиться враждебен)"),
     QT_TRANSLATE_NOOP("ViewLists", "(17 00) НПЦ вступает в отряд (за деньги)"),
     QT_TRANSLATE_NOOP("ViewLists", "(18 00) НПЦ прекращает разговор и диалоговое окно закрывается"),
+    //: Action code 65528, bytes F8 FF (the source shows 00 00)
     QT_TRANSLATE_NOOP("ViewLists", "(00 00) НПЦ перемещается"),
 };
 
