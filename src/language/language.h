@@ -41,8 +41,9 @@ LanguageChoice chooseLanguage(const QString& option = QString());
 
 // Makes `code` the language of every text from now on: installs its translator in the
 // application (taking out the one installed before); Russian takes the translator out. Needs
-// the QCoreApplication. False, with nothing changed, when `code` names no available language
-// or there is no application.
+// the QCoreApplication; call it from the main thread. False, with nothing changed, when
+// `code` names no available language, its translation cannot be loaded (one with no finished
+// text), or there is no application.
 bool useLanguage(const QString& code);
 
 // The language in use: Russian until useLanguage chose another.
