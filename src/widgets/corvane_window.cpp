@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -89,6 +92,7 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     qtPlatform_.setSlider(slider_);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true); // an NPC file dropped on the window opens
     // Key preview: every widget of the window shows its keys to the window first.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -276,6 +280,10 @@ void CorvaneWindow::buildMenus()
     QMenu* nType = nTools->addMenu(u"Type"_s);
     item(nType, u"Current"_s, QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
     item(nType, u"Change"_s, QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+    nTools->addSeparator();
+    nUndo_ = item(nTools, u"Undo"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
+    nRedo_ = item(nTools, u"Redo"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
+    nRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* nRecord = bar->addMenu(u"&Record"_s);
     // The keys are the keypad's + and -, handled on key release; the captions only name them.
@@ -345,6 +353,8 @@ void CorvaneWindow::render()
     nSave_->setEnabled(c.nSave_Enabled);
     nSaveas_->setEnabled(c.nSaveas_Enabled);
     nEdit_->setEnabled(c.nEdit_Enabled);
+    nUndo_->setEnabled(c.nUndo_Enabled());
+    nRedo_->setEnabled(c.nRedo_Enabled());
 }
 
 void CorvaneWindow::closeEvent(QCloseEvent* event)
@@ -355,6 +365,30 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void CorvaneWindow::openPath(const QString& path)
+{
+    act([&] { corvane_.openPath(path); });
+}
+
+void CorvaneWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Anything with file names may come in; the logic decides what it opens and what it refuses.
+    if (corvane_.Enabled && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CorvaneWindow::dropEvent(QDropEvent* event)
+{
+    if (!corvane_.Enabled || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // The save prompt and the messages wait for the user: answer the drop first, so that
+    // the program the files came from is not held up meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this, urls = event->mimeData()->urls()] { act([&] { corvane_.dropUrls(urls); }); },
+        Qt::QueuedConnection);
 }
 
 void CorvaneWindow::showEvent(QShowEvent* event)

@@ -32,6 +32,9 @@ public:
     // Brings every widget in line with the logic's state (signals blocked).
     void render();
 
+    // Opens the file named on the command line, as File > Open... opens a chosen one.
+    void openPath(const QString& path);
+
     // The three cell colours, from the palette.
     QColor colorOf(CellColor color) const;
 
@@ -49,6 +52,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -99,4 +104,6 @@ private:
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
     QAction* nEdit_ = nullptr;
+    QAction* nUndo_ = nullptr;
+    QAction* nRedo_ = nullptr;
 };
