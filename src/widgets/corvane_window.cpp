@@ -230,6 +230,8 @@ void CorvaneWindow::buildControls()
     com2_ = new QPushButton(u">>"_s, client);
     com2_->setGeometry(twips(8480, 5680, 370, 300));
     connect(com2_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com2_Click(); }); });
+    for (QPushButton* step : {com1_, com2_})
+        TextFit::shrinkCaptionToFit(*step);
 
     comExit_ = new QPushButton(client);
     comExit_->setGeometry(twips(120, 5640, 195, 195));

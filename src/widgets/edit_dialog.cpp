@@ -121,7 +121,7 @@ EditDialog::EditDialog(EditHost& host, Platform& platform, QWidget* parent)
     edit_.Form_Load();
     render();
     showWholeRows(*list_, ListHeight);
-    for (QWidget* control : std::initializer_list<QWidget*>{o1_, o2_, comApply_, comOK_, comCl_})
+    for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{o1_, o2_, comApply_, comOK_, comCl_})
         TextFit::shrinkCaptionToFit(*control);
     txt1_->setFocus(Qt::OtherFocusReason);
 }

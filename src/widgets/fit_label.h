@@ -17,6 +17,7 @@ public:
     void setText(const QString& text);
 
     void setLines(TextFit::Lines lines);
+    TextFit::Lines lines() const { return lines_; }
     // The least pixel size the font goes down to; TextFit::MinimumPixelSize by default.
     void setLeastPixelSize(int pixels);
     // How a text that does not fit at the least size is cut; Qt::ElideNone clips it.

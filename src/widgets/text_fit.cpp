@@ -1,7 +1,9 @@
 #include "widgets/text_fit.h"
 
 #include <QFontMetricsF>
-#include <QWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <array>
@@ -49,8 +51,9 @@ int drawFlags(Lines lines, Qt::Alignment alignment)
 bool fits(const QString& text, const QFont& font, QSizeF size, Lines lines, const QPaintDevice* device)
 {
     const QFontMetricsF fm = metrics(font, device);
-    if (lines == Lines::One)
-        return fm.horizontalAdvance(text) <= size.width() && fm.height() <= size.height();
+    const bool oneLineFits = fm.horizontalAdvance(text) <= size.width() && fm.height() <= size.height();
+    if (lines == Lines::One || (oneLineFits && !text.contains(u'\n')))
+        return oneLineFits;
     // Laid out in a box of the real width and unbounded height: the lines it takes, and any
     // word that alone is wider than the box.
     const QRectF needed = fm.boundingRect(QRectF(0, 0, size.width(), std::numeric_limits<int>::max() / 4),
@@ -70,19 +73,31 @@ Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, con
     return {font, false};
 }
 
-bool shrinkCaptionToFit(QWidget& control)
+bool captionFits(const QAbstractButton& control)
 {
-    const auto fitsNow = [&] {
-        const QSize hint = control.sizeHint();
-        return hint.width() <= control.width() && hint.height() <= control.height();
-    };
+    if (const auto* push = qobject_cast<const QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        const QFontMetrics fm(push->font(), push);
+        const QString shown = QString(push->text()).remove(u'&');
+        const QStyle& style = *push->style();
+        // Inside the bevel, with a pixel to spare on either side.
+        const int margins = 2 * (style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, push) + 1);
+        return fm.horizontalAdvance(shown) + margins <= push->width() && fm.height() <= push->height();
+    }
+    const QSize hint = control.sizeHint();
+    return hint.width() <= control.width() && hint.height() <= control.height();
+}
+
+bool shrinkCaptionToFit(QAbstractButton& control)
+{
     QFont font = control.font();
     int px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
-    while (!fitsNow() && px > MinimumPixelSize) {
+    while (!captionFits(control) && px > MinimumPixelSize) {
         font.setPixelSize(--px);
         control.setFont(font);
     }
-    return fitsNow();
+    return captionFits(control);
 }
 
 CellSpacing cellSpacing(const QFont& font, std::span<const QRectF> cells, const QPaintDevice* device)

@@ -6,6 +6,7 @@
 
 #include <span>
 
+class QAbstractButton;
 class QPaintDevice;
 
 // Making texts fit the fixed boxes of the windows: a text that is too wide for its box is
@@ -37,9 +38,14 @@ Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, con
 // Qt's alignment and wrapping flags for drawing a text as `fits` measures it.
 int drawFlags(Lines lines, Qt::Alignment alignment);
 
-// A button, option or check box whose caption is wider than the control gets a smaller size
-// of its font, down to MinimumPixelSize; true when the caption fits.
-bool shrinkCaptionToFit(QWidget& control);
+// Whether the caption of a button, option or check box fits the control: a push button's
+// text inside its bevel (not the least width a style likes to give a push button), an
+// option's or check box's text beside its indicator.
+bool captionFits(const QAbstractButton& control);
+
+// A control whose caption does not fit gets a smaller size of its font, down to
+// MinimumPixelSize; true when the caption fits.
+bool shrinkCaptionToFit(QAbstractButton& control);
 
 // The byte cells: a fixed-pitch font whose two-digit texts, centred in their cells, keep at
 // least one digit's width from the texts of the neighbouring cells and a pixel from their
