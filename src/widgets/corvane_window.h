@@ -9,6 +9,7 @@
 #include <array>
 
 class CellLabel;
+class FitLabel;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -42,7 +43,10 @@ public:
     CellLabel* cellWidget(int cell) const { return cells_[static_cast<size_t>(cell - 1)]; }
     QSlider* sliderWidget() const { return slider_; }
     QListWidget* listWidget() const { return list_; }
-    QLabel* helpWidget() const { return help_; }
+    QLabel* helpWidget() const;
+    FitLabel* helpLabel() const { return help_; }
+    FitLabel* readingLabel() const { return infoUser_; }
+    FitLabel* paneLabel(int pane) const { return sbar_[static_cast<size_t>(pane - 1)]; }
 
     // WindowRequests
     void closeMainWindow() override;
@@ -84,21 +88,21 @@ private:
     bool placed_ = false;
 
     QSlider* slider_ = nullptr;
-    QLabel* infoLine_ = nullptr;
-    QLabel* nLine_ = nullptr;
-    QLabel* infoUser_ = nullptr;
-    QLabel* nByte_ = nullptr;
-    QLabel* help_ = nullptr;
+    FitLabel* infoLine_ = nullptr;
+    FitLabel* nLine_ = nullptr;
+    FitLabel* infoUser_ = nullptr;
+    FitLabel* nByte_ = nullptr;
+    FitLabel* help_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* edt_ = nullptr;
     QCheckBox* check_ = nullptr;
-    QLabel* fix_ = nullptr;
-    QLabel* fix1_ = nullptr;
-    QLabel* message_ = nullptr;
+    FitLabel* fix_ = nullptr;
+    FitLabel* fix1_ = nullptr;
+    FitLabel* message_ = nullptr;
     QPushButton* com1_ = nullptr;
     QPushButton* com2_ = nullptr;
     QPushButton* comExit_ = nullptr;
-    std::array<QLabel*, 3> sbar_{};
+    std::array<FitLabel*, 3> sbar_{};
     std::array<CellLabel*, npc::RecordBytes> cells_{};
 
     QAction* nSave_ = nullptr;
