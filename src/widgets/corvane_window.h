@@ -40,6 +40,10 @@ public:
     QSlider* sliderWidget() const { return slider_; }
     QListWidget* listWidget() const { return list_; }
     QLabel* helpWidget() const { return help_; }
+    QLabel* messageNumberWidget() const { return message_; }
+    QLabel* messageSignWidget() const { return fix1_; }
+    QLabel* speechSwitchLabel() const { return fix_; }
+    QPushButton* previousMessageButton() const { return com1_; }
 
     // WindowRequests
     void closeMainWindow() override;
@@ -59,6 +63,8 @@ private:
     template <typename F> void act(F&& step);
     // Shows a secondary window: modal to this one, which owns it.
     void showSecondary(QWidget* window);
+    // The View list's selected line, -1 for none.
+    int selectedListRow() const;
 
     // The logic as host of the secondary windows, with this window brought in line when
     // they take it away and give it back.
@@ -77,6 +83,7 @@ private:
     Corvane corvane_;
     Host host_;
     bool placed_ = false;
+    int listFills_ = 0; // the View command whose lines the list shows
 
     QSlider* slider_ = nullptr;
     QLabel* infoLine_ = nullptr;
