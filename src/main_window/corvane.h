@@ -26,6 +26,7 @@ enum class PendingAction {
     Exit,   // "exit": the window is closing
     Save,   // "save": File > Save
     SaveAs, // "saveas": File > Save as
+    Change, // Tools > Type > Change is about to rewrite the document's own file
     Ok,     // "OK$": the caller goes on
     Error,  // "ERROR$": the caller stops, nothing is lost
 };
@@ -65,6 +66,7 @@ public:
     // ---- document and protocol variables
     NpcDocument Document;
     QString FilePath;
+    FileStamp DocumentStamp; // what the document's file held when it was opened or last saved
     ::PendingAction PendingAction = PendingAction::None;
     ::SaveState SaveState = SaveState::None;
     UndoHistory history; // the document's bytes after each change since it was opened or created
@@ -96,7 +98,7 @@ public:
     void FileSave();
     void ForSave();
     void SaveAs();
-    bool Save(); // false when the write failed (the user has been told)
+    bool Save(); // false when nothing was written (the user has been told)
 
     // ---- opening from the desktop
     // Opens the file at `path` as File > Open... opens a chosen one (its size check and
@@ -168,6 +170,16 @@ private:
     OpenOutcome openChosenFile(const QString& path, const QString& fileName);
     // Puts the document's bytes from the history back and shows the record they changed.
     void restoreFromHistory(const UndoHistory::Restore& restore);
+    // The folder of the open document's file, where the file dialogs start; empty when the
+    // document has none.
+    QString documentFolder() const;
+    // Whether path names the open document's own file.
+    bool isDocumentFile(const QString& path) const;
+    // Before the document's own file is written: when another program has changed it since
+    // it was opened or last saved, the user decides whether to replace it.
+    bool mayReplaceDocumentFile(const QString& path);
+    // Makes the bytes read from path the open document, with the view reset.
+    void loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);

@@ -3,6 +3,7 @@
 #include "document/error_text.h"
 #include "document/fatal.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,33 @@ void Corvane::nOpen_Click()
     saveStepThen(PendingAction::Open, &Corvane::FileOpen);
 }
 
+QString Corvane::documentFolder() const
+{
+    if (!hasDocument() || SBar_2.isEmpty() || SBar_2 == NewDocumentPath)
+        return {};
+    const QFileInfo file(SBar_2);
+    return file.absoluteDir().exists() ? file.absolutePath() : QString();
+}
+
+bool Corvane::isDocumentFile(const QString& path) const
+{
+    if (!hasDocument() || !fileExists(SBar_2) || !fileExists(path))
+        return false;
+    const QString own = QFileInfo(SBar_2).canonicalFilePath();
+    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
+}
+
+bool Corvane::mayReplaceDocumentFile(const QString& path)
+{
+    if (!changedOnDisk(path, DocumentStamp))
+        return true;
+    const MessageAnswer answer = platform_.message(
+        MessageIcon::Question, u"CORVANE"_s,
+        u"Файл "_s + path + u" изменён на диске после открытия или сохранения.\r\nЗаменить его?"_s,
+        MessageButtons::YesNo);
+    return answer == MessageAnswer::Yes;
+}
+
 FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 {
     FileDialogRequest request;
@@ -81,14 +109,20 @@ Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString&
         return OpenOutcome::Failed;
     }
 
+    loadDocument(FilePath, fileName, read);
+    return OpenOutcome::Opened;
+}
+
+void Corvane::loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read)
+{
     SBar_1 = u"1600 bytes"_s;
-    SBar_2 = FilePath;
+    SBar_2 = path;
     SBar_3 = fileName.toUpper();
     Document.loadBytes(read.bytes); // ShownRecord becomes 0 before the slider moves
+    DocumentStamp = read.stamp;
     CorrectBar();
     setSlider(0);
     resetViewForNewDocument();
-    return OpenOutcome::Opened;
 }
 
 void Corvane::resetViewForNewDocument()
@@ -115,6 +149,7 @@ void Corvane::nNew_Click()
 void Corvane::GreatNewFile()
 {
     Document.makeNew();
+    DocumentStamp = {}; // no file behind it
     setSlider(0);
     SBar_1 = u"1600 bytes"_s;
     SBar_2 = NewDocumentPath;
@@ -192,7 +227,8 @@ void Corvane::ForSave()
     else
         SaveState = SaveState::NotFound;
 
-    if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit)
+    if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit
+        || PendingAction == PendingAction::Change)
         return;
 
     const auto finishSaveAs = [this] {
@@ -236,6 +272,7 @@ void Corvane::SaveAs()
     request.title = u"CORVANE - SAVE AS..."_s;
     request.filter = NpcFilter;
     request.selectedEntry = 1;
+    request.folder = documentFolder();
     request.confirmReplace = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(request);
@@ -249,7 +286,16 @@ void Corvane::SaveAs()
 
 bool Corvane::Save()
 {
-    if (!Document.isLoaded() || !writeNpcFile(FilePath, Document.bytes()).ok()) {
+    // The document's own file, written by another program since: replaced only when the
+    // user says so; No ends the save as a cancelled one.
+    if (isDocumentFile(FilePath) && !mayReplaceDocumentFile(FilePath)) {
+        SaveState = SaveState::NotSaved;
+        return false;
+    }
+    WriteResult written;
+    if (Document.isLoaded())
+        written = writeNpcFile(FilePath, Document.bytes());
+    if (!written.ok()) {
         // A failed write leaves the file on disk as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
         SaveState = SaveState::NotSaved;
@@ -257,5 +303,8 @@ bool Corvane::Save()
         return false;
     }
     SaveState = SaveState::Saved;
+    // From now on the document is the file just written, whichever command saved it.
+    DocumentStamp = written.stamp;
+    namePanesAfterSave();
     return true;
 }

@@ -65,3 +65,14 @@ void CellLabel::mouseDoubleClickEvent(QMouseEvent* event)
     }
     event->accept();
 }
+
+void CellLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // A disabled cell gets no release: the press it waits for is forgotten, so that the
+    // first click after the byte editor has closed counts.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        pressed_ = false;
+        afterDoubleClick_ = false;
+    }
+}

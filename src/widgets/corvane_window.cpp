@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +115,21 @@ CorvaneWindow::~CorvaneWindow() = default;
 QLabel* CorvaneWindow::helpWidget() const
 {
     return help_;
+}
+
+QLabel* CorvaneWindow::messageNumberWidget() const
+{
+    return message_;
+}
+
+QLabel* CorvaneWindow::messageSignWidget() const
+{
+    return fix1_;
+}
+
+QLabel* CorvaneWindow::speechSwitchLabel() const
+{
+    return fix_;
 }
 
 QColor CorvaneWindow::colorOf(CellColor color) const
@@ -208,7 +225,10 @@ void CorvaneWindow::buildControls()
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
     fillBackground(list_, QPalette::Midlight);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { corvane_.List_Click(row); }); });
+    // The selected line counts, not Qt's current row: Ctrl+click takes the selection away
+    // and leaves the current row where it was.
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { act([&] { corvane_.List_Click(selectedListRow()); }); });
 
     edt_ = makeLabel(client, twips(4500, 3015, 4395, 2625));
     edt_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -222,9 +242,17 @@ void CorvaneWindow::buildControls()
     check_->resize(16, 18);
     check_->setMouseTracking(true);
     connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
-    fix_ = makeLabel(client, QRect(px(4800), px(5730), px(7560 - 4800), 15), u"Show NPC speech dialogs"_s);
-    fix1_ = makeLabel(client, QRect(px(7560), px(5730), px(7800 - 7560), 15), u"№_"_s);
-    message_ = makeLabel(client, QRect(px(7800), px(5730), px(8020 - 7800), 15), corvane_.speech.L_Message());
+    // The message counter ends just before "<<" and is as wide as its longest number,
+    // "№_255"; the switch's caption gives up what it does not need for that.
+    const QFontMetrics metrics(Fonts::narrow());
+    const int numberWidth = std::max(px(8020 - 7800), metrics.horizontalAdvance(u"255"_s) + 4);
+    const int signWidth = std::max(16, metrics.horizontalAdvance(u"№_"_s) + 2);
+    const int numberLeft = px(8020) - 2 - numberWidth;
+    const int signLeft = std::min(px(7560), numberLeft - signWidth);
+    fix_ = makeLabel(client, QRect(px(4800), px(5730), std::min(180, signLeft - px(4800)), 15),
+                     u"Show NPC speech dialogs"_s);
+    fix1_ = makeLabel(client, QRect(signLeft, px(5730), numberLeft - signLeft, 15), u"№_"_s);
+    message_ = makeLabel(client, QRect(numberLeft, px(5730), numberWidth, 15), corvane_.speech.L_Message());
     for (FitLabel* small : {fix1_, message_})
         small->setFont(Fonts::narrow());
 
@@ -354,16 +382,18 @@ void CorvaneWindow::render()
         sbar_[i]->setText(*paneTexts[i]);
     sbar_[2]->setOwnToolTip(c.SBar_3_ToolTip);
 
-    const QStringList& lines = c.listBox.List;
-    if (list_->count() != lines.size() || (lines.size() > 0 && list_->item(0)->text() != lines.first())
-        || (lines.size() > 0 && list_->item(list_->count() - 1)->text() != lines.last())) {
+    if (listFills_ != c.listBox.Fills || list_->count() != c.listBox.List.size()) {
         const QSignalBlocker block(list_);
+        listFills_ = c.listBox.Fills;
         list_->clear();
-        list_->addItems(lines);
+        list_->addItems(c.listBox.List);
+        list_->scrollToTop();
     }
-    {
+    if (selectedListRow() != c.listBox.ListIndex) {
         const QSignalBlocker block(list_);
-        if (list_->currentRow() != c.listBox.ListIndex)
+        if (c.listBox.ListIndex < 0)
+            list_->clearSelection();
+        else
             list_->setCurrentRow(c.listBox.ListIndex);
     }
     list_->setToolTip(c.listBox.List_ToolTip);
@@ -381,6 +411,12 @@ void CorvaneWindow::render()
     nEdit_->setEnabled(c.nEdit_Enabled);
     nUndo_->setEnabled(c.nUndo_Enabled());
     nRedo_->setEnabled(c.nRedo_Enabled());
+}
+
+int CorvaneWindow::selectedListRow() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.constFirst());
 }
 
 void CorvaneWindow::closeEvent(QCloseEvent* event)

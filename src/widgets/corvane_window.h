@@ -47,6 +47,10 @@ public:
     FitLabel* helpLabel() const { return help_; }
     FitLabel* readingLabel() const { return infoUser_; }
     FitLabel* paneLabel(int pane) const { return sbar_[static_cast<size_t>(pane - 1)]; }
+    QLabel* messageNumberWidget() const;
+    QLabel* messageSignWidget() const;
+    QLabel* speechSwitchLabel() const;
+    QPushButton* previousMessageButton() const { return com1_; }
 
     // WindowRequests
     void closeMainWindow() override;
@@ -68,6 +72,8 @@ private:
     template <typename F> void act(F&& step);
     // Shows a secondary window: modal to this one, which owns it.
     void showSecondary(QWidget* window);
+    // The View list's selected line, -1 for none.
+    int selectedListRow() const;
 
     // The logic as host of the secondary windows, with this window brought in line when
     // they take it away and give it back.
@@ -86,6 +92,7 @@ private:
     Corvane corvane_;
     Host host_;
     bool placed_ = false;
+    int listFills_ = 0; // the View command whose lines the list shows
 
     QSlider* slider_ = nullptr;
     FitLabel* infoLine_ = nullptr;
