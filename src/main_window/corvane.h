@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The main window's logic: the state of its controls as plain values and the procedures
 // that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
 // out the window requests; the tests drive it directly with a scripted Platform.
@@ -94,6 +96,21 @@ public:
     void SaveAs();
     bool Save(); // false when the write failed (the user has been told)
 
+    // ---- opening from the desktop
+    // Opens the file at `path` as File > Open... opens a chosen one (its size check and
+    // messages included), without a dialog and without the save step; true when it opened.
+    // A failure leaves the window as it was.
+    bool openPath(const QString& path);
+
+    // ---- the folder window
+    // Runs the save step as Open does, opens the file at `path`, shows record `record` (1..50)
+    // and click-selects field `fieldIndex` (0..20) in it. False when the save step stopped or
+    // the file could not be opened (the user has been told); a record whose cells are not live
+    // (the short record of Buka) is shown with no field selected.
+    bool openAtField(const QString& path, int record, int fieldIndex);
+    // Told the path of every file that the editor has written (Save, Save as, Type > Change).
+    std::function<void(const QString& path)> fileWritten;
+
     // ---- Tools
     void nEdit_Click();
     void nAbout_Click();
@@ -135,11 +152,20 @@ public:
     void Com2_Click();
 
 private:
-    // Runs the save step for `action` and then `command`, unless the step says stop. New and
-    // Open offer to save only unsaved changes; Save and Save as always run the step.
+    enum class OpenOutcome { Opened, WrongSize, Failed };
+
+    // The save step for `action`: true when the command may go on. New and Open offer to
+    // save only unsaved changes; Save and Save as always run the step.
+    bool saveStep(::PendingAction action);
+    // Runs the save step for `action` and then `command`, unless the step says stop.
     void saveStepThen(::PendingAction action, void (Corvane::*command)());
     // The open dialog for an NPC file: the two filter entries, an existing file only.
     static FileDialogRequest npcOpenRequest(const QString& title);
+    // Open after its dialog: the size check, the reading and the new document, or the
+    // message that tells why not.
+    OpenOutcome openChosenFile(const QString& path, const QString& fileName);
+    // Tells fileWritten, when set, that the file at `path` was written.
+    void reportWritten(const QString& path);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);

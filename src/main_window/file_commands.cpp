@@ -19,7 +19,7 @@ bool fileExists(const QString& path)
 
 } // namespace
 
-void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
+bool Corvane::saveStep(::PendingAction action)
 {
     const bool offers = action == PendingAction::Save || action == PendingAction::SaveAs;
     if (offers || Document.hasUnsavedChanges()) {
@@ -27,9 +27,15 @@ void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
         PendingAction = action;
         FileSave();
         if (PendingAction != PendingAction::Ok)
-            return;
+            return false;
     }
-    (this->*command)();
+    return true;
+}
+
+void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
+{
+    if (saveStep(action))
+        (this->*command)();
 }
 
 void Corvane::nOpen_Click()
@@ -51,33 +57,38 @@ FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 void Corvane::FileOpen()
 {
     const FileDialogRequest request = npcOpenRequest(u"CORVANE - OPEN FILE..."_s);
-
-    NpcReadResult read;
-    FileDialogResult chosen;
     for (;;) {
-        chosen = platform_.openFileDialog(request);
+        const FileDialogResult chosen = platform_.openFileDialog(request);
         if (!chosen.accepted)
             return;
-        FilePath = chosen.path;
-        read = readNpcFile(FilePath);
-        if (read.status != ReadStatus::WrongSize)
-            break;
+        if (openChosenFile(chosen.path, chosen.fileName) != OpenOutcome::WrongSize)
+            return;
+    }
+}
+
+Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString& fileName)
+{
+    FilePath = path;
+    const NpcReadResult read = readNpcFile(FilePath);
+    if (read.status == ReadStatus::WrongSize) {
         showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
+        return OpenOutcome::WrongSize;
     }
     if (read.status != ReadStatus::Ok) {
         // The file vanished or cannot be read after the dialog: the open document, its
         // view and its panes stay as they were.
         showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
-        return;
+        return OpenOutcome::Failed;
     }
 
     SBar_1 = u"1600 bytes"_s;
     SBar_2 = FilePath;
-    SBar_3 = chosen.fileName.toUpper();
+    SBar_3 = fileName.toUpper();
     Document.loadBytes(read.bytes); // ShownRecord becomes 0 before the slider moves
     CorrectBar();
     setSlider(0);
     resetViewForNewDocument();
+    return OpenOutcome::Opened;
 }
 
 void Corvane::resetViewForNewDocument()
@@ -244,5 +255,6 @@ bool Corvane::Save()
         return false;
     }
     SaveState = SaveState::Saved;
+    reportWritten(FilePath);
     return true;
 }

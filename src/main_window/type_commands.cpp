@@ -61,4 +61,6 @@ void Corvane::nChaing_Click()
     const QString destination = chosen.path.isEmpty() ? FilePath : chosen.path;
     if (!writeNpcFile(destination, convertBytes(read.bytes, to)).ok())
         showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+    else
+        reportWritten(destination);
 }
