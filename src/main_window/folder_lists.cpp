@@ -187,29 +187,35 @@ bool FolderLists::scanFor(int budgetMs)
     clock.start();
     bool first = true;
     while (!queue_.empty() && (first || clock.elapsed() < budgetMs)) {
-        first = false;
         ListState& s = state(queue_.front());
         if (s.scan->atEnd()) {
-            s.files = s.scan->stepCount();
-            s.scan.reset();
-            queue_.pop_front();
+            endFront();
             continue;
         }
+        first = false;
         s.model.append(s.scan->next());
     }
     // A scan whose last step has just run ends now, not at the next call.
-    while (!queue_.empty() && state(queue_.front()).scan->atEnd()) {
-        ListState& s = state(queue_.front());
-        s.files = s.scan->stepCount();
-        s.scan.reset();
-        queue_.pop_front();
-    }
+    while (!queue_.empty() && state(queue_.front()).scan->atEnd())
+        endFront();
+    if (queue_.empty())
+        endedDone_ = endedTotal_ = 0;
     return !queue_.empty();
+}
+
+void FolderLists::endFront()
+{
+    ListState& s = state(queue_.front());
+    s.files = s.scan->stepCount();
+    endedDone_ += s.files;
+    endedTotal_ += s.files;
+    s.scan.reset();
+    queue_.pop_front();
 }
 
 qsizetype FolderLists::progressDone() const
 {
-    qsizetype done = 0;
+    qsizetype done = endedDone_;
     for (const FolderList list : queue_)
         done += state(list).scan->stepsDone();
     return done;
@@ -217,7 +223,7 @@ qsizetype FolderLists::progressDone() const
 
 qsizetype FolderLists::progressTotal() const
 {
-    qsizetype total = 0;
+    qsizetype total = endedTotal_;
     for (const FolderList list : queue_)
         total += state(list).scan->stepCount();
     return total;

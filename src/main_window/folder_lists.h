@@ -93,6 +93,8 @@ private:
     const ListState& state(FolderList list) const { return lists_[static_cast<size_t>(list)]; }
     std::optional<folder::Criterion> criterionOfInput(QString& why) const;
     void start(FolderList list);
+    // The scan at the queue's front has ended: its list counts its files.
+    void endFront();
 
     Corvane& corvane_;
     Platform& platform_;
@@ -100,4 +102,8 @@ private:
     std::optional<folder::Criterion> findCriterion_; // the one the Find list was made with
     std::array<ListState, FolderListCount> lists_;
     std::deque<FolderList> queue_; // the running scans, in the order they run
+    // The steps of the scans that have ended since the queue was last empty: the progress
+    // bar counts on across the lists.
+    qsizetype endedDone_ = 0;
+    qsizetype endedTotal_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
+#include "widgets/folder_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -276,6 +277,9 @@ void CorvaneWindow::buildMenus()
     QMenu* nType = nTools->addMenu(u"Type"_s);
     item(nType, u"Current"_s, QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
     item(nType, u"Change"_s, QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+    QAction* nFolder = nTools->addAction(u"Folder..."_s);
+    nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
 
     QMenu* nRecord = bar->addMenu(u"&Record"_s);
     // The keys are the keypad's + and -, handled on key release; the captions only name them.

@@ -9,6 +9,7 @@
 #include <array>
 
 class CellLabel;
+class FolderWindow;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,7 @@ public:
     QSlider* sliderWidget() const { return slider_; }
     QListWidget* listWidget() const { return list_; }
     QLabel* helpWidget() const { return help_; }
+    FolderWindow* folderWindow() const { return folder_; }
 
     // WindowRequests
     void closeMainWindow() override;
@@ -59,6 +61,8 @@ private:
     template <typename F> void act(F&& step);
     // Shows a secondary window: modal to this one, which owns it.
     void showSecondary(QWidget* window);
+    // Tools > Folder...: the folder window, made on first use.
+    void showFolderWindow();
 
     // The logic as host of the secondary windows, with this window brought in line when
     // they take it away and give it back.
@@ -99,4 +103,5 @@ private:
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
     QAction* nEdit_ = nullptr;
+    FolderWindow* folder_ = nullptr; // a window of its own, made on first use
 };
