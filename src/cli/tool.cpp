@@ -4,6 +4,7 @@
 #include "cli/console.h"
 #include "cli/text_commands.h"
 #include "cli/folder_commands.h"
+#include "cli/language_option.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -153,6 +154,7 @@ void addStandardOptions(QCommandLineParser& parser, const QString& description)
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(languageOption());
 }
 
 } // namespace
@@ -194,6 +196,8 @@ int runTool(const QStringList& arguments)
     const QString usage = u"Usage: "_s + usageLine(*command) + u'\n';
     if (!parser.parse(arguments))
         return badArguments(console, parser.errorText(), usage);
+    if (const QString bad = applyLanguageOption(parser, console); !bad.isEmpty())
+        return badArguments(console, bad, usage);
     if (parser.isSet(u"help"_s))
         parser.showHelp(ExitOk);
     if (parser.isSet(u"version"_s))

@@ -3,13 +3,16 @@
 #include "document/error_text.h"
 #include "document/npc_file.h"
 #include "main_window/speech_viewer.h"
+#include "main_window/undo_history.h"
 #include "main_window/view_list_box.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 #include "record_grid/record_grid.h"
 #include "tables/view_lists.h"
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -66,6 +69,7 @@ public:
     QString FilePath;
     ::PendingAction PendingAction = PendingAction::None;
     ::SaveState SaveState = SaveState::None;
+    UndoHistory history; // the document's bytes after each change since it was opened or created
 
     // A document is open (loaded or created).
     bool hasDocument() const { return Document.isLoaded(); }
@@ -101,6 +105,9 @@ public:
     // messages included), without a dialog and without the save step; true when it opened.
     // A failure leaves the window as it was.
     bool openPath(const QString& path);
+    // Files dropped on the window: one file is opened as Open does, after the save step;
+    // several files, a folder or anything that is not a local file is refused with a beep.
+    void dropUrls(const QList<QUrl>& urls);
 
     // ---- the folder window
     // Runs the save step as Open does, opens the file at `path`, shows record `record` (1..50)
@@ -116,6 +123,12 @@ public:
     void nAbout_Click();
     void nCurrent_Click();
     void nChaing_Click();
+    // Undo and Redo: the document's bytes before or after one step, and the record that the
+    // step changed shown. They commit nothing and write no file.
+    void nUndo_Click();
+    void nRedo_Click();
+    bool nUndo_Enabled() const { return history.canUndo(); }
+    bool nRedo_Enabled() const { return history.canRedo(); }
 
     // ---- record navigation
     // Moves the slider as the user or the program does; a change runs the record-change handling.
@@ -154,8 +167,8 @@ public:
 private:
     enum class OpenOutcome { Opened, WrongSize, Failed };
 
-    // The save step for `action`: true when the command may go on. New and Open offer to
-    // save only unsaved changes; Save and Save as always run the step.
+    // The save step for `action`: true when the command may go on. New and Open (and a
+    // drop) offer to save only unsaved changes; Save and Save as always run the step.
     bool saveStep(::PendingAction action);
     // Runs the save step for `action` and then `command`, unless the step says stop.
     void saveStepThen(::PendingAction action, void (Corvane::*command)());
@@ -166,6 +179,8 @@ private:
     OpenOutcome openChosenFile(const QString& path, const QString& fileName);
     // Tells fileWritten, when set, that the file at `path` was written.
     void reportWritten(const QString& path);
+    // Puts the document's bytes from the history back and shows the record they changed.
+    void restoreFromHistory(const UndoHistory::Restore& restore);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);

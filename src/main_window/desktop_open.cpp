@@ -12,3 +12,14 @@ bool Corvane::openPath(const QString& path)
     const QString full = path.isEmpty() ? path : QDir::cleanPath(info.absoluteFilePath());
     return openChosenFile(full, info.fileName()) == OpenOutcome::Opened;
 }
+
+void Corvane::dropUrls(const QList<QUrl>& urls)
+{
+    if (urls.size() != 1 || !urls.front().isLocalFile() || QFileInfo(urls.front().toLocalFile()).isDir()) {
+        platform_.beep();
+        return;
+    }
+    if (!saveStep(PendingAction::Open))
+        return;
+    openPath(urls.front().toLocalFile());
+}

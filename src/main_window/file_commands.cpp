@@ -93,6 +93,8 @@ Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString&
 
 void Corvane::resetViewForNewDocument()
 {
+    // Every way a new document comes into the window ends here: its history starts anew.
+    history.reset(Document.bytes());
     speech.Check_Enabled = true;
     grid.All_L_Color_Back();
     speech.L_Edt.clear();

@@ -1,12 +1,34 @@
 #include "widgets/cell_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 CellLabel::CellLabel(int cell, QWidget* parent) : QLabel(parent), cell_(cell)
 {
     setMouseTracking(true);
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
+}
+
+void CellLabel::setJoined(bool toLeft, bool toRight)
+{
+    joinedLeft_ = toLeft;
+    joinedRight_ = toRight;
+    update();
+}
+
+void CellLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    if (!joinedLeft_)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (!joinedRight_)
+        painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 void CellLabel::mouseMoveEvent(QMouseEvent* event)

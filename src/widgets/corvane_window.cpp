@@ -3,17 +3,22 @@
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
 #include "widgets/folder_window.h"
+#include "widgets/fit_label.h"
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -55,13 +60,21 @@ QString displayText(const QString& text)
     return shown;
 }
 
-QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
+FitLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FitLabel(parent);
+    label->setText(text);
     label->setGeometry(geometry);
     label->setMouseTracking(true);
-    label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// The field groups as the cells show them: the cells of one field drawn as one box.
+void joinFieldCells(const std::array<CellLabel*, npc::RecordBytes>& cells)
+{
+    for (const Field& field : Fields)
+        for (int c = field.firstCell; c <= field.lastCell(); ++c)
+            cells[static_cast<size_t>(c - 1)]->setJoined(c > field.firstCell, c < field.lastCell());
 }
 
 void fillBackground(QWidget* widget, QPalette::ColorRole role)
@@ -82,14 +95,13 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     setWindowTitle(u"Corvane"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
+    setFont(Fonts::ui());
 
     buildControls();
     qtPlatform_.setSlider(slider_);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true); // an NPC file dropped on the window opens
     // Key preview: every widget of the window shows its keys to the window first.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -98,6 +110,11 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
 }
 
 CorvaneWindow::~CorvaneWindow() = default;
+
+QLabel* CorvaneWindow::helpWidget() const
+{
+    return help_;
+}
 
 QColor CorvaneWindow::colorOf(CellColor color) const
 {
@@ -145,35 +162,38 @@ void CorvaneWindow::buildControls()
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Sunken);
 
-    QFont cellFont = font();
-    cellFont.setPixelSize(10);
-    cellFont.setStyleHint(QFont::Monospace);
+    std::array<QRectF, npc::RecordBytes> cellBoxes;
+    for (int c = 1; c <= npc::RecordBytes; ++c)
+        cellBoxes[static_cast<size_t>(c - 1)] = twips(CellLefts[static_cast<size_t>(c - 1)], 950, cellWidthTwips(c), 200);
+    const QFont cellFont = TextFit::cellFont(Fonts::fixed(), cellBoxes, client);
     for (int c = 1; c <= npc::RecordBytes; ++c) {
         auto* cell = new CellLabel(c, client);
-        cell->setGeometry(twips(CellLefts[static_cast<size_t>(c - 1)], 950, cellWidthTwips(c), 200));
+        cell->setGeometry(cellBoxes[static_cast<size_t>(c - 1)].toRect());
         cell->setFont(cellFont);
         connect(cell, &CellLabel::hovered, this, [this](int n) { act([&] { corvane_.cellMouseMove(n); }); });
         connect(cell, &CellLabel::clicked, this, [this](int n) { act([&] { corvane_.cellClick(n); }); });
         connect(cell, &CellLabel::doubleClicked, this, [this](int n) { act([&] { corvane_.cellDblClick(n); }); });
         cells_[static_cast<size_t>(c - 1)] = cell;
     }
+    joinFieldCells(cells_);
 
+    // The reading: a long one goes onto a second line, and into a smaller size.
     infoUser_ = makeLabel(client, twips(105, 1240, 7500, 240));
-    QFont bold = font();
+    QFont bold = Fonts::narrow();
     bold.setBold(true);
     infoUser_->setFont(bold);
+    infoUser_->setLines(TextFit::Lines::Wrap);
+    infoUser_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     infoUser_->installEventFilter(this);
     nByte_ = makeLabel(client, twips(7710, 1240, 1140, 240), corvane_.grid.L_NByte);
     nByte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     help_ = makeLabel(client, twips(0, 1560, 8890, 1455));
     help_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    help_->setWordWrap(true);
+    help_->setLines(TextFit::Lines::Wrap);
     help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help_->setMargin(2);
-    QFont helpFont = font();
-    helpFont.setPixelSize(10);
-    help_->setFont(helpFont);
+    help_->setFont(Fonts::narrow());
     fillBackground(help_, QPalette::Midlight);
 
     list_ = new QListWidget(client);
@@ -181,7 +201,10 @@ void CorvaneWindow::buildControls()
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMouseTracking(true);
-    list_->setUniformItemSizes(true);
+    // Every line whole: as wide as it is, the list scrolls sideways to it.
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->viewport()->setMouseTracking(true);
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
@@ -200,9 +223,11 @@ void CorvaneWindow::buildControls()
     check_->resize(16, 18);
     check_->setMouseTracking(true);
     connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
-    fix_ = makeLabel(client, QRect(px(4800), px(5730), 180, 15), u"Show NPC speech dialogs"_s);
-    fix1_ = makeLabel(client, QRect(px(7560), px(5730), 16, 15), u"№_"_s);
+    fix_ = makeLabel(client, QRect(px(4800), px(5730), px(7560 - 4800), 15), u"Show NPC speech dialogs"_s);
+    fix1_ = makeLabel(client, QRect(px(7560), px(5730), px(7800 - 7560), 15), u"№_"_s);
     message_ = makeLabel(client, QRect(px(7800), px(5730), px(8020 - 7800), 15), corvane_.speech.L_Message());
+    for (FitLabel* small : {fix1_, message_})
+        small->setFont(Fonts::narrow());
 
     com1_ = new QPushButton(u"<<"_s, client);
     com1_->setGeometry(twips(8020, 5680, 370, 300));
@@ -210,6 +235,8 @@ void CorvaneWindow::buildControls()
     com2_ = new QPushButton(u">>"_s, client);
     com2_->setGeometry(twips(8480, 5680, 370, 300));
     connect(com2_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com2_Click(); }); });
+    for (QPushButton* step : {com1_, com2_})
+        TextFit::shrinkCaptionToFit(*step);
 
     comExit_ = new QPushButton(client);
     comExit_->setGeometry(twips(120, 5640, 195, 195));
@@ -227,9 +254,12 @@ void CorvaneWindow::buildControls()
         sbar_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         sbar_[i]->setMargin(0);
         sbar_[i]->setIndent(2);
-        QFont paneFont = font();
-        paneFont.setPixelSize(10);
-        sbar_[i]->setFont(paneFont);
+        sbar_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        sbar_[i]->setFont(Fonts::narrow());
+        // A text too long even in a smaller size is cut, and shown whole in the tooltip;
+        // a path loses its middle, keeping the drive and the file name.
+        sbar_[i]->setLeastPixelSize(10);
+        sbar_[i]->setElideMode(i == 1 ? Qt::ElideMiddle : Qt::ElideRight);
         sbar_[i]->installEventFilter(this);
     }
 
@@ -280,6 +310,10 @@ void CorvaneWindow::buildMenus()
     QAction* nFolder = nTools->addAction(u"Folder..."_s);
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
+    nTools->addSeparator();
+    nUndo_ = item(nTools, u"Undo"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
+    nRedo_ = item(nTools, u"Redo"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
+    nRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* nRecord = bar->addMenu(u"&Record"_s);
     // The keys are the keypad's + and -, handled on key release; the captions only name them.
@@ -322,7 +356,7 @@ void CorvaneWindow::render()
     const std::array<const QString*, 3> paneTexts = {&c.SBar_1, &c.SBar_2, &c.SBar_3};
     for (size_t i = 0; i < sbar_.size(); ++i)
         sbar_[i]->setText(*paneTexts[i]);
-    sbar_[2]->setToolTip(c.SBar_3_ToolTip);
+    sbar_[2]->setOwnToolTip(c.SBar_3_ToolTip);
 
     const QStringList& lines = c.listBox.List;
     if (list_->count() != lines.size() || (lines.size() > 0 && list_->item(0)->text() != lines.first())
@@ -349,6 +383,8 @@ void CorvaneWindow::render()
     nSave_->setEnabled(c.nSave_Enabled);
     nSaveas_->setEnabled(c.nSaveas_Enabled);
     nEdit_->setEnabled(c.nEdit_Enabled);
+    nUndo_->setEnabled(c.nUndo_Enabled());
+    nRedo_->setEnabled(c.nRedo_Enabled());
 }
 
 void CorvaneWindow::closeEvent(QCloseEvent* event)
@@ -359,6 +395,30 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void CorvaneWindow::openPath(const QString& path)
+{
+    act([&] { corvane_.openPath(path); });
+}
+
+void CorvaneWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Anything with file names may come in; the logic decides what it opens and what it refuses.
+    if (corvane_.Enabled && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CorvaneWindow::dropEvent(QDropEvent* event)
+{
+    if (!corvane_.Enabled || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // The save prompt and the messages wait for the user: answer the drop first, so that
+    // the program the files came from is not held up meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this, urls = event->mimeData()->urls()] { act([&] { corvane_.dropUrls(urls); }); },
+        Qt::QueuedConnection);
 }
 
 void CorvaneWindow::showEvent(QShowEvent* event)

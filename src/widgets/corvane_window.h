@@ -10,6 +10,7 @@
 
 class CellLabel;
 class FolderWindow;
+class FitLabel;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -33,6 +34,9 @@ public:
     // Brings every widget in line with the logic's state (signals blocked).
     void render();
 
+    // Opens the file named on the command line, as File > Open... opens a chosen one.
+    void openPath(const QString& path);
+
     // The three cell colours, from the palette.
     QColor colorOf(CellColor color) const;
 
@@ -40,7 +44,10 @@ public:
     CellLabel* cellWidget(int cell) const { return cells_[static_cast<size_t>(cell - 1)]; }
     QSlider* sliderWidget() const { return slider_; }
     QListWidget* listWidget() const { return list_; }
-    QLabel* helpWidget() const { return help_; }
+    QLabel* helpWidget() const;
+    FitLabel* helpLabel() const { return help_; }
+    FitLabel* readingLabel() const { return infoUser_; }
+    FitLabel* paneLabel(int pane) const { return sbar_[static_cast<size_t>(pane - 1)]; }
     FolderWindow* folderWindow() const { return folder_; }
 
     // WindowRequests
@@ -51,6 +58,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,25 +92,27 @@ private:
     bool placed_ = false;
 
     QSlider* slider_ = nullptr;
-    QLabel* infoLine_ = nullptr;
-    QLabel* nLine_ = nullptr;
-    QLabel* infoUser_ = nullptr;
-    QLabel* nByte_ = nullptr;
-    QLabel* help_ = nullptr;
+    FitLabel* infoLine_ = nullptr;
+    FitLabel* nLine_ = nullptr;
+    FitLabel* infoUser_ = nullptr;
+    FitLabel* nByte_ = nullptr;
+    FitLabel* help_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* edt_ = nullptr;
     QCheckBox* check_ = nullptr;
-    QLabel* fix_ = nullptr;
-    QLabel* fix1_ = nullptr;
-    QLabel* message_ = nullptr;
+    FitLabel* fix_ = nullptr;
+    FitLabel* fix1_ = nullptr;
+    FitLabel* message_ = nullptr;
     QPushButton* com1_ = nullptr;
     QPushButton* com2_ = nullptr;
     QPushButton* comExit_ = nullptr;
-    std::array<QLabel*, 3> sbar_{};
+    std::array<FitLabel*, 3> sbar_{};
     std::array<CellLabel*, npc::RecordBytes> cells_{};
 
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
     QAction* nEdit_ = nullptr;
     FolderWindow* folder_ = nullptr; // a window of its own, made on first use
+    QAction* nUndo_ = nullptr;
+    QAction* nRedo_ = nullptr;
 };
