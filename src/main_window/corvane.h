@@ -14,6 +14,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // The main window's logic: the state of its controls as plain values and the procedures
 // that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
 // out the window requests; the tests drive it directly with a scripted Platform.
@@ -109,6 +111,15 @@ public:
     // several files, a folder or anything that is not a local file is refused with a beep.
     void dropUrls(const QList<QUrl>& urls);
 
+    // ---- the folder window
+    // Runs the save step as Open does, opens the file at `path`, shows record `record` (1..50)
+    // and click-selects field `fieldIndex` (0..20) in it. False when the save step stopped or
+    // the file could not be opened (the user has been told); a record whose cells are not live
+    // (the short record of Buka) is shown with no field selected.
+    bool openAtField(const QString& path, int record, int fieldIndex);
+    // Told the path of every file that the editor has written (Save, Save as, Type > Change).
+    std::function<void(const QString& path)> fileWritten;
+
     // ---- Tools
     void nEdit_Click();
     void nAbout_Click();
@@ -168,6 +179,8 @@ private:
     // Open after its dialog: the size check, the reading and the new document, or the
     // message that tells why not.
     OpenOutcome openChosenFile(const QString& path, const QString& fileName);
+    // Tells fileWritten, when set, that the file at `path` was written.
+    void reportWritten(const QString& path);
     // Puts the document's bytes from the history back and shows the record they changed.
     void restoreFromHistory(const UndoHistory::Restore& restore);
     // The folder of the open document's file, where the file dialogs start; empty when the

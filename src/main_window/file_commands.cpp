@@ -306,5 +306,6 @@ bool Corvane::Save()
     // From now on the document is the file just written, whichever command saved it.
     DocumentStamp = written.stamp;
     namePanesAfterSave();
+    reportWritten(FilePath);
     return true;
 }

@@ -87,6 +87,7 @@ void Corvane::nChaing_Click()
         showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
         return;
     }
+    reportWritten(destination);
     if (!ownFile)
         return;
     const QString documentPath = SBar_2;

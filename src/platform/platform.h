@@ -36,6 +36,9 @@ public:
 
     virtual FileDialogResult openFileDialog(const FileDialogRequest& request) = 0;
     virtual FileDialogResult saveFileDialog(const FileDialogRequest& request) = 0;
+    // A folder chosen in a folder dialog that starts in `folder` (none: the working folder):
+    // its full path, or empty when the user cancelled.
+    virtual QString folderDialog(const QString& title, const QString& folder) = 0;
     virtual MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
     virtual void beep() = 0;

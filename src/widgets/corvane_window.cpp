@@ -2,6 +2,7 @@
 
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
+#include "widgets/folder_window.h"
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 
@@ -334,6 +335,9 @@ void CorvaneWindow::buildMenus()
     QMenu* nType = nTools->addMenu(u"Type"_s);
     item(nType, u"Current"_s, QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
     item(nType, u"Change"_s, QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+    QAction* nFolder = nTools->addAction(u"Folder..."_s);
+    nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
     nTools->addSeparator();
     nUndo_ = item(nTools, u"Undo"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
     nRedo_ = item(nTools, u"Redo"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });

@@ -9,6 +9,7 @@
 #include <array>
 
 class CellLabel;
+class FolderWindow;
 class FitLabel;
 class QAction;
 class QCheckBox;
@@ -51,6 +52,7 @@ public:
     QLabel* messageSignWidget() const;
     QLabel* speechSwitchLabel() const;
     QPushButton* previousMessageButton() const { return com1_; }
+    FolderWindow* folderWindow() const { return folder_; }
 
     // WindowRequests
     void closeMainWindow() override;
@@ -74,6 +76,8 @@ private:
     void showSecondary(QWidget* window);
     // The View list's selected line, -1 for none.
     int selectedListRow() const;
+    // Tools > Folder...: the folder window, made on first use.
+    void showFolderWindow();
 
     // The logic as host of the secondary windows, with this window brought in line when
     // they take it away and give it back.
@@ -115,6 +119,7 @@ private:
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
     QAction* nEdit_ = nullptr;
+    FolderWindow* folder_ = nullptr; // a window of its own, made on first use
     QAction* nUndo_ = nullptr;
     QAction* nRedo_ = nullptr;
 };

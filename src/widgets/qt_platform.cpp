@@ -74,6 +74,12 @@ FileDialogResult QtPlatform::saveFileDialog(const FileDialogRequest& request)
     return runDialog(request, true);
 }
 
+QString QtPlatform::folderDialog(const QString& title, const QString& folder)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, title, folder);
+    return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
+}
+
 MessageAnswer QtPlatform::message(MessageIcon icon, const QString& title, const QString& text,
                                   MessageButtons buttons)
 {

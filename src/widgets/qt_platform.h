@@ -18,6 +18,7 @@ public:
 
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
     FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
+    QString folderDialog(const QString& title, const QString& folder) override;
     MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                           MessageButtons buttons) override;
     void beep() override;

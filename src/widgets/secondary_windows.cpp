@@ -3,6 +3,7 @@
 #include "widgets/about_window.h"
 #include "widgets/corvane_window.h"
 #include "widgets/edit_dialog.h"
+#include "widgets/folder_window.h"
 
 CorvaneWindow::Host::Host(CorvaneWindow& window)
     : CorvaneHost(window.corvane_, window.platform_), window_(window)
@@ -46,4 +47,14 @@ void CorvaneWindow::showAbout()
 void CorvaneWindow::closeMainWindow()
 {
     close();
+}
+
+void CorvaneWindow::showFolderWindow()
+{
+    if (!folder_) {
+        folder_ = new FolderWindow(corvane_, platform_, this);
+        connect(folder_, &FolderWindow::mainWindowChanged, this, [this] { render(); });
+        corvane_.fileWritten = [this](const QString& path) { folder_->fileWritten(path); };
+    }
+    folder_->openOnDocument();
 }

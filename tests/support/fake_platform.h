@@ -24,10 +24,12 @@ public:
     std::deque<FileDialogResult> openAnswers;
     std::deque<FileDialogResult> saveAnswers;
     std::deque<MessageAnswer> messageAnswers; // for Yes/No/Cancel boxes; OK boxes need none
+    std::deque<QString> folderAnswers;        // a folder's path, or empty for Cancel
 
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<RecordedMessage> messages;
+    QList<QString> folderRequests; // the folder each folder dialog started in
     int beeps = 0;
     int sliderFocus = 0;
     int hourglassOn = 0;
@@ -62,6 +64,15 @@ public:
         saveAnswers.pop_front();
         return r;
     }
+    QString folderDialog(const QString& /*title*/, const QString& folder) override
+    {
+        folderRequests.append(folder);
+        if (folderAnswers.empty())
+            throw std::logic_error("unexpected folder dialog");
+        QString answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        return answer;
+    }
     MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                           MessageButtons buttons) override
     {
@@ -80,7 +91,7 @@ public:
 
     bool allAnswersUsed() const
     {
-        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty();
+        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty() && folderAnswers.empty();
     }
 };
 
