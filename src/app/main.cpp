@@ -1,4 +1,6 @@
 #include "document/fatal.h"
+#include "language/language.h"
+#include "language/language_option.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
@@ -26,12 +28,13 @@ struct CommandLine {
     std::optional<int> exitStatus;
 };
 
-CommandLine parseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const QStringList& arguments, bool chooseLanguage)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Editor for the NPC script files (*.npc) of JA2 and UB."_s);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(language::languageOption());
     parser.addPositionalArgument(u"file"_s, u"An NPC file to open."_s, u"[FILE]"_s);
 
     CommandLine line;
@@ -46,8 +49,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const QString why = parsed ? u"Only one file can be opened."_s : parser.errorText();
         print(stderr, QCoreApplication::applicationName() + u": "_s + why + u"\n\n"_s + parser.helpText());
         line.exitStatus = 2;
-    } else if (!parser.positionalArguments().isEmpty()) {
-        line.file = parser.positionalArguments().constFirst();
+    } else {
+        if (chooseLanguage) {
+            const language::OptionOutcome outcome = language::applyLanguageOption(parser);
+            if (!outcome.refusal.isEmpty()) {
+                print(stderr,
+                      QCoreApplication::applicationName() + u": "_s + outcome.refusal + u"\n\n"_s + parser.helpText());
+                line.exitStatus = 2;
+                return line;
+            }
+            for (const QString& note : outcome.notes)
+                print(stderr, QCoreApplication::applicationName() + u": "_s + note + u'\n');
+        }
+        if (!parser.positionalArguments().isEmpty())
+            line.file = parser.positionalArguments().constFirst();
     }
     return line;
 }
@@ -83,12 +98,12 @@ int main(int argc, char** argv)
 
     if (asksForText(argc, argv)) {
         const QCoreApplication core(argc, argv);
-        const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+        const CommandLine line = parseCommandLine(QCoreApplication::arguments(), false);
         return line.exitStatus.value_or(EXIT_SUCCESS);
     }
 
     QApplication app(argc, argv); // takes Qt's own options (-platform, -style, ...) away
-    const CommandLine line = parseCommandLine(QApplication::arguments());
+    const CommandLine line = parseCommandLine(QApplication::arguments(), true);
     if (line.exitStatus)
         return *line.exitStatus;
     QGuiApplication::setDesktopFileName(u"corvane"_s);
@@ -96,7 +111,7 @@ int main(int argc, char** argv)
 
     // A programming error: tell the user, then end at once, without a save prompt.
     Position::setFatalHandler([](const QString& text) {
-        QMessageBox::critical(nullptr, u"ERROR"_s, text);
+        QMessageBox::critical(nullptr, language::translate("Corvane", "ERROR"), text);
         std::_Exit(EXIT_FAILURE);
     });
 

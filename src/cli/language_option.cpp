@@ -1,45 +1,20 @@
 #include "cli/language_option.h"
 
-#include "language/language.h"
-
-using namespace Qt::StringLiterals;
+#include "language/language_option.h"
 
 namespace cli {
 
-namespace {
-
-const QString LanguageOptionName = u"lang"_s;
-
-// "ru or en", "ru, de or en"
-QString languageList()
-{
-    QStringList codes = language::availableLanguages();
-    const QString last = codes.takeLast();
-    return codes.isEmpty() ? last : codes.join(u", "_s) + u" or "_s + last;
-}
-
-} // namespace
-
 QCommandLineOption languageOption()
 {
-    return QCommandLineOption(LanguageOptionName,
-                              u"The language of the texts: "_s + languageList()
-                                  + u" (default: CORVANE_LANG, else the system's language, else ru)."_s,
-                              u"code"_s);
+    return language::languageOption();
 }
 
 QString applyLanguageOption(const QCommandLineParser& parser, Console& console)
 {
-    const QString option = parser.value(LanguageOptionName);
-    if (parser.isSet(LanguageOptionName) && language::languageCode(option).isEmpty())
-        return u"--lang takes "_s + languageList() + u", not \""_s + option + u'"';
-    const language::LanguageChoice choice = language::chooseLanguage(option);
-    if (!choice.ignoredEnvironment.isEmpty())
-        console.error(u"CORVANE_LANG=\""_s + choice.ignoredEnvironment + u"\" names no language ("_s + languageList()
-                      + u"); passed over"_s);
-    if (!language::useLanguage(choice.code))
-        console.error(u"the texts stay Russian: the translation \""_s + choice.code + u"\" cannot be loaded"_s);
-    return QString();
+    const language::OptionOutcome outcome = language::applyLanguageOption(parser);
+    for (const QString& note : outcome.notes)
+        console.error(note);
+    return outcome.refusal;
 }
 
 } // namespace cli

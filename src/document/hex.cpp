@@ -1,5 +1,6 @@
 #include "document/hex.h"
 
+#include "language/language.h"
 #include "document/fatal.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,7 @@ int digitValue(QChar c)
 
 [[noreturn]] void badPair()
 {
-    fatal(u"Неустранимая ошибка в Sub_DeCode(vForm) X Module(1) X Line "_s + QString::number(29));
+    fatal(language::translate("Hex", "Неустранимая ошибка в Sub_DeCode(vForm) X Module(1) X Line %1").arg(29));
 }
 
 } // namespace

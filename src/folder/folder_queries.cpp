@@ -1,6 +1,7 @@
 #include "folder/folder_queries.h"
 
 #include "folder/folder_files.h"
+#include "language/language.h"
 #include "semantics/readings.h"
 #include "semantics/record_check.h"
 
@@ -131,12 +132,13 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
 
 QString missingTargetText(int npc)
 {
-    return u"no "_s + npcFileName(npc) + u" in this folder"_s;
+    return language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
 }
 
 QString emptyTargetText(int npc, int targetRecord)
 {
-    return u"record "_s + QString::number(targetRecord) + u" of "_s + npcFileName(npc) + u" is empty"_s;
+    return language::translate("FolderQueries", "record %1 of %2 is empty")
+        .arg(QString::number(targetRecord), npcFileName(npc));
 }
 
 QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target)

@@ -125,6 +125,19 @@ QString currentLanguage()
     return state().current;
 }
 
+QString languageName(const QString& code)
+{
+    if (code == SourceLanguage)
+        return u"Русский"_s;
+    if (code == u"en"_s)
+        return u"English"_s;
+    QString name = QLocale(code).nativeLanguageName();
+    if (name.isEmpty())
+        return code;
+    name[0] = name[0].toUpper();
+    return name;
+}
+
 QString translate(const char* context, const char* source)
 {
     if (!translating())

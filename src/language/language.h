@@ -49,6 +49,9 @@ bool useLanguage(const QString& code);
 // The language in use: Russian until useLanguage chose another.
 QString currentLanguage();
 
+// The language's name in that language, as a menu offers it: "Русский", "English".
+QString languageName(const QString& code);
+
 namespace detail {
 inline std::atomic<bool> translating{false};
 }

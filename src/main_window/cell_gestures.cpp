@@ -2,6 +2,7 @@
 
 #include "main_window/corvane.h"
 
+#include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 
@@ -17,7 +18,7 @@ void Corvane::cellMouseMove(int cell)
 {
     if (!Move_L())
         return;
-    L_Info_Line = CellHint;
+    L_Info_Line = CellHint();
     const int f = fieldIndexOfCell(cell);
     const Field& field = Fields[static_cast<size_t>(f)];
     if (grid.cell(field.firstCell).color == CellColor::ColorSelected) {
@@ -84,7 +85,7 @@ void Corvane::speechStepOfByte14()
         speech.message = v;
         Read_EDT();
     } else {
-        speech.L_Edt = u"Игнорируетя"_s;
+        speech.L_Edt = language::translate("Corvane", "Игнорируетя");
         speech.message = -1;
     }
 }

@@ -1,6 +1,7 @@
 #include "main_window/corvane.h"
 
 #include "document/error_text.h"
+#include "language/language.h"
 #include "tables/npc_names.h"
 
 #include <QFileInfo>
@@ -14,18 +15,38 @@ Corvane::Corvane(Platform& platform, WindowRequests& windows) : platform_(platfo
     Form_Load();
 }
 
+QString Corvane::CellHint()
+{
+    return language::translate("Corvane", "Click-select / Dbl. Click-edit");
+}
+
+QString Corvane::ErrorTitle()
+{
+    return language::translate("Corvane", "ERROR");
+}
+
+QString Corvane::recordCaptionOf(int p)
+{
+    return language::translate("Corvane", "Record #%1").arg(p);
+}
+
+QString Corvane::sizePaneText()
+{
+    return language::translate("Corvane", "1600 bytes");
+}
+
 void Corvane::Form_Load()
 {
     // Placement, colours and the Next/Back captions belong to the widget; the logic
     // starts with no document and the slider at 0.
     Slider = 0;
-    L_NLine = u"Record #0"_s;
+    L_NLine = recordCaptionOf(0);
     grid.L_NByte = u"Byte 0"_s;
 }
 
 void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
 {
-    platform_.message(icon, ErrorTitle, Position::errorText(code));
+    platform_.message(icon, ErrorTitle(), Position::errorText(code));
 }
 
 bool Corvane::Form_Unload()
@@ -83,7 +104,7 @@ void Corvane::L_Info_User_MouseMove()
 void Corvane::Slider_MouseMove()
 {
     if (hasDocument())
-        L_Info_Line = u"Choose record (50 lines X 32 bytes)"_s;
+        L_Info_Line = language::translate("Corvane", "Choose record (50 lines X 32 bytes)");
 }
 
 void Corvane::nEdit_Click()

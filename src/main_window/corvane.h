@@ -47,13 +47,13 @@ class Corvane {
 public:
     Corvane(Platform& platform, WindowRequests& windows);
 
-    // ---- fixed values set at start-up
-    const QString CellHint = QStringLiteral("Click-select / Dbl. Click-edit");
-    const QString ErrorTitle = QStringLiteral("ERROR");
+    // ---- fixed values, in the language in use
+    static QString CellHint();   // "Click-select / Dbl. Click-edit"
+    static QString ErrorTitle(); // "ERROR"
 
     // ---- controls
     QString L_Info_Line;                           // hint line
-    QString L_NLine = QStringLiteral("Record #0"); // record number
+    QString L_NLine = QStringLiteral("Record #0"); // record number: recordCaptionOf(Slider)
     RecordGrid grid;                               // the byte cells and the marked field
     int Slider = 0;                                // 0..50
     QString SBar_1, SBar_2, SBar_3;                // size, path, file name
@@ -73,11 +73,20 @@ public:
     ::SaveState SaveState = SaveState::None;
     UndoHistory history; // the document's bytes after each change since it was opened or created
 
+    // "Record #7": the caption of the record at slider position p.
+    static QString recordCaptionOf(int p);
+    // "1600 bytes": the size pane of an open document.
+    static QString sizePaneText();
+
     // A document is open (loaded or created).
     bool hasDocument() const { return Document.isLoaded(); }
 
     // ---- start-up and closing
     void Form_Load();
+    // View > Language: makes `code` the language of every text and shows every text of the
+    // window in it again; the document, the record, the marked field and the View list
+    // stay. False, with nothing changed, when the language cannot be put in use.
+    bool setLanguage(const QString& code);
     // The window is about to close: runs the save step; returns true to cancel the closing.
     bool Form_Unload();
     void nExit_Click();

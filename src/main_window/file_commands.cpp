@@ -2,6 +2,7 @@
 
 #include "document/error_text.h"
 #include "document/fatal.h"
+#include "language/language.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString NpcFilter = u"*.npc|*.npc|все файлы (*.*)|*.*"_s;
+// The two entries of the NPC file dialogs; the second one's description in the language in use.
+QString npcFilter()
+{
+    return u"*.npc|*.npc|"_s + language::translate("Corvane", "все файлы (*.*)") + u"|*.*"_s;
+}
+
+QString corvaneTitle()
+{
+    return language::translate("Corvane", "CORVANE");
+}
 const QString NewDocumentPath = u"...\\new.npc"_s;
 
 bool fileExists(const QString& path)
@@ -65,8 +75,9 @@ bool Corvane::mayReplaceDocumentFile(const QString& path)
     if (!changedOnDisk(path, DocumentStamp))
         return true;
     const MessageAnswer answer = platform_.message(
-        MessageIcon::Question, u"CORVANE"_s,
-        u"Файл "_s + path + u" изменён на диске после открытия или сохранения.\r\nЗаменить его?"_s,
+        MessageIcon::Question, corvaneTitle(),
+        language::translate("Corvane", "Файл %1 изменён на диске после открытия или сохранения.\r\nЗаменить его?")
+            .arg(path),
         MessageButtons::YesNo);
     return answer == MessageAnswer::Yes;
 }
@@ -75,7 +86,7 @@ FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 {
     FileDialogRequest request;
     request.title = title;
-    request.filter = NpcFilter;
+    request.filter = npcFilter();
     request.selectedEntry = 1;
     request.fileMustExist = true;
     request.hideReadOnly = true;
@@ -84,7 +95,7 @@ FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 
 void Corvane::FileOpen()
 {
-    const FileDialogRequest request = npcOpenRequest(u"CORVANE - OPEN FILE..."_s);
+    const FileDialogRequest request = npcOpenRequest(language::translate("Corvane", "CORVANE - OPEN FILE..."));
     for (;;) {
         const FileDialogResult chosen = platform_.openFileDialog(request);
         if (!chosen.accepted)
@@ -115,7 +126,7 @@ Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString&
 
 void Corvane::loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read)
 {
-    SBar_1 = u"1600 bytes"_s;
+    SBar_1 = sizePaneText();
     SBar_2 = path;
     SBar_3 = fileName.toUpper();
     Document.loadBytes(read.bytes); // ShownRecord becomes 0 before the slider moves
@@ -151,7 +162,7 @@ void Corvane::GreatNewFile()
     Document.makeNew();
     DocumentStamp = {}; // no file behind it
     setSlider(0);
-    SBar_1 = u"1600 bytes"_s;
+    SBar_1 = sizePaneText();
     SBar_2 = NewDocumentPath;
     SBar_3 = u"NEW.NPC"_s;
     resetViewForNewDocument();
@@ -184,8 +195,8 @@ void Corvane::FileSave()
         return;
 
     const MessageAnswer answer =
-        platform_.message(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + SBar_2 + u'?',
-                          MessageButtons::YesNoCancel);
+        platform_.message(MessageIcon::Question, corvaneTitle(),
+                          language::translate("Corvane", "Сохранить %1?").arg(SBar_2), MessageButtons::YesNoCancel);
     switch (answer) {
     case MessageAnswer::Yes:
         if (SaveState == SaveState::Old) {
@@ -243,8 +254,9 @@ void Corvane::ForSave()
             return;
         }
         if (SaveState == SaveState::NotFound) {
-            platform_.message(MessageIcon::Critical, ErrorTitle,
-                              u"Файл "_s + path + u" не найден!\r\nВозможно он был удален или перемещен"_s);
+            platform_.message(MessageIcon::Critical, ErrorTitle(),
+                              language::translate("Corvane", "Файл %1 не найден!\r\nВозможно он был удален или перемещен")
+                                  .arg(path));
         }
         finishSaveAs();
         return;
@@ -269,8 +281,8 @@ void Corvane::settleSave(bool saved)
 void Corvane::SaveAs()
 {
     FileDialogRequest request;
-    request.title = u"CORVANE - SAVE AS..."_s;
-    request.filter = NpcFilter;
+    request.title = language::translate("Corvane", "CORVANE - SAVE AS...");
+    request.filter = npcFilter();
     request.selectedEntry = 1;
     request.folder = documentFolder();
     request.confirmReplace = true;

@@ -1,5 +1,6 @@
 #include "main_window/folder_lists.h"
 
+#include "language/language.h"
 #include "main_window/corvane.h"
 #include "semantics/field_table.h"
 
@@ -24,9 +25,30 @@ QString cleanFolder(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QString folderText(const char* source)
+{
+    return language::translate("FolderLists", source);
+}
+
 QString filesText(qsizetype n)
 {
-    return n == 1 ? u"1 file"_s : QString::number(n) + u" files"_s;
+    return n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 file")) : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 files")).arg(n);
+}
+
+// The criterion's name as its caption begins.
+QString criterionName(CriterionKind kind)
+{
+    switch (kind) {
+    case CriterionKind::Item: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Item"));
+    case CriterionKind::Fact: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Fact"));
+    case CriterionKind::Quest: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Quest"));
+    case CriterionKind::Npc: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Npc"));
+    case CriterionKind::Message: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Message"));
+    case CriterionKind::Approach: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Approach"));
+    case CriterionKind::Action: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Action"));
+    case CriterionKind::Field: break;
+    }
+    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Field"));
 }
 
 } // namespace
@@ -35,7 +57,7 @@ FolderLists::FolderLists(Corvane& corvane, Platform& platform) : corvane_(corvan
 
 QString FolderLists::title() const
 {
-    return u"Folder - "_s + QDir::toNativeSeparators(folder_);
+    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Folder - %1")).arg(QDir::toNativeSeparators(folder_));
 }
 
 QString FolderLists::documentFolder() const
@@ -61,7 +83,7 @@ bool FolderLists::openOnDocument()
 
 bool FolderLists::chooseFolder()
 {
-    const QString chosen = platform_.folderDialog(u"CORVANE - FOLDER..."_s, folder_);
+    const QString chosen = platform_.folderDialog(folderText(QT_TRANSLATE_NOOP("FolderLists", "CORVANE - FOLDER...")), folder_);
     if (chosen.isEmpty())
         return false;
     setFolder(chosen);
@@ -80,8 +102,7 @@ QStringList FolderLists::criterionCaptions()
 {
     QStringList captions;
     for (const folder::CriterionName& name : CriterionNames) {
-        QString caption = QString::fromUtf16(name.option);
-        caption[0] = caption[0].toUpper();
+        QString caption = criterionName(name.kind);
         if (name.kind != CriterionKind::Field) {
             QStringList headings;
             for (const int f : folder::criterionFields({name.kind, 0, -1}))
@@ -124,7 +145,7 @@ std::optional<Criterion> FolderLists::criterionOfInput(QString& why) const
     for (const QChar ch : text)
         digits = digits && ch >= u'0' && ch <= u'9';
     if (!digits || text.toInt() > limit) {
-        why = u"The value is a number 0.."_s + QString::number(limit);
+        why = folderText(QT_TRANSLATE_NOOP("FolderLists", "The value is a number 0..%1")).arg(limit);
         return std::nullopt;
     }
     c.value = text.toInt();
@@ -235,17 +256,21 @@ QString FolderLists::status(FolderList list) const
     if (!s.note.isEmpty())
         return s.note;
     if (s.scan)
-        return u"Scanning: "_s + QString::number(s.scan->stepsDone()) + u" of "_s + filesText(s.scan->stepCount());
+        return folderText(QT_TRANSLATE_NOOP("FolderLists", "Scanning: %1 of %2"))
+            .arg(QString::number(s.scan->stepsDone()), filesText(s.scan->stepCount()));
     if (!s.ran || (list == FolderList::Find && !findCriterion_))
-        return list == FolderList::Find ? u"Choose a criterion, enter a value and press Find"_s : QString();
+        return list == FolderList::Find ? folderText(QT_TRANSLATE_NOOP("FolderLists", "Choose a criterion, enter a value and press Find"))
+                                        : QString();
     if (s.files == 0)
-        return u"No NPC files in this folder"_s;
+        return folderText(QT_TRANSLATE_NOOP("FolderLists", "No NPC files in this folder"));
     const qsizetype n = s.model.resultCount();
     const qsizetype failed = s.model.rowCount() - n;
-    QString text = (n == 1 ? u"1 result"_s : QString::number(n) + u" results"_s) + u" in "_s + filesText(s.files);
+    const QString results = n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 result"))
+                                   : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 results")).arg(n);
+    QString status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 in %2")).arg(results, filesText(s.files));
     if (failed > 0)
-        text += u", "_s + QString::number(failed) + u" could not be read"_s;
-    return text;
+        status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1, %2 could not be read")).arg(status, QString::number(failed));
+    return status;
 }
 
 bool FolderLists::activate(FolderList list, int row)

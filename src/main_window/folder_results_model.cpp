@@ -1,6 +1,7 @@
 #include "main_window/folder_results_model.h"
 
 #include "document/error_text.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QString FolderResultsModel::fileText(const Row& row)
 
 QString FolderResultsModel::recordText(const Row& row)
 {
-    return row.isResult() ? u"Record #"_s + QString::number(row.record) : QString();
+    return row.isResult() ? language::translate("Corvane", "Record #%1").arg(row.record) : QString();
 }
 
 QString FolderResultsModel::headingText(const Row& row)
@@ -36,7 +37,7 @@ QString FolderResultsModel::headingText(const Row& row)
 QString FolderResultsModel::failureText(const folder::ReadFailure& failure)
 {
     if (failure.isFolder)
-        return u"cannot read the folder"_s;
+        return language::translate("FolderResultsModel", "cannot read the folder");
     if (failure.status == ReadStatus::WrongSize)
         return Position::errorText(Position::ErrorCode::WrongSize);
     return failure.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : failure.errorString;
@@ -70,10 +71,10 @@ QVariant FolderResultsModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case FileColumn: return u"File"_s;
-    case RecordColumn: return u"Record"_s;
-    case HeadingColumn: return u"Heading"_s;
-    case ReadingColumn: return u"Reading"_s;
+    case FileColumn: return language::translate("FolderResultsModel", "File");
+    case RecordColumn: return language::translate("FolderResultsModel", "Record");
+    case HeadingColumn: return language::translate("FolderResultsModel", "Heading");
+    case ReadingColumn: return language::translate("FolderResultsModel", "Reading");
     default: return {};
     }
 }

@@ -16,7 +16,7 @@ void Corvane::setSlider(int position)
 void Corvane::Slider_Change()
 {
     const int p = Slider;
-    L_NLine = u"Record #"_s + QString::number(p);
+    L_NLine = recordCaptionOf(p);
     if (!hasDocument())
         return;
     Read_From_File();
@@ -34,7 +34,7 @@ void Corvane::Slider_Change()
     }
     if (!complete) {
         nEdit_Enabled = false;
-        grid.L_Info_User = NoRecordText;
+        grid.L_Info_User = noRecordText();
         grid.L_NByte = u"Byte 0"_s;
         grid.SelectionFlag = SelectionFlag::Clear;
         grid.All_L_Color_Back();

@@ -3,6 +3,7 @@
 #include "main_window/corvane.h"
 
 #include "document/error_text.h"
+#include "language/language.h"
 #include "speech/edt.h"
 
 #include <QFileInfo>
@@ -11,8 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString EdtFilter =
-    u"Диалоги НПЦ (<3num>.edt)|*.edt|Диалоги гражданских|*edt|(<Civ+2num>.edt or <Sector>.edt)|*.edt|Комменнтарии НПЦ (<D_+3num>.edt)|*.edt"_s;
+// The four entries of the speech file dialog, their descriptions in the language in use.
+QString edtFilter()
+{
+    return language::translate("Corvane", "Диалоги НПЦ (<3num>.edt)") + u"|*.edt|"_s
+           + language::translate("Corvane", "Диалоги гражданских") + u"|*edt|"_s
+           + language::translate("Corvane", "(<Civ+2num>.edt or <Sector>.edt)") + u"|*.edt|"_s
+           + language::translate("Corvane", "Комменнтарии НПЦ (<D_+3num>.edt)") + u"|*.edt"_s;
+}
 
 } // namespace
 
@@ -48,8 +55,8 @@ void Corvane::Check_Click()
         preset = preset.left(preset.size() - 4) + u".edt"_s;
 
     FileDialogRequest request;
-    request.title = u"CORVANE - OPEN \"EDT\" FILE..."_s;
-    request.filter = EdtFilter;
+    request.title = language::translate("Corvane", "CORVANE - OPEN \"EDT\" FILE...");
+    request.filter = edtFilter();
     request.selectedEntry = speech.SpeechKind != 0 ? speech.SpeechKind : 1;
     request.fileName = preset;
     request.folder = documentFolder();
@@ -73,9 +80,9 @@ void Corvane::Check_Click()
         shortOf = 320;
     if (shortOf != 0) {
         const QString s = QString::number(shortOf);
-        platform_.message(MessageIcon::Exclamation, u"NOTE!"_s,
-                          u"File "_s + speech.SpeechPath + u" < "_s + s + u"bytes\r\nOne message have size "_s + s
-                              + u" bytes"_s);
+        platform_.message(MessageIcon::Exclamation, language::translate("Corvane", "NOTE!"),
+                          language::translate("Corvane", "File %1 < %2bytes\r\nOne message have size %2 bytes")
+                              .arg(speech.SpeechPath, s));
     }
     speech.SpeechKind = (e == 2 || e == 3) ? 3 : (e == 4 ? 4 : 1);
     Read_EDT();
@@ -101,7 +108,7 @@ void Corvane::Read_EDT()
         speech.L_Edt.clear();
         return;
     case EdtStatus::ReadError:
-        platform_.message(MessageIcon::Critical, ErrorTitle,
+        platform_.message(MessageIcon::Critical, ErrorTitle(),
                           Position::errorText(Position::ErrorCode::ReadFailed) + u"\r\n"_s + speech.SpeechPath);
         speech.L_Edt.clear();
         speech.message = 0;
@@ -114,8 +121,9 @@ bool Corvane::speechFileVanished()
 {
     if (QFileInfo(speech.SpeechPath).isFile())
         return false;
-    platform_.message(MessageIcon::Critical, u"ERROR"_s,
-                      u"Файл "_s + speech.SpeechPath + u" не найден!\r\n Возможно он был перемещен или удален"_s);
+    platform_.message(MessageIcon::Critical, ErrorTitle(),
+                      language::translate("Corvane", "Файл %1 не найден!\r\n Возможно он был перемещен или удален")
+                          .arg(speech.SpeechPath));
     setCheck(false);
     switchSpeechOff();
     return true;

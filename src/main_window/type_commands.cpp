@@ -5,6 +5,7 @@
 
 #include "document/error_text.h"
 #include "document/file_info.h"
+#include "language/language.h"
 
 #include <QFileInfo>
 
@@ -13,15 +14,16 @@ using namespace Qt::StringLiterals;
 void Corvane::nCurrent_Click()
 {
     if (!hasDocument()) {
-        platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(Position::ErrorCode::OpenFirst));
+        platform_.message(MessageIcon::Information, language::translate("Corvane", "CORVANE"),
+                          Position::errorText(Position::ErrorCode::OpenFirst));
         return;
     }
-    platform_.message(MessageIcon::Information, u"FILE INFO:"_s, fileInfoText(Document));
+    platform_.message(MessageIcon::Information, language::translate("Corvane", "FILE INFO:"), fileInfoText(Document));
 }
 
 void Corvane::nChaing_Click()
 {
-    FileDialogRequest open = npcOpenRequest(u"CORVANE - OPEN FILE FOR CHANGE"_s);
+    FileDialogRequest open = npcOpenRequest(language::translate("Corvane", "CORVANE - OPEN FILE FOR CHANGE"));
     open.folder = documentFolder();
     const FileDialogResult source = platform_.openFileDialog(open);
     if (!source.accepted)
@@ -37,9 +39,12 @@ void Corvane::nChaing_Click()
     FileKind kind = kindOfBytes(read.bytes);
 
     FileDialogRequest target;
-    target.title = kind == FileKind::Buka ? u"CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS..."_s
-                                          : u"CORVANE - CURRENT TYPE: JA2:ENG.,UB:ENG.&RUS. SAVE AS..."_s;
-    target.filter = u"Buka:АВ|*.npc|Ja2:eng.,UB:eng.&rus.|*.npc"_s;
+    target.title = kind == FileKind::Buka
+                       ? language::translate("Corvane", "CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS...")
+                       : language::translate("Corvane", "CORVANE - CURRENT TYPE: JA2:ENG.,UB:ENG.&RUS. SAVE AS...");
+    // The entries' descriptions in the language in use, their patterns as they are.
+    target.filter = language::translate("Corvane", "Buka:АВ") + u"|*.npc|"_s
+                    + language::translate("Corvane", "Ja2:eng.,UB:eng.&rus.") + u"|*.npc"_s;
     target.selectedEntry = kind == FileKind::Ja2Ub ? 1 : 2;
     target.fileName = FilePath;
     target.folder = documentFolder();
@@ -55,7 +60,7 @@ void Corvane::nChaing_Click()
     } else if (chosen.entry == 2) {
         to = FileKind::Ja2Ub;
     } else {
-        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(Position::ErrorCode::NotSaved));
+        platform_.message(MessageIcon::Critical, ErrorTitle(), Position::errorText(Position::ErrorCode::NotSaved));
         return;
     }
     if (to == kind)

@@ -2,6 +2,7 @@
 
 #include "document/error_text.h"
 #include "document/hex.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ const std::array<EditRow, EditRowCount>& editRows()
 
 void Edit::Form_Load()
 {
-    Caption = u"EDIT "_s + host_.recordCaption();
+    Caption = language::translate("Edit", "EDIT %1").arg(host_.recordCaption());
     List.clear();
     for (const EditRow& row : editRows())
         List << row.text;
@@ -118,7 +119,8 @@ bool Edit::readNumber(qint64& value)
     value = 0;
     for (QChar c : Txt_1) {
         if (c < u'0' || c > u'9') {
-            platform_.message(MessageIcon::Critical, u"ERROR"_s, Position::errorText(Position::ErrorCode::BadInput));
+            platform_.message(MessageIcon::Critical, language::translate("Corvane", "ERROR"),
+                              Position::errorText(Position::ErrorCode::BadInput));
             return false;
         }
         value = std::min(Saturated, value * 10 + (c.unicode() - u'0'));
@@ -173,14 +175,16 @@ void Edit::ComApply_Click()
     const auto at = [&](int b) -> QString& { return WorkBytes[static_cast<size_t>(b - 1)]; };
     if (r.word) {
         if (Txt_4.size() != 5) {
-            platform_.message(MessageIcon::Exclamation, u"EDIT"_s, u"Can`t overwrite current Word as Byte"_s);
+            platform_.message(MessageIcon::Exclamation, language::translate("Edit", "EDIT"),
+                              language::translate("Edit", "Can`t overwrite current Word as Byte"));
             return;
         }
         at(r.firstByte) = Txt_4.left(2);
         at(r.firstByte + 1) = Txt_4.right(2);
     } else {
         if (Txt_4.size() != 2) {
-            platform_.message(MessageIcon::Exclamation, u"EDIT"_s, u"Can`t overwrite current Byte as Word"_s);
+            platform_.message(MessageIcon::Exclamation, language::translate("Edit", "EDIT"),
+                              language::translate("Edit", "Can`t overwrite current Byte as Word"));
             return;
         }
         at(r.firstByte) = Txt_4;

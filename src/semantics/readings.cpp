@@ -1,6 +1,7 @@
 #include "semantics/readings.h"
 
 #include "document/hex.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 #include "tables/codes.h"
 #include "tables/decimal_code.h"
@@ -370,4 +371,9 @@ QString fieldReading(int fieldIndex, const Cells& cells)
     if (fieldIndex < 0 || fieldIndex >= FieldCount)
         return QString();
     return Readings[fieldIndex](cells);
+}
+
+QString badRecordText()
+{
+    return language::translate("Readings", "Bad record");
 }

@@ -33,5 +33,6 @@ QString Info_For_Bytes_29_32(const Cells& cells);
 // The reading of field `fieldIndex` (0..20, the order of Fields in field_table.h).
 QString fieldReading(int fieldIndex, const Cells& cells);
 
-// The text shown for an all-zero record.
+// The text shown for an all-zero record: the source text, and the text in the language in use.
 inline const QString BadRecordText = QStringLiteral("Bad record");
+QString badRecordText();

@@ -1,5 +1,7 @@
 #include "semantics/record_text.h"
 
+#include "language/language.h"
+
 QString joinedCells(const Cells& cells, int firstCell, int lastCell)
 {
     QString text;
@@ -27,4 +29,9 @@ std::optional<int> fieldNumber(const Field& field, const Cells& cells)
         break;
     }
     return std::nullopt;
+}
+
+QString noRecordText()
+{
+    return language::translate("Readings", "Record no exist");
 }

@@ -21,5 +21,6 @@ QString fieldBytesText(const Field& field, const Cells& cells);
 std::optional<int> fieldNumber(const Field& field, const Cells& cells);
 
 // The window shows this for a record that is not complete: the short record 50 of a Buka
-// document (isShortRecord).
+// document (isShortRecord). The source text, and the text in the language in use.
 inline const QString NoRecordText = QStringLiteral("Record no exist");
+QString noRecordText();

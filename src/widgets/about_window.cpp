@@ -2,6 +2,8 @@
 
 #include "widgets/place_form.h"
 
+#include "language/language.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,7 +120,7 @@ QPixmap AboutWindow::emblem()
     p.setFont(small);
     p.setPen(QColor(214, 224, 240));
     p.drawText(QRectF(field.left(), centre.y() - 62, field.width(), 20), Qt::AlignCenter, u"JA2 · UB"_s);
-    p.drawText(QRectF(field.left(), centre.y() + 32, field.width(), 20), Qt::AlignCenter, u"NPC SCRIPT EDITOR"_s);
+    p.drawText(QRectF(field.left(), centre.y() + 32, field.width(), 20), Qt::AlignCenter, language::translate("AboutWindow", "NPC SCRIPT EDITOR"));
     return pixmap;
 }
 
@@ -135,7 +137,7 @@ AboutWindow::AboutWindow(SecondaryWindowHost& host, QWidget* parent)
     img1_->setPixmap(emblem());
     img1_->installEventFilter(this);
 
-    setWindowTitle(u"EDIT "_s + host_.recordCaption());
+    setWindowTitle(language::translate("Edit", "EDIT %1").arg(host_.recordCaption()));
     host_.setMainWindowEnabled(false);
     setMask(shape());
 }

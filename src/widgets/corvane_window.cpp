@@ -6,7 +6,10 @@
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 
+#include "language/language.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -250,8 +253,8 @@ void CorvaneWindow::buildControls()
     const int signWidth = std::max(16, metrics.horizontalAdvance(u"№_"_s) + 2);
     const int numberLeft = px(8020) - 2 - numberWidth;
     const int signLeft = std::min(px(7560), numberLeft - signWidth);
-    fix_ = makeLabel(client, QRect(px(4800), px(5730), std::min(180, signLeft - px(4800)), 15),
-                     u"Show NPC speech dialogs"_s);
+    fix_ = makeLabel(client, QRect(px(4800), px(5730), std::min(180, signLeft - px(4800)), 15));
+    caption(fix_, QT_TR_NOOP("Show NPC speech dialogs"));
     fix1_ = makeLabel(client, QRect(signLeft, px(5730), numberLeft - signLeft, 15), u"№_"_s);
     message_ = makeLabel(client, QRect(numberLeft, px(5730), numberWidth, 15), corvane_.speech.L_Message());
     for (FitLabel* small : {fix1_, message_})
@@ -268,7 +271,7 @@ void CorvaneWindow::buildControls()
 
     comExit_ = new QPushButton(client);
     comExit_->setGeometry(twips(120, 5640, 195, 195));
-    comExit_->setToolTip(u"Exit"_s);
+    captions_.push_back([this] { comExit_->setToolTip(tr("Exit")); });
     comExit_->setFocusPolicy(Qt::NoFocus);
     comExit_->lower(); // the window's cancel button: Esc runs it; the list covers it
     connect(comExit_, &QPushButton::clicked, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
@@ -301,55 +304,129 @@ void CorvaneWindow::buildControls()
 void CorvaneWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    const auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& shortcut, auto step) {
-        QAction* action = menu->addAction(caption);
+    const auto item = [this](QMenu* menu, const char* source, const QKeySequence& shortcut, auto step) {
+        QAction* action = menu->addAction(QString());
+        caption(action, source);
         if (!shortcut.isEmpty())
             action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, [this, step] { act([&] { step(corvane_); }); });
         return action;
     };
+    const auto menu = [this](auto* parent, const char* source) {
+        QMenu* m = parent->addMenu(QString());
+        caption(m->menuAction(), source);
+        return m;
+    };
 
-    QMenu* nFile = bar->addMenu(u"&File"_s);
-    item(nFile, u"Open..."_s, QKeySequence(Qt::CTRL | Qt::Key_O), [](Corvane& c) { c.nOpen_Click(); });
-    item(nFile, u"New"_s, QKeySequence(Qt::CTRL | Qt::Key_N), [](Corvane& c) { c.nNew_Click(); });
-    nSave_ = item(nFile, u"Save"_s, QKeySequence(Qt::CTRL | Qt::Key_S), [](Corvane& c) { c.nSave_Click(); });
-    nSaveas_ = item(nFile, u"Save as"_s, QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
+    QMenu* nFile = menu(bar, QT_TR_NOOP("&File"));
+    item(nFile, QT_TR_NOOP("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), [](Corvane& c) { c.nOpen_Click(); });
+    item(nFile, QT_TR_NOOP("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [](Corvane& c) { c.nNew_Click(); });
+    nSave_ = item(nFile, QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [](Corvane& c) { c.nSave_Click(); });
+    nSaveas_ =
+        item(nFile, QT_TR_NOOP("Save as"), QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
     nFile->addSeparator();
-    item(nFile, u"Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
+    item(nFile, QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
 
-    QMenu* nView = bar->addMenu(u"&View"_s);
-    const std::array<std::tuple<QString, Qt::Key, ViewList>, 7> lists = {{
-        {u"Show Action codes"_s, Qt::Key_F1, ViewList::ActionCodes},
-        {u"Show Input codes"_s, Qt::Key_F2, ViewList::InputCodes},
-        {u"Show Items"_s, Qt::Key_F3, ViewList::Items},
-        {u"Show NPC Names"_s, Qt::Key_F4, ViewList::NpcNames},
-        {u"Show Quests(give)"_s, Qt::Key_F5, ViewList::QuestsGive},
-        {u"Show Quests(take)"_s, Qt::Key_F6, ViewList::QuestsTake},
-        {u"Show Trigers"_s, Qt::Key_F7, ViewList::Trigers},
+    QMenu* nView = menu(bar, QT_TR_NOOP("&View"));
+    const std::array<std::tuple<const char*, Qt::Key, ViewList>, 7> lists = {{
+        {QT_TR_NOOP("Show Action codes"), Qt::Key_F1, ViewList::ActionCodes},
+        {QT_TR_NOOP("Show Input codes"), Qt::Key_F2, ViewList::InputCodes},
+        {QT_TR_NOOP("Show Items"), Qt::Key_F3, ViewList::Items},
+        {QT_TR_NOOP("Show NPC Names"), Qt::Key_F4, ViewList::NpcNames},
+        {QT_TR_NOOP("Show Quests(give)"), Qt::Key_F5, ViewList::QuestsGive},
+        {QT_TR_NOOP("Show Quests(take)"), Qt::Key_F6, ViewList::QuestsTake},
+        {QT_TR_NOOP("Show Trigers"), Qt::Key_F7, ViewList::Trigers},
     }};
-    for (const auto& [caption, key, list] : lists)
-        item(nView, caption, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
+    for (const auto& [source, key, list] : lists)
+        item(nView, source, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
+    // Each language under its own name, whichever is in use.
+    nView->addSeparator();
+    QMenu* nLanguage = menu(nView, QT_TR_NOOP("Language"));
+    languages_ = new QActionGroup(this);
+    languages_->setExclusive(true);
+    for (const QString& code : language::availableLanguages()) {
+        QAction* choice = nLanguage->addAction(language::languageName(code));
+        choice->setData(code);
+        choice->setCheckable(true);
+        choice->setChecked(code == language::currentLanguage());
+        languages_->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    }
 
-    QMenu* nTools = bar->addMenu(u"&Tools"_s);
-    nEdit_ = item(nTools, u"Edit"_s, QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
-    QMenu* nType = nTools->addMenu(u"Type"_s);
-    item(nType, u"Current"_s, QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
-    item(nType, u"Change"_s, QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
-    QAction* nFolder = nTools->addAction(u"Folder..."_s);
+    QMenu* nTools = menu(bar, QT_TR_NOOP("&Tools"));
+    nEdit_ = item(nTools, QT_TR_NOOP("Edit"), QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
+    QMenu* nType = menu(nTools, QT_TR_NOOP("Type"));
+    item(nType, QT_TR_NOOP("Current"), QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
+    item(nType, QT_TR_NOOP("Change"), QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+    QAction* nFolder = nTools->addAction(QString());
+    caption(nFolder, QT_TR_NOOP("Folder..."));
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
     nTools->addSeparator();
-    nUndo_ = item(nTools, u"Undo"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
-    nRedo_ = item(nTools, u"Redo"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
+    nUndo_ = item(nTools, QT_TR_NOOP("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
+    nRedo_ = item(nTools, QT_TR_NOOP("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
     nRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    QMenu* nRecord = bar->addMenu(u"&Record"_s);
+    QMenu* nRecord = menu(bar, QT_TR_NOOP("&Record"));
     // The keys are the keypad's + and -, handled on key release; the captions only name them.
-    item(nRecord, u"Next\t+"_s, QKeySequence(), [](Corvane& c) { c.nNext_Click(); });
-    item(nRecord, u"Back\t-"_s, QKeySequence(), [](Corvane& c) { c.nBack_Click(); });
+    item(nRecord, QT_TR_NOOP("Next\t+"), QKeySequence(), [](Corvane& c) { c.nNext_Click(); });
+    item(nRecord, QT_TR_NOOP("Back\t-"), QKeySequence(), [](Corvane& c) { c.nBack_Click(); });
 
-    QAction* nAbout = bar->addAction(u"&About"_s);
+    QAction* nAbout = bar->addAction(QString());
+    caption(nAbout, QT_TR_NOOP("&About"));
     connect(nAbout, &QAction::triggered, this, [this] { act([&] { corvane_.nAbout_Click(); }); });
+}
+
+void CorvaneWindow::caption(QAction* action, const char* source)
+{
+    const auto set = [this, action, source] { action->setText(tr(source)); };
+    set();
+    captions_.push_back(set);
+}
+
+void CorvaneWindow::caption(QLabel* label, const char* source)
+{
+    const auto set = [this, label, source] { label->setText(tr(source)); };
+    set();
+    captions_.push_back(set);
+}
+
+QAction* CorvaneWindow::languageAction(const QString& code) const
+{
+    for (QAction* action : languages_->actions())
+        if (action->data().toString() == code)
+            return action;
+    return nullptr;
+}
+
+void CorvaneWindow::chooseLanguage(const QString& code)
+{
+    if (code == language::currentLanguage())
+        return;
+    act([&] {
+        if (!corvane_.setLanguage(code))
+            platform_.beep();
+    });
+    // Qt also posts every window a LanguageChange; the window's texts follow at once.
+    retranslate();
+    if (folder_)
+        folder_->retranslate();
+}
+
+void CorvaneWindow::retranslate()
+{
+    for (const auto& set : captions_)
+        set();
+    for (QAction* action : languages_->actions())
+        action->setChecked(action->data().toString() == language::currentLanguage());
+    // The View list's lines again, where they stand: the scrolling and the selection stay.
+    const QStringList& lines = corvane_.listBox.List;
+    if (list_->count() == lines.size()) {
+        const QSignalBlocker block(list_);
+        for (int i = 0; i < list_->count(); ++i)
+            list_->item(i)->setText(lines[i]);
+    }
+    render();
 }
 
 void CorvaneWindow::render()
@@ -471,6 +548,8 @@ void CorvaneWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         render();
+    else if (event->type() == QEvent::LanguageChange && languages_)
+        retranslate();
 }
 
 bool CorvaneWindow::eventFilter(QObject* watched, QEvent* event)

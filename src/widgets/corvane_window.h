@@ -7,11 +7,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class CellLabel;
 class FolderWindow;
 class FitLabel;
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -53,6 +56,12 @@ public:
     QLabel* speechSwitchLabel() const;
     QPushButton* previousMessageButton() const { return com1_; }
     FolderWindow* folderWindow() const { return folder_; }
+    // View > Language: the action that puts the language `code` in use; nullptr for none.
+    QAction* languageAction(const QString& code) const;
+
+    // View > Language: every text of the window and of its folder window in the language
+    // `code` from now on; the document, the record and the marked field stay.
+    void chooseLanguage(const QString& code);
 
     // WindowRequests
     void closeMainWindow() override;
@@ -78,6 +87,12 @@ private:
     int selectedListRow() const;
     // Tools > Folder...: the folder window, made on first use.
     void showFolderWindow();
+    // Sets every caption again in the language in use and renders.
+    void retranslate();
+    // The caption `source` (marked with QT_TR_NOOP) in the language in use, set now and
+    // again whenever the language changes.
+    void caption(QAction* action, const char* source);
+    void caption(QLabel* label, const char* source);
 
     // The logic as host of the secondary windows, with this window brought in line when
     // they take it away and give it back.
@@ -122,4 +137,6 @@ private:
     FolderWindow* folder_ = nullptr; // a window of its own, made on first use
     QAction* nUndo_ = nullptr;
     QAction* nRedo_ = nullptr;
+    QActionGroup* languages_ = nullptr; // View > Language, one action per language code
+    std::vector<std::function<void()>> captions_; // what retranslate sets again
 };

@@ -130,7 +130,7 @@ EditDialog::~EditDialog() = default;
 
 void EditDialog::buildControls()
 {
-    auto* f1 = new QGroupBox(u"Select byte"_s, this);
+    auto* f1 = new QGroupBox(tr("Select byte"), this);
     f1->setGeometry(4, 2, 271, 180);
 
     list_ = new QListWidget(f1);
@@ -157,15 +157,15 @@ void EditDialog::buildControls()
     connect(list_, &QListWidget::itemClicked, this,
             [this, chosen](QListWidgetItem* item) { chosen(list_->row(item), Qt::MouseFocusReason); });
 
-    auto* f2 = new QGroupBox(u"Current"_s, f1);
+    auto* f2 = new QGroupBox(tr("Current"), f1);
     f2->setGeometry(106, 14, 160, 48);
-    caption(f2, QRect(4, 22, 24, 18), u"Hex"_s);
+    caption(f2, QRect(4, 22, 24, 18), tr("Hex"));
     lH_ = valueLabel(f2, QRect(28, 20, 50, 20));
     lH_->setFont(Fonts::fixed());
-    caption(f2, QRect(82, 22, 24, 18), u"Dec"_s);
+    caption(f2, QRect(82, 22, 24, 18), tr("Dec"));
     lD_ = valueLabel(f2, QRect(106, 20, 48, 20));
 
-    auto* f3 = new QGroupBox(u"Encode number as"_s, f1);
+    auto* f3 = new QGroupBox(tr("Encode number as"), f1);
     f3->setGeometry(106, 64, 160, 110);
     txt1_ = new NumberBox(f3);
     txt1_->setGeometry(6, 20, 70, 22);
@@ -180,16 +180,16 @@ void EditDialog::buildControls()
     locked.setColor(QPalette::Base, locked.color(QPalette::Midlight));
     txt4_->setPalette(locked);
 
-    o2_ = option(f3, QRect(6, 46, 148, 22), u"&Word (Max. 65535)"_s);
+    o2_ = option(f3, QRect(6, 46, 148, 22), tr("&Word (Max. 65535)"));
     connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
-    o1_ = option(f3, QRect(6, 78, 80, 22), u"&Byte (255)"_s);
+    o1_ = option(f3, QRect(6, 78, 80, 22), tr("&Byte (255)"));
     connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
-    comApply_ = button(f3, QRect(86, 74, 68, 28), u"&Overwrite"_s);
+    comApply_ = button(f3, QRect(86, 74, 68, 28), tr("&Overwrite"));
     connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
 
-    comOK_ = button(this, QRect(4, 187, 88, 28), u"&Apply"_s);
+    comOK_ = button(this, QRect(4, 187, 88, 28), tr("&Apply"));
     connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
-    comCl_ = button(this, QRect(187, 187, 88, 28), u"Cancel"_s);
+    comCl_ = button(this, QRect(187, 187, 88, 28), tr("Cancel"));
     connect(comCl_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComCl_Click(); }); });
 
     QWidget* order[] = {txt1_, list_, comOK_, comCl_, txt4_, o1_, o2_, comApply_};

@@ -1,6 +1,9 @@
 #include "widgets/folder_window.h"
 
+#include "language/language.h"
+
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -26,9 +30,11 @@ constexpr std::array<FolderList, FolderListCount> Lists = {FolderList::Find, Fol
 
 QString listCaption(FolderList list, const FolderLists& lists)
 {
-    QString caption = list == FolderList::Find ? u"Find"_s : list == FolderList::Check ? u"Check"_s : u"Links"_s;
+    const QString caption = list == FolderList::Find    ? FolderWindow::tr("Find")
+                            : list == FolderList::Check ? FolderWindow::tr("Check")
+                                                        : FolderWindow::tr("Links");
     if (lists.hasRun(list) && !lists.model(list).rows().isEmpty())
-        caption += u" ("_s + QString::number(lists.model(list).rowCount()) + u')';
+        return FolderWindow::tr("%1 (%2)").arg(caption, QString::number(lists.model(list).rowCount()));
     return caption;
 }
 
@@ -37,7 +43,8 @@ QString listCaption(FolderList list, const FolderLists& lists)
 FolderWindow::FolderWindow(Corvane& corvane, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), lists_(corvane, platform)
 {
-    setWindowTitle(u"Folder"_s);
+    setWindowTitle(tr("Folder"));
+    language_ = language::currentLanguage();
     setWindowModality(Qt::NonModal);
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &FolderWindow::scanSlice);
@@ -51,10 +58,8 @@ void FolderWindow::build()
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    choose_ = new QPushButton(u"Folder..."_s, this);
-    choose_->setToolTip(u"Show another folder"_s);
-    rescan_ = new QPushButton(u"Rescan"_s, this);
-    rescan_->setToolTip(u"Read the folder again (F5)"_s);
+    choose_ = new QPushButton(this);
+    rescan_ = new QPushButton(this);
     top->addWidget(choose_);
     top->addWidget(rescan_);
     top->addStretch();
@@ -72,10 +77,9 @@ void FolderWindow::build()
             field_ = new QComboBox(page);
             field_->addItems(FolderLists::fieldCaptions());
             value_ = new QLineEdit(page);
-            value_->setPlaceholderText(u"value"_s);
             value_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,5}"_s), value_));
             value_->setMaximumWidth(90);
-            find_ = new QPushButton(u"Find"_s, page);
+            find_ = new QPushButton(page);
             find_->setDefault(true);
             row->addWidget(criterion_);
             row->addWidget(field_);
@@ -115,8 +119,8 @@ void FolderWindow::build()
 
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(true);
-    progress_->setFormat(u"%v of %m files"_s);
     layout->addWidget(progress_);
+    setCaptions();
 
     connect(choose_, &QPushButton::clicked, this, [this] {
         if (lists_.chooseFolder())
@@ -143,6 +147,47 @@ void FolderWindow::build()
     };
     connect(find_, &QPushButton::clicked, this, runFind);
     connect(value_, &QLineEdit::returnPressed, this, runFind);
+}
+
+void FolderWindow::setCaptions()
+{
+    choose_->setText(tr("Folder..."));
+    choose_->setToolTip(tr("Show another folder"));
+    rescan_->setText(tr("Rescan"));
+    rescan_->setToolTip(tr("Read the folder again (F5)"));
+    value_->setPlaceholderText(tr("value"));
+    find_->setText(tr("Find"));
+    progress_->setFormat(tr("%v of %m files"));
+}
+
+void FolderWindow::retranslate()
+{
+    if (language_ == language::currentLanguage())
+        return;
+    language_ = language::currentLanguage();
+    setCaptions();
+    if (lists_.folder().isEmpty())
+        setWindowTitle(tr("Folder"));
+    {
+        const QSignalBlocker block(criterion_);
+        const int chosen = criterion_->currentIndex();
+        criterion_->clear();
+        criterion_->addItems(FolderLists::criterionCaptions());
+        criterion_->setCurrentIndex(chosen);
+    }
+    for (const FolderList list : Lists)
+        emit lists_.model(list).headerDataChanged(Qt::Horizontal, 0, FolderResultsModel::ColumnCount - 1);
+    // The readings and the findings of the lists are texts of the language they were made in.
+    lists_.rescan();
+    scanOn();
+    render();
+}
+
+void FolderWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && criterion_)
+        retranslate();
 }
 
 void FolderWindow::openOnDocument()

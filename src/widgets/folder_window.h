@@ -33,6 +33,10 @@ public:
     void fileWritten(const QString& path);
     // Brings the widgets in line with the logic.
     void render();
+    // Every text again in the language in use: the captions, and the lists rescanned, so
+    // that their readings and findings are those of the language too. Nothing happens when
+    // the window shows that language already.
+    void retranslate();
 
     // For the tests.
     QTabWidget* tabs() const { return tabs_; }
@@ -49,8 +53,13 @@ signals:
     // A result was opened in the main window, which renders its new state.
     void mainWindowChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
+    // The captions of the buttons, the value box and the progress bar.
+    void setCaptions();
     // Starts the timer when the logic has steps to run.
     void scanOn();
     void scanSlice();
@@ -68,4 +77,5 @@ private:
     QPushButton* rescan_ = nullptr;
     QPushButton* choose_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QString language_; // the language of the texts shown
 };
