@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>NPC SCRIPT EDITOR</source>
+        <translation>NPC SCRIPT EDITOR</translation>
+    </message>
+</context>
+<context>
     <name>ActionCodes</name>
     <message>
         <source>Стандартная реакция на данное воздействие</source>
@@ -77,6 +84,302 @@
     <message>
         <source>Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
         <translation>Player tries to talk to the NPC (friendly) during combat</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>Игнорируетя</source>
+        <translation>Ignored</translation>
+    </message>
+    <message>
+        <source>Click-select / Dbl. Click-edit</source>
+        <translation>Click-select / Dbl. Click-edit</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Record #%1</source>
+        <translation>Record #%1</translation>
+    </message>
+    <message>
+        <source>1600 bytes</source>
+        <translation>1600 bytes</translation>
+    </message>
+    <message>
+        <source>Choose record (50 lines X 32 bytes)</source>
+        <translation>Choose record (50 lines X 32 bytes)</translation>
+    </message>
+    <message>
+        <source>все файлы (*.*)</source>
+        <translation>all files (*.*)</translation>
+    </message>
+    <message>
+        <source>CORVANE</source>
+        <translation>CORVANE</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён на диске после открытия или сохранения.<byte value="xd"/>
+Заменить его?</source>
+        <translation>The file %1 has been changed on disk since it was opened or saved.<byte value="xd"/>
+Replace it?</translation>
+    </message>
+    <message>
+        <source>CORVANE - OPEN FILE...</source>
+        <translation>CORVANE - OPEN FILE...</translation>
+    </message>
+    <message>
+        <source>Сохранить %1?</source>
+        <translation>Save %1?</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден!<byte value="xd"/>
+Возможно он был удален или перемещен</source>
+        <translation>File %1 not found!<byte value="xd"/>
+It may have been deleted or moved</translation>
+    </message>
+    <message>
+        <source>CORVANE - SAVE AS...</source>
+        <translation>CORVANE - SAVE AS...</translation>
+    </message>
+    <message>
+        <source>Диалоги НПЦ (&lt;3num&gt;.edt)</source>
+        <translation>NPC dialogues (&lt;3num&gt;.edt)</translation>
+    </message>
+    <message>
+        <source>Диалоги гражданских</source>
+        <translation>Civilian dialogues</translation>
+    </message>
+    <message>
+        <source>(&lt;Civ+2num&gt;.edt or &lt;Sector&gt;.edt)</source>
+        <translation>(&lt;Civ+2num&gt;.edt or &lt;Sector&gt;.edt)</translation>
+    </message>
+    <message>
+        <source>Комменнтарии НПЦ (&lt;D_+3num&gt;.edt)</source>
+        <translation>NPC comments (&lt;D_+3num&gt;.edt)</translation>
+    </message>
+    <message>
+        <source>CORVANE - OPEN &quot;EDT&quot; FILE...</source>
+        <translation>CORVANE - OPEN &quot;EDT&quot; FILE...</translation>
+    </message>
+    <message>
+        <source>NOTE!</source>
+        <translation>NOTE!</translation>
+    </message>
+    <message>
+        <source>File %1 &lt; %2bytes<byte value="xd"/>
+One message have size %2 bytes</source>
+        <translation>File %1 &lt; %2bytes<byte value="xd"/>
+One message have size %2 bytes</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден!<byte value="xd"/>
+ Возможно он был перемещен или удален</source>
+        <translation>File %1 not found!<byte value="xd"/>
+ It may have been moved or deleted</translation>
+    </message>
+    <message>
+        <source>FILE INFO:</source>
+        <translation>FILE INFO:</translation>
+    </message>
+    <message>
+        <source>CORVANE - OPEN FILE FOR CHANGE</source>
+        <translation>CORVANE - OPEN FILE FOR CHANGE</translation>
+    </message>
+    <message>
+        <source>CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS...</source>
+        <translation>CORVANE - CURRENT TYPE: BUKA: AV. SAVE AS...</translation>
+    </message>
+    <message>
+        <source>CORVANE - CURRENT TYPE: JA2:ENG.,UB:ENG.&amp;RUS. SAVE AS...</source>
+        <translation>CORVANE - CURRENT TYPE: JA2:ENG.,UB:ENG.&amp;RUS. SAVE AS...</translation>
+    </message>
+    <message>
+        <source>Buka:АВ</source>
+        <translation>Buka:AV</translation>
+    </message>
+    <message>
+        <source>Ja2:eng.,UB:eng.&amp;rus.</source>
+        <translation>Ja2:eng.,UB:eng.&amp;rus.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneWindow</name>
+    <message>
+        <source>Show NPC speech dialogs</source>
+        <translation>Show NPC speech dialogs</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Show Action codes</source>
+        <translation>Show Action codes</translation>
+    </message>
+    <message>
+        <source>Show Input codes</source>
+        <translation>Show Input codes</translation>
+    </message>
+    <message>
+        <source>Show Items</source>
+        <translation>Show Items</translation>
+    </message>
+    <message>
+        <source>Show NPC Names</source>
+        <translation>Show NPC Names</translation>
+    </message>
+    <message>
+        <source>Show Quests(give)</source>
+        <translation>Show Quests(give)</translation>
+    </message>
+    <message>
+        <source>Show Quests(take)</source>
+        <translation>Show Quests(take)</translation>
+    </message>
+    <message>
+        <source>Show Trigers</source>
+        <translation>Show Trigers</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>Next	+</source>
+        <translation>Next	+</translation>
+    </message>
+    <message>
+        <source>Back	-</source>
+        <translation>Back	-</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>Edit</name>
+    <message>
+        <source>EDIT %1</source>
+        <translation>EDIT %1</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>EDIT</translation>
+    </message>
+    <message>
+        <source>Can`t overwrite current Word as Byte</source>
+        <translation>Can`t overwrite current Word as Byte</translation>
+    </message>
+    <message>
+        <source>Can`t overwrite current Byte as Word</source>
+        <translation>Can`t overwrite current Byte as Word</translation>
+    </message>
+</context>
+<context>
+    <name>EditDialog</name>
+    <message>
+        <source>Select byte</source>
+        <translation>Select byte</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Encode number as</source>
+        <translation>Encode number as</translation>
+    </message>
+    <message>
+        <source>&amp;Word (Max. 65535)</source>
+        <translation>&amp;Word (Max. 65535)</translation>
+    </message>
+    <message>
+        <source>&amp;Byte (255)</source>
+        <translation>&amp;Byte (255)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1755,177 @@
         <source>Type: %1 Records exist: %2 %3</source>
         <extracomment>%1 the kind&apos;s name, %2 the number of records that hold data, %3 the note on the last record (often empty, so the Russian text ends in a space then)</extracomment>
         <translation>Type: %1 Records exist: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLists</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Fact</translation>
+    </message>
+    <message>
+        <source>Quest</source>
+        <translation>Quest</translation>
+    </message>
+    <message>
+        <source>Npc</source>
+        <translation>Npc</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Approach</source>
+        <translation>Approach</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Folder - %1</source>
+        <translation>Folder - %1</translation>
+    </message>
+    <message>
+        <source>CORVANE - FOLDER...</source>
+        <translation>CORVANE - FOLDER...</translation>
+    </message>
+    <message>
+        <source>The value is a number 0..%1</source>
+        <translation>The value is a number 0..%1</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 of %2</source>
+        <translation>Scanning: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Choose a criterion, enter a value and press Find</source>
+        <translation>Choose a criterion, enter a value and press Find</translation>
+    </message>
+    <message>
+        <source>No NPC files in this folder</source>
+        <translation>No NPC files in this folder</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 result</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 results</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 could not be read</source>
+        <translation>%1, %2 could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>FolderQueries</name>
+    <message>
+        <source>no %1 in this folder</source>
+        <translation>no %1 in this folder</translation>
+    </message>
+    <message>
+        <source>record %1 of %2 is empty</source>
+        <translation>record %1 of %2 is empty</translation>
+    </message>
+</context>
+<context>
+    <name>FolderResultsModel</name>
+    <message>
+        <source>cannot read the folder</source>
+        <translation>cannot read the folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWindow</name>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Show another folder</source>
+        <translation>Show another folder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Read the folder again (F5)</source>
+        <translation>Read the folder again (F5)</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v of %m files</translation>
+    </message>
+</context>
+<context>
+    <name>Hex</name>
+    <message>
+        <source>Неустранимая ошибка в Sub_DeCode(vForm) X Module(1) X Line %1</source>
+        <translation>Fatal error in Sub_DeCode(vForm) X Module(1) X Line %1</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +4002,17 @@
     <message>
         <source>No 29 Yet</source>
         <translation>No 29 Yet</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Bad record</source>
+        <translation>Bad record</translation>
+    </message>
+    <message>
+        <source>Record no exist</source>
+        <translation>Record no exist</translation>
     </message>
 </context>
 <context>
