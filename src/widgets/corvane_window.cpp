@@ -2,6 +2,7 @@
 
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
+#include "widgets/records_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,6 +116,11 @@ template <typename F> void CorvaneWindow::act(F&& step)
         return;
     step();
     render();
+}
+
+void CorvaneWindow::runStep(const std::function<void(Corvane&)>& step)
+{
+    act([&] { step(corvane_); });
 }
 
 void CorvaneWindow::buildControls()
@@ -270,6 +276,10 @@ void CorvaneWindow::buildMenus()
     }};
     for (const auto& [caption, key, list] : lists)
         item(nView, caption, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
+    nView->addSeparator();
+    QAction* allRecords = nView->addAction(u"All records"_s);
+    allRecords->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(allRecords, &QAction::triggered, this, &CorvaneWindow::showRecordsWindow);
 
     QMenu* nTools = bar->addMenu(u"&Tools"_s);
     nEdit_ = item(nTools, u"Edit"_s, QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
@@ -345,6 +355,9 @@ void CorvaneWindow::render()
     nSave_->setEnabled(c.nSave_Enabled);
     nSaveas_->setEnabled(c.nSaveas_Enabled);
     nEdit_->setEnabled(c.nEdit_Enabled);
+
+    if (records_ && records_->isVisible())
+        records_->refresh();
 }
 
 void CorvaneWindow::closeEvent(QCloseEvent* event)

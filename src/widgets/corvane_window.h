@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class CellLabel;
 class QAction;
@@ -15,6 +16,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
+class RecordsWindow;
 
 // The main window on screen: renders the state of Corvane, forwards every event to it and
 // carries out its window requests. The byte editor and About are its child windows.
@@ -31,6 +33,13 @@ public:
 
     // Brings every widget in line with the logic's state (signals blocked).
     void render();
+
+    // Runs a step of the logic for another window of the editor (the records window), as the
+    // window's own events do: not while a secondary window takes input, rendered afterwards.
+    void runStep(const std::function<void(Corvane&)>& step);
+    // View > All records: shows the records window, made on first use.
+    void showRecordsWindow();
+    RecordsWindow* recordsWindow() const { return records_; }
 
     // The three cell colours, from the palette.
     QColor colorOf(CellColor color) const;
@@ -99,4 +108,5 @@ private:
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
     QAction* nEdit_ = nullptr;
+    RecordsWindow* records_ = nullptr; // a child window, made on first use
 };

@@ -1,0 +1,220 @@
+#include "widgets/records_window.h"
+
+#include "records_table/records_commands.h"
+#include "widgets/corvane_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The initial size shows at least this many rows.
+constexpr int InitialRows = 16;
+// A column never starts wider than this; the tooltip has the whole reading.
+constexpr int MaxInitialColumnWidth = 230;
+
+// Empty records are drawn in the palette's disabled text colour.
+class DimEmptyRecords final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(RecordsTableModel::EmptyRecordRole).toBool()) {
+            const QColor dim = option->palette.color(QPalette::Disabled, QPalette::Text);
+            option->palette.setColor(QPalette::Text, dim);
+            option->palette.setColor(QPalette::WindowText, dim);
+        }
+    }
+};
+
+} // namespace
+
+void RecordsTableView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit cellChosen(currentIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), main_(main)
+{
+    setObjectName(u"records"_s);
+
+    hideEmpty_ = new QCheckBox(u"Hide empty records"_s, this);
+    export_ = new QPushButton(u"Export CSV..."_s, this);
+    export_->setAutoDefault(false);
+
+    table_ = new RecordsTableView(this);
+    table_->setModel(&model_);
+    table_->setItemDelegate(new DimEmptyRecords(table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->horizontalHeader()->setHighlightSections(true);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(hideEmpty_);
+    bar->addStretch(1);
+    bar->addWidget(export_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addLayout(bar);
+    layout->addWidget(table_, 1);
+
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (syncing_ || !current.isValid())
+                    return;
+                const int record = RecordsTableModel::recordOfRow(current.row());
+                main_.runStep([record](Corvane& c) { c.setSlider(record); });
+            });
+    connect(table_, &QTableView::doubleClicked, this, &RecordsWindow::chooseCell);
+    connect(table_, &RecordsTableView::cellChosen, this, &RecordsWindow::chooseCell);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &RecordsWindow::fitColumns);
+    connect(hideEmpty_, &QCheckBox::toggled, this, [this] {
+        applyHiddenRows();
+        refresh();
+    });
+    connect(export_, &QPushButton::clicked, this, [this] { exportRecordsCsv(main_.logic(), main_.platform()); });
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &RecordsWindow::copySelection);
+    addAction(copy);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    refresh();
+}
+
+void RecordsWindow::chooseCell(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int record = RecordsTableModel::recordOfRow(index.row());
+    const int field = index.column();
+    main_.runStep([record, field](Corvane& c) { c.editRecordField(record, field); });
+}
+
+void RecordsWindow::applyHiddenRows()
+{
+    const bool hide = hideEmpty_->isChecked();
+    for (int r = 0; r < model_.rowCount(); ++r)
+        table_->setRowHidden(r, hide && model_.isEmptyRecord(r));
+}
+
+void RecordsWindow::refresh()
+{
+    const Corvane& c = main_.logic();
+    syncing_ = true;
+    model_.refresh(c.Document);
+    setWindowTitle(recordsWindowTitle(c));
+    // While a secondary window takes the main window away, the table takes no input either.
+    table_->setEnabled(c.Enabled);
+    hideEmpty_->setEnabled(c.Enabled);
+    export_->setEnabled(c.Enabled && c.hasDocument());
+    applyHiddenRows();
+
+    const int row = c.Slider > 0 && c.hasDocument() ? RecordsTableModel::rowOfRecord(c.Slider) : -1;
+    const QModelIndex current = table_->currentIndex();
+    if (row < 0 || table_->isRowHidden(row)) {
+        if (current.isValid())
+            table_->selectionModel()->clear();
+    } else if (current.row() != row) {
+        const QModelIndex target = model_.index(row, current.isValid() ? current.column() : 0);
+        table_->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        table_->scrollTo(target);
+    }
+    syncing_ = false;
+}
+
+void RecordsWindow::copySelection()
+{
+    QModelIndexList cells;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+        if (!table_->isRowHidden(index.row()))
+            cells.append(index);
+    const QString tsv = cellsAsTsv(model_, cells);
+    if (!tsv.isEmpty())
+        QGuiApplication::clipboard()->setText(tsv);
+}
+
+void RecordsWindow::fitColumns()
+{
+    table_->resizeColumnsToContents();
+    for (int col = 0; col < model_.columnCount(); ++col)
+        if (table_->columnWidth(col) > MaxInitialColumnWidth)
+            table_->setColumnWidth(col, MaxInitialColumnWidth);
+}
+
+void RecordsWindow::placeAndSize()
+{
+    fitColumns();
+    const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+
+    int columns = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth()
+                  + table_->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < model_.columnCount(); ++col)
+        columns += table_->columnWidth(col);
+    const int rows = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth()
+                     + InitialRows * table_->verticalHeader()->defaultSectionSize()
+                     + table_->horizontalScrollBar()->sizeHint().height();
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = 40; // the frame that the window manager adds
+    const int width = std::min(columns + margins.left() + margins.right(), available.width() - chrome);
+    const int height = std::min(rows + hideEmpty_->sizeHint().height() + layout()->spacing() + margins.top()
+                                    + margins.bottom(),
+                                available.height() - chrome);
+    resize(width, height);
+    // Below the main window's cells, across the bottom of the screen.
+    move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
+}
+
+void RecordsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+// ---- the main window's side
+
+void CorvaneWindow::showRecordsWindow()
+{
+    if (!records_) {
+        records_ = new RecordsWindow(*this);
+        records_->placeAndSize();
+    }
+    records_->show();
+    records_->raise();
+    records_->activateWindow();
+}
