@@ -3,7 +3,6 @@
 #include "records_table/records_commands.h"
 #include "widgets/corvane_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -49,6 +47,15 @@ protected:
 
 void RecordsTableView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore(); // for the window, which closes
+        return;
+    }
+    if (event == QKeySequence::Copy) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         emit cellChosen(currentIndex());
         event->accept();
@@ -105,13 +112,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     });
     connect(export_, &QPushButton::clicked, this, [this] { exportRecordsCsv(main_.logic(), main_.platform()); });
 
-    auto* copy = new QAction(this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &RecordsWindow::copySelection);
-    addAction(copy);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(table_, &RecordsTableView::copyRequested, this, &RecordsWindow::copySelection);
 
     refresh();
 }
@@ -204,6 +205,16 @@ void RecordsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refresh();
+}
+
+void RecordsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that the focused control leaves alone arrive here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // ---- the main window's side

@@ -9,7 +9,8 @@ class CorvaneWindow;
 class QCheckBox;
 class QPushButton;
 
-// The table of the records window: Enter or Return on a cell chooses it, as a double-click does.
+// The table of the records window: Enter or Return on a cell chooses it, as a double-click
+// does; the copy keys copy the whole selection (the view alone copies only the current cell).
 class RecordsTableView final : public QTableView {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 
 signals:
     void cellChosen(const QModelIndex& index);
+    void copyRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Esc closes
 
 private:
     void applyHiddenRows();
