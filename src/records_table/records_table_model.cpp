@@ -27,6 +27,7 @@ QString RecordsTableModel::columnHeading(int fieldIndex)
 RecordsTableModel::Row RecordsTableModel::rowOf(const NpcDocument& document, int record)
 {
     Row row;
+    row.hex = document.slot(record);
     const Cells cells = document.cellsOfRecord(record);
     const bool shortRecord = isShortRecord(document.Kind, record);
     row.empty = isAllZero(cells, recordByteCount(document.Kind, record));
@@ -76,11 +77,11 @@ void RecordsTableModel::refresh(const NpcDocument& document)
     hex_ = document.NpcFile;
     kind_ = document.Kind;
     for (int r = 1; r <= npc::RecordCount; ++r) {
-        Row row = rowOf(document, r);
         Row& old = rows_[static_cast<size_t>(rowOfRecord(r))];
-        if (row.text == old.text && row.toolTip == old.toolTip && row.empty == old.empty)
+        // Only a record whose bytes changed is read again.
+        if (old.hex == document.slot(r))
             continue;
-        old = std::move(row);
+        old = rowOf(document, r);
         emit dataChanged(index(rowOfRecord(r), 0), index(rowOfRecord(r), FieldCount - 1));
     }
 }

@@ -47,6 +47,7 @@ public:
 
 private:
     struct Row {
+        QString hex; // the record's slot as read
         std::array<QString, FieldCount> text;
         std::array<QString, FieldCount> toolTip;
         bool empty = false;

@@ -8,10 +8,14 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -26,10 +30,40 @@ constexpr int InitialRows = 16;
 // A column never starts wider than this; the tooltip has the whole reading.
 constexpr int MaxInitialColumnWidth = 230;
 
-// Empty records are drawn in the palette's disabled text colour.
-class DimEmptyRecords final : public QStyledItemDelegate {
+// Draws the cells, empty records in the palette's disabled text colour. A cell's text is laid
+// out once for its column's width and kept: shaping the Russian texts anew on every paint
+// would be most of the table's paint time.
+class RecordsDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // background, selection, focus
+        if (text.isEmpty())
+            return;
+
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect rect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& laidOut = layoutOf(text, rect.width(), opt);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active)  ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(rect);
+        painter->drawStaticText(rect.left(), rect.top() + (rect.height() - qRound(laidOut.size().height())) / 2,
+                                laidOut);
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -41,6 +75,30 @@ protected:
             option->palette.setColor(QPalette::WindowText, dim);
         }
     }
+
+private:
+    const QStaticText& layoutOf(const QString& text, int width, const QStyleOptionViewItem& opt) const
+    {
+        if (opt.font != font_) {
+            layouts_.clear();
+            font_ = opt.font;
+        }
+        if (layouts_.size() > 8192) // widths tried while a column is dragged
+            layouts_.clear();
+        const QString key = QString::number(width) + u'\t' + text;
+        auto it = layouts_.find(key);
+        if (it == layouts_.end()) {
+            QStaticText laidOut(opt.fontMetrics.elidedText(text, Qt::ElideRight, width));
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+            laidOut.prepare(QTransform(), opt.font);
+            it = layouts_.insert(key, laidOut);
+        }
+        return it.value();
+    }
+
+    mutable QHash<QString, QStaticText> layouts_;
+    mutable QFont font_;
 };
 
 } // namespace
@@ -74,7 +132,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
 
     table_ = new RecordsTableView(this);
     table_->setModel(&model_);
-    table_->setItemDelegate(new DimEmptyRecords(table_));
+    table_->setItemDelegate(new RecordsDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,6 +229,11 @@ void RecordsWindow::copySelection()
 
 void RecordsWindow::fitColumns()
 {
+    // Once, for the first document: afterwards the widths are the user's, and another
+    // document does not pay for measuring every cell again.
+    if (fitted_ || model_.rowCount() == 0)
+        return;
+    fitted_ = true;
     table_->resizeColumnsToContents();
     for (int col = 0; col < model_.columnCount(); ++col)
         if (table_->columnWidth(col) > MaxInitialColumnWidth)
@@ -180,6 +243,10 @@ void RecordsWindow::fitColumns()
 void RecordsWindow::placeAndSize()
 {
     fitColumns();
+    if (!fitted_) // no document yet: room for the headings and a word's value
+        for (int col = 0; col < model_.columnCount(); ++col)
+            table_->setColumnWidth(col, std::max(table_->horizontalHeader()->sectionSizeHint(col),
+                                                 table_->fontMetrics().horizontalAdvance(u"FF FF = 65535"_s) + 8));
     const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
 

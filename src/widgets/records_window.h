@@ -61,4 +61,5 @@ private:
     QCheckBox* hideEmpty_ = nullptr;
     QPushButton* export_ = nullptr;
     bool syncing_ = false; // the current row is being set from the logic
+    bool fitted_ = false;  // the columns have been fitted to a document's texts
 };
