@@ -28,27 +28,21 @@ RecordsTableModel::Row RecordsTableModel::rowOf(const NpcDocument& document, int
 {
     Row row;
     row.hex = document.slot(record);
-    const Cells cells = document.cellsOfRecord(record);
-    const bool shortRecord = isShortRecord(document.Kind, record);
-    row.empty = isAllZero(cells, recordByteCount(document.Kind, record));
+    row.cells = document.cellsOfRecord(record);
+    row.shortRecord = isShortRecord(document.Kind, record);
+    row.empty = isAllZero(row.cells, recordByteCount(document.Kind, record));
     for (int f = 0; f < FieldCount; ++f) {
         const Field& field = Fields[static_cast<size_t>(f)];
         QString& text = row.text[static_cast<size_t>(f)];
-        QString& tip = row.toolTip[static_cast<size_t>(f)];
-        if (shortRecord) {
-            // The main window shows the 28 bytes and no reading for this record.
-            tip = NoRecordText;
-            if (field.lastCell() > npc::ShortRecordBytes) {
-                text = NoRecordText;
-                continue;
-            }
-        } else {
-            tip = fieldReading(f, cells);
+        // The short record has no bytes 29-32; the main window shows "Record no exist".
+        if (row.shortRecord && field.lastCell() > npc::ShortRecordBytes) {
+            text = NoRecordText;
+            continue;
         }
-        text = fieldBytesText(field, cells);
+        text = fieldBytesText(field, row.cells);
         if (row.empty)
             continue; // the bytes alone: an empty record has no values to read
-        if (const QString value = shortFieldValue(f, cells); !value.isEmpty())
+        if (const QString value = shortFieldValue(f, row.cells); !value.isEmpty())
             text += u" = "_s + value;
     }
     return row;
@@ -107,7 +101,9 @@ QString RecordsTableModel::cellToolTip(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= FieldCount)
         return {};
-    return rows_[static_cast<size_t>(row)].toolTip[static_cast<size_t>(column)];
+    const Row& r = rows_[static_cast<size_t>(row)];
+    // The main window shows the 28 bytes of the short record and no reading.
+    return r.shortRecord ? NoRecordText : fieldReading(column, r.cells);
 }
 
 bool RecordsTableModel::isEmptyRecord(int row) const

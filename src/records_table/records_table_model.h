@@ -48,8 +48,9 @@ public:
 private:
     struct Row {
         QString hex; // the record's slot as read
+        Cells cells; // for the readings, made when a tooltip is asked for
         std::array<QString, FieldCount> text;
-        std::array<QString, FieldCount> toolTip;
+        bool shortRecord = false;
         bool empty = false;
     };
     static Row rowOf(const NpcDocument& document, int record);
