@@ -28,7 +28,7 @@ namespace {
 // The initial size shows at least this many rows.
 constexpr int InitialRows = 16;
 // A column never starts wider than this; the tooltip has the whole reading.
-constexpr int MaxInitialColumnWidth = 230;
+constexpr int MaxInitialColumnWidth = 160;
 
 // Draws the cells, empty records in the palette's disabled text colour. A cell's text is laid
 // out once for its column's width and kept: shaping the Russian texts anew on every paint
