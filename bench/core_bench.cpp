@@ -1,8 +1,10 @@
 // The core's hot paths, as the window and the tool run them: a file's bytes into the
 // document, the 21 readings of every record, the seven View lists, one .edt message, a
-// kind conversion. Run with --benchmark_min_time=... for steadier figures.
+// kind conversion; the readings and the lists once more with English in use. Run with
+// --benchmark_min_time=... for steadier figures.
 
 #include "document/npc_file.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "speech/edt.h"
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -52,6 +55,17 @@ std::array<Cells, npc::RecordCount> allCells()
     return cells;
 }
 
+// Puts a language in use for one benchmark and Russian back afterwards.
+class LanguageInUse {
+public:
+    LanguageInUse(benchmark::State& state, const QString& code)
+    {
+        if (!language::useLanguage(code))
+            state.SkipWithError("the language cannot be put in use");
+    }
+    ~LanguageInUse() { language::useLanguage(language::SourceLanguage); }
+};
+
 void BM_AllReadingsAllRecords(benchmark::State& state)
 {
     const auto cells = allCells();
@@ -65,6 +79,13 @@ void BM_AllReadingsAllRecords(benchmark::State& state)
     state.counters["readings"] = benchmark::Counter(double(FieldCount) * npc::RecordCount);
 }
 BENCHMARK(BM_AllReadingsAllRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_AllReadingsAllRecordsEnglish(benchmark::State& state)
+{
+    const LanguageInUse english(state, u"en"_s);
+    BM_AllReadingsAllRecords(state);
+}
+BENCHMARK(BM_AllReadingsAllRecordsEnglish)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewList(benchmark::State& state, ViewList list)
 {
@@ -83,6 +104,14 @@ BENCHMARK_CAPTURE(BM_ViewList, NpcNames, ViewList::NpcNames)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_ViewList, QuestsGive, ViewList::QuestsGive)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ViewList, QuestsTake, ViewList::QuestsTake)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ViewList, Facts, ViewList::Trigers)->Unit(benchmark::kMicrosecond);
+
+void BM_ViewListEnglish(benchmark::State& state, ViewList list)
+{
+    const LanguageInUse english(state, u"en"_s);
+    BM_ViewList(state, list);
+}
+BENCHMARK_CAPTURE(BM_ViewListEnglish, Items, ViewList::Items)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewListEnglish, Facts, ViewList::Trigers)->Unit(benchmark::kMicrosecond);
 
 // An .edt file of 40 NPC dialogue messages (480 bytes each) of two-byte units, each
 // message's text followed by its zero end.
@@ -164,4 +193,14 @@ BENCHMARK(BM_ConvertHexToJa2Ub)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// As BENCHMARK_MAIN, under the application that a translator needs.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

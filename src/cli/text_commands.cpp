@@ -106,9 +106,9 @@ int build(const QString& source, const QString& output, const QString& kind, Con
         console.error(name + u": "_s + file.error);
         return ExitError;
     }
-    QString why;
-    if (!writeNpcFile(output, file.bytes, &why)) {
-        console.error(output + u": cannot write the file: "_s + why);
+    const WriteResult written = writeNpcFile(output, file.bytes);
+    if (!written.ok()) {
+        console.error(output + u": cannot write the file: "_s + written.errorString);
         return ExitError;
     }
     return ExitOk;

@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/text_commands.h"
+#include "cli/folder_commands.h"
+#include "cli/language_option.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -79,6 +81,8 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              if (!p.isSet(ToOption))
                  throw BadArguments{u"convert needs --to buka or --to ja2ub"_s};
+             if (p.isSet(OutputOption) && p.value(OutputOption).isEmpty())
+                 throw BadArguments{u"--output needs a file name"_s};
              return convert(a[0], p.value(ToOption), p.value(OutputOption), c);
          }},
         {u"speech"_s, u"EDT_FILE MESSAGE [--kind npc|civilian|comments]"_s,
@@ -102,10 +106,19 @@ const QList<Command>& commands()
          u"The fields whose bytes differ between two NPC files, with B's reading; exit 1 when any."_s,
          {{u"A"_s, u"An NPC file."_s}, {u"B"_s, u"Another NPC file."_s}}, 2, 2, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return diff(a[0], a[1], c); }},
-        {u"check"_s, u"FILE..."_s,
+        {u"check"_s, u"PATH..."_s,
          u"Values that the game cannot use or that keep a record from firing; exit 1 when any."_s,
-         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return check(a, c); }},
+        {u"find"_s,
+         u"--item|--fact|--quest|--npc|--message|--approach|--action N | --field HEADING --value N PATH..."_s,
+         u"The fields that hold a value, one line each; exit 1 when none."_s,
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, findOptions(),
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) { return find(a, criterionOf(p), c); }},
+        {u"links"_s, u"PATH..."_s,
+         u"Records that hand control (bytes 18, 19) to a file or record that is not there; exit 1 when any."_s,
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return links(a, c); }},
     };
     return table;
 }
@@ -133,7 +146,7 @@ int badArguments(Console& console, const QString& reason, const QString& usage)
 QString generalDescription()
 {
     return u"The knowledge of the Corvane editor for JA2 NPC script files (*.npc) on the command line.\n\n"_s
-           + usageBlock() + u"\nExit status: 0 success, 1 check found something or diff a difference, 2 an error."_s;
+           + usageBlock() + u"\nExit status: 0 success, 1 check or links found something, find found nothing or diff a difference, 2 an error."_s;
 }
 
 void addStandardOptions(QCommandLineParser& parser, const QString& description)
@@ -141,6 +154,7 @@ void addStandardOptions(QCommandLineParser& parser, const QString& description)
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(languageOption());
 }
 
 } // namespace
@@ -152,7 +166,7 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff or check."_s,
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff, check, find or links."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);
     const QString name = general.positionalArguments().value(0);
@@ -182,6 +196,8 @@ int runTool(const QStringList& arguments)
     const QString usage = u"Usage: "_s + usageLine(*command) + u'\n';
     if (!parser.parse(arguments))
         return badArguments(console, parser.errorText(), usage);
+    if (const QString bad = applyLanguageOption(parser, console); !bad.isEmpty())
+        return badArguments(console, bad, usage);
     if (parser.isSet(u"help"_s))
         parser.showHelp(ExitOk);
     if (parser.isSet(u"version"_s))

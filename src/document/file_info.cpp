@@ -1,5 +1,7 @@
 #include "document/file_info.h"
 
+#include "language/language.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,7 +15,8 @@ bool recordIsEmpty(const NpcDocument& document, int record)
 
 QString kindReportName(FileKind kind)
 {
-    return kind == FileKind::Buka ? u"Агония Власти."_s : u"JA2-eng. & UB-any ver."_s;
+    return kind == FileKind::Buka ? language::translate("FileInfo", "Агония Власти.")
+                                  : language::translate("FileInfo", "JA2-eng. & UB-any ver.");
 }
 
 int recordsExist(const NpcDocument& document)
@@ -29,12 +32,14 @@ int recordsExist(const NpcDocument& document)
 QString lastRecordNote(const NpcDocument& document)
 {
     if (document.Kind == FileKind::Buka && !recordIsEmpty(document, npc::RecordCount))
-        return u"Bad last record"_s;
+        return language::translate("FileInfo", "Bad last record");
     return QString();
 }
 
 QString fileInfoText(const NpcDocument& document)
 {
-    return u"Type: "_s + kindReportName(document.Kind) + u" Records exist: "_s
-           + QString::number(recordsExist(document)) + u' ' + lastRecordNote(document);
+    //: %1 the kind's name, %2 the number of records that hold data, %3 the note on the last
+    //: record (often empty, so the Russian text ends in a space then)
+    return language::translate("FileInfo", "Type: %1 Records exist: %2 %3")
+        .arg(kindReportName(document.Kind), QString::number(recordsExist(document)), lastRecordNote(document));
 }

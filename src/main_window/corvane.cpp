@@ -30,6 +30,10 @@ void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
 
 bool Corvane::Form_Unload()
 {
+    // While the byte editor or About is open the main window takes no input, its close box
+    // included: closing now would drop the editor's work unseen.
+    if (!Enabled)
+        return true;
     PendingAction = PendingAction::Exit;
     FileSave();
     return PendingAction == PendingAction::Error;

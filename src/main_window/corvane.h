@@ -3,13 +3,16 @@
 #include "document/error_text.h"
 #include "document/npc_file.h"
 #include "main_window/speech_viewer.h"
+#include "main_window/undo_history.h"
 #include "main_window/view_list_box.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
 #include "record_grid/record_grid.h"
 #include "tables/view_lists.h"
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 // The main window's logic: the state of its controls as plain values and the procedures
 // that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
@@ -23,6 +26,7 @@ enum class PendingAction {
     Exit,   // "exit": the window is closing
     Save,   // "save": File > Save
     SaveAs, // "saveas": File > Save as
+    Change, // Tools > Type > Change is about to rewrite the document's own file
     Ok,     // "OK$": the caller goes on
     Error,  // "ERROR$": the caller stops, nothing is lost
 };
@@ -62,8 +66,10 @@ public:
     // ---- document and protocol variables
     NpcDocument Document;
     QString FilePath;
+    FileStamp DocumentStamp; // what the document's file held when it was opened or last saved
     ::PendingAction PendingAction = PendingAction::None;
     ::SaveState SaveState = SaveState::None;
+    UndoHistory history; // the document's bytes after each change since it was opened or created
 
     // A document is open (loaded or created).
     bool hasDocument() const { return Document.isLoaded(); }
@@ -92,13 +98,28 @@ public:
     void FileSave();
     void ForSave();
     void SaveAs();
-    bool Save(); // false when the write failed (the user has been told)
+    bool Save(); // false when nothing was written (the user has been told)
+
+    // ---- opening from the desktop
+    // Opens the file at `path` as File > Open... opens a chosen one (its size check and
+    // messages included), without a dialog and without the save step; true when it opened.
+    // A failure leaves the window as it was.
+    bool openPath(const QString& path);
+    // Files dropped on the window: one file is opened as Open does, after the save step;
+    // several files, a folder or anything that is not a local file is refused with a beep.
+    void dropUrls(const QList<QUrl>& urls);
 
     // ---- Tools
     void nEdit_Click();
     void nAbout_Click();
     void nCurrent_Click();
     void nChaing_Click();
+    // Undo and Redo: the document's bytes before or after one step, and the record that the
+    // step changed shown. They commit nothing and write no file.
+    void nUndo_Click();
+    void nRedo_Click();
+    bool nUndo_Enabled() const { return history.canUndo(); }
+    bool nRedo_Enabled() const { return history.canRedo(); }
 
     // ---- record navigation
     // Moves the slider as the user or the program does; a change runs the record-change handling.
@@ -143,11 +164,30 @@ public:
     void Com2_Click();
 
 private:
-    // Runs the save step for `action` and then `command`, unless the step says stop. New and
-    // Open offer to save only unsaved changes; Save and Save as always run the step.
+    enum class OpenOutcome { Opened, WrongSize, Failed };
+
+    // The save step for `action`: true when the command may go on. New and Open (and a
+    // drop) offer to save only unsaved changes; Save and Save as always run the step.
+    bool saveStep(::PendingAction action);
+    // Runs the save step for `action` and then `command`, unless the step says stop.
     void saveStepThen(::PendingAction action, void (Corvane::*command)());
     // The open dialog for an NPC file: the two filter entries, an existing file only.
     static FileDialogRequest npcOpenRequest(const QString& title);
+    // Open after its dialog: the size check, the reading and the new document, or the
+    // message that tells why not.
+    OpenOutcome openChosenFile(const QString& path, const QString& fileName);
+    // Puts the document's bytes from the history back and shows the record they changed.
+    void restoreFromHistory(const UndoHistory::Restore& restore);
+    // The folder of the open document's file, where the file dialogs start; empty when the
+    // document has none.
+    QString documentFolder() const;
+    // Whether path names the open document's own file.
+    bool isDocumentFile(const QString& path) const;
+    // Before the document's own file is written: when another program has changed it since
+    // it was opened or last saved, the user decides whether to replace it.
+    bool mayReplaceDocumentFile(const QString& path);
+    // Makes the bytes read from path the open document, with the view reset.
+    void loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);

@@ -3,6 +3,7 @@
 #include "document/error_text.h"
 #include "document/fatal.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,7 @@ bool fileExists(const QString& path)
 
 } // namespace
 
-void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
+bool Corvane::saveStep(::PendingAction action)
 {
     const bool offers = action == PendingAction::Save || action == PendingAction::SaveAs;
     if (offers || Document.hasUnsavedChanges()) {
@@ -27,14 +28,47 @@ void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
         PendingAction = action;
         FileSave();
         if (PendingAction != PendingAction::Ok)
-            return;
+            return false;
     }
-    (this->*command)();
+    return true;
+}
+
+void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
+{
+    if (saveStep(action))
+        (this->*command)();
 }
 
 void Corvane::nOpen_Click()
 {
     saveStepThen(PendingAction::Open, &Corvane::FileOpen);
+}
+
+QString Corvane::documentFolder() const
+{
+    if (!hasDocument() || SBar_2.isEmpty() || SBar_2 == NewDocumentPath)
+        return {};
+    const QFileInfo file(SBar_2);
+    return file.absoluteDir().exists() ? file.absolutePath() : QString();
+}
+
+bool Corvane::isDocumentFile(const QString& path) const
+{
+    if (!hasDocument() || !fileExists(SBar_2) || !fileExists(path))
+        return false;
+    const QString own = QFileInfo(SBar_2).canonicalFilePath();
+    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
+}
+
+bool Corvane::mayReplaceDocumentFile(const QString& path)
+{
+    if (!changedOnDisk(path, DocumentStamp))
+        return true;
+    const MessageAnswer answer = platform_.message(
+        MessageIcon::Question, u"CORVANE"_s,
+        u"Файл "_s + path + u" изменён на диске после открытия или сохранения.\r\nЗаменить его?"_s,
+        MessageButtons::YesNo);
+    return answer == MessageAnswer::Yes;
 }
 
 FileDialogRequest Corvane::npcOpenRequest(const QString& title)
@@ -51,30 +85,41 @@ FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 void Corvane::FileOpen()
 {
     const FileDialogRequest request = npcOpenRequest(u"CORVANE - OPEN FILE..."_s);
-
-    NpcReadResult read;
-    FileDialogResult chosen;
     for (;;) {
-        chosen = platform_.openFileDialog(request);
+        const FileDialogResult chosen = platform_.openFileDialog(request);
         if (!chosen.accepted)
             return;
-        FilePath = chosen.path;
-        read = readNpcFile(FilePath);
-        if (read.status != ReadStatus::WrongSize)
-            break;
+        if (openChosenFile(chosen.path, chosen.fileName) != OpenOutcome::WrongSize)
+            return;
+    }
+}
+
+Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString& fileName)
+{
+    FilePath = path;
+    const NpcReadResult read = readNpcFile(FilePath);
+    if (read.status == ReadStatus::WrongSize) {
         showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
+        return OpenOutcome::WrongSize;
     }
     if (read.status != ReadStatus::Ok) {
         // The file vanished or cannot be read after the dialog: the open document, its
         // view and its panes stay as they were.
         showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
-        return;
+        return OpenOutcome::Failed;
     }
 
+    loadDocument(FilePath, fileName, read);
+    return OpenOutcome::Opened;
+}
+
+void Corvane::loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read)
+{
     SBar_1 = u"1600 bytes"_s;
-    SBar_2 = FilePath;
-    SBar_3 = chosen.fileName.toUpper();
+    SBar_2 = path;
+    SBar_3 = fileName.toUpper();
     Document.loadBytes(read.bytes); // ShownRecord becomes 0 before the slider moves
+    DocumentStamp = read.stamp;
     CorrectBar();
     setSlider(0);
     resetViewForNewDocument();
@@ -82,6 +127,8 @@ void Corvane::FileOpen()
 
 void Corvane::resetViewForNewDocument()
 {
+    // Every way a new document comes into the window ends here: its history starts anew.
+    history.reset(Document.bytes());
     speech.Check_Enabled = true;
     grid.All_L_Color_Back();
     speech.L_Edt.clear();
@@ -102,6 +149,7 @@ void Corvane::nNew_Click()
 void Corvane::GreatNewFile()
 {
     Document.makeNew();
+    DocumentStamp = {}; // no file behind it
     setSlider(0);
     SBar_1 = u"1600 bytes"_s;
     SBar_2 = NewDocumentPath;
@@ -179,7 +227,8 @@ void Corvane::ForSave()
     else
         SaveState = SaveState::NotFound;
 
-    if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit)
+    if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit
+        || PendingAction == PendingAction::Change)
         return;
 
     const auto finishSaveAs = [this] {
@@ -223,6 +272,7 @@ void Corvane::SaveAs()
     request.title = u"CORVANE - SAVE AS..."_s;
     request.filter = NpcFilter;
     request.selectedEntry = 1;
+    request.folder = documentFolder();
     request.confirmReplace = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(request);
@@ -236,13 +286,25 @@ void Corvane::SaveAs()
 
 bool Corvane::Save()
 {
-    if (!Document.isLoaded() || !writeNpcFile(FilePath, Document.bytes())) {
-        // The write is atomic: the file on disk is as it was. The document stays open and
+    // The document's own file, written by another program since: replaced only when the
+    // user says so; No ends the save as a cancelled one.
+    if (isDocumentFile(FilePath) && !mayReplaceDocumentFile(FilePath)) {
+        SaveState = SaveState::NotSaved;
+        return false;
+    }
+    WriteResult written;
+    if (Document.isLoaded())
+        written = writeNpcFile(FilePath, Document.bytes());
+    if (!written.ok()) {
+        // A failed write leaves the file on disk as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
         SaveState = SaveState::NotSaved;
         showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
         return false;
     }
     SaveState = SaveState::Saved;
+    // From now on the document is the file just written, whichever command saved it.
+    DocumentStamp = written.stamp;
+    namePanesAfterSave();
     return true;
 }

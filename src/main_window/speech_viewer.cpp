@@ -52,6 +52,7 @@ void Corvane::Check_Click()
     request.filter = EdtFilter;
     request.selectedEntry = speech.SpeechKind != 0 ? speech.SpeechKind : 1;
     request.fileName = preset;
+    request.folder = documentFolder();
     request.fileMustExist = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.openFileDialog(request);
@@ -84,15 +85,20 @@ void Corvane::Read_EDT()
 {
     if (speech.SpeechKind == 0)
         return;
-    // A speech file that has gone is not created: nothing is read.
-    if (!QFileInfo::exists(speech.SpeechPath))
+    // A speech file that has gone is not created: nothing is read. The pane shows nothing
+    // then, as for a message beyond the end of the file, never an earlier message's text
+    // under the new number.
+    if (!QFileInfo::exists(speech.SpeechPath)) {
+        speech.L_Edt.clear();
         return;
+    }
     const EdtMessage read = readEdtMessage(speech.SpeechPath, speech.message, speech.SpeechKind);
     switch (read.status) {
     case EdtStatus::Ok:
         speech.L_Edt = read.text;
         return;
     case EdtStatus::NotInFile:
+        speech.L_Edt.clear();
         return;
     case EdtStatus::ReadError:
         platform_.message(MessageIcon::Critical, ErrorTitle,

@@ -7,6 +7,7 @@ void Corvane::showViewList(ViewList list)
         platform_.setHourglass(true);
     listBox.List = viewListLines(list);
     listBox.ListIndex = -1;
+    ++listBox.Fills;
     if (slow)
         platform_.setHourglass(false);
 }

@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QString filter;
     int selectedEntry = 1;
     QString fileName;          // initial file name (may be a full path)
+    QString folder;            // the folder the dialog starts in; empty: the desktop's choice
     bool fileMustExist = false;
     bool confirmReplace = false;
     bool hideReadOnly = true;  // there is no read-only box to show on this desktop
@@ -26,7 +27,7 @@ struct FileDialogResult {
 };
 
 enum class MessageIcon { Critical, Exclamation, Question, Information };
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class Platform {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_texts.h"
+
 #include <QString>
 
 #include <array>
@@ -74,4 +76,6 @@ namespace Position {
 // Any text that is not exactly one of the 21 headings is left unchanged.
 void FieldHelpText(QString& text);
 QString fieldHelpText(const QString& heading);
+// The bodies of the 21 help texts, in the order of Fields.
+const TableTexts& fieldHelpBodies();
 } // namespace Position

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_texts.h"
+
 #include <QString>
 
 namespace Position {
@@ -11,5 +13,10 @@ void ActionText(QString& code);
 
 QString approachText(int code);
 QString actionText(int code);
+
+// The table itself: the approach codes.
+const CodeTable& approachCodeTable();
+// The table itself: the action codes.
+const CodeTable& actionCodeTable();
 
 } // namespace Position

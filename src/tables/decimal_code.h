@@ -8,15 +8,13 @@
 #include <QString>
 #include <QStringView>
 
-#include <cstddef>
-#include <iterator>
 #include <string>
 
 namespace Position {
 
-// A row's text as a QString over the table's own storage: no allocation and no copy (the
-// rows are string literals, which live as long as the program). A change to the returned
-// string copies it first, as for any shared QString.
+// A fixed text as a QString over its own storage: no allocation and no copy (the texts are
+// string literals, which live as long as the program). A change to the returned string copies
+// it first, as for any shared QString.
 inline QString rowText(const char16_t* text)
 {
     return QString::fromRawData(reinterpret_cast<const QChar*>(text),
@@ -40,63 +38,6 @@ inline int decimalCode(QStringView text, int limit)
         value = value * 10 + (u - u'0');
     }
     return value <= limit ? value : -1;
-}
-
-// Dense tables: entry i is the text of code i, nullptr where code i has no row.
-template <std::size_t N>
-const char16_t* tableRow(QStringView code, const char16_t* const (&rows)[N])
-{
-    const int i = decimalCode(code, static_cast<int>(N) - 1);
-    return i < 0 ? nullptr : rows[i];
-}
-
-template <std::size_t N>
-void tableLookup(QString& code, const char16_t* const (&rows)[N])
-{
-    if (const char16_t* text = tableRow(code, rows))
-        code = rowText(text);
-}
-
-template <std::size_t N>
-QString tableText(int code, const char16_t* const (&rows)[N])
-{
-    if (code >= 0 && code < static_cast<int>(N) && rows[code])
-        return rowText(rows[code]);
-    return QString::number(code);
-}
-
-// Sparse tables of a few rows each, keyed by a byte or a word (0..65535).
-struct CodeRow {
-    int code;
-    const char16_t* text;
-};
-
-template <std::size_t N>
-const char16_t* codeRow(int code, const CodeRow (&rows)[N])
-{
-    for (const CodeRow& row : rows) {
-        if (row.code == code)
-            return row.text;
-    }
-    return nullptr;
-}
-
-template <std::size_t N>
-void codeLookup(QString& code, const CodeRow (&rows)[N])
-{
-    const int value = decimalCode(code, 65535);
-    if (value < 0)
-        return;
-    if (const char16_t* text = codeRow(value, rows))
-        code = rowText(text);
-}
-
-template <std::size_t N>
-QString codeText(int code, const CodeRow (&rows)[N])
-{
-    if (const char16_t* text = codeRow(code, rows))
-        return rowText(text);
-    return QString::number(code);
 }
 
 } // namespace Position

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_texts.h"
+
 #include <QString>
 
 namespace Position {
@@ -12,5 +14,8 @@ inline constexpr int NpcNameCount = 170;
 void NpcNameOf(QString& code);
 // The name of character `code`, or the number as decimal text when there is no row.
 QString npcNameOf(int code);
+
+// The table itself: the NPC names, by character number.
+const TableTexts& npcNameTable();
 
 } // namespace Position

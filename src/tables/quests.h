@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_texts.h"
+
 #include <QString>
 
 namespace Position {
@@ -14,5 +16,10 @@ void QuestEndText(QString& code);
 
 QString questStartText(int code);
 QString questEndText(int code);
+
+// The table itself: the quests as given, by quest number.
+const TableTexts& questStartTable();
+// The table itself: the quests as taken back, by quest number.
+const TableTexts& questEndTable();
 
 } // namespace Position

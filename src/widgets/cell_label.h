@@ -10,6 +10,9 @@ class CellLabel : public QLabel {
 public:
     CellLabel(int cell, QWidget* parent = nullptr);
     int cell() const { return cell_; }
+    // A cell inside a field's group shares a side with its neighbour: the group is drawn as
+    // one box, without a line between its cells.
+    void setJoined(bool toLeft, bool toRight);
 
 signals:
     void hovered(int cell);
@@ -17,13 +20,17 @@ signals:
     void doubleClicked(int cell);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int cell_;
+    bool joinedLeft_ = false;
+    bool joinedRight_ = false;
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
 };

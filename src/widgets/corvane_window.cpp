@@ -3,23 +3,30 @@
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
 #include "widgets/records_window.h"
+#include "widgets/fit_label.h"
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -55,13 +62,21 @@ QString displayText(const QString& text)
     return shown;
 }
 
-QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
+FitLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FitLabel(parent);
+    label->setText(text);
     label->setGeometry(geometry);
     label->setMouseTracking(true);
-    label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// The field groups as the cells show them: the cells of one field drawn as one box.
+void joinFieldCells(const std::array<CellLabel*, npc::RecordBytes>& cells)
+{
+    for (const Field& field : Fields)
+        for (int c = field.firstCell; c <= field.lastCell(); ++c)
+            cells[static_cast<size_t>(c - 1)]->setJoined(c > field.firstCell, c < field.lastCell());
 }
 
 void fillBackground(QWidget* widget, QPalette::ColorRole role)
@@ -82,14 +97,13 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     setWindowTitle(u"Corvane"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
+    setFont(Fonts::ui());
 
     buildControls();
     qtPlatform_.setSlider(slider_);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true); // an NPC file dropped on the window opens
     // Key preview: every widget of the window shows its keys to the window first.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -98,6 +112,26 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
 }
 
 CorvaneWindow::~CorvaneWindow() = default;
+
+QLabel* CorvaneWindow::helpWidget() const
+{
+    return help_;
+}
+
+QLabel* CorvaneWindow::messageNumberWidget() const
+{
+    return message_;
+}
+
+QLabel* CorvaneWindow::messageSignWidget() const
+{
+    return fix1_;
+}
+
+QLabel* CorvaneWindow::speechSwitchLabel() const
+{
+    return fix_;
+}
 
 QColor CorvaneWindow::colorOf(CellColor color) const
 {
@@ -150,35 +184,38 @@ void CorvaneWindow::buildControls()
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Sunken);
 
-    QFont cellFont = font();
-    cellFont.setPixelSize(10);
-    cellFont.setStyleHint(QFont::Monospace);
+    std::array<QRectF, npc::RecordBytes> cellBoxes;
+    for (int c = 1; c <= npc::RecordBytes; ++c)
+        cellBoxes[static_cast<size_t>(c - 1)] = twips(CellLefts[static_cast<size_t>(c - 1)], 950, cellWidthTwips(c), 200);
+    const QFont cellFont = TextFit::cellFont(Fonts::fixed(), cellBoxes, client);
     for (int c = 1; c <= npc::RecordBytes; ++c) {
         auto* cell = new CellLabel(c, client);
-        cell->setGeometry(twips(CellLefts[static_cast<size_t>(c - 1)], 950, cellWidthTwips(c), 200));
+        cell->setGeometry(cellBoxes[static_cast<size_t>(c - 1)].toRect());
         cell->setFont(cellFont);
         connect(cell, &CellLabel::hovered, this, [this](int n) { act([&] { corvane_.cellMouseMove(n); }); });
         connect(cell, &CellLabel::clicked, this, [this](int n) { act([&] { corvane_.cellClick(n); }); });
         connect(cell, &CellLabel::doubleClicked, this, [this](int n) { act([&] { corvane_.cellDblClick(n); }); });
         cells_[static_cast<size_t>(c - 1)] = cell;
     }
+    joinFieldCells(cells_);
 
+    // The reading: a long one goes onto a second line, and into a smaller size.
     infoUser_ = makeLabel(client, twips(105, 1240, 7500, 240));
-    QFont bold = font();
+    QFont bold = Fonts::narrow();
     bold.setBold(true);
     infoUser_->setFont(bold);
+    infoUser_->setLines(TextFit::Lines::Wrap);
+    infoUser_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     infoUser_->installEventFilter(this);
     nByte_ = makeLabel(client, twips(7710, 1240, 1140, 240), corvane_.grid.L_NByte);
     nByte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     help_ = makeLabel(client, twips(0, 1560, 8890, 1455));
     help_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    help_->setWordWrap(true);
+    help_->setLines(TextFit::Lines::Wrap);
     help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help_->setMargin(2);
-    QFont helpFont = font();
-    helpFont.setPixelSize(10);
-    help_->setFont(helpFont);
+    help_->setFont(Fonts::narrow());
     fillBackground(help_, QPalette::Midlight);
 
     list_ = new QListWidget(client);
@@ -186,12 +223,18 @@ void CorvaneWindow::buildControls()
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMouseTracking(true);
-    list_->setUniformItemSizes(true);
+    // Every line whole: as wide as it is, the list scrolls sideways to it.
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->viewport()->setMouseTracking(true);
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
     fillBackground(list_, QPalette::Midlight);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { corvane_.List_Click(row); }); });
+    // The selected line counts, not Qt's current row: Ctrl+click takes the selection away
+    // and leaves the current row where it was.
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { act([&] { corvane_.List_Click(selectedListRow()); }); });
 
     edt_ = makeLabel(client, twips(4500, 3015, 4395, 2625));
     edt_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -205,9 +248,19 @@ void CorvaneWindow::buildControls()
     check_->resize(16, 18);
     check_->setMouseTracking(true);
     connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
-    fix_ = makeLabel(client, QRect(px(4800), px(5730), 180, 15), u"Show NPC speech dialogs"_s);
-    fix1_ = makeLabel(client, QRect(px(7560), px(5730), 16, 15), u"№_"_s);
-    message_ = makeLabel(client, QRect(px(7800), px(5730), px(8020 - 7800), 15), corvane_.speech.L_Message());
+    // The message counter ends just before "<<" and is as wide as its longest number,
+    // "№_255"; the switch's caption gives up what it does not need for that.
+    const QFontMetrics metrics(Fonts::narrow());
+    const int numberWidth = std::max(px(8020 - 7800), metrics.horizontalAdvance(u"255"_s) + 4);
+    const int signWidth = std::max(16, metrics.horizontalAdvance(u"№_"_s) + 2);
+    const int numberLeft = px(8020) - 2 - numberWidth;
+    const int signLeft = std::min(px(7560), numberLeft - signWidth);
+    fix_ = makeLabel(client, QRect(px(4800), px(5730), std::min(180, signLeft - px(4800)), 15),
+                     u"Show NPC speech dialogs"_s);
+    fix1_ = makeLabel(client, QRect(signLeft, px(5730), numberLeft - signLeft, 15), u"№_"_s);
+    message_ = makeLabel(client, QRect(numberLeft, px(5730), numberWidth, 15), corvane_.speech.L_Message());
+    for (FitLabel* small : {fix1_, message_})
+        small->setFont(Fonts::narrow());
 
     com1_ = new QPushButton(u"<<"_s, client);
     com1_->setGeometry(twips(8020, 5680, 370, 300));
@@ -215,6 +268,8 @@ void CorvaneWindow::buildControls()
     com2_ = new QPushButton(u">>"_s, client);
     com2_->setGeometry(twips(8480, 5680, 370, 300));
     connect(com2_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com2_Click(); }); });
+    for (QPushButton* step : {com1_, com2_})
+        TextFit::shrinkCaptionToFit(*step);
 
     comExit_ = new QPushButton(client);
     comExit_->setGeometry(twips(120, 5640, 195, 195));
@@ -232,9 +287,12 @@ void CorvaneWindow::buildControls()
         sbar_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         sbar_[i]->setMargin(0);
         sbar_[i]->setIndent(2);
-        QFont paneFont = font();
-        paneFont.setPixelSize(10);
-        sbar_[i]->setFont(paneFont);
+        sbar_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        sbar_[i]->setFont(Fonts::narrow());
+        // A text too long even in a smaller size is cut, and shown whole in the tooltip;
+        // a path loses its middle, keeping the drive and the file name.
+        sbar_[i]->setLeastPixelSize(10);
+        sbar_[i]->setElideMode(i == 1 ? Qt::ElideMiddle : Qt::ElideRight);
         sbar_[i]->installEventFilter(this);
     }
 
@@ -286,6 +344,10 @@ void CorvaneWindow::buildMenus()
     QMenu* nType = nTools->addMenu(u"Type"_s);
     item(nType, u"Current"_s, QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
     item(nType, u"Change"_s, QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+    nTools->addSeparator();
+    nUndo_ = item(nTools, u"Undo"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
+    nRedo_ = item(nTools, u"Redo"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
+    nRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* nRecord = bar->addMenu(u"&Record"_s);
     // The keys are the keypad's + and -, handled on key release; the captions only name them.
@@ -328,18 +390,20 @@ void CorvaneWindow::render()
     const std::array<const QString*, 3> paneTexts = {&c.SBar_1, &c.SBar_2, &c.SBar_3};
     for (size_t i = 0; i < sbar_.size(); ++i)
         sbar_[i]->setText(*paneTexts[i]);
-    sbar_[2]->setToolTip(c.SBar_3_ToolTip);
+    sbar_[2]->setOwnToolTip(c.SBar_3_ToolTip);
 
-    const QStringList& lines = c.listBox.List;
-    if (list_->count() != lines.size() || (lines.size() > 0 && list_->item(0)->text() != lines.first())
-        || (lines.size() > 0 && list_->item(list_->count() - 1)->text() != lines.last())) {
+    if (listFills_ != c.listBox.Fills || list_->count() != c.listBox.List.size()) {
         const QSignalBlocker block(list_);
+        listFills_ = c.listBox.Fills;
         list_->clear();
-        list_->addItems(lines);
+        list_->addItems(c.listBox.List);
+        list_->scrollToTop();
     }
-    {
+    if (selectedListRow() != c.listBox.ListIndex) {
         const QSignalBlocker block(list_);
-        if (list_->currentRow() != c.listBox.ListIndex)
+        if (c.listBox.ListIndex < 0)
+            list_->clearSelection();
+        else
             list_->setCurrentRow(c.listBox.ListIndex);
     }
     list_->setToolTip(c.listBox.List_ToolTip);
@@ -355,9 +419,17 @@ void CorvaneWindow::render()
     nSave_->setEnabled(c.nSave_Enabled);
     nSaveas_->setEnabled(c.nSaveas_Enabled);
     nEdit_->setEnabled(c.nEdit_Enabled);
+    nUndo_->setEnabled(c.nUndo_Enabled());
+    nRedo_->setEnabled(c.nRedo_Enabled());
 
     if (records_ && records_->isVisible())
         records_->refresh();
+}
+
+int CorvaneWindow::selectedListRow() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.constFirst());
 }
 
 void CorvaneWindow::closeEvent(QCloseEvent* event)
@@ -368,6 +440,30 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void CorvaneWindow::openPath(const QString& path)
+{
+    act([&] { corvane_.openPath(path); });
+}
+
+void CorvaneWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Anything with file names may come in; the logic decides what it opens and what it refuses.
+    if (corvane_.Enabled && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CorvaneWindow::dropEvent(QDropEvent* event)
+{
+    if (!corvane_.Enabled || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // The save prompt and the messages wait for the user: answer the drop first, so that
+    // the program the files came from is not held up meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this, urls = event->mimeData()->urls()] { act([&] { corvane_.dropUrls(urls); }); },
+        Qt::QueuedConnection);
 }
 
 void CorvaneWindow::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CellLabel;
+class FitLabel;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,8 @@ public:
     // View > All records: shows the records window, made on first use.
     void showRecordsWindow();
     RecordsWindow* recordsWindow() const { return records_; }
+    // Opens the file named on the command line, as File > Open... opens a chosen one.
+    void openPath(const QString& path);
 
     // The three cell colours, from the palette.
     QColor colorOf(CellColor color) const;
@@ -48,7 +51,14 @@ public:
     CellLabel* cellWidget(int cell) const { return cells_[static_cast<size_t>(cell - 1)]; }
     QSlider* sliderWidget() const { return slider_; }
     QListWidget* listWidget() const { return list_; }
-    QLabel* helpWidget() const { return help_; }
+    QLabel* helpWidget() const;
+    FitLabel* helpLabel() const { return help_; }
+    FitLabel* readingLabel() const { return infoUser_; }
+    FitLabel* paneLabel(int pane) const { return sbar_[static_cast<size_t>(pane - 1)]; }
+    QLabel* messageNumberWidget() const;
+    QLabel* messageSignWidget() const;
+    QLabel* speechSwitchLabel() const;
+    QPushButton* previousMessageButton() const { return com1_; }
 
     // WindowRequests
     void closeMainWindow() override;
@@ -58,6 +68,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,6 +80,8 @@ private:
     template <typename F> void act(F&& step);
     // Shows a secondary window: modal to this one, which owns it.
     void showSecondary(QWidget* window);
+    // The View list's selected line, -1 for none.
+    int selectedListRow() const;
 
     // The logic as host of the secondary windows, with this window brought in line when
     // they take it away and give it back.
@@ -86,27 +100,30 @@ private:
     Corvane corvane_;
     Host host_;
     bool placed_ = false;
+    int listFills_ = 0; // the View command whose lines the list shows
 
     QSlider* slider_ = nullptr;
-    QLabel* infoLine_ = nullptr;
-    QLabel* nLine_ = nullptr;
-    QLabel* infoUser_ = nullptr;
-    QLabel* nByte_ = nullptr;
-    QLabel* help_ = nullptr;
+    FitLabel* infoLine_ = nullptr;
+    FitLabel* nLine_ = nullptr;
+    FitLabel* infoUser_ = nullptr;
+    FitLabel* nByte_ = nullptr;
+    FitLabel* help_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* edt_ = nullptr;
     QCheckBox* check_ = nullptr;
-    QLabel* fix_ = nullptr;
-    QLabel* fix1_ = nullptr;
-    QLabel* message_ = nullptr;
+    FitLabel* fix_ = nullptr;
+    FitLabel* fix1_ = nullptr;
+    FitLabel* message_ = nullptr;
     QPushButton* com1_ = nullptr;
     QPushButton* com2_ = nullptr;
     QPushButton* comExit_ = nullptr;
-    std::array<QLabel*, 3> sbar_{};
+    std::array<FitLabel*, 3> sbar_{};
     std::array<CellLabel*, npc::RecordBytes> cells_{};
 
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
     QAction* nEdit_ = nullptr;
+    QAction* nUndo_ = nullptr;
+    QAction* nRedo_ = nullptr;
     RecordsWindow* records_ = nullptr; // a child window, made on first use
 };

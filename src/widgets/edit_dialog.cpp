@@ -1,7 +1,10 @@
 #include "widgets/edit_dialog.h"
 
+#include "widgets/fit_label.h"
+#include "widgets/fonts.h"
 #include "widgets/place_form.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,19 +64,30 @@ namespace {
 
 QLabel* valueLabel(QWidget* parent, const QRect& geometry)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new FitLabel(parent);
     label->setGeometry(geometry);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QLabel* caption(QWidget* parent, const QRect& geometry, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FitLabel(parent);
+    label->setText(text);
     label->setGeometry(geometry);
     return label;
+}
+
+// The list as tall as a whole number of its rows, at most `height`: no row is cut in half.
+void showWholeRows(QListWidget& list, int height)
+{
+    const int row = list.sizeHintForRow(0);
+    if (row <= 0)
+        return;
+    const int frame = 2 * list.frameWidth();
+    const int rows = std::max(1, (height - frame) / row);
+    list.resize(list.width(), frame + rows * row);
 }
 
 QPushButton* button(QWidget* parent, const QRect& geometry, const QString& text)
@@ -99,15 +113,16 @@ EditDialog::EditDialog(EditHost& host, Platform& platform, QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
+    setFont(Fonts::narrow());
     setFixedSize(4185 / 15, 3285 / 15);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
     buildControls();
     edit_.Form_Load();
     render();
+    showWholeRows(*list_, ListHeight);
+    for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{o1_, o2_, comApply_, comOK_, comCl_})
+        TextFit::shrinkCaptionToFit(*control);
     txt1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -116,20 +131,26 @@ EditDialog::~EditDialog() = default;
 void EditDialog::buildControls()
 {
     auto* f1 = new QGroupBox(u"Select byte"_s, this);
-    f1->setGeometry(4, 2, 271, 176);
+    f1->setGeometry(4, 2, 271, 180);
 
     list_ = new QListWidget(f1);
-    list_->setGeometry(6, 18, 98, 150);
+    list_->setGeometry(6, 20, 96, ListHeight);
+    list_->setFont(Fonts::ui());
+    list_->installEventFilter(this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     // A row is chosen when it becomes selected (mouse or keyboard) or is clicked again;
-    // the list taking the focus only moves its cursor and chooses nothing.
+    // the list taking the focus only moves its cursor and chooses nothing. A row chosen
+    // with the mouse hands the focus to the number box; one chosen with the keys keeps it
+    // in the list, so that the arrow keys walk on, and the digits typed there go to the
+    // number box all the same.
     const auto chosen = [this](int row, Qt::FocusReason reason) {
         if (row < 0)
             return;
         act([&] { edit_.List_Click(row); });
-        txt1_->setFocus(reason);
+        if (!walkingByKeys_)
+            txt1_->setFocus(reason);
     };
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this, chosen] { chosen(selectedRow(), Qt::OtherFocusReason); });
@@ -137,36 +158,38 @@ void EditDialog::buildControls()
             [this, chosen](QListWidgetItem* item) { chosen(list_->row(item), Qt::MouseFocusReason); });
 
     auto* f2 = new QGroupBox(u"Current"_s, f1);
-    f2->setGeometry(108, 14, 158, 44);
-    caption(f2, QRect(4, 20, 23, 16), u"Hex"_s);
-    lH_ = valueLabel(f2, QRect(28, 18, 47, 18));
-    caption(f2, QRect(80, 20, 22, 16), u"Dec"_s);
-    lD_ = valueLabel(f2, QRect(104, 18, 48, 18));
+    f2->setGeometry(106, 14, 160, 48);
+    caption(f2, QRect(4, 22, 24, 18), u"Hex"_s);
+    lH_ = valueLabel(f2, QRect(28, 20, 50, 20));
+    lH_->setFont(Fonts::fixed());
+    caption(f2, QRect(82, 22, 24, 18), u"Dec"_s);
+    lD_ = valueLabel(f2, QRect(106, 20, 48, 20));
 
     auto* f3 = new QGroupBox(u"Encode number as"_s, f1);
-    f3->setGeometry(108, 62, 158, 108);
+    f3->setGeometry(106, 64, 160, 110);
     txt1_ = new NumberBox(f3);
-    txt1_->setGeometry(6, 18, 70, 20);
+    txt1_->setGeometry(6, 20, 70, 22);
     connect(txt1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { act([&] { edit_.Txt_1_Change(text); }); });
 
     txt4_ = new QLineEdit(f3);
-    txt4_->setGeometry(82, 18, 70, 20);
+    txt4_->setGeometry(84, 20, 70, 22);
+    txt4_->setFont(Fonts::fixed());
     txt4_->setReadOnly(true);
     QPalette locked = txt4_->palette();
     locked.setColor(QPalette::Base, locked.color(QPalette::Midlight));
     txt4_->setPalette(locked);
 
-    o2_ = option(f3, QRect(6, 44, 146, 20), u"&Word (Max. 65535)"_s);
+    o2_ = option(f3, QRect(6, 46, 148, 22), u"&Word (Max. 65535)"_s);
     connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
-    o1_ = option(f3, QRect(6, 76, 80, 20), u"&Byte (255)"_s);
+    o1_ = option(f3, QRect(6, 78, 80, 22), u"&Byte (255)"_s);
     connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
-    comApply_ = button(f3, QRect(88, 72, 64, 26), u"&Overwrite"_s);
+    comApply_ = button(f3, QRect(86, 74, 68, 28), u"&Overwrite"_s);
     connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
 
-    comOK_ = button(this, QRect(4, 186, 88, 26), u"&Apply"_s);
+    comOK_ = button(this, QRect(4, 187, 88, 28), u"&Apply"_s);
     connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
-    comCl_ = button(this, QRect(187, 186, 88, 26), u"Cancel"_s);
+    comCl_ = button(this, QRect(187, 187, 88, 28), u"Cancel"_s);
     connect(comCl_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComCl_Click(); }); });
 
     QWidget* order[] = {txt1_, list_, comOK_, comCl_, txt4_, o1_, o2_, comApply_};
@@ -224,6 +247,23 @@ void EditDialog::reject()
         emit edited();
     }
     QDialog::reject();
+}
+
+bool EditDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    if (!typed.isEmpty() && (typed.front().isDigit() || key->key() == Qt::Key_Backspace)) {
+        // The number for the chosen row is typed while the list keeps the focus.
+        QApplication::sendEvent(txt1_, key);
+        return true;
+    }
+    walkingByKeys_ = true;
+    static_cast<QObject*>(list_)->event(event); // the list handles the key itself, now
+    walkingByKeys_ = false;
+    return true;
 }
 
 void EditDialog::showEvent(QShowEvent* event)

@@ -64,14 +64,19 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename F> void act(F&& step);
     void buildControls();
     int selectedRow() const;
 
+    // The list's height when all its rows cannot show: as many whole rows as fit in it.
+    static constexpr int ListHeight = 152;
+
     Edit edit_;
     bool placed_ = false;
+    bool walkingByKeys_ = false; // a key press in the list is moving its choice
 
     QListWidget* list_ = nullptr;
     QLabel* lH_ = nullptr;

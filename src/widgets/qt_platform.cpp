@@ -20,6 +20,10 @@ QString QtPlatform::qtNameFilter(const FilterEntry& entry)
 FileDialogResult QtPlatform::runDialog(const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(parent_, request.title);
+    // Qt's own dialog, which shows each entry as its description alone ("*.npc", "Buka:АВ")
+    // while it filters by the pattern that follows in brackets.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QList<FilterEntry> entries = filterEntries(request.filter);
     QStringList nameFilters;
     for (const FilterEntry& e : entries)
@@ -35,6 +39,9 @@ FileDialogResult QtPlatform::runDialog(const FileDialogRequest& request, bool sa
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
+    // The dialog starts where it is asked to, not in the last folder any dialog visited.
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) {
         const QFileInfo initial(request.fileName);
         if (initial.isAbsolute())
@@ -48,7 +55,12 @@ FileDialogResult QtPlatform::runDialog(const FileDialogRequest& request, bool sa
     result.accepted = true;
     result.path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     result.fileName = QFileInfo(result.path).fileName();
-    result.entry = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    // Qt gives the entry back as shown (the description alone) or whole, by version.
+    const QString chosenFilter = dialog.selectedNameFilter();
+    for (qsizetype i = 0; i < entries.size() && result.entry == 0; ++i) {
+        if (chosenFilter == nameFilters[i] || chosenFilter == entries[i].description.simplified())
+            result.entry = static_cast<int>(i) + 1;
+    }
     return result;
 }
 
@@ -78,6 +90,10 @@ MessageAnswer QtPlatform::message(MessageIcon icon, const QString& title, const 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
@@ -85,7 +101,13 @@ MessageAnswer QtPlatform::message(MessageIcon icon, const QString& title, const 
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    default:
+        switch (buttons) {
+        case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+        case MessageButtons::YesNo: return MessageAnswer::No;
+        case MessageButtons::Ok: break;
+        }
+        return MessageAnswer::Ok;
     }
 }
 

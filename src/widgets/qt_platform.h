@@ -25,6 +25,7 @@ public:
     void setHourglass(bool on) override;
 
     // The Qt name filter of an entry: "description (patterns)", with "*.*" meaning every file.
+    // The dialogs show only the description.
     static QString qtNameFilter(const FilterEntry& entry);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "records_table/records_commands.h"
 #include "widgets/corvane_window.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,6 +126,7 @@ void RecordsTableView::keyPressEvent(QKeyEvent* event)
 RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), main_(main)
 {
     setObjectName(u"records"_s);
+    setFont(Fonts::ui());
 
     hideEmpty_ = new QCheckBox(u"Hide empty records"_s, this);
     export_ = new QPushButton(u"Export CSV..."_s, this);
@@ -132,6 +134,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
 
     table_ = new RecordsTableView(this);
     table_->setModel(&model_);
+    table_->setFont(Fonts::narrow()); // the long Russian names
     table_->setItemDelegate(new RecordsDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);

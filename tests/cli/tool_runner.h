@@ -5,6 +5,7 @@
 #include "support/npc_bytes.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
@@ -31,11 +32,20 @@ struct ToolRun {
     }
 };
 
-inline ToolRun runTool(const QStringList& arguments)
+// The tool runs without the variables that choose its language (so in Russian, whatever the
+// locale of the machine running the tests), plus `environment` ("NAME=value" each).
+inline ToolRun runTool(const QStringList& arguments, const QStringList& environment = {})
 {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name == u"LANG" || name == u"LANGUAGE" || name == u"CORVANE_LANG" || name.startsWith(u"LC_"))
+            env.remove(name);
+    for (const QString& entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     QProcess process;
     process.setProgram(QStringLiteral(CORVANE_TOOL_PATH));
     process.setArguments(arguments);
+    process.setProcessEnvironment(env);
     process.start();
     ToolRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {

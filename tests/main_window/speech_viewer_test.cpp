@@ -173,13 +173,14 @@ TEST_F(SpeechViewer, ByteFourteenDrivesTheViewer)
     EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
 }
 
-TEST_F(SpeechViewer, AMessageBeyondTheFileReadsNothing)
+TEST_F(SpeechViewer, AMessageBeyondTheFileShowsNothing)
 {
     tick(edt);
     corvane.speech.message = 100;
     corvane.Read_EDT();
-    EXPECT_EQ(corvane.speech.L_Edt, u"Message 0"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
     EXPECT_TRUE(corvane.speech.Check_Value);
+    EXPECT_TRUE(platform.messages.isEmpty());
 
     // Far beyond 16-bit positions, a long enough file still reads.
     const QString longFile = writeNpc(u"long.edt"_s, edtFile(120));
@@ -188,6 +189,38 @@ TEST_F(SpeechViewer, AMessageBeyondTheFileReadsNothing)
     corvane.speech.message = 100;
     corvane.Read_EDT();
     EXPECT_EQ(corvane.speech.L_Edt, u"Message 100"_s);
+}
+
+TEST_F(SpeechViewer, ByteFourteenNamingAMessageBeyondTheFileEmptiesThePane)
+{
+    QByteArray npc = fileWithRecord(1, {{14, 2}, {15, 1}});
+    npc[32 + 13] = '\xC8'; // record 2: message 200, beyond the four of the file
+    npc[32 + 14] = 1;
+    open(writeNpc(u"058.npc"_s, npc));
+    tick(edt);
+    corvane.setSlider(1);
+    corvane.cellClick(14);
+    ASSERT_EQ(corvane.speech.L_Edt, u"Message 2"_s);
+    corvane.setSlider(2);
+    EXPECT_EQ(corvane.speech.L_Message(), u"200"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+
+    // A speech file that has gone shows nothing either.
+    corvane.setSlider(1);
+    ASSERT_EQ(corvane.speech.L_Edt, u"Message 2"_s);
+    ASSERT_TRUE(QFile::remove(edt));
+    corvane.Read_EDT();
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(SpeechViewer, TheDialogStartsInTheDocumentsFolder)
+{
+    QDir(dir.path()).mkdir(u"sub"_s);
+    open(writeNpc(u"sub/057.npc"_s, fileWithRecord(1, {{14, 2}})));
+    tick(edt);
+    EXPECT_EQ(platform.openRequests.last().folder, path(u"sub"_s));
+    EXPECT_EQ(platform.openRequests.last().fileName, u"057.edt"_s);
 }
 
 TEST_F(SpeechViewer, AVanishedFileSwitchesTheViewerOff)

@@ -12,7 +12,7 @@ inline void PrintTo(const RecordedMessage& m, std::ostream* os)
 {
     static const char* const icons[] = {"Critical", "Exclamation", "Question", "Information"};
     *os << "{" << icons[static_cast<int>(m.icon)] << ", \"" << m.title.toStdString() << "\", \""
-        << m.text.toStdString() << "\"" << (m.buttons == MessageButtons::YesNoCancel ? ", Yes/No/Cancel" : "") << "}";
+        << m.text.toStdString() << "\"" << (m.buttons == MessageButtons::YesNoCancel ? ", Yes/No/Cancel" : m.buttons == MessageButtons::YesNo ? ", Yes/No" : "") << "}";
 }
 
 // This message box was shown: its icon, title and text.
