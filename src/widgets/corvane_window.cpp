@@ -3,6 +3,7 @@
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
 #include "widgets/folder_window.h"
+#include "widgets/records_window.h"
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 
@@ -150,6 +151,11 @@ template <typename F> void CorvaneWindow::act(F&& step)
         return;
     step();
     render();
+}
+
+void CorvaneWindow::runStep(const std::function<void(Corvane&)>& step)
+{
+    act([&] { step(corvane_); });
 }
 
 void CorvaneWindow::buildControls()
@@ -329,6 +335,10 @@ void CorvaneWindow::buildMenus()
     }};
     for (const auto& [caption, key, list] : lists)
         item(nView, caption, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
+    nView->addSeparator();
+    QAction* allRecords = nView->addAction(u"All records"_s);
+    allRecords->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(allRecords, &QAction::triggered, this, &CorvaneWindow::showRecordsWindow);
 
     QMenu* nTools = bar->addMenu(u"&Tools"_s);
     nEdit_ = item(nTools, u"Edit"_s, QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
@@ -415,6 +425,9 @@ void CorvaneWindow::render()
     nEdit_->setEnabled(c.nEdit_Enabled);
     nUndo_->setEnabled(c.nUndo_Enabled());
     nRedo_->setEnabled(c.nRedo_Enabled());
+
+    if (records_ && records_->isVisible())
+        records_->refresh();
 }
 
 int CorvaneWindow::selectedListRow() const
