@@ -162,6 +162,14 @@ public:
     // Shows the reading of field `fieldIndex` (0..20) in L_Info_User, with byte 14's speech step.
     void showFieldReading(int fieldIndex);
 
+    // ---- the records table (a row chosen there is shown through setSlider)
+    // Opens the byte editor on record 1..50 with field 0..20 chosen, as a double-click on
+    // that cell of the records table does: the record is shown first through the normal
+    // record change; a record that cannot be edited (the short record) only beeps.
+    void editRecordField(int record, int fieldIndex);
+    // While editRecordField opens the byte editor: the editor's row to choose; else -1.
+    int EditorStartRow = -1;
+
     // ---- View lists
     void showViewList(ViewList list);
     void List_MouseMove();

@@ -3,6 +3,7 @@
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
 #include "widgets/folder_window.h"
+#include "widgets/records_window.h"
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 
@@ -153,6 +154,11 @@ template <typename F> void CorvaneWindow::act(F&& step)
         return;
     step();
     render();
+}
+
+void CorvaneWindow::runStep(const std::function<void(Corvane&)>& step)
+{
+    act([&] { step(corvane_); });
 }
 
 void CorvaneWindow::buildControls()
@@ -339,6 +345,11 @@ void CorvaneWindow::buildMenus()
     }};
     for (const auto& [source, key, list] : lists)
         item(nView, source, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
+    nView->addSeparator();
+    QAction* allRecords = nView->addAction(QString());
+    caption(allRecords, QT_TR_NOOP("All records"));
+    allRecords->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(allRecords, &QAction::triggered, this, &CorvaneWindow::showRecordsWindow);
     // Each language under its own name, whichever is in use.
     nView->addSeparator();
     QMenu* nLanguage = menu(nView, QT_TR_NOOP("Language"));
@@ -492,6 +503,9 @@ void CorvaneWindow::render()
     nEdit_->setEnabled(c.nEdit_Enabled);
     nUndo_->setEnabled(c.nUndo_Enabled());
     nRedo_->setEnabled(c.nRedo_Enabled());
+
+    if (records_ && records_->isVisible())
+        records_->refresh();
 }
 
 int CorvaneWindow::selectedListRow() const

@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
+class RecordsWindow;
 
 // The main window on screen: renders the state of Corvane, forwards every event to it and
 // carries out its window requests. The byte editor and About are its child windows.
@@ -37,6 +38,12 @@ public:
     // Brings every widget in line with the logic's state (signals blocked).
     void render();
 
+    // Runs a step of the logic for another window of the editor (the records window), as the
+    // window's own events do: not while a secondary window takes input, rendered afterwards.
+    void runStep(const std::function<void(Corvane&)>& step);
+    // View > All records: shows the records window, made on first use.
+    void showRecordsWindow();
+    RecordsWindow* recordsWindow() const { return records_; }
     // Opens the file named on the command line, as File > Open... opens a chosen one.
     void openPath(const QString& path);
 
@@ -137,6 +144,7 @@ private:
     FolderWindow* folder_ = nullptr; // a window of its own, made on first use
     QAction* nUndo_ = nullptr;
     QAction* nRedo_ = nullptr;
+    RecordsWindow* records_ = nullptr; // a child window, made on first use
     QActionGroup* languages_ = nullptr; // View > Language, one action per language code
     std::vector<std::function<void()>> captions_; // what retranslate sets again
 };

@@ -35,6 +35,11 @@ void CorvaneWindow::showSecondary(QWidget* window)
 void CorvaneWindow::showByteEditor()
 {
     auto* dialog = new EditDialog(host_, platform_, this);
+    // Opened from a cell of the records table: that cell's field is chosen.
+    if (corvane_.EditorStartRow >= 0) {
+        dialog->logic().List_Click(corvane_.EditorStartRow);
+        dialog->render();
+    }
     connect(dialog, &EditDialog::edited, this, [this] { render(); });
     showSecondary(dialog);
 }
