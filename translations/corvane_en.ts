@@ -319,6 +319,122 @@ One message have size %2 bytes</translation>
         <source>&amp;About</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>All records</source>
+        <translation>Show NPC speech dialogs&lt;/source&gt;
+        &lt;translation&gt;Show NPC speech dialogs&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Exit&lt;/source&gt;
+        &lt;translation&gt;Exit&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&amp;File&lt;/source&gt;
+        &lt;translation&gt;&amp;File&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Open...&lt;/source&gt;
+        &lt;translation&gt;Open...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;New&lt;/source&gt;
+        &lt;translation&gt;New&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Save as&lt;/source&gt;
+        &lt;translation&gt;Save as&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&amp;View&lt;/source&gt;
+        &lt;translation&gt;&amp;View&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show Action codes&lt;/source&gt;
+        &lt;translation&gt;Show Action codes&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show Input codes&lt;/source&gt;
+        &lt;translation&gt;Show Input codes&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show Items&lt;/source&gt;
+        &lt;translation&gt;Show Items&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show NPC Names&lt;/source&gt;
+        &lt;translation&gt;Show NPC Names&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show Quests(give)&lt;/source&gt;
+        &lt;translation&gt;Show Quests(give)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show Quests(take)&lt;/source&gt;
+        &lt;translation&gt;Show Quests(take)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show Trigers&lt;/source&gt;
+        &lt;translation&gt;Show Trigers&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Language&lt;/source&gt;
+        &lt;translation&gt;Language&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&amp;Tools&lt;/source&gt;
+        &lt;translation&gt;&amp;Tools&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Edit&lt;/source&gt;
+        &lt;translation&gt;Edit&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Type&lt;/source&gt;
+        &lt;translation&gt;Type&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Current&lt;/source&gt;
+        &lt;translation&gt;Current&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Change&lt;/source&gt;
+        &lt;translation&gt;Change&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Folder...&lt;/source&gt;
+        &lt;translation&gt;Folder...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Undo&lt;/source&gt;
+        &lt;translation&gt;Undo&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Redo&lt;/source&gt;
+        &lt;translation&gt;Redo&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&amp;Record&lt;/source&gt;
+        &lt;translation&gt;&amp;Record&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Next	+&lt;/source&gt;
+        &lt;translation&gt;Next	+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Back	-&lt;/source&gt;
+        &lt;translation&gt;Back	-&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&amp;About&lt;/source&gt;
+        &lt;translation&gt;&amp;About&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;All records</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -4013,6 +4129,48 @@ One message have size %2 bytes</translation>
     <message>
         <source>Record no exist</source>
         <translation>Record no exist</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Records - %1</source>
+        <translation>Records - %1</translation>
+    </message>
+    <message>
+        <source>CORVANE - EXPORT CSV</source>
+        <translation>CORVANE - EXPORT CSV</translation>
+    </message>
+    <message>
+        <source>Hide empty records</source>
+        <translation>Hide empty records</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+</context>
+<context>
+    <name>ShortValues</name>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>%1 (Record #%2)</source>
+        <translation>%1 (Record #%2)</translation>
     </message>
 </context>
 <context>
