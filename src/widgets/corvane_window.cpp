@@ -278,6 +278,7 @@ void CorvaneWindow::buildControls()
     comExit_ = new QPushButton(client);
     comExit_->setGeometry(twips(120, 5640, 195, 195));
     captions_.push_back([this] { comExit_->setToolTip(tr("Exit")); });
+    captions_.back()();
     comExit_->setFocusPolicy(Qt::NoFocus);
     comExit_->lower(); // the window's cancel button: Esc runs it; the list covers it
     connect(comExit_, &QPushButton::clicked, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
