@@ -4130,6 +4130,214 @@ One message have size %2 bytes</translation>
         <source>Record no exist</source>
         <translation>Record no exist</translation>
     </message>
+    <message>
+        <source>Квест №_%1 &lt;?&gt;</source>
+        <translation>Quest №_%1 &lt;?&gt;</translation>
+    </message>
+    <message>
+        <source>Эта запись будет сработывать всегда, без передачи на стандартные записи</source>
+        <translation>This record fires every time, without passing on to the standard records</translation>
+    </message>
+    <message>
+        <source>Эта запись сработает только один раз во всей игре и управление передастся стандартной записи</source>
+        <translation>This record fires only once in the whole game, and control passes to the standard record</translation>
+    </message>
+    <message>
+        <source>Эта запись сработает всегда и при повторе управление передастся стандартные записи</source>
+        <translation>This record always fires, and on a repeat control passes to the standard records</translation>
+    </message>
+    <message>
+        <source>&lt;?&gt;</source>
+        <translation>&lt;?&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 Запись не проверят наличия у НПЦ предметов</source>
+        <translation>№_%1 The record does not check that the NPC has an item</translation>
+    </message>
+    <message>
+        <source>Предмет №_%1 &lt;%2&gt; должен быть у НПЦ</source>
+        <translation>Item №_%1 &lt;%2&gt; must be held by the NPC</translation>
+    </message>
+    <message>
+        <source>№_%1&lt;?&gt;</source>
+        <translation>№_%1&lt;?&gt;</translation>
+    </message>
+    <message>
+        <source>Данная запись не проверяет тригеры на логические значение True</source>
+        <translation>This record does not check a trigger for the value True</translation>
+    </message>
+    <message>
+        <source>Тригер №_%1 &lt;%2&gt; должен быть выполнен</source>
+        <translation>Trigger №_%1 &lt;%2&gt; must be fulfilled</translation>
+    </message>
+    <message>
+        <source>№_%1   слишком большое число! (всего 500 тригеров (0-499))</source>
+        <translation>№_%1   number too large! (500 triggers in all (0-499))</translation>
+    </message>
+    <message>
+        <source>Данная запись не проверяет тригеры на логические значение False</source>
+        <translation>This record does not check a trigger for the value False</translation>
+    </message>
+    <message>
+        <source>Тригер №_%1 &lt;%2&gt; не должен быть выполненым</source>
+        <translation>Trigger №_%1 &lt;%2&gt; must not be fulfilled</translation>
+    </message>
+    <message>
+        <source>№_-1 Запись не проверяет получение квеста игроком</source>
+        <translation>№_-1 The record does not check whether the player has received a quest</translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; уже должен быть получен игроком</source>
+        <translation>Quest №_%1 &lt;%2&gt; must already have been received by the player</translation>
+    </message>
+    <message>
+        <source>Данная запись не сработает никогда!</source>
+        <translation>This record will never fire!</translation>
+    </message>
+    <message>
+        <source>Данная запись сработает с начала игры</source>
+        <translation>This record fires from the start of the game</translation>
+    </message>
+    <message>
+        <source>Данная запись сработает начиная с %1 дня</source>
+        <translation>This record fires from day %1 on</translation>
+    </message>
+    <message>
+        <source>Ограничений на срабатование данной записи нет</source>
+        <translation>There is no limit on when this record fires</translation>
+    </message>
+    <message>
+        <source>Данная запись сработает только до %1 дня</source>
+        <translation>This record fires only until day %1</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;%2&gt;</source>
+        <translation>№_%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть %1)</source>
+        <translation>This NPC will probably never talk to the player. (Leadership would have to be %1)</translation>
+    </message>
+    <message>
+        <source>Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства</source>
+        <translation>This NPC talks to the player whatever the player&apos;s leadership</translation>
+    </message>
+    <message>
+        <source>Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока &gt; %1</source>
+        <translation>This NPC talks to the player when the player&apos;s leadership is &gt; %1</translation>
+    </message>
+    <message>
+        <source>НПЦ ничего не скажет</source>
+        <translation>The NPC says nothing</translation>
+    </message>
+    <message>
+        <source>НПЦ скажет фразу №_%1</source>
+        <translation>The NPC says phrase №_%1</translation>
+    </message>
+    <message>
+        <source>Байт 14 = &apos;FF&apos; (НПЦ ничего не скажет), байт 15 должен быть равен &apos;01&apos;!</source>
+        <translation>Byte 14 = &apos;FF&apos; (the NPC says nothing), byte 15 must be &apos;01&apos;!</translation>
+    </message>
+    <message>
+        <source>НПЦ скажет только фразу №_%1</source>
+        <translation>The NPC says only phrase №_%1</translation>
+    </message>
+    <message>
+        <source>По умолчанию этот байт должен быть равен &apos;01&apos; !</source>
+        <translation>By default this byte must be &apos;01&apos; !</translation>
+    </message>
+    <message>
+        <source>НПЦ скажет %1 фразы, после фразы №_%2 (включительно)</source>
+        <translation>The NPC says %1 phrases, from phrase №_%2 on (inclusive)</translation>
+    </message>
+    <message>
+        <source>НПЦ скажет %1 фраз, после фразы №_%2 (включительно)</source>
+        <translation>The NPC says %1 phrases, from phrase №_%2 on (inclusive)</translation>
+    </message>
+    <message>
+        <source>Данная запись не дает квестов</source>
+        <translation>This record gives no quest</translation>
+    </message>
+    <message>
+        <source>Игрок получает квест №_%1 &lt;%2&gt;</source>
+        <translation>The player receives quest №_%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>Данная запись не принимает квестов</source>
+        <translation>This record completes no quest</translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt;</source>
+        <translation>Quest №_%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>Данная запись не передает управление</source>
+        <translation>This record does not pass control on</translation>
+    </message>
+    <message>
+        <source>Управление передается %1 (№_#%2)</source>
+        <translation>Control passes to %1 (№_#%2)</translation>
+    </message>
+    <message>
+        <source>Запись не передаст управление #%1 т.к. макс. № НПЦ -169 (см. Bynarydata\Prof.dat)</source>
+        <translation>The record will not pass control to #%1, as the highest NPC № is 169 (see Bynarydata\Prof.dat)</translation>
+    </message>
+    <message>
+        <source>Управление передается на запись №_%1 (Record #%2)</source>
+        <translation>Control passes to record №_%1 (Record #%2)</translation>
+    </message>
+    <message>
+        <source>№_%1 - файл может иметь максимум 50 записей по 32 байта (0-49)</source>
+        <translation>№_%1 - a file can have at most 50 records of 32 bytes (0-49)</translation>
+    </message>
+    <message>
+        <source>Unknown byte</source>
+        <translation>Unknown byte</translation>
+    </message>
+    <message>
+        <source>Данный байт у всех существующих НПЦ = &apos;00&apos;!</source>
+        <translation>This byte is &apos;00&apos; in every existing NPC!</translation>
+    </message>
+    <message>
+        <source>Данная запись не переводит тригеры в логическое значение True</source>
+        <translation>This record does not set a trigger to the value True</translation>
+    </message>
+    <message>
+        <source>Тригер №_%1 &lt;%2&gt; будет переведен в значение True</source>
+        <translation>Trigger №_%1 &lt;%2&gt; will be set to True</translation>
+    </message>
+    <message>
+        <source>№_%1 слишком большое число! (всего 500 тригеров (0-499))</source>
+        <translation>№_%1 number too large! (500 triggers in all (0-499))</translation>
+    </message>
+    <message>
+        <source>НПЦ не пердает игроку ни каких предметов</source>
+        <translation>The NPC gives the player no item</translation>
+    </message>
+    <message>
+        <source>При выполнении всех условий предмет №_%1 &lt;%2&gt; будет передан игроку </source>
+        <translation>When all conditions are met, item №_%1 &lt;%2&gt; is given to the player</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;?&gt;</source>
+        <translation>№_%1 &lt;?&gt;</translation>
+    </message>
+    <message>
+        <source>Данная запись не перемещает НПЦ</source>
+        <translation>This record does not move the NPC</translation>
+    </message>
+    <message>
+        <source>НПЦ переместиться на координаты %1</source>
+        <translation>The NPC moves to the coordinates %1</translation>
+    </message>
+    <message>
+        <source>Данные байты у всех существующих НПЦ = &apos;00&apos;!</source>
+        <translation>These bytes are &apos;00&apos; in every existing NPC!</translation>
+    </message>
+    <message>
+        <source>Unknown bytes</source>
+        <translation>Unknown bytes</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>

@@ -3,6 +3,7 @@
 #include "document/hex.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
+#include "semantics/reading_templates.h"
 #include "tables/codes.h"
 #include "tables/decimal_code.h"
 #include "tables/facts.h"
@@ -81,8 +82,6 @@ using npc::RecordCount;
 constexpr int MaxLeadership = 100;
 constexpr int NoneByte = 255;
 
-const QString IgnoredItem = u"Игнорируется"_s;
-
 // The three trigger fields share one rule with their own texts.
 struct TriggerTexts {
     const char16_t* notTested; // both cells "FF"
@@ -111,6 +110,8 @@ QString questNumberUnknown(int v)
 
 QString Info_For_Bytes_1_2(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(0, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const QString digits = cellAt(cells, 1) + cellAt(cells, 2);
@@ -125,20 +126,23 @@ QString Info_For_Bytes_1_2(const Cells& cells)
 
 QString Info_For_Bytes_3_4(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(1, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = wordAt(cells, 3);
     if (v <= LastItem) {
-        const QString name = Position::itemNameOf(v);
-        if (name == IgnoredItem)
+        if (v == 0) // item 0, "Игнорируется": nothing to have
             return u"№_"_s + num(v) + u" Запись не проверят наличия у НПЦ предметов"_s;
-        return u"Предмет №_"_s + num(v) + u" <"_s + name + u"> должен быть у НПЦ"_s;
+        return u"Предмет №_"_s + num(v) + u" <"_s + Position::itemNameOf(v) + u"> должен быть у НПЦ"_s;
     }
     return u"№_"_s + num(v) + u"<?>"_s;
 }
 
 QString Info_For_Bytes_5_6(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(2, cells);
     return triggerReading(cells, 5,
                           {u"Данная запись не проверяет тригеры на логические значение True",
                            u"> должен быть выполнен",
@@ -147,6 +151,8 @@ QString Info_For_Bytes_5_6(const Cells& cells)
 
 QString Info_For_Bytes_7_8(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(3, cells);
     return triggerReading(cells, 7,
                           {u"Данная запись не проверяет тригеры на логические значение False",
                            u"> не должен быть выполненым",
@@ -155,6 +161,8 @@ QString Info_For_Bytes_7_8(const Cells& cells)
 
 QString Info_For_Byte_9(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(4, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 9);
@@ -168,6 +176,8 @@ QString Info_For_Byte_9(const Cells& cells)
 
 QString Info_For_Byte_10(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(5, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 10);
@@ -180,6 +190,8 @@ QString Info_For_Byte_10(const Cells& cells)
 
 QString Info_For_Byte_11(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(6, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 11);
@@ -192,6 +204,8 @@ QString Info_For_Byte_11(const Cells& cells)
 
 QString Info_For_Byte_12(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(7, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 12);
@@ -204,6 +218,8 @@ QString Info_For_Byte_12(const Cells& cells)
 
 QString Info_For_Byte_13(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(8, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 13);
@@ -217,6 +233,8 @@ QString Info_For_Byte_13(const Cells& cells)
 
 QString Info_For_Byte_14(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(9, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 14);
@@ -227,6 +245,8 @@ QString Info_For_Byte_14(const Cells& cells)
 
 QString Info_For_Byte_15(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(10, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int m = byteAt(cells, 14);
@@ -245,6 +265,8 @@ QString Info_For_Byte_15(const Cells& cells)
 
 QString Info_For_Byte_16(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(11, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 16);
@@ -257,6 +279,8 @@ QString Info_For_Byte_16(const Cells& cells)
 
 QString Info_For_Byte_17(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(12, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 17);
@@ -269,6 +293,8 @@ QString Info_For_Byte_17(const Cells& cells)
 
 QString Info_For_Byte_18(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(13, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 18);
@@ -282,6 +308,8 @@ QString Info_For_Byte_18(const Cells& cells)
 
 QString Info_For_Byte_19(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(14, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = byteAt(cells, 19);
@@ -295,6 +323,8 @@ QString Info_For_Byte_19(const Cells& cells)
 
 QString Info_For_Byte_20(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(15, cells);
     if (isAllZero(cells))
         return BadRecordText;
     if (byteAt(cells, 20) == 0)
@@ -304,6 +334,8 @@ QString Info_For_Byte_20(const Cells& cells)
 
 QString Info_For_Bytes_21_22(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(16, cells);
     return triggerReading(cells, 21,
                           {u"Данная запись не переводит тригеры в логическое значение True",
                            u"> будет переведен в значение True",
@@ -312,20 +344,24 @@ QString Info_For_Bytes_21_22(const Cells& cells)
 
 QString Info_For_Bytes_23_24(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(17, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = wordAt(cells, 23);
     if (v <= LastItem) {
-        const QString name = Position::itemNameOf(v);
-        if (name == IgnoredItem)
+        if (v == 0) // item 0, "Игнорируется": nothing to hand
             return u"НПЦ не пердает игроку ни каких предметов"_s;
-        return u"При выполнении всех условий предмет №_"_s + num(v) + u" <"_s + name + u"> будет передан игроку "_s;
+        return u"При выполнении всех условий предмет №_"_s + num(v) + u" <"_s + Position::itemNameOf(v)
+               + u"> будет передан игроку "_s;
     }
     return u"№_"_s + num(v) + u" <?>"_s;
 }
 
 QString Info_For_Bytes_25_26(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(18, cells);
     if (isAllZero(cells))
         return BadRecordText;
     if (wordCellsAreFF(cells, 25))
@@ -335,6 +371,8 @@ QString Info_For_Bytes_25_26(const Cells& cells)
 
 QString Info_For_Bytes_27_28(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(19, cells);
     if (isAllZero(cells))
         return BadRecordText;
     const int v = wordAt(cells, 27);
@@ -347,6 +385,8 @@ QString Info_For_Bytes_27_28(const Cells& cells)
 
 QString Info_For_Bytes_29_32(const Cells& cells)
 {
+    if (language::translating())
+        return templateReading(20, cells);
     if (isAllZero(cells))
         return BadRecordText;
     for (int b = 29; b <= 32; ++b)

@@ -7,6 +7,8 @@
 // The one-line reading of a field's value in the current record, for L_Info_User. Each
 // reading is a pure function of the 32 cell texts of the shown record; an all-zero record
 // (isAllZero) reads "Bad record". The speech step of byte 14 belongs to the window, not to the reading.
+// The texts are Russian, written straight into the result; while a translation is in use the
+// readings are made from their sentence templates in that language (reading_templates.h).
 
 QString Info_For_Bytes_1_2(const Cells& cells);
 QString Info_For_Bytes_3_4(const Cells& cells);

@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         // 057.npc: record 1 a record that the game can use, with an item, an approach and
-        // a link to the missing 060.npc; record 2 all zero.
+        // a link to the missing 060.npc; record 2 all zero; record 3 never fires.
         QByteArray bytes(npc::FileSize, '\0');
         for (const auto& [byte, value] : cleanRecord())
             bytes[byte - 1] = static_cast<char>(value);
@@ -68,6 +68,9 @@ protected:
         bytes[11] = 0x13; // byte 12: approach 19
         bytes[17] = 60;   // byte 18: NPC 60
         bytes[18] = 0;    // byte 19: its record 1
+        // Record 3: a record that never fires, for the folder window's check.
+        for (const auto& [byte, value] : cleanRecord())
+            bytes[2 * 32 + byte - 1] = static_cast<char>(byte == 11 ? 0 : value);
         file = dir.filePath(u"057.npc"_s);
         ASSERT_TRUE(writeFile(file, bytes));
         window.show();
@@ -224,8 +227,9 @@ TEST_F(WindowLanguage, TheByteEditorTheRecordsWindowAndTheFolderWindowInEnglish)
     QTRY_VERIFY_WITH_TIMEOUT(!folder->scanning(), 5000);
     const QList<ShownText> folderTexts = shownTexts(*folder);
     expectNoCyrillic(folderTexts, "folder window");
-    // The link to the missing file is one of the findings, in English.
+    // The link to the missing file and the record that never fires are among the findings.
     EXPECT_TRUE(textsOnly(folderTexts).contains(u"no 060.npc in this folder"_s));
+    EXPECT_TRUE(textsOnly(folderTexts).contains(u"This record will never fire!"_s));
 
     // Back in Russian the records and the folder window read their rows again.
     window.chooseLanguage(u"ru"_s);
@@ -234,10 +238,7 @@ TEST_F(WindowLanguage, TheByteEditorTheRecordsWindowAndTheFolderWindowInEnglish)
     for (const QString& text : textsOnly(shownTexts(*records)))
         russianRow = russianRow || hasCyrillic(text);
     EXPECT_TRUE(russianRow);
-    bool russianFinding = false;
-    for (const QString& text : textsOnly(shownTexts(*folder)))
-        russianFinding = russianFinding || hasCyrillic(text);
-    EXPECT_TRUE(russianFinding);
+    EXPECT_TRUE(textsOnly(shownTexts(*folder)).contains(u"Данная запись не сработает никогда!"_s));
 }
 
 } // namespace
