@@ -11,6 +11,7 @@
 #include "semantics/readings.h"
 #include "support/corvane_fixture.h"
 #include "support/fake_platform.h"
+#include "support/language_scope.h"
 #include "support/npc_bytes.h"
 
 #include <QAbstractButton>
@@ -92,38 +93,63 @@ protected:
     {
         return TextFit::fits(label.text(), label.shownFont(), label.textBox().size(), label.lines(), &label);
     }
+
+    // Every reading of every field, in the language in use, fits the reading label.
+    void expectEveryReadingFits()
+    {
+        FitLabel& label = *window.readingLabel();
+        const QFont font = label.font();
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(label.lines(), TextFit::Lines::Wrap);
+        const QSizeF box = label.textBox().size();
+        ASSERT_EQ(box.toSize(), QSize(500, 16));
+
+        int fullSize = 0, all = 0;
+        for (int f = 0; f < FieldCount; ++f) {
+            const QSet<QString> texts = readingsOfField(f);
+            QString longest;
+            for (const QString& text : texts) {
+                ++all;
+                const TextFit::Fitted fitted = TextFit::fit(text, font, box, label.lines(), &label);
+                ASSERT_TRUE(fitted.fits) << Fields[static_cast<size_t>(f)].headingText().toStdString() << ": " << text.toStdString();
+                if (fitted.font.pixelSize() == font.pixelSize())
+                    ++fullSize;
+                if (text.size() > longest.size())
+                    longest = text;
+            }
+            // The longest of the field shown in the label itself: the size it takes is the
+            // size it fits at, and the tooltip is the whole text.
+            label.setText(longest);
+            EXPECT_TRUE(labelFits(label)) << longest.toStdString();
+            EXPECT_FALSE(label.isElided());
+        }
+        // Short readings keep the full size; the fitting shrinks only what needs it.
+        EXPECT_GT(fullSize, all / 2);
+    }
+
+    // Every help text, in the language in use, fits the help box.
+    void expectEveryHelpTextFits()
+    {
+        FitLabel& help = *window.helpLabel();
+        for (const Field& field : Fields) {
+            QString text = Position::fieldHelpText(field.headingText());
+            text.replace(u"\r\n"_s, u"\n"_s);
+            help.setText(text);
+            EXPECT_TRUE(labelFits(help)) << field.headingText().toStdString();
+            EXPECT_GE(help.shownFont().pixelSize(), 9) << field.headingText().toStdString();
+        }
+    }
 };
 
 TEST_F(TextsFit, EveryReadingOfTheTablesFitsTheReadingLabel)
 {
-    FitLabel& label = *window.readingLabel();
-    const QFont font = label.font();
-    EXPECT_TRUE(font.bold());
-    EXPECT_EQ(label.lines(), TextFit::Lines::Wrap);
-    const QSizeF box = label.textBox().size();
-    ASSERT_EQ(box.toSize(), QSize(500, 16));
+    expectEveryReadingFits();
+}
 
-    int fullSize = 0, all = 0;
-    for (int f = 0; f < FieldCount; ++f) {
-        const QSet<QString> texts = readingsOfField(f);
-        QString longest;
-        for (const QString& text : texts) {
-            ++all;
-            const TextFit::Fitted fitted = TextFit::fit(text, font, box, label.lines(), &label);
-            ASSERT_TRUE(fitted.fits) << Fields[static_cast<size_t>(f)].headingText().toStdString() << ": " << text.toStdString();
-            if (fitted.font.pixelSize() == font.pixelSize())
-                ++fullSize;
-            if (text.size() > longest.size())
-                longest = text;
-        }
-        // The longest of the field shown in the label itself: the size it takes is the
-        // size it fits at, and the tooltip is the whole text.
-        label.setText(longest);
-        EXPECT_TRUE(labelFits(label)) << longest.toStdString();
-        EXPECT_FALSE(label.isElided());
-    }
-    // Short readings keep the full size; the fitting shrinks only what needs it.
-    EXPECT_GT(fullSize, all / 2);
+TEST_F(TextsFit, EveryEnglishReadingFitsTheReadingLabel)
+{
+    const LanguageScope english(u"en"_s);
+    expectEveryReadingFits();
 }
 
 TEST_F(TextsFit, ALongReadingWrapsOrShrinksAndTheTooltipKeepsItWhole)
@@ -152,14 +178,13 @@ TEST_F(TextsFit, ALongReadingWrapsOrShrinksAndTheTooltipKeepsItWhole)
 
 TEST_F(TextsFit, AllHelpTextsFitTheHelpBox)
 {
-    FitLabel& help = *window.helpLabel();
-    for (const Field& field : Fields) {
-        QString text = Position::fieldHelpText(field.headingText());
-        text.replace(u"\r\n"_s, u"\n"_s);
-        help.setText(text);
-        EXPECT_TRUE(labelFits(help)) << field.headingText().toStdString();
-        EXPECT_GE(help.shownFont().pixelSize(), 9) << field.headingText().toStdString();
-    }
+    expectEveryHelpTextFits();
+}
+
+TEST_F(TextsFit, AllEnglishHelpTextsFitTheHelpBox)
+{
+    const LanguageScope english(u"en"_s);
+    expectEveryHelpTextFits();
 }
 
 TEST_F(TextsFit, HexCellsAreFixedPitchWithADigitBetweenBytes)
@@ -249,6 +274,13 @@ TEST_F(TextsFit, EveryCaptionOfTheMainWindowFits)
     EXPECT_GE(window.font().pixelSize(), 12);
 }
 
+TEST_F(TextsFit, EveryEnglishCaptionOfTheMainWindowFits)
+{
+    window.chooseLanguage(u"en"_s);
+    expectCaptionsFit(window);
+    window.chooseLanguage(u"ru"_s);
+}
+
 // ---- the byte editor
 
 class EditorFits : public CorvaneFixture {
@@ -267,6 +299,17 @@ protected:
     }
     void TearDown() override { delete dialog.data(); }
 };
+
+TEST_F(EditorFits, EveryEnglishCaptionFits)
+{
+    delete dialog.data();
+    const LanguageScope english(u"en"_s);
+    dialog = new EditDialog(host, platform);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    expectCaptionsFit(*dialog);
+    EXPECT_EQ(dialog->windowTitle(), u"EDIT Record #7"_s);
+}
 
 TEST_F(EditorFits, EveryCaptionFitsAndTheListShowsWholeRows)
 {
