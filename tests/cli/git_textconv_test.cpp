@@ -2,6 +2,7 @@
 // and corvane-tool dump as the textconv of that diff driver.
 
 #include "cli/tool_runner.h"
+#include "support/qstring_print.h"
 
 #include "support/npc_bytes.h"
 
@@ -11,12 +12,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

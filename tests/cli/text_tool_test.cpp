@@ -2,6 +2,7 @@
 // dump writes (exact round trips, edits, refusals, faults of the output), and diff.
 
 #include "cli/tool_runner.h"
+#include "support/qstring_print.h"
 
 #include "semantics/field_table.h"
 #include "semantics/script_text.h"
@@ -24,44 +25,22 @@
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-const QByteArray BukaHeader("\x39\x00\x35\x00", 4);
 
 // Runs the tool with `input` on its standard input; `limitFileSize` runs it as on a full disk:
 // no file may grow beyond that many bytes, and SIGXFSZ is ignored so that the write fails.
 ToolRun runToolWith(const QStringList& arguments, const QByteArray& input, qint64 limitFileSize = -1)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral(CORVANE_TOOL_PATH));
-    process.setArguments(arguments);
+    ToolRunOptions options;
+    options.input = input;
     if (limitFileSize >= 0) {
-        process.setChildProcessModifier([limitFileSize] {
+        options.childSetup = [limitFileSize] {
             const rlimit limit{static_cast<rlim_t>(limitFileSize), static_cast<rlim_t>(limitFileSize)};
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, SIG_IGN);
-        });
+        };
     }
-    process.start();
-    process.write(input);
-    process.closeWriteChannel();
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "corvane-tool did not finish: " << process.errorString().toStdString();
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runToolWithOptions(arguments, options);
 }
 
 QString kindOption(FileKind kind)

@@ -21,34 +21,19 @@ using namespace testing_npc;
 
 namespace {
 
-const QByteArray Header("\x39\x00\x35\x00", 4);
-
 // Runs `program` (the tool when empty) in a child under the limits, its standard output
 // going to `standardOutput` when one is named.
 ToolRun runUnder(const QStringList& arguments, const ChildLimits& limits, const QString& standardOutput = {},
                  const QString& program = {})
 {
-    QProcess process;
-    process.setProgram(program.isEmpty() ? QStringLiteral(CORVANE_TOOL_PATH) : program);
-    process.setArguments(arguments);
-    process.setChildProcessModifier([limits] {
+    ToolRunOptions options;
+    options.childSetup = [limits] {
         if (!applyLimits(limits))
             ::_exit(125);
-    });
-    if (!standardOutput.isEmpty())
-        process.setStandardOutputFile(standardOutput);
-    process.start();
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "corvane-tool did not finish: " << process.errorString().toStdString();
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    };
+    options.standardOutputFile = standardOutput;
+    options.program = program;
+    return runToolWithOptions(arguments, options);
 }
 
 ChildLimits fullDisk()
@@ -102,7 +87,7 @@ TEST_F(ToolFaults, ConvertInAFolderThatTakesNoNewFileWritesInPlace)
     limits.unprivileged = true;
     const ToolRun run = runUnder({u"convert"_s, npc, u"--to"_s, u"buka"_s}, limits);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(readFile(npc), Header + patternedFile().left(1596));
+    EXPECT_EQ(readFile(npc), BukaHeader + patternedFile().left(1596));
 
     // The same under a full disk: the old bytes are put back.
     ChildLimits full = fullDisk();
@@ -110,7 +95,7 @@ TEST_F(ToolFaults, ConvertInAFolderThatTakesNoNewFileWritesInPlace)
     const ToolRun failed = runUnder({u"convert"_s, npc, u"--to"_s, u"ja2ub"_s}, full);
     EXPECT_EQ(failed.exitCode, 2);
     EXPECT_TRUE(failed.err.endsWith(u": cannot write the file: file too large\n"_s)) << failed.err;
-    EXPECT_EQ(readFile(npc), Header + patternedFile().left(1596));
+    EXPECT_EQ(readFile(npc), BukaHeader + patternedFile().left(1596));
     EXPECT_EQ(entries(locked), QStringList{u"a.npc"_s});
     setMode(locked, 0755);
 }

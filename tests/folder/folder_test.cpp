@@ -2,6 +2,7 @@
 // a scan one file at a time.
 
 #include "folder/folder_files.h"
+#include "support/qstring_print.h"
 #include "folder/folder_queries.h"
 #include "folder/folder_scan.h"
 
@@ -28,11 +29,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace folder;
-
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
 
 namespace folder {
 void PrintTo(const FolderResult& r, std::ostream* os)

@@ -3,6 +3,7 @@
 // a desktop looks for it, and checked with the desktop's own tools.
 
 #include <QByteArray>
+#include "support/qstring_print.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,16 +29,6 @@ using namespace Qt::StringLiterals;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAreArray;
-
-// Test messages and gtest's values show QStrings as UTF-8.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -4,6 +4,7 @@
 // texts again, character for character.
 
 #include "document/error_text.h"
+#include "support/qstring_print.h"
 #include "document/file_info.h"
 #include "document/hex.h"
 #include "semantics/field_table.h"
@@ -22,12 +23,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-// Test messages show QStrings as UTF-8.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // in use.
 
 #include "language/language.h"
+#include "support/qstring_print.h"
 #include "tables/items.h"
 
 #include "support/language_scope.h"
@@ -14,12 +15,6 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-
-// Test messages show QStrings as UTF-8.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // opened at its field in the main window after the save step.
 
 #include "main_window/folder_lists.h"
+#include "support/qstring_print.h"
 
 #include "support/corvane_fixture.h"
 
@@ -12,12 +13,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
-
-// Texts in failures as text, not as arrays of characters.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

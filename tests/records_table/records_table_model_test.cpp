@@ -2,6 +2,7 @@
 // and how it follows the document through edits, Open and New.
 
 #include "records_table/records_table_model.h"
+#include "support/qstring_print.h"
 
 #include "main_window/corvane_host.h"
 #include "record_grid/edit.h"
@@ -15,11 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and the short record of a Buka file.
 
 #include "document/npc_file.h"
+#include "support/qstring_print.h"
 #include "semantics/file_diff.h"
 #include "semantics/readings.h"
 
@@ -15,26 +16,7 @@
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
 
-// Texts in failure messages as UTF-8.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-NpcDocument documentOf(const QByteArray& bytes)
-{
-    NpcDocument document;
-    document.loadBytes(bytes);
-    return document;
-}
 
 QByteArray withBytes(QByteArray bytes, std::initializer_list<std::pair<int, int>> offsetsAndValues)
 {

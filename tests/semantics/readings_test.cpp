@@ -1,4 +1,5 @@
 #include "semantics/readings.h"
+#include "support/qstring_print.h"
 
 #include "document/hex.h"
 #include "semantics/field_table.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

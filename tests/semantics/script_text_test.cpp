@@ -2,6 +2,7 @@
 // both kinds, each field edited alone, and the texts that are refused.
 
 #include "semantics/field_table.h"
+#include "support/qstring_print.h"
 #include "semantics/script_text.h"
 
 #include "support/npc_bytes.h"
@@ -15,26 +16,7 @@
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
 
-// Texts in failure messages as UTF-8.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-NpcDocument documentOf(const QByteArray& bytes)
-{
-    NpcDocument document;
-    document.loadBytes(bytes);
-    return document;
-}
 
 QByteArray csvOf(const QByteArray& bytes, const char* lineEnd = "\n")
 {

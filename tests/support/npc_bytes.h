@@ -18,6 +18,14 @@ namespace testing_npc {
 // The first four bytes of every Buka file.
 inline const QByteArray BukaHeader("\x39\x00\x35\x00", 4);
 
+// A document holding these file bytes, its kind told from them.
+inline NpcDocument documentOf(const QByteArray& bytes)
+{
+    NpcDocument document;
+    document.loadBytes(bytes);
+    return document;
+}
+
 // Bytes 1..32 of a record that fires and whose every value the game can use, as
 // (byte, value) pairs.
 inline std::vector<std::pair<int, int>> cleanRecord()
