@@ -53,6 +53,7 @@ TEST(CommandLine, HelpAndVersionWorkWithoutADisplay)
         EXPECT_EQ(run.exitCode, 0) << help.toStdString();
         EXPECT_TRUE(run.out.contains(u"[options] [FILE]"_s)) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(u"--version"_s));
+        EXPECT_TRUE(run.out.contains(u"--lang <code>"_s)) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
     for (const QString& version : {u"--version"_s, u"-v"_s}) {
@@ -72,6 +73,9 @@ TEST(CommandLine, WhatItDoesNotKnowPrintsTheUsageAndEndsWithStatus2)
         {{u"--bogus"_s}, u"Unknown option 'bogus'."_s},
         {{u"-x"_s, u"a.npc"_s}, u"Unknown option 'x'."_s},
         {{u"a.npc"_s, u"b.npc"_s}, u"Only one file can be opened."_s},
+        {{u"--lang"_s, u"de"_s}, u"--lang takes ru or en, not \"de\""_s},
+        {{u"--lang=klingon"_s, u"a.npc"_s}, u"--lang takes ru or en, not \"klingon\""_s},
+        {{u"--lang"_s}, u"Missing value after '--lang'."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

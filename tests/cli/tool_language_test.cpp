@@ -139,3 +139,51 @@ TEST_F(ToolLanguageFiles, ReportHelpAndErrorsInEnglish)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolLanguageFiles, DumpReadsInEnglishUnderAnEnglishLocaleAndInRussianWithoutOne)
+{
+    // Record 1 fires once and never hands control on; record 2 links to the missing 060.npc.
+    QByteArray bytes(npc::FileSize, '\0');
+    for (const int record : {0, 1})
+        for (const auto& [byte, value] : cleanRecord())
+            bytes[record * 32 + byte - 1] = static_cast<char>(value);
+    bytes[0] = 2;
+    bytes[32 + 17] = 60;
+    bytes[32 + 18] = 0;
+    const QString npcFile = file(u"057.npc"_s, bytes);
+
+    const ToolRun bare = runTool({u"dump"_s, npcFile});
+    const ToolRun russian = runTool({u"--lang"_s, u"ru"_s, u"dump"_s, npcFile});
+    const ToolRun english = runTool({u"dump"_s, npcFile}, {u"LANG=en_US.UTF-8"_s});
+    for (const ToolRun* run : {&bare, &russian, &english}) {
+        EXPECT_EQ(run->exitCode, 0);
+        EXPECT_EQ(run->err, QString());
+    }
+    // Without a locale the output is what it always was.
+    EXPECT_EQ(bare.out, russian.out);
+    EXPECT_TRUE(bare.outLines().contains(
+        u"Bytes 01-02\t02 00\tЭта запись сработает только один раз во всей игре и управление передастся стандартной записи"_s))
+        << bare.out;
+    // The same lines with the same bytes, each reading English.
+    const QStringList en = english.outLines();
+    const QStringList ru = bare.outLines();
+    ASSERT_EQ(en.size(), ru.size());
+    for (qsizetype i = 0; i < en.size(); ++i) {
+        EXPECT_FALSE(hasCyrillic(en[i])) << en[i];
+        EXPECT_EQ(en[i].section(u'\t', 0, 1), ru[i].section(u'\t', 0, 1)) << en[i];
+    }
+    EXPECT_TRUE(en.contains(u"Bytes 01-02\t02 00\tThis record fires only once in the whole game, and control passes to the standard record"_s))
+        << english.out;
+    EXPECT_TRUE(en.contains(u"Bytes 03-04\t00 00\t№_0 The record does not check that the NPC has an item"_s)) << english.out;
+
+    // The findings of the folder commands too.
+    const ToolRun links = runTool({u"links"_s, npcFile}, {u"LANG=en_US.UTF-8"_s});
+    EXPECT_TRUE(links.out.contains(u"no 060.npc in this folder"_s)) << links.out;
+    EXPECT_FALSE(hasCyrillic(links.out));
+    const ToolRun check = runTool({u"--lang"_s, u"en"_s, u"check"_s, npcFile});
+    EXPECT_FALSE(hasCyrillic(check.out + check.err)) << check.out;
+}
+
+} // namespace
