@@ -73,6 +73,11 @@ QStringList placeholders(const QString& text)
     return found;
 }
 
+// The contexts of the windows' own texts (the tables and the file report have their own).
+const QSet<QString> WindowContexts = {u"AboutWindow"_s,  u"Corvane"_s,       u"CorvaneWindow"_s,      u"Edit"_s,
+                                      u"EditDialog"_s,   u"FolderLists"_s,   u"FolderQueries"_s,      u"FolderWindow"_s,
+                                      u"FolderResultsModel"_s, u"Readings"_s, u"RecordsWindow"_s, u"ShortValues"_s};
+
 TEST(EnglishTranslationFile, EveryEntryIsDoneEnglishAndKeepsItsPlaceholdersAndLines)
 {
     const QList<Entry> entries = entriesOf(QStringLiteral(CORVANE_FIXTURES_DIR "/../../translations/corvane_en.ts"));
@@ -86,6 +91,13 @@ TEST(EnglishTranslationFile, EveryEntryIsDoneEnglishAndKeepsItsPlaceholdersAndLi
         EXPECT_FALSE(hasCyrillic(e.translation)) << where << " -> " << e.translation.toStdString();
         EXPECT_EQ(placeholders(e.translation), placeholders(e.source)) << where;
         EXPECT_EQ(e.translation.count(u"\r\n"_s), e.source.count(u"\r\n"_s)) << where;
+        // Nothing of the file's own markup in a text.
+        for (const QString& markup : {u"<source>"_s, u"</source>"_s, u"<translation"_s, u"</message>"_s})
+            EXPECT_FALSE(e.translation.contains(markup)) << where;
+        // The window's texts that are English in the sources stay as they are in English.
+        if (WindowContexts.contains(e.context) && !hasCyrillic(e.source)) {
+            EXPECT_EQ(e.translation.toStdString(), e.source.toStdString()) << where;
+        }
     }
     // The window's, the readings' and the folder's texts are there beside the tables'.
     for (const QString& context : {u"Corvane"_s, u"CorvaneWindow"_s, u"EditDialog"_s, u"Edit"_s, u"Readings"_s,
