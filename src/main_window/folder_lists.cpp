@@ -32,7 +32,8 @@ QString folderText(const char* source)
 
 QString filesText(qsizetype n)
 {
-    return n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 file")) : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 files")).arg(n);
+    return n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 file"))
+                  : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 files")).arg(n);
 }
 
 // The criterion's name as its caption begins.
@@ -83,7 +84,8 @@ bool FolderLists::openOnDocument()
 
 bool FolderLists::chooseFolder()
 {
-    const QString chosen = platform_.folderDialog(folderText(QT_TRANSLATE_NOOP("FolderLists", "CORVANE - FOLDER...")), folder_);
+    const QString chosen =
+        platform_.folderDialog(folderText(QT_TRANSLATE_NOOP("FolderLists", "CORVANE - FOLDER...")), folder_);
     if (chosen.isEmpty())
         return false;
     setFolder(chosen);
@@ -259,8 +261,9 @@ QString FolderLists::status(FolderList list) const
         return folderText(QT_TRANSLATE_NOOP("FolderLists", "Scanning: %1 of %2"))
             .arg(QString::number(s.scan->stepsDone()), filesText(s.scan->stepCount()));
     if (!s.ran || (list == FolderList::Find && !findCriterion_))
-        return list == FolderList::Find ? folderText(QT_TRANSLATE_NOOP("FolderLists", "Choose a criterion, enter a value and press Find"))
-                                        : QString();
+        return list == FolderList::Find
+                   ? folderText(QT_TRANSLATE_NOOP("FolderLists", "Choose a criterion, enter a value and press Find"))
+                   : QString();
     if (s.files == 0)
         return folderText(QT_TRANSLATE_NOOP("FolderLists", "No NPC files in this folder"));
     const qsizetype n = s.model.resultCount();
@@ -269,7 +272,8 @@ QString FolderLists::status(FolderList list) const
                                    : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 results")).arg(n);
     QString status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 in %2")).arg(results, filesText(s.files));
     if (failed > 0)
-        status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1, %2 could not be read")).arg(status, QString::number(failed));
+        status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1, %2 could not be read"))
+                     .arg(status, QString::number(failed));
     return status;
 }
 

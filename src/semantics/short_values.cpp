@@ -110,7 +110,8 @@ QString shortFieldValue(int fieldIndex, const Cells& cells)
         if (v == NoneByte)
             return noneWord();
         if (v < npc::RecordCount)
-            return language::translate("ShortValues", "%1 (Record #%2)").arg(QString::number(v), QString::number(v + 1));
+            return language::translate("ShortValues", "%1 (Record #%2)")
+                .arg(QString::number(v), QString::number(v + 1));
         return QString::number(v);
     case 25: // MoveTarget
         return v == NoneWord ? noneWord() : QString::number(v);

@@ -120,7 +120,8 @@ QPixmap AboutWindow::emblem()
     p.setFont(small);
     p.setPen(QColor(214, 224, 240));
     p.drawText(QRectF(field.left(), centre.y() - 62, field.width(), 20), Qt::AlignCenter, u"JA2 · UB"_s);
-    p.drawText(QRectF(field.left(), centre.y() + 32, field.width(), 20), Qt::AlignCenter, language::translate("AboutWindow", "NPC SCRIPT EDITOR"));
+    p.drawText(QRectF(field.left(), centre.y() + 32, field.width(), 20), Qt::AlignCenter,
+               language::translate("AboutWindow", "NPC SCRIPT EDITOR"));
     return pixmap;
 }
 
