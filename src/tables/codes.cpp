@@ -53,4 +53,14 @@ QString actionText(int code)
     return codeText(code, kActionCodes);
 }
 
+TextPair approachRow(int code)
+{
+    return sparseRow<kApproachCodes>(code);
+}
+
+TextPair actionRow(int code)
+{
+    return sparseRow<kActionCodes>(code);
+}
+
 } // namespace Position

@@ -447,4 +447,9 @@ QString factText(int code)
     return tableText(code, kFactTexts);
 }
 
+TextPair factRow(int code)
+{
+    return denseRow<kFactTexts>(code);
+}
+
 } // namespace Position

@@ -374,4 +374,9 @@ QString itemNameOf(int code)
     return tableText(code, kItemNames);
 }
 
+TextPair itemNameRow(int code)
+{
+    return denseRow<kItemNames>(code);
+}
+
 } // namespace Position

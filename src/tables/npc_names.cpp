@@ -193,4 +193,9 @@ QString npcNameOf(int code)
     return tableText(code, kNpcNames);
 }
 
+TextPair npcNameRow(int code)
+{
+    return denseRow<kNpcNames>(code);
+}
+
 } // namespace Position

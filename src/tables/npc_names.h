@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/text_out.h"
+
 #include <QString>
 
 namespace Position {
@@ -9,5 +11,8 @@ namespace Position {
 void NpcNameOf(QString& code);
 // The name of character `code`, or the number as decimal text when there is no row.
 QString npcNameOf(int code);
+// The row in both encodings, for texts written straight into an output; a null pair for
+// a code without a row.
+TextPair npcNameRow(int code);
 
 } // namespace Position

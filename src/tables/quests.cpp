@@ -98,4 +98,14 @@ QString questEndText(int code)
     return tableText(code, kQuestEnd);
 }
 
+TextPair questStartRow(int code)
+{
+    return denseRow<kQuestStart>(code);
+}
+
+TextPair questEndRow(int code)
+{
+    return denseRow<kQuestEnd>(code);
+}
+
 } // namespace Position

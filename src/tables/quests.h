@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/text_out.h"
+
 #include <QString>
 
 namespace Position {
@@ -11,5 +13,9 @@ void QuestEndText(QString& code);
 
 QString questStartText(int code);
 QString questEndText(int code);
+// The row in both encodings, for texts written straight into an output; a null pair for
+// a code without a row.
+TextPair questStartRow(int code);
+TextPair questEndRow(int code);
 
 } // namespace Position
