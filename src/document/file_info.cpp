@@ -12,6 +12,19 @@ bool isAllZeroDigits(const QString& slotText)
     return true;
 }
 
+bool bytesAreZero(QByteArrayView bytes)
+{
+    for (const char b : bytes)
+        if (b != 0)
+            return false;
+    return true;
+}
+
+QString infoText(FileKind kind, int records, const QString& note)
+{
+    return u"Type: "_s + kindReportName(kind) + u" Records exist: "_s + QString::number(records) + u' ' + note;
+}
+
 } // namespace
 
 QString kindReportName(FileKind kind)
@@ -38,6 +51,27 @@ QString lastRecordNote(const NpcDocument& document)
 
 QString fileInfoText(const NpcDocument& document)
 {
-    return u"Type: "_s + kindReportName(document.Kind) + u" Records exist: "_s
-           + QString::number(recordsExist(document)) + u' ' + lastRecordNote(document);
+    return infoText(document.Kind, recordsExist(document), lastRecordNote(document));
+}
+
+int recordsExist(const NpcFileView& file)
+{
+    const int last = file.kind() == FileKind::Ja2Ub ? npc::RecordCount : npc::RecordCount - 1;
+    int count = 0;
+    for (int n = 1; n <= last; ++n)
+        if (!bytesAreZero(file.recordBytes(n)))
+            ++count;
+    return count;
+}
+
+QString lastRecordNote(const NpcFileView& file)
+{
+    if (file.kind() == FileKind::Buka && !bytesAreZero(file.recordBytes(npc::RecordCount)))
+        return u"Bad last record"_s;
+    return QString();
+}
+
+QString fileInfoText(const NpcFileView& file)
+{
+    return infoText(file.kind(), recordsExist(file), lastRecordNote(file));
 }
