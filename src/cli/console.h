@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QTextStream>
 
@@ -12,6 +13,12 @@ public:
 
     // One line of output.
     void line(const QString& text) { out_ << text << u'\n'; }
+    // Output that is UTF-8 text already, as it is.
+    void write(QByteArrayView utf8)
+    {
+        out_.flush();
+        std::fwrite(utf8.data(), 1, static_cast<size_t>(utf8.size()), stdout);
+    }
     // One error or note line, prefixed with the program's name.
     void error(const QString& text)
     {
