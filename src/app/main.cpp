@@ -1,3 +1,4 @@
+#include "app/first_paint.h"
 #include "document/fatal.h"
 #include "main_window/corvane_window.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Corvane"_s);
+    FirstPaintMark::installIfAsked(app);
 
     // A programming error: tell the user, then end at once, without a save prompt.
     Position::setFatalHandler([](const QString& text) {
