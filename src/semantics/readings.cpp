@@ -399,11 +399,20 @@ void reading(Out& out, int field, const Record& r)
     }
 }
 
+// A reading as a QString of its own: written into a buffer kept for the purpose, then copied
+// into a string of exactly its size (one allocation, as a reading built in one go has).
+template <class Record>
+QString readingString(int field, const Record& record)
+{
+    thread_local Utf16Text scratch;
+    scratch.clear();
+    reading(scratch, field, record);
+    return QString(reinterpret_cast<const QChar*>(scratch.data()), scratch.size());
+}
+
 QString readingText(int field, const Cells& cells)
 {
-    Utf16Text out;
-    reading(out, field, CellTexts{cells});
-    return out.take();
+    return readingString(field, CellTexts{cells});
 }
 
 } // namespace
@@ -427,9 +436,7 @@ QString fieldReading(int fieldIndex, const NpcRecord& record)
 {
     if (fieldIndex < 0 || fieldIndex >= FieldCount)
         return QString();
-    Utf16Text out;
-    reading(out, fieldIndex, record);
-    return out.take();
+    return readingString(fieldIndex, record);
 }
 
 bool recordIsAllZero(const Cells& cells)
