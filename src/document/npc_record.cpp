@@ -4,23 +4,6 @@
 
 #include <cstring>
 
-bool NpcRecord::allZero() const
-{
-    return size == npc::RecordBytes && presentBytesZero();
-}
-
-bool NpcRecord::presentBytesZero() const
-{
-    // Bytes past `size` are always 0, so the whole array can be looked at, eight bytes at a time.
-    std::uint64_t any = 0;
-    for (std::size_t at = 0; at < data.size(); at += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, data.data() + at, 8);
-        any |= eight;
-    }
-    return any == 0;
-}
-
 NpcRecord recordOfCells(const Cells& cells)
 {
     NpcRecord record;

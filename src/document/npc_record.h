@@ -5,7 +5,9 @@
 #include <QByteArrayView>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // One record as numbers: its bytes taken straight from a file's bytes (corvane-tool) or from
 // the window's 32 cell texts. The readings, the record check
@@ -21,9 +23,19 @@ struct NpcRecord {
     // The word at bytes b and b + 1: first byte + 256 * second byte.
     int word(int b) const { return byte(b) + 256 * byte(b + 1); }
     // Record_Exsist: all 32 bytes are there and 00. A short record never is.
-    bool allZero() const;
+    bool allZero() const { return size == npc::RecordBytes && presentBytesZero(); }
     // The bytes that are there are all 00 (a short record may be).
-    bool presentBytesZero() const;
+    bool presentBytesZero() const
+    {
+        // Bytes past `size` are always 0, so the whole array can be looked at, eight bytes at a time.
+        std::uint64_t any = 0;
+        for (std::size_t at = 0; at < data.size(); at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, data.data() + at, 8);
+            any |= eight;
+        }
+        return any == 0;
+    }
 };
 
 // The record from the window's cells: each cell two hexadecimal digits (read as
