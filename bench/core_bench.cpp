@@ -1,6 +1,7 @@
 // The core's hot paths, as the window and the tool run them, over 170 different sample files
 // of both kinds (made once from fixed seeds, the same in every run): each iteration takes the
-// next file, so a figure is the time for one file, averaged over varied files. Run with
+// next file, so a figure is the time for one file, averaged over varied files. The readings,
+// the dump text and the lists run once more with English in use. Run with
 // --benchmark_min_time=... for steadier figures.
 
 #include "document/file_info.h"
@@ -8,6 +9,7 @@
 #include "document/npc_file.h"
 #include "document/npc_record.h"
 #include "document/text_out.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "semantics/record_check.h"
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -122,6 +125,17 @@ const std::vector<std::vector<Cells>>& sampleCells()
     }();
     return cells;
 }
+
+// Puts a language in use for one benchmark and Russian back afterwards.
+class LanguageInUse {
+public:
+    LanguageInUse(benchmark::State& state, const QString& code)
+    {
+        if (!language::useLanguage(code))
+            state.SkipWithError("the language cannot be put in use");
+    }
+    ~LanguageInUse() { language::useLanguage(language::SourceLanguage); }
+};
 
 // The window's way: each reading a QString from the 32 cell texts.
 void BM_AllReadingsAllRecords(benchmark::State& state)
@@ -231,6 +245,20 @@ void BM_Info(benchmark::State& state)
 }
 BENCHMARK(BM_Info)->Unit(benchmark::kMicrosecond);
 
+void BM_AllReadingsAllRecordsEnglish(benchmark::State& state)
+{
+    const LanguageInUse english(state, u"en"_s);
+    BM_AllReadingsAllRecords(state);
+}
+BENCHMARK(BM_AllReadingsAllRecordsEnglish)->Unit(benchmark::kMicrosecond);
+
+void BM_DumpTextEnglish(benchmark::State& state)
+{
+    const LanguageInUse english(state, u"en"_s);
+    BM_DumpText(state);
+}
+BENCHMARK(BM_DumpTextEnglish)->Unit(benchmark::kMicrosecond);
+
 void BM_ViewList(benchmark::State& state, ViewList list)
 {
     qsizetype lines = 0;
@@ -248,6 +276,14 @@ BENCHMARK_CAPTURE(BM_ViewList, NpcNames, ViewList::NpcNames)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_ViewList, QuestsGive, ViewList::QuestsGive)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ViewList, QuestsTake, ViewList::QuestsTake)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ViewList, Facts, ViewList::Trigers)->Unit(benchmark::kMicrosecond);
+
+void BM_ViewListEnglish(benchmark::State& state, ViewList list)
+{
+    const LanguageInUse english(state, u"en"_s);
+    BM_ViewList(state, list);
+}
+BENCHMARK_CAPTURE(BM_ViewListEnglish, Items, ViewList::Items)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ViewListEnglish, Facts, ViewList::Trigers)->Unit(benchmark::kMicrosecond);
 
 // An .edt file of 40 NPC dialogue messages (480 bytes each) of two-byte units, each
 // message's text followed by its zero end.
@@ -333,4 +369,14 @@ BENCHMARK(BM_ConvertHexToJa2Ub)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// As BENCHMARK_MAIN, under the application that a translator needs.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,12 +2,14 @@
 // widget puts them into its QListWidget. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 
-#include "main_window/corvane_window.h"
+#include "widgets/corvane_window.h"
+#include "widgets/records_window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTableView>
 
 #include <chrono>
 #include <memory>
@@ -51,6 +53,73 @@ BENCHMARK(BM_FillItems)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFacts)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndPaintItems)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndPaintFacts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The records window: the table filled for a whole document (the model rebuilt, the columns
+// fitted to their contents, laid out and painted), and brought up to date after one record
+// changed. Every fill is of a document not seen before and of the other kind than the last, so
+// that the model is rebuilt whole and no cell's text has been laid out yet.
+QByteArray sampleFile(bool buka, int seed = 0)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 37 + 11 + seed * 101) & 0xFF);
+    if (buka)
+        bytes.replace(0, 4, QByteArray("\x39\x00\x35\x00", 4));
+    return bytes;
+}
+
+// The posted layout and paint events: what the desktop would see of the change.
+void paintRecords(CorvaneWindow& w)
+{
+    QCoreApplication::processEvents();
+    (void)w;
+}
+
+void BM_RecordsTableFill(benchmark::State& state)
+{
+    CorvaneWindow& w = *window;
+    w.showRecordsWindow();
+    int seed = 0;
+    for (auto _ : state) {
+        ++seed;
+        const QByteArray file = sampleFile(seed % 2 == 1, seed);
+        const auto start = std::chrono::steady_clock::now();
+        w.logic().Document.loadBytes(file);
+        w.render();
+        paintRecords(w);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["rows"] = benchmark::Counter(double(w.recordsWindow()->model().rowCount()));
+}
+
+void BM_RecordsTableRefreshAfterEdit(benchmark::State& state)
+{
+    CorvaneWindow& w = *window;
+    w.showRecordsWindow();
+    NpcDocument& doc = w.logic().Document;
+    doc.loadBytes(sampleFile(false));
+    w.render();
+    paintRecords(w);
+    int value = 0;
+    for (auto _ : state) {
+        // One byte of record 10 changes, as an Apply of the byte editor leaves it.
+        Cells cells = doc.cellsOfRecord(10);
+        cellAt(cells, 18) = QString::asprintf("%02X", value);
+        value = (value + 1) & 0xFF;
+        doc.ShownRecord = 10;
+
+        const auto start = std::chrono::steady_clock::now();
+        doc.New_Data(cells);
+        w.render();
+        QCoreApplication::processEvents(); // the changed row is painted
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+BENCHMARK(BM_RecordsTableFill)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsTableRefreshAfterEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,19 +1,100 @@
 #include "app/first_paint.h"
 #include "document/fatal.h"
-#include "main_window/corvane_window.h"
+#include "widgets/corvane_window.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The command line: `corvane [FILE]`. Either the file to open (empty for none) and the
+// program runs, or the exit status after help, the version or a usage error was printed.
+struct CommandLine {
+    QString file;
+    std::optional<int> exitStatus;
+};
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Editor for the NPC script files (*.npc) of JA2 and UB."_s);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(u"file"_s, u"An NPC file to open."_s, u"[FILE]"_s);
+
+    CommandLine line;
+    const bool parsed = parser.parse(arguments);
+    if (parsed && (parser.isSet(help) || parser.isSet(u"help-all"_s))) {
+        print(stdout, parser.helpText());
+        line.exitStatus = EXIT_SUCCESS;
+    } else if (parsed && parser.isSet(version)) {
+        print(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        line.exitStatus = EXIT_SUCCESS;
+    } else if (!parsed || parser.positionalArguments().size() > 1) {
+        const QString why = parsed ? u"Only one file can be opened."_s : parser.errorText();
+        print(stderr, QCoreApplication::applicationName() + u": "_s + why + u"\n\n"_s + parser.helpText());
+        line.exitStatus = 2;
+    } else if (!parser.positionalArguments().isEmpty()) {
+        line.file = parser.positionalArguments().constFirst();
+    }
+    return line;
+}
+
+// Help and the version are printed without opening the window system, so that they also
+// work where there is no display.
+bool asksForText(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            return false;
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(u":/icons/%1x%1/corvane.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Corvane"_s);
+    QCoreApplication::setApplicationName(u"Corvane"_s);
+    QCoreApplication::setApplicationVersion(QString::fromUtf16(CORVANE_VERSION));
+
+    if (asksForText(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+        return line.exitStatus.value_or(EXIT_SUCCESS);
+    }
+
+    QApplication app(argc, argv); // takes Qt's own options (-platform, -style, ...) away
     FirstPaintMark::installIfAsked(app);
+    const CommandLine line = parseCommandLine(QApplication::arguments());
+    if (line.exitStatus)
+        return *line.exitStatus;
+    QGuiApplication::setDesktopFileName(u"corvane"_s);
+    QApplication::setWindowIcon(applicationIcon());
 
     // A programming error: tell the user, then end at once, without a save prompt.
     Position::setFatalHandler([](const QString& text) {
@@ -23,5 +104,9 @@ int main(int argc, char** argv)
 
     CorvaneWindow window;
     window.show();
+    if (!line.file.isEmpty()) {
+        // Opened once the window is up, so that its messages stand over it.
+        QMetaObject::invokeMethod(&window, [&window, file = line.file] { window.openPath(file); }, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }

@@ -8,7 +8,6 @@
 #include "document/text_out.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
-#include "semantics/record_check.h"
 #include "semantics/record_dump.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
@@ -19,9 +18,19 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
+QString readFailureText(const QString& file, ReadStatus status, const QString& errorString, qint64 size)
+{
+    // A wrong size with a reason is something that is not a file at all: named as what it is.
+    if (status == ReadStatus::WrongSize && errorString.isEmpty())
+        return file + u": "_s + Position::errorText(Position::ErrorCode::WrongSize) + u" ("_s
+               + QString::number(size >= 0 ? size : fileSizeOf(file)) + u" bytes, an NPC file has "_s
+               + QString::number(npc::FileSize) + u')';
+    return file + u": cannot read the file: "_s
+           + (errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : errorString);
+}
+
 namespace {
 
-constexpr int WrongSizeCode = 3; // "Неверный размер файла"
 constexpr int LastMessage = 254;
 
 // A decimal number written with digits only; none for anything else.
@@ -44,18 +53,9 @@ QString quoted(const QString& text)
 std::optional<QByteArray> loadBytes(const QString& file, Console& console)
 {
     NpcReadResult read = readNpcFile(file);
-    switch (read.status) {
-    case ReadStatus::Ok:
+    if (read.status == ReadStatus::Ok)
         return std::move(read.bytes);
-    case ReadStatus::WrongSize:
-        console.error(file + u": "_s + Position::errorText(WrongSizeCode) + u" ("_s
-                      + QString::number(fileSizeOf(file)) + u" bytes, an NPC file has "_s
-                      + QString::number(npc::FileSize) + u')');
-        return std::nullopt;
-    case ReadStatus::ReadError:
-        break;
-    }
-    console.error(file + u": cannot read the file: "_s + read.errorString);
+    console.error(readFailureText(file, read.status, read.errorString, read.size));
     return std::nullopt;
 }
 
@@ -229,9 +229,9 @@ int convert(const QString& file, const QString& to, const QString& output, Conso
         return ExitOk;
     }
     const QString destination = output.isEmpty() ? file : output;
-    QString why;
-    if (!writeNpcFile(destination, convertBytes(document.bytes(), target), &why)) {
-        console.error(destination + u": cannot write the file: "_s + why);
+    const WriteResult written = writeNpcFile(destination, convertBytes(document.bytes(), target));
+    if (!written.ok()) {
+        console.error(destination + u": cannot write the file: "_s + written.errorString);
         return ExitError;
     }
     return ExitOk;
@@ -252,52 +252,29 @@ int speech(const QString& edtFile, const QString& message, const QString& kind, 
                       + QString::number(LastMessage) + u')');
         return ExitError;
     }
-    const qint64 size = fileSizeOf(edtFile);
-    if (size < 0) {
-        console.error(edtFile + u": cannot read the file: No such file"_s);
-        return ExitError;
-    }
     const EdtMessage read = readEdtMessage(edtFile, *n, *speechKind);
     switch (read.status) {
     case EdtStatus::Ok:
         console.line(read.text);
         return ExitOk;
     case EdtStatus::NotInFile:
+        if (read.fault != FileFault::None)
+            break; // no such file
         console.error(edtFile + u": message "_s + message + u" is not wholly in the file ("_s
                       + QString::number(speechMessageSize(*speechKind)) + u"-byte messages, the file has "_s
-                      + QString::number(size) + u" bytes)"_s);
+                      + QString::number(read.fileSize) + u" bytes)"_s);
         return ExitError;
     case EdtStatus::ReadError:
         break;
     }
-    console.error(edtFile + u": cannot read the file: "_s + Position::errorText(6));
+    console.error(edtFile + u": cannot read the file: "_s
+                  + (read.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : read.errorString));
     return ExitError;
 }
 
-int check(const QStringList& files, Console& console)
+bool loadNpcFile(const QString& file, NpcDocument& document, Console& console)
 {
-    bool found = false;
-    bool failed = false;
-    for (const QString& file : files) {
-        const std::optional<QByteArray> bytes = loadBytes(file, console);
-        if (!bytes) {
-            failed = true;
-            continue;
-        }
-        const NpcFileView view(*bytes);
-        for (int n = 1; n <= npc::RecordCount; ++n) {
-            const NpcRecord record = view.record(n);
-            for (const int i : unusableFields(record, view.kind())) {
-                found = true;
-                console.line(file + u": Record #"_s + QString::number(n) + u": "_s
-                             + Fields[static_cast<size_t>(i)].headingText() + u": "_s
-                             + fieldReading(i, record));
-            }
-        }
-    }
-    if (failed)
-        return ExitError;
-    return found ? ExitFound : ExitOk;
+    return load(file, document, console);
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/console.h"
+#include "document/npc_file.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ namespace cli {
 
 enum ExitStatus {
     ExitOk = 0,
-    ExitFound = 1, // check found something
+    ExitFound = 1, // check found something, diff found a difference
     ExitError = 2, // bad arguments, a file that cannot be used, a number out of range
 };
 
@@ -29,9 +30,16 @@ int list(const QString& name, Console& console);
 int help(const QString& heading, Console& console);
 int convert(const QString& file, const QString& to, const QString& output, Console& console);
 int speech(const QString& edtFile, const QString& message, const QString& kind, Console& console);
-int check(const QStringList& files, Console& console);
+// check, find and links take files and folders of files: folder_commands.cpp.
+int check(const QStringList& paths, Console& console);
+
+// The one error line about a file that cannot be used (not 1600 bytes, or not readable).
+QString readFailureText(const QString& file, ReadStatus status, const QString& errorString, qint64 size = -1);
 
 // The names that list accepts, in the View menu's order.
 QStringList listNames();
+
+// Reads an NPC file into the document for a command; on failure reports it and returns false.
+bool loadNpcFile(const QString& file, NpcDocument& document, Console& console);
 
 } // namespace cli

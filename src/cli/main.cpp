@@ -1,6 +1,11 @@
+#include "cli/output_check.h"
 #include "cli/tool.h"
 
+#include "document/file_access.h"
+
 #include <QCoreApplication>
+
+#include <cstdlib>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -17,8 +22,18 @@ int main(int argc, char** argv)
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    cli::guardStandardDescriptors();
+    std::atexit(cli::checkStandardOutput);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"corvane-tool"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf16(cli::Version));
-    return cli::runTool(QCoreApplication::arguments());
+#ifdef Q_OS_WIN
+    const QStringList arguments = QCoreApplication::arguments();
+#else
+    // The arguments as the bytes they are: a file name that is not UTF-8 still opens.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(fileNameFromNative(argv[i]));
+#endif
+    return cli::runTool(arguments);
 }

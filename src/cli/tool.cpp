@@ -2,6 +2,9 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/text_commands.h"
+#include "cli/folder_commands.h"
+#include "cli/language_option.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -33,6 +36,12 @@ struct Command {
 };
 
 const QCommandLineOption JsonOption(u"json"_s, u"JSON instead of text: one document, or one array of documents for several files."_s);
+const QCommandLineOption CsvOption(u"csv"_s, u"CSV: a header line, then one line of field values per record (one FILE only)."_s);
+const QCommandLineOption BuildOutputOption(u"output"_s, u"The NPC file to write."_s, u"OUT"_s);
+const QCommandLineOption BuildKindOption(u"kind"_s,
+                                         u"The kind of file that a CSV source describes: ja2ub (the default) or "
+                                         u"buka. A JSON source names its kind itself."_s,
+                                         u"kind"_s);
 const QCommandLineOption ToOption(u"to"_s, u"The kind to convert to: buka or ja2ub."_s, u"kind"_s);
 const QCommandLineOption OutputOption(u"output"_s, u"Write the converted file here (default: FILE itself)."_s,
                                       u"OUT"_s);
@@ -50,9 +59,16 @@ const QList<Command>& commands()
         {u"show"_s, u"FILE... RECORD"_s, u"The bytes and readings of one record's 21 fields."_s,
          {{u"FILE"_s, u"NPC files."_s}, {u"RECORD"_s, u"The record, 1..50."_s}}, 2, -1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return show(a.first(a.size() - 1), a.last(), c); }},
-        {u"dump"_s, u"FILE... [--json]"_s, u"All 50 records as show prints them, or as JSON."_s,
-         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {JsonOption},
+        {u"dump"_s, u"FILE... [--json|--csv]"_s, u"All 50 records as show prints them, or as JSON or CSV."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {JsonOption, CsvOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (p.isSet(CsvOption)) {
+                 if (p.isSet(JsonOption))
+                     throw BadArguments{u"--json and --csv cannot be given together"_s};
+                 if (a.size() > 1)
+                     throw BadArguments{u"--csv takes one file"_s};
+                 return dumpCsv(a[0], c);
+             }
              return dump(a, p.isSet(JsonOption), c);
          }},
         {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
@@ -67,6 +83,8 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              if (!p.isSet(ToOption))
                  throw BadArguments{u"convert needs --to buka or --to ja2ub"_s};
+             if (p.isSet(OutputOption) && p.value(OutputOption).isEmpty())
+                 throw BadArguments{u"--output needs a file name"_s};
              return convert(a[0], p.value(ToOption), p.value(OutputOption), c);
          }},
         {u"speech"_s, u"EDT_FILE MESSAGE [--kind npc|civilian|comments]"_s,
@@ -76,10 +94,33 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              return speech(a[0], a[1], p.value(KindOption), c);
          }},
-        {u"check"_s, u"FILE..."_s,
+        {u"build"_s, u"SOURCE --output OUT [--kind buka|ja2ub]"_s,
+         u"Writes an NPC file, atomically, from the JSON or CSV that dump writes (SOURCE - for standard "
+         u"input)."_s,
+         {{u"SOURCE"_s, u"A dump --json or dump --csv text, or - for standard input."_s}}, 1, 1,
+         {BuildOutputOption, BuildKindOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (!p.isSet(BuildOutputOption))
+                 throw BadArguments{u"build needs --output OUT"_s};
+             return build(a[0], p.value(BuildOutputOption), p.value(BuildKindOption), c);
+         }},
+        {u"diff"_s, u"A B"_s,
+         u"The fields whose bytes differ between two NPC files, with B's reading; exit 1 when any."_s,
+         {{u"A"_s, u"An NPC file."_s}, {u"B"_s, u"Another NPC file."_s}}, 2, 2, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return diff(a[0], a[1], c); }},
+        {u"check"_s, u"PATH..."_s,
          u"Values that the game cannot use or that keep a record from firing; exit 1 when any."_s,
-         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return check(a, c); }},
+        {u"find"_s,
+         u"--item|--fact|--quest|--npc|--message|--approach|--action N | --field HEADING --value N PATH..."_s,
+         u"The fields that hold a value, one line each; exit 1 when none."_s,
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, findOptions(),
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) { return find(a, criterionOf(p), c); }},
+        {u"links"_s, u"PATH..."_s,
+         u"Records that hand control (bytes 18, 19) to a file or record that is not there; exit 1 when any."_s,
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return links(a, c); }},
     };
     return table;
 }
@@ -107,7 +148,7 @@ int badArguments(Console& console, const QString& reason, const QString& usage)
 QString generalDescription()
 {
     return u"The knowledge of the Corvane editor for JA2 NPC script files (*.npc) on the command line.\n\n"_s
-           + usageBlock() + u"\nExit status: 0 success, 1 check found something, 2 an error."_s;
+           + usageBlock() + u"\nExit status: 0 success, 1 check or links found something, find found nothing or diff a difference, 2 an error."_s;
 }
 
 void addStandardOptions(QCommandLineParser& parser, const QString& description)
@@ -115,6 +156,7 @@ void addStandardOptions(QCommandLineParser& parser, const QString& description)
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(languageOption());
 }
 
 } // namespace
@@ -126,7 +168,7 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech or check."_s,
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff, check, find or links."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);
     const QString name = general.positionalArguments().value(0);
@@ -156,6 +198,8 @@ int runTool(const QStringList& arguments)
     const QString usage = u"Usage: "_s + usageLine(*command) + u'\n';
     if (!parser.parse(arguments))
         return badArguments(console, parser.errorText(), usage);
+    if (const QString bad = applyLanguageOption(parser, console); !bad.isEmpty())
+        return badArguments(console, bad, usage);
     if (parser.isSet(u"help"_s))
         parser.showHelp(ExitOk);
     if (parser.isSet(u"version"_s))

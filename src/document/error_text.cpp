@@ -1,34 +1,36 @@
 #include "document/error_text.h"
 
+#include "language/language.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Position {
 
+namespace {
+
+// The messages of codes 1 to 8.
+constexpr const char* Messages[] = {
+    QT_TRANSLATE_NOOP("ErrorText", "Недопустимый ввод данных"),
+    QT_TRANSLATE_NOOP("ErrorText", "Программа вызвала неустранимую ошибку в памяти"),
+    QT_TRANSLATE_NOOP("ErrorText", "Неверный размер файла"),
+    QT_TRANSLATE_NOOP("ErrorText", "FILE NOT SAVE"),
+    QT_TRANSLATE_NOOP("ErrorText", "Для определения формата файла его нужно сначала открыть!"),
+    QT_TRANSLATE_NOOP("ErrorText", "Ошибка во время чтения файла"),
+    QT_TRANSLATE_NOOP("ErrorText", "Ошибка во время создания файла"),
+    QT_TRANSLATE_NOOP("ErrorText", "Ошибка во время сохранения файла"),
+};
+
+} // namespace
+
 void ErrorText(QString& text)
 {
-    const QString during = u"Ошибка во время "_s;
-    const QString ofFile = u" файла"_s;
-    if (text == u"1"_s)
-        text = u"Недопустимый ввод данных"_s;
-    else if (text == u"2"_s)
-        text = u"Программа вызвала неустранимую ошибку в памяти"_s;
-    else if (text == u"3"_s)
-        text = u"Неверный размер"_s + ofFile;
-    else if (text == u"4"_s)
-        text = u"FILE NOT SAVE"_s;
-    else if (text == u"5"_s)
-        text = u"Для определения формата файла его нужно сначала открыть!"_s;
-    else if (text == u"6"_s)
-        text = during + u"чтения"_s + ofFile;
-    else if (text == u"7"_s)
-        text = during + u"создания"_s + ofFile;
-    else if (text == u"8"_s)
-        text = during + u"сохранения"_s + ofFile;
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'8')
+        text = language::translate("ErrorText", Messages[text[0].unicode() - u'1']);
 }
 
-QString errorText(int code)
+QString errorText(ErrorCode code)
 {
-    QString text = QString::number(code);
+    QString text = QString::number(static_cast<int>(code));
     ErrorText(text);
     return text;
 }

@@ -4,10 +4,22 @@
 
 namespace Position {
 
+// The eight message codes of ErrorText.
+enum class ErrorCode {
+    BadInput = 1,     // "Недопустимый ввод данных"
+    MemoryFault = 2,  // "Программа вызвала неустранимую ошибку в памяти"
+    WrongSize = 3,    // "Неверный размер файла"
+    NotSaved = 4,     // "FILE NOT SAVE"
+    OpenFirst = 5,    // "Для определения формата файла его нужно сначала открыть!"
+    ReadFailed = 6,   // "Ошибка во время чтения файла"
+    CreateFailed = 7, // "Ошибка во время создания файла"
+    SaveFailed = 8,   // "Ошибка во время сохранения файла"
+};
+
 // An error code "1".."8" in, its message text out; any other text is left unchanged.
 void ErrorText(QString& text);
 
-// Value-returning form: the message of code 1..8.
-QString errorText(int code);
+// Value-returning form: the message of a code.
+QString errorText(ErrorCode code);
 
 } // namespace Position

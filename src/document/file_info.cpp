@@ -1,15 +1,14 @@
 #include "document/file_info.h"
 
+#include "language/language.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isAllZeroDigits(const QString& slotText)
+bool recordIsEmpty(const NpcDocument& document, int record)
 {
-    for (const QChar c : slotText)
-        if (c != u'0')
-            return false;
-    return true;
+    return isAllZero(document.cellsOfRecord(record), recordByteCount(document.Kind, record));
 }
 
 bool bytesAreZero(QByteArrayView bytes)
@@ -22,14 +21,18 @@ bool bytesAreZero(QByteArrayView bytes)
 
 QString infoText(FileKind kind, int records, const QString& note)
 {
-    return u"Type: "_s + kindReportName(kind) + u" Records exist: "_s + QString::number(records) + u' ' + note;
+    //: %1 the kind's name, %2 the number of records that hold data, %3 the note on the last
+    //: record (often empty, so the Russian text ends in a space then)
+    return language::translate("FileInfo", "Type: %1 Records exist: %2 %3")
+        .arg(kindReportName(kind), QString::number(records), note);
 }
 
 } // namespace
 
 QString kindReportName(FileKind kind)
 {
-    return kind == FileKind::Buka ? u"Агония Власти."_s : u"JA2-eng. & UB-any ver."_s;
+    return kind == FileKind::Buka ? language::translate("FileInfo", "Агония Власти.")
+                                  : language::translate("FileInfo", "JA2-eng. & UB-any ver.");
 }
 
 int recordsExist(const NpcDocument& document)
@@ -37,15 +40,15 @@ int recordsExist(const NpcDocument& document)
     const int last = document.Kind == FileKind::Ja2Ub ? npc::RecordCount : npc::RecordCount - 1;
     int count = 0;
     for (int n = 1; n <= last; ++n)
-        if (!isAllZeroDigits(document.slot(n)))
+        if (!recordIsEmpty(document, n))
             ++count;
     return count;
 }
 
 QString lastRecordNote(const NpcDocument& document)
 {
-    if (document.Kind == FileKind::Buka && !isAllZeroDigits(document.slot(npc::RecordCount)))
-        return u"Bad last record"_s;
+    if (document.Kind == FileKind::Buka && !recordIsEmpty(document, npc::RecordCount))
+        return language::translate("FileInfo", "Bad last record");
     return QString();
 }
 
@@ -67,7 +70,7 @@ int recordsExist(const NpcFileView& file)
 QString lastRecordNote(const NpcFileView& file)
 {
     if (file.kind() == FileKind::Buka && !bytesAreZero(file.recordBytes(npc::RecordCount)))
-        return u"Bad last record"_s;
+        return language::translate("FileInfo", "Bad last record");
     return QString();
 }
 

@@ -60,8 +60,7 @@ QString hexPairToDec(QString text)
 
 QString byteHex(int value)
 {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    const QChar pair[2] = {QChar(digits[(value >> 4) & 0xF]), QChar(digits[value & 0xF])};
+    const QChar pair[2] = {QChar(HexDigits[(value >> 4) & 0xF]), QChar(HexDigits[value & 0xF])};
     return QString(pair, 2);
 }
 

@@ -5,6 +5,9 @@
 
 namespace Position {
 
+// The sixteen upper-case hexadecimal digits, by value.
+inline constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
+
 // A text of exactly one character gets a leading "0"; any other text stays as it is.
 void PadHex2(QString& text);
 

@@ -29,6 +29,8 @@ public:
         else
             escaped(text.utf8);
     }
+    // A text made at run time (a translation, say), escaped as it needs.
+    void put(QStringView text) { escaped(text); }
     void number(unsigned value) { out_.number(value); }
     void hexByte(unsigned value) { out_.hexByte(value); }
     // ASCII text known to hold nothing to escape (headings, digits).

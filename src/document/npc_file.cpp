@@ -2,9 +2,7 @@
 
 #include "document/hex.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -15,9 +13,7 @@ int RecordStart(FileKind kind)
 
 int recordHexLength(FileKind kind, int record)
 {
-    if (kind == FileKind::Buka && record == npc::RecordCount)
-        return 2 * npc::ShortRecordBytes;
-    return 2 * npc::RecordBytes;
+    return 2 * recordByteCount(kind, record);
 }
 
 int byteCharPosition(FileKind kind, int record, int byte)
@@ -27,7 +23,7 @@ int byteCharPosition(FileKind kind, int record, int byte)
 
 QString bytesToHex(QByteArrayView bytes)
 {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    const auto& digits = Position::HexDigits;
     QString hex(2 * bytes.size(), Qt::Uninitialized);
     QChar* out = hex.data();
     for (const char b : bytes) {
@@ -163,8 +159,7 @@ Cells NpcDocument::cellsOfRecord(int record) const
 {
     Cells cells;
     const int s = byteCharPosition(Kind, record, 1) - 1; // 0-based
-    const bool shortRecord = Kind == FileKind::Buka && record == npc::RecordCount;
-    const int count = shortRecord ? npc::ShortRecordBytes : npc::RecordBytes;
+    const int count = recordByteCount(Kind, record);
     const QChar* hex = NpcFile.constData();
     if (NpcFile.size() < s + 2 * count) { // not a whole document: what there is of the text
         for (int b = 0; b < count; ++b)
@@ -196,49 +191,42 @@ qint64 fileSizeOf(const QString& path)
 NpcReadResult readNpcFile(const QString& path)
 {
     NpcReadResult result;
-    const qint64 size = fileSizeOf(path);
-    if (size < 0) {
-        result.errorString = u"No such file"_s;
+    RegularFile file(path);
+    if (!file.isOpen()) {
+        result.fault = file.fault();
+        result.errorString = file.errorString();
+        // Something that is not a file, and not a directory either, has no length to read.
+        if (file.type() == PathType::Special) {
+            result.status = ReadStatus::WrongSize;
+            result.size = 0;
+        }
         return result;
     }
-    if (size != npc::FileSize) {
+    result.size = file.size();
+    if (result.size != npc::FileSize) {
         result.status = ReadStatus::WrongSize;
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.errorString = file.errorString();
-        return result;
-    }
-    QByteArray bytes = file.read(npc::FileSize);
-    if (bytes.size() != npc::FileSize) {
+    QByteArray bytes;
+    if (!file.readAt(0, npc::FileSize, bytes)) {
+        result.fault = file.fault();
         result.errorString = file.errorString();
         return result;
     }
     result.status = ReadStatus::Ok;
+    result.stamp = stampOfContent(bytes);
     result.bytes = std::move(bytes);
     return result;
 }
 
-bool writeNpcFile(const QString& path, QByteArrayView bytes, QString* errorString)
+WriteResult writeNpcFile(const QString& path, QByteArrayView bytes)
 {
-    QSaveFile file(path);
-    const auto fail = [&](const QString& why) {
-        file.cancelWriting();
-        if (errorString)
-            *errorString = why;
-        return false;
-    };
-    if (bytes.size() != npc::FileSize)
-        return fail(u"An NPC file has exactly 1600 bytes"_s);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes.data(), bytes.size()) != bytes.size())
-        return fail(file.errorString());
-    if (!file.commit()) {
-        if (errorString)
-            *errorString = file.errorString();
-        return false;
+    if (bytes.size() != npc::FileSize) {
+        WriteResult refused;
+        refused.status = WriteStatus::Refused;
+        refused.fault = FileFault::Other;
+        refused.errorString = u"an NPC file has exactly 1600 bytes"_s;
+        return refused;
     }
-    return true;
+    return writeFileSafely(path, bytes);
 }

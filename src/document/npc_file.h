@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/file_access.h"
+#include "document/file_stamp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -52,6 +55,28 @@ QByteArray convertBytes(QByteArrayView bytes, FileKind to);
 // The 32 byte cells of the main window: the editing buffer of the shown record.
 using Cells = std::array<QString, npc::RecordBytes>;
 
+// Record access, with bytes numbered from 1 as the cells are.
+// The text of cell b (1..32).
+inline const QString& cellAt(const Cells& cells, int b)
+{
+    return cells[static_cast<size_t>(b - 1)];
+}
+inline QString& cellAt(Cells& cells, int b)
+{
+    return cells[static_cast<size_t>(b - 1)];
+}
+// The value of byte b, read from its two hex digits.
+int byteAt(const Cells& cells, int b);
+// The value of the word at bytes b and b + 1: byte b + 256 * byte b + 1.
+int wordAt(const Cells& cells, int b);
+// Cells 1..count all show "00"; by default all 32 (the empty cells of a short record do not).
+bool isAllZero(const Cells& cells, int count = npc::RecordBytes);
+
+// Record 50 of a Buka document is short: 28 bytes.
+bool isShortRecord(FileKind kind, int record);
+// The bytes of record n (1..50): 32, or 28 for the short record.
+int recordByteCount(FileKind kind, int record);
+
 // The open document and its record slots.
 class NpcDocument {
 public:
@@ -91,14 +116,18 @@ public:
 
 enum class ReadStatus {
     Ok,
-    WrongSize, // the file is not exactly 1600 bytes long (reported with message code 3)
-    ReadError, // the file vanished or could not be read
+    WrongSize, // the file is not exactly 1600 bytes long (reported with message code 3); a FIFO,
+               // a device or a socket counts as a file of 0 bytes and is never opened
+    ReadError, // no such file, a directory, or the file could not be read
 };
 
 struct NpcReadResult {
     ReadStatus status = ReadStatus::ReadError;
     QByteArray bytes;    // the 1600 bytes when status is Ok
-    QString errorString; // what went wrong, for ReadError
+    QString errorString; // the reason, when the file was not read: "no such file", "permission denied", ...
+    FileFault fault = FileFault::None;
+    qint64 size = -1; // the file's size when it was found
+    FileStamp stamp;  // of the bytes read, when status is Ok
 };
 
 // Reads a whole NPC file, refusing any size other than 1600 bytes.
@@ -107,6 +136,7 @@ NpcReadResult readNpcFile(const QString& path);
 // The size of the file at path in bytes, or -1 when there is no such file.
 qint64 fileSizeOf(const QString& path);
 
-// Writes the bytes atomically: either the file holds exactly these bytes afterwards, or
-// it is left as it was and false is returned (with the reason in errorString).
-bool writeNpcFile(const QString& path, QByteArrayView bytes, QString* errorString = nullptr);
+// Writes the bytes safely (writeFileSafely): either the file holds exactly these bytes
+// afterwards, or the result says why not and the file is as it was. A buffer of any size
+// other than 1600 bytes is refused.
+WriteResult writeNpcFile(const QString& path, QByteArrayView bytes);

@@ -18,12 +18,6 @@ struct NpcRecord {
     // Bytes present: 32, or 28 for record 50 of a Buka file (whose cells 29..32 are empty).
     int size = npc::RecordBytes;
 
-    // Byte b (1..32); 0 past the end of a short record.
-    int byte(int b) const { return data[static_cast<std::size_t>(b - 1)]; }
-    // The word at bytes b and b + 1: first byte + 256 * second byte.
-    int word(int b) const { return byte(b) + 256 * byte(b + 1); }
-    // Record_Exsist: all 32 bytes are there and 00. A short record never is.
-    bool allZero() const { return size == npc::RecordBytes && presentBytesZero(); }
     // The bytes that are there are all 00 (a short record may be).
     bool presentBytesZero() const
     {
@@ -37,6 +31,23 @@ struct NpcRecord {
         return any == 0;
     }
 };
+
+// Record access as for the window's cells (npc_file.h), on the numbers themselves.
+// Byte b (1..32); 0 past the end of a short record.
+inline int byteAt(const NpcRecord& record, int b)
+{
+    return record.data[static_cast<std::size_t>(b - 1)];
+}
+// The word at bytes b and b + 1: byte b + 256 * byte b + 1.
+inline int wordAt(const NpcRecord& record, int b)
+{
+    return byteAt(record, b) + 256 * byteAt(record, b + 1);
+}
+// Record_Exsist: all 32 bytes are there and 00. A short record never is.
+inline bool isAllZero(const NpcRecord& record)
+{
+    return record.size == npc::RecordBytes && record.presentBytesZero();
+}
 
 // The record from the window's cells: each cell two hexadecimal digits (read as
 // Position::hexPairValue reads them); an empty cell ends the record, as cells 29..32 of the

@@ -227,6 +227,8 @@ protected:
 class Utf8Text : public TextBuffer<char, QByteArray> {
 public:
     void put(TextPair text) { raw(text.utf8.data(), text.utf8.size()); }
+    // A text made at run time (a translation, say): converted as it is written.
+    void put(QStringView text) { utf8(text.toUtf8()); }
     // Text that is UTF-8 already.
     void utf8(QByteArrayView text) { raw(text.data(), static_cast<std::size_t>(text.size())); }
 

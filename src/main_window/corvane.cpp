@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-Corvane::Corvane(Platform& platform) : platform_(platform)
+Corvane::Corvane(Platform& platform, WindowRequests& windows) : platform_(platform), windows_(windows)
 {
     Form_Load();
 }
@@ -20,29 +20,33 @@ void Corvane::Form_Load()
     // starts with no document and the slider at 0.
     Slider = 0;
     L_NLine = u"Record #0"_s;
-    L_NByte = u"Byte 0"_s;
+    grid.L_NByte = u"Byte 0"_s;
 }
 
-void Corvane::showError(MessageIcon icon, int code)
+void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
 {
     platform_.message(icon, ErrorTitle, Position::errorText(code));
 }
 
 bool Corvane::Form_Unload()
 {
-    PendingAction = u"exit"_s;
+    // While the byte editor or About is open the main window takes no input, its close box
+    // included: closing now would drop the editor's work unseen.
+    if (!Enabled)
+        return true;
+    PendingAction = PendingAction::Exit;
     FileSave();
-    return PendingAction == u"ERROR$"_s;
+    return PendingAction == PendingAction::Error;
 }
 
 void Corvane::nExit_Click()
 {
-    platform_.closeMainWindow();
+    windows_.closeMainWindow();
 }
 
 void Corvane::ComExit_Click()
 {
-    platform_.closeMainWindow();
+    windows_.closeMainWindow();
 }
 
 void Corvane::CorrectBar()
@@ -72,13 +76,13 @@ void Corvane::SBar_3_MouseMove()
 void Corvane::L_Info_User_MouseMove()
 {
     clearHint();
-    if (!L_Info_User.isEmpty())
-        L_Info_User_ToolTip = L_Info_User;
+    if (!grid.L_Info_User.isEmpty())
+        grid.L_Info_User_ToolTip = grid.L_Info_User;
 }
 
 void Corvane::Slider_MouseMove()
 {
-    if (!SBar_1.isEmpty())
+    if (hasDocument())
         L_Info_Line = u"Choose record (50 lines X 32 bytes)"_s;
 }
 
@@ -90,5 +94,5 @@ void Corvane::nEdit_Click()
 
 void Corvane::nAbout_Click()
 {
-    platform_.showAbout();
+    windows_.showAbout();
 }

@@ -1,68 +1,80 @@
 #pragma once
 
+#include "document/error_text.h"
 #include "document/npc_file.h"
+#include "main_window/speech_viewer.h"
+#include "main_window/undo_history.h"
+#include "main_window/view_list_box.h"
 #include "platform/platform.h"
+#include "platform/windows.h"
+#include "record_grid/record_grid.h"
 #include "tables/view_lists.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 
-#include <array>
+#include <functional>
 
 // The main window's logic: the state of its controls as plain values and the procedures
-// that change it. The widget (CorvaneWindow) renders this state and forwards events; the
-// tests drive it directly with a scripted Platform.
+// that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
+// out the window requests; the tests drive it directly with a scripted Platform.
 
-enum class CellColor { ColorNormal, ColorHover, ColorSelected };
+// The save step's protocol: the waiting command's word in, the step's answer out.
+enum class PendingAction {
+    None,
+    New,    // "new": File > New waits for the save step
+    Open,   // "open": File > Open... waits
+    Exit,   // "exit": the window is closing
+    Save,   // "save": File > Save
+    SaveAs, // "saveas": File > Save as
+    Change, // Tools > Type > Change is about to rewrite the document's own file
+    Ok,     // "OK$": the caller goes on
+    Error,  // "ERROR$": the caller stops, nothing is lost
+};
 
-struct ByteCell {
-    QString text;
-    CellColor color = CellColor::ColorNormal;
+// Inside the save step: where the document belongs, and what the last save did.
+enum class SaveState {
+    None,
+    Old,      // "old": a file exists at the path pane's path
+    New,      // "new": the path pane shows the new document's placeholder
+    NotFound, // "!new!": the path pane names a file that is gone
+    Saved,    // "SAVE$": Save has written the file
+    NotSaved, // "NOSAVE$": nothing was written
 };
 
 class Corvane {
 public:
-    explicit Corvane(Platform& platform);
+    Corvane(Platform& platform, WindowRequests& windows);
 
     // ---- fixed values set at start-up
     const QString CellHint = QStringLiteral("Click-select / Dbl. Click-edit");
     const QString ErrorTitle = QStringLiteral("ERROR");
 
     // ---- controls
-    QString L_Info_Line;                          // hint line
+    QString L_Info_Line;                           // hint line
     QString L_NLine = QStringLiteral("Record #0"); // record number
-    QString L_Info_User;                          // reading of the marked field
-    QString L_Info_User_ToolTip;
-    QString L_NByte = QStringLiteral("Byte 0");   // heading of the marked field
-    QString Help;                                 // help text of the marked field
-    std::array<ByteCell, npc::RecordBytes> cells; // L_1 .. L_32 (cell b is cells[b - 1])
-    int Slider = 0;                               // 0..50
-    QString SBar_1, SBar_2, SBar_3;               // size, path, file name
+    RecordGrid grid;                               // the byte cells and the marked field
+    int Slider = 0;                                // 0..50
+    QString SBar_1, SBar_2, SBar_3;                // size, path, file name
     QString SBar_3_ToolTip;
-    QStringList List;                             // the View list
-    int ListIndex = -1;                           // selected line, -1 for none
-    QString List_ToolTip;
+    ViewListBox listBox;
+    SpeechViewer speech;
     bool nSave_Enabled = false;
     bool nSaveas_Enabled = false;
     bool nEdit_Enabled = false;
     bool Enabled = true; // the main window takes input
 
-    // ---- speech viewer
-    bool Check_Enabled = false;
-    bool Check_Value = false;
-    bool Com1_Enabled = false;
-    bool Com2_Enabled = false;
-    QString L_Message = QStringLiteral("0");
-    QString L_Edt;
-    QString SpeechPath;
-    int SpeechKind = 0;
-
     // ---- document and protocol variables
     NpcDocument Document;
     QString FilePath;
-    QString PendingAction;
-    QString SaveState;
-    QString SelectionFlag;
+    FileStamp DocumentStamp; // what the document's file held when it was opened or last saved
+    ::PendingAction PendingAction = PendingAction::None;
+    ::SaveState SaveState = SaveState::None;
+    UndoHistory history; // the document's bytes after each change since it was opened or created
+
+    // A document is open (loaded or created).
+    bool hasDocument() const { return Document.isLoaded(); }
 
     // ---- start-up and closing
     void Form_Load();
@@ -88,13 +100,37 @@ public:
     void FileSave();
     void ForSave();
     void SaveAs();
-    bool Save(); // false when the write failed (the user has been told)
+    bool Save(); // false when nothing was written (the user has been told)
+
+    // ---- opening from the desktop
+    // Opens the file at `path` as File > Open... opens a chosen one (its size check and
+    // messages included), without a dialog and without the save step; true when it opened.
+    // A failure leaves the window as it was.
+    bool openPath(const QString& path);
+    // Files dropped on the window: one file is opened as Open does, after the save step;
+    // several files, a folder or anything that is not a local file is refused with a beep.
+    void dropUrls(const QList<QUrl>& urls);
+
+    // ---- the folder window
+    // Runs the save step as Open does, opens the file at `path`, shows record `record` (1..50)
+    // and click-selects field `fieldIndex` (0..20) in it. False when the save step stopped or
+    // the file could not be opened (the user has been told); a record whose cells are not live
+    // (the short record of Buka) is shown with no field selected.
+    bool openAtField(const QString& path, int record, int fieldIndex);
+    // Told the path of every file that the editor has written (Save, Save as, Type > Change).
+    std::function<void(const QString& path)> fileWritten;
 
     // ---- Tools
     void nEdit_Click();
     void nAbout_Click();
     void nCurrent_Click();
     void nChaing_Click();
+    // Undo and Redo: the document's bytes before or after one step, and the record that the
+    // step changed shown. They commit nothing and write no file.
+    void nUndo_Click();
+    void nRedo_Click();
+    bool nUndo_Enabled() const { return history.canUndo(); }
+    bool nRedo_Enabled() const { return history.canRedo(); }
 
     // ---- record navigation
     // Moves the slider as the user or the program does; a change runs the record-change handling.
@@ -107,9 +143,7 @@ public:
     bool Record_Exsist() const;   // the shown record is all zero
     bool Record_Exsist_1() const; // the shown record is complete
     bool Move_L() const;          // the cells are live
-    void L_All_Cls();
-    void All_L_Color_Back();
-    Cells cellTexts() const;
+    Cells cellTexts() const { return grid.texts(); }
 
     // ---- byte cells (cell 1..32)
     void cellMouseMove(int cell);
@@ -118,6 +152,14 @@ public:
     void Dbl_Click_All_L();
     // Shows the reading of field `fieldIndex` (0..20) in L_Info_User, with byte 14's speech step.
     void showFieldReading(int fieldIndex);
+
+    // ---- the records table (a row chosen there is shown through setSlider)
+    // Opens the byte editor on record 1..50 with field 0..20 chosen, as a double-click on
+    // that cell of the records table does: the record is shown first through the normal
+    // record change; a record that cannot be edited (the short record) only beeps.
+    void editRecordField(int record, int fieldIndex);
+    // While editRecordField opens the byte editor: the editor's row to choose; else -1.
+    int EditorStartRow = -1;
 
     // ---- View lists
     void showViewList(ViewList list);
@@ -133,11 +175,35 @@ public:
     void Com2_Click();
 
 private:
+    enum class OpenOutcome { Opened, WrongSize, Failed };
+
+    // The save step for `action`: true when the command may go on. New and Open (and a
+    // drop) offer to save only unsaved changes; Save and Save as always run the step.
+    bool saveStep(::PendingAction action);
+    // Runs the save step for `action` and then `command`, unless the step says stop.
+    void saveStepThen(::PendingAction action, void (Corvane::*command)());
     // The open dialog for an NPC file: the two filter entries, an existing file only.
     static FileDialogRequest npcOpenRequest(const QString& title);
+    // Open after its dialog: the size check, the reading and the new document, or the
+    // message that tells why not.
+    OpenOutcome openChosenFile(const QString& path, const QString& fileName);
+    // Tells fileWritten, when set, that the file at `path` was written.
+    void reportWritten(const QString& path);
+    // Puts the document's bytes from the history back and shows the record they changed.
+    void restoreFromHistory(const UndoHistory::Restore& restore);
+    // The folder of the open document's file, where the file dialogs start; empty when the
+    // document has none.
+    QString documentFolder() const;
+    // Whether path names the open document's own file.
+    bool isDocumentFile(const QString& path) const;
+    // Before the document's own file is written: when another program has changed it since
+    // it was opened or last saved, the user decides whether to replace it.
+    bool mayReplaceDocumentFile(const QString& path);
+    // Makes the bytes read from path the open document, with the view reset.
+    void loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
-    void showError(MessageIcon icon, int code);
+    void showError(MessageIcon icon, Position::ErrorCode code);
     void namePanesAfterSave();
     void resetViewForNewDocument();
     void speechStepOfByte14();
@@ -145,4 +211,5 @@ private:
     bool speechFileVanished();
 
     Platform& platform_;
+    WindowRequests& windows_;
 };

@@ -3,6 +3,7 @@
 #include "document/error_text.h"
 #include "document/fatal.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -19,16 +20,55 @@ bool fileExists(const QString& path)
 
 } // namespace
 
+bool Corvane::saveStep(::PendingAction action)
+{
+    const bool offers = action == PendingAction::Save || action == PendingAction::SaveAs;
+    if (offers || Document.hasUnsavedChanges()) {
+        platform_.focusSlider();
+        PendingAction = action;
+        FileSave();
+        if (PendingAction != PendingAction::Ok)
+            return false;
+    }
+    return true;
+}
+
+void Corvane::saveStepThen(::PendingAction action, void (Corvane::*command)())
+{
+    if (saveStep(action))
+        (this->*command)();
+}
+
 void Corvane::nOpen_Click()
 {
-    if (Document.hasUnsavedChanges()) {
-        platform_.focusSlider();
-        PendingAction = u"open"_s;
-        FileSave();
-        if (PendingAction != u"OK$"_s)
-            return;
-    }
-    FileOpen();
+    saveStepThen(PendingAction::Open, &Corvane::FileOpen);
+}
+
+QString Corvane::documentFolder() const
+{
+    if (!hasDocument() || SBar_2.isEmpty() || SBar_2 == NewDocumentPath)
+        return {};
+    const QFileInfo file(SBar_2);
+    return file.absoluteDir().exists() ? file.absolutePath() : QString();
+}
+
+bool Corvane::isDocumentFile(const QString& path) const
+{
+    if (!hasDocument() || !fileExists(SBar_2) || !fileExists(path))
+        return false;
+    const QString own = QFileInfo(SBar_2).canonicalFilePath();
+    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
+}
+
+bool Corvane::mayReplaceDocumentFile(const QString& path)
+{
+    if (!changedOnDisk(path, DocumentStamp))
+        return true;
+    const MessageAnswer answer = platform_.message(
+        MessageIcon::Question, u"CORVANE"_s,
+        u"Файл "_s + path + u" изменён на диске после открытия или сохранения.\r\nЗаменить его?"_s,
+        MessageButtons::YesNo);
+    return answer == MessageAnswer::Yes;
 }
 
 FileDialogRequest Corvane::npcOpenRequest(const QString& title)
@@ -45,30 +85,41 @@ FileDialogRequest Corvane::npcOpenRequest(const QString& title)
 void Corvane::FileOpen()
 {
     const FileDialogRequest request = npcOpenRequest(u"CORVANE - OPEN FILE..."_s);
-
-    NpcReadResult read;
-    FileDialogResult chosen;
     for (;;) {
-        chosen = platform_.openFileDialog(request);
+        const FileDialogResult chosen = platform_.openFileDialog(request);
         if (!chosen.accepted)
             return;
-        FilePath = chosen.path;
-        read = readNpcFile(FilePath);
-        if (read.status != ReadStatus::WrongSize)
-            break;
-        showError(MessageIcon::Exclamation, 3);
+        if (openChosenFile(chosen.path, chosen.fileName) != OpenOutcome::WrongSize)
+            return;
+    }
+}
+
+Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString& fileName)
+{
+    FilePath = path;
+    const NpcReadResult read = readNpcFile(FilePath);
+    if (read.status == ReadStatus::WrongSize) {
+        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
+        return OpenOutcome::WrongSize;
     }
     if (read.status != ReadStatus::Ok) {
         // The file vanished or cannot be read after the dialog: the open document, its
         // view and its panes stay as they were.
-        showError(MessageIcon::Exclamation, 6);
-        return;
+        showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
+        return OpenOutcome::Failed;
     }
 
+    loadDocument(FilePath, fileName, read);
+    return OpenOutcome::Opened;
+}
+
+void Corvane::loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read)
+{
     SBar_1 = u"1600 bytes"_s;
-    SBar_2 = FilePath;
-    SBar_3 = chosen.fileName.toUpper();
+    SBar_2 = path;
+    SBar_3 = fileName.toUpper();
     Document.loadBytes(read.bytes); // ShownRecord becomes 0 before the slider moves
+    DocumentStamp = read.stamp;
     CorrectBar();
     setSlider(0);
     resetViewForNewDocument();
@@ -76,33 +127,29 @@ void Corvane::FileOpen()
 
 void Corvane::resetViewForNewDocument()
 {
-    Check_Enabled = true;
-    All_L_Color_Back();
-    L_Edt.clear();
-    L_Info_User.clear();
-    SelectionFlag.clear();
+    // Every way a new document comes into the window ends here: its history starts anew.
+    history.reset(Document.bytes());
+    speech.Check_Enabled = true;
+    grid.All_L_Color_Back();
+    speech.L_Edt.clear();
+    grid.L_Info_User.clear();
+    grid.SelectionFlag = SelectionFlag::Clear;
     nEdit_Enabled = false;
     nSave_Enabled = true;
     nSaveas_Enabled = true;
     SBar_3_ToolTip.clear();
-    Help.clear();
+    grid.Help.clear();
 }
 
 void Corvane::nNew_Click()
 {
-    if (Document.hasUnsavedChanges()) {
-        platform_.focusSlider();
-        PendingAction = u"new"_s;
-        FileSave();
-        if (PendingAction != u"OK$"_s)
-            return;
-    }
-    GreatNewFile();
+    saveStepThen(PendingAction::New, &Corvane::GreatNewFile);
 }
 
 void Corvane::GreatNewFile()
 {
     Document.makeNew();
+    DocumentStamp = {}; // no file behind it
     setSlider(0);
     SBar_1 = u"1600 bytes"_s;
     SBar_2 = NewDocumentPath;
@@ -112,20 +159,12 @@ void Corvane::GreatNewFile()
 
 void Corvane::nSave_Click()
 {
-    platform_.focusSlider();
-    PendingAction = u"save"_s;
-    FileSave();
-    if (PendingAction == u"OK$"_s)
-        namePanesAfterSave();
+    saveStepThen(PendingAction::Save, &Corvane::namePanesAfterSave);
 }
 
 void Corvane::nSaveas_Click()
 {
-    platform_.focusSlider();
-    PendingAction = u"saveas"_s;
-    FileSave();
-    if (PendingAction == u"OK$"_s)
-        namePanesAfterSave();
+    saveStepThen(PendingAction::SaveAs, &Corvane::namePanesAfterSave);
 }
 
 void Corvane::namePanesAfterSave()
@@ -139,7 +178,7 @@ void Corvane::namePanesAfterSave()
 void Corvane::FileSave()
 {
     ForSave();
-    if (PendingAction == u"OK$"_s || PendingAction == u"ERROR$"_s)
+    if (PendingAction == PendingAction::Ok || PendingAction == PendingAction::Error)
         return;
     if (!Document.hasUnsavedChanges())
         return;
@@ -149,31 +188,31 @@ void Corvane::FileSave()
                           MessageButtons::YesNoCancel);
     switch (answer) {
     case MessageAnswer::Yes:
-        if (SaveState == u"old"_s) {
+        if (SaveState == SaveState::Old) {
             FilePath = SBar_2;
             if (!Save()) {
-                PendingAction = u"ERROR$"_s;
+                PendingAction = PendingAction::Error;
                 return;
             }
         } else {
             SaveAs();
-            if (SaveState != u"SAVE$"_s) {
-                PendingAction = u"ERROR$"_s;
+            if (SaveState != SaveState::Saved) {
+                PendingAction = PendingAction::Error;
                 return;
             }
         }
         // Saved: the waiting command replaces the document or ends the program. Until it
         // does, the document stays whole and now counts as saved.
         Document.SavedNpcFile = Document.NpcFile;
-        PendingAction = u"OK$"_s;
+        PendingAction = PendingAction::Ok;
         return;
     case MessageAnswer::No:
         // Not saved: the waiting command replaces the document; if it does not (a cancelled
         // dialog), the document stays open with its changes.
-        PendingAction = u"OK$"_s;
+        PendingAction = PendingAction::Ok;
         return;
     default:
-        PendingAction = u"ERROR$"_s;
+        PendingAction = PendingAction::Error;
         return;
     }
 }
@@ -182,47 +221,48 @@ void Corvane::ForSave()
 {
     const QString path = SBar_2;
     if (fileExists(path))
-        SaveState = u"old"_s;
+        SaveState = SaveState::Old;
     else if (path == NewDocumentPath)
-        SaveState = u"new"_s;
+        SaveState = SaveState::New;
     else
-        SaveState = u"!new!"_s;
+        SaveState = SaveState::NotFound;
 
-    if (PendingAction == u"new"_s || PendingAction == u"open"_s || PendingAction == u"exit"_s)
+    if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit
+        || PendingAction == PendingAction::Change)
         return;
 
     const auto finishSaveAs = [this] {
         SaveAs();
-        settleSave(SaveState == u"SAVE$"_s);
+        settleSave(SaveState == SaveState::Saved);
     };
 
-    if (PendingAction == u"save"_s) {
-        if (SaveState == u"old"_s) {
+    if (PendingAction == PendingAction::Save) {
+        if (SaveState == SaveState::Old) {
             FilePath = path;
             settleSave(Save());
             return;
         }
-        if (SaveState == u"!new!"_s) {
+        if (SaveState == SaveState::NotFound) {
             platform_.message(MessageIcon::Critical, ErrorTitle,
                               u"Файл "_s + path + u" не найден!\r\nВозможно он был удален или перемещен"_s);
         }
         finishSaveAs();
         return;
     }
-    if (PendingAction == u"saveas"_s) {
+    if (PendingAction == PendingAction::SaveAs) {
         finishSaveAs();
         return;
     }
-    Position::fatal(Position::errorText(2));
+    Position::fatal(Position::errorText(Position::ErrorCode::MemoryFault));
 }
 
 void Corvane::settleSave(bool saved)
 {
     if (saved) {
         Document.SavedNpcFile = Document.NpcFile;
-        PendingAction = u"OK$"_s;
+        PendingAction = PendingAction::Ok;
     } else {
-        PendingAction = u"ERROR$"_s;
+        PendingAction = PendingAction::Error;
     }
 }
 
@@ -232,11 +272,12 @@ void Corvane::SaveAs()
     request.title = u"CORVANE - SAVE AS..."_s;
     request.filter = NpcFilter;
     request.selectedEntry = 1;
+    request.folder = documentFolder();
     request.confirmReplace = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(request);
     if (!chosen.accepted) {
-        SaveState = u"NOSAVE$"_s;
+        SaveState = SaveState::NotSaved;
         return;
     }
     FilePath = chosen.path;
@@ -245,13 +286,26 @@ void Corvane::SaveAs()
 
 bool Corvane::Save()
 {
-    if (!Document.isLoaded() || !writeNpcFile(FilePath, Document.bytes())) {
-        // The write is atomic: the file on disk is as it was. The document stays open and
-        // unsaved, and the command that asked for the save stops.
-        SaveState = u"NOSAVE$"_s;
-        showError(MessageIcon::Critical, 8);
+    // The document's own file, written by another program since: replaced only when the
+    // user says so; No ends the save as a cancelled one.
+    if (isDocumentFile(FilePath) && !mayReplaceDocumentFile(FilePath)) {
+        SaveState = SaveState::NotSaved;
         return false;
     }
-    SaveState = u"SAVE$"_s;
+    WriteResult written;
+    if (Document.isLoaded())
+        written = writeNpcFile(FilePath, Document.bytes());
+    if (!written.ok()) {
+        // A failed write leaves the file on disk as it was. The document stays open and
+        // unsaved, and the command that asked for the save stops.
+        SaveState = SaveState::NotSaved;
+        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+        return false;
+    }
+    SaveState = SaveState::Saved;
+    // From now on the document is the file just written, whichever command saved it.
+    DocumentStamp = written.stamp;
+    namePanesAfterSave();
+    reportWritten(FilePath);
     return true;
 }

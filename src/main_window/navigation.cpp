@@ -1,6 +1,5 @@
 #include "main_window/corvane.h"
 
-#include "semantics/field_table.h"
 #include "semantics/record_text.h"
 
 using namespace Qt::StringLiterals;
@@ -18,40 +17,34 @@ void Corvane::Slider_Change()
 {
     const int p = Slider;
     L_NLine = u"Record #"_s + QString::number(p);
-    if (SBar_2.isEmpty())
+    if (!hasDocument())
         return;
     Read_From_File();
     Document.ShownRecord = p;
     const bool complete = Record_Exsist_1();
 
     if (p == 0) {
-        All_L_Color_Back();
-        L_All_Cls();
+        grid.All_L_Color_Back();
+        grid.L_All_Cls();
         nEdit_Enabled = false;
-        L_Info_User.clear();
-        L_NByte = u"Byte 0"_s;
-        SelectionFlag.clear();
+        grid.L_Info_User.clear();
+        grid.L_NByte = u"Byte 0"_s;
+        grid.SelectionFlag = SelectionFlag::Clear;
         return;
     }
     if (!complete) {
         nEdit_Enabled = false;
-        L_Info_User = NoRecordText;
-        L_NByte = u"Byte 0"_s;
-        SelectionFlag.clear();
-        All_L_Color_Back();
+        grid.L_Info_User = NoRecordText;
+        grid.L_NByte = u"Byte 0"_s;
+        grid.SelectionFlag = SelectionFlag::Clear;
+        grid.All_L_Color_Back();
         return;
     }
     // A marked field keeps its marking across the change; its reading now describes the
-    // new record. A field is marked when its first cell is highlighted or its second cell
-    // (the same cell for a single byte) is selected.
-    for (int f = 0; f < FieldCount; ++f) {
-        const Field& field = Fields[static_cast<size_t>(f)];
-        const int secondCell = field.cellCount > 1 ? field.firstCell + 1 : field.firstCell;
-        if (cells[static_cast<size_t>(field.firstCell - 1)].color == CellColor::ColorHover
-            || cells[static_cast<size_t>(secondCell - 1)].color == CellColor::ColorSelected) {
-            showFieldReading(f);
-            return;
-        }
+    // new record.
+    if (const int marked = grid.markedField(); marked >= 0) {
+        showFieldReading(marked);
+        return;
     }
     nEdit_Enabled = true;
 }
@@ -80,35 +73,27 @@ void Corvane::Form_KeyUp(int keyCode)
         nBack_Click();
 }
 
-Cells Corvane::cellTexts() const
-{
-    Cells texts;
-    for (size_t b = 0; b < cells.size(); ++b)
-        texts[b] = cells[b].text;
-    return texts;
-}
-
 void Corvane::Read_From_File()
 {
+    const QString before = Document.NpcFile;
+    const int committed = Document.ShownRecord;
     Document.New_Data(cellTexts());
+    // Cells that changed the document make one step of its history.
+    if (Document.NpcFile != before)
+        history.record(Document.bytes(), committed);
     if (Slider == 0)
         return;
-    const Cells record = Document.cellsOfRecord(Slider);
-    for (size_t b = 0; b < cells.size(); ++b)
-        cells[b].text = record[b];
+    grid.setTexts(Document.cellsOfRecord(Slider));
 }
 
 bool Corvane::Record_Exsist() const
 {
-    for (const ByteCell& cell : cells)
-        if (cell.text != u"00"_s)
-            return false;
-    return true;
+    return isAllZero(cellTexts());
 }
 
 bool Corvane::Record_Exsist_1() const
 {
-    for (const ByteCell& cell : cells)
+    for (const ByteCell& cell : grid.cells)
         if (cell.text.isEmpty())
             return false;
     return true;
@@ -116,17 +101,5 @@ bool Corvane::Record_Exsist_1() const
 
 bool Corvane::Move_L() const
 {
-    return !SBar_1.isEmpty() && Slider != 0 && Record_Exsist_1();
-}
-
-void Corvane::L_All_Cls()
-{
-    for (ByteCell& cell : cells)
-        cell.text.clear();
-}
-
-void Corvane::All_L_Color_Back()
-{
-    for (ByteCell& cell : cells)
-        cell.color = CellColor::ColorNormal;
+    return hasDocument() && Slider != 0 && Record_Exsist_1();
 }

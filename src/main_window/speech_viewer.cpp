@@ -18,31 +18,31 @@ const QString EdtFilter =
 
 void Corvane::setCheck(bool ticked)
 {
-    if (Check_Value == ticked)
+    if (speech.Check_Value == ticked)
         return;
-    Check_Value = ticked;
+    speech.Check_Value = ticked;
     Check_Click();
 }
 
 void Corvane::switchSpeechOff()
 {
-    SpeechKind = 0;
-    Com1_Enabled = false;
-    Com2_Enabled = false;
-    L_Message = u"0"_s;
-    L_Edt.clear();
+    speech.SpeechKind = 0;
+    speech.Com1_Enabled = false;
+    speech.Com2_Enabled = false;
+    speech.message = 0;
+    speech.L_Edt.clear();
 }
 
 void Corvane::Check_Click()
 {
-    if (!Check_Value) {
+    if (!speech.Check_Value) {
         switchSpeechOff();
         return;
     }
 
     QString preset;
     const QFileInfo document(SBar_2);
-    if (!SBar_2.isEmpty() && document.isFile())
+    if (hasDocument() && document.isFile())
         preset = document.fileName();
     if (preset.size() > 4 && preset.right(4).toUpper() == u".NPC"_s)
         preset = preset.left(preset.size() - 4) + u".edt"_s;
@@ -50,8 +50,9 @@ void Corvane::Check_Click()
     FileDialogRequest request;
     request.title = u"CORVANE - OPEN \"EDT\" FILE..."_s;
     request.filter = EdtFilter;
-    request.selectedEntry = SpeechKind != 0 ? SpeechKind : 1;
+    request.selectedEntry = speech.SpeechKind != 0 ? speech.SpeechKind : 1;
     request.fileName = preset;
+    request.folder = documentFolder();
     request.fileMustExist = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.openFileDialog(request);
@@ -60,9 +61,9 @@ void Corvane::Check_Click()
         setCheck(false);
         return;
     }
-    SpeechPath = chosen.path;
-    Com1_Enabled = true;
-    Com2_Enabled = true;
+    speech.SpeechPath = chosen.path;
+    speech.Com1_Enabled = true;
+    speech.Com2_Enabled = true;
 
     const int e = chosen.entry;
     int shortOf = 0;
@@ -73,31 +74,37 @@ void Corvane::Check_Click()
     if (shortOf != 0) {
         const QString s = QString::number(shortOf);
         platform_.message(MessageIcon::Exclamation, u"NOTE!"_s,
-                          u"File "_s + SpeechPath + u" < "_s + s + u"bytes\r\nOne message have size "_s + s
+                          u"File "_s + speech.SpeechPath + u" < "_s + s + u"bytes\r\nOne message have size "_s + s
                               + u" bytes"_s);
     }
-    SpeechKind = (e == 2 || e == 3) ? 3 : (e == 4 ? 4 : 1);
+    speech.SpeechKind = (e == 2 || e == 3) ? 3 : (e == 4 ? 4 : 1);
     Read_EDT();
 }
 
 void Corvane::Read_EDT()
 {
-    if (SpeechKind == 0)
+    if (speech.SpeechKind == 0)
         return;
-    // A speech file that has gone is not created: nothing is read.
-    if (!QFileInfo::exists(SpeechPath))
+    // A speech file that has gone is not created: nothing is read. The pane shows nothing
+    // then, as for a message beyond the end of the file, never an earlier message's text
+    // under the new number.
+    if (!QFileInfo::exists(speech.SpeechPath)) {
+        speech.L_Edt.clear();
         return;
-    const EdtMessage read = readEdtMessage(SpeechPath, L_Message.toInt(), SpeechKind);
+    }
+    const EdtMessage read = readEdtMessage(speech.SpeechPath, speech.message, speech.SpeechKind);
     switch (read.status) {
     case EdtStatus::Ok:
-        L_Edt = read.text;
+        speech.L_Edt = read.text;
         return;
     case EdtStatus::NotInFile:
+        speech.L_Edt.clear();
         return;
     case EdtStatus::ReadError:
-        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(6) + u"\r\n"_s + SpeechPath);
-        L_Edt.clear();
-        L_Message = u"0"_s;
+        platform_.message(MessageIcon::Critical, ErrorTitle,
+                          Position::errorText(Position::ErrorCode::ReadFailed) + u"\r\n"_s + speech.SpeechPath);
+        speech.L_Edt.clear();
+        speech.message = 0;
         setCheck(false);
         return;
     }
@@ -105,10 +112,10 @@ void Corvane::Read_EDT()
 
 bool Corvane::speechFileVanished()
 {
-    if (QFileInfo(SpeechPath).isFile())
+    if (QFileInfo(speech.SpeechPath).isFile())
         return false;
     platform_.message(MessageIcon::Critical, u"ERROR"_s,
-                      u"Файл "_s + SpeechPath + u" не найден!\r\n Возможно он был перемещен или удален"_s);
+                      u"Файл "_s + speech.SpeechPath + u" не найден!\r\n Возможно он был перемещен или удален"_s);
     setCheck(false);
     switchSpeechOff();
     return true;
@@ -116,28 +123,28 @@ bool Corvane::speechFileVanished()
 
 void Corvane::Com2_Click()
 {
-    if (SpeechKind == 0 || speechFileVanished())
+    if (speech.SpeechKind == 0 || speechFileVanished())
         return;
-    const qint64 size = speechMessageSize(SpeechKind);
-    const qint64 length = QFileInfo(SpeechPath).size();
-    const qint64 n = L_Message.toLongLong();
+    const qint64 size = speechMessageSize(speech.SpeechKind);
+    const qint64 length = QFileInfo(speech.SpeechPath).size();
+    const qint64 n = speech.message;
     if ((n + 1) * size + size > length) {
         platform_.beep();
         return;
     }
-    L_Message = QString::number(n + 1);
+    speech.message = static_cast<int>(n + 1);
     Read_EDT();
 }
 
 void Corvane::Com1_Click()
 {
-    if (SpeechKind == 0 || speechFileVanished())
+    if (speech.SpeechKind == 0 || speechFileVanished())
         return;
-    const qint64 n = L_Message.toLongLong();
+    const qint64 n = speech.message;
     if (n - 1 < 0) {
         platform_.beep();
         return;
     }
-    L_Message = QString::number(n - 1);
+    speech.message = static_cast<int>(n - 1);
     Read_EDT();
 }

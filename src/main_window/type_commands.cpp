@@ -6,12 +6,14 @@
 #include "document/error_text.h"
 #include "document/file_info.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 void Corvane::nCurrent_Click()
 {
-    if (SBar_3.isEmpty()) {
-        platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(5));
+    if (!hasDocument()) {
+        platform_.message(MessageIcon::Information, u"CORVANE"_s, Position::errorText(Position::ErrorCode::OpenFirst));
         return;
     }
     platform_.message(MessageIcon::Information, u"FILE INFO:"_s, fileInfoText(Document));
@@ -19,18 +21,20 @@ void Corvane::nCurrent_Click()
 
 void Corvane::nChaing_Click()
 {
-    const FileDialogResult source = platform_.openFileDialog(npcOpenRequest(u"CORVANE - OPEN FILE FOR CHANGE"_s));
+    FileDialogRequest open = npcOpenRequest(u"CORVANE - OPEN FILE FOR CHANGE"_s);
+    open.folder = documentFolder();
+    const FileDialogResult source = platform_.openFileDialog(open);
     if (!source.accepted)
         return;
     FilePath = source.path;
-    const NpcReadResult read = readNpcFile(FilePath);
+    NpcReadResult read = readNpcFile(FilePath);
     if (read.status == ReadStatus::WrongSize) {
-        showError(MessageIcon::Exclamation, 3);
+        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
         return;
     }
     if (read.status != ReadStatus::Ok)
         return;
-    const FileKind kind = kindOfBytes(read.bytes);
+    FileKind kind = kindOfBytes(read.bytes);
 
     FileDialogRequest target;
     target.title = kind == FileKind::Buka ? u"CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS..."_s
@@ -38,6 +42,7 @@ void Corvane::nChaing_Click()
     target.filter = u"Buka:АВ|*.npc|Ja2:eng.,UB:eng.&rus.|*.npc"_s;
     target.selectedEntry = kind == FileKind::Ja2Ub ? 1 : 2;
     target.fileName = FilePath;
+    target.folder = documentFolder();
     target.confirmReplace = true;
     target.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(target);
@@ -50,7 +55,7 @@ void Corvane::nChaing_Click()
     } else if (chosen.entry == 2) {
         to = FileKind::Ja2Ub;
     } else {
-        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(4));
+        platform_.message(MessageIcon::Critical, ErrorTitle, Position::errorText(Position::ErrorCode::NotSaved));
         return;
     }
     if (to == kind)
@@ -58,7 +63,40 @@ void Corvane::nChaing_Click()
 
     // The converted content goes to the file named in the second dialog: the opened file
     // itself unless the user named another one there.
-    const QString destination = chosen.path.isEmpty() ? FilePath : chosen.path;
-    if (!writeNpcFile(destination, convertBytes(read.bytes, to)))
-        showError(MessageIcon::Critical, 8);
+    const QString destination = chosen.path.isEmpty() ? source.path : chosen.path;
+
+    // Converting the open document's own file: the document is read again from it
+    // afterwards, so its unsaved changes are offered for saving first, as before Open.
+    const bool ownFile = isDocumentFile(destination);
+    if (ownFile && Document.hasUnsavedChanges()) {
+        platform_.focusSlider();
+        PendingAction = PendingAction::Change;
+        FileSave();
+        if (PendingAction != PendingAction::Ok)
+            return;
+        // The save may have written the very file to convert: convert what it holds now.
+        read = readNpcFile(source.path);
+        if (read.status != ReadStatus::Ok)
+            return;
+        kind = kindOfBytes(read.bytes);
+        if (to == kind)
+            return;
+    }
+
+    if (!writeNpcFile(destination, convertBytes(read.bytes, to)).ok()) {
+        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+        return;
+    }
+    reportWritten(destination);
+    if (!ownFile)
+        return;
+    const QString documentPath = SBar_2;
+    const NpcReadResult converted = readNpcFile(documentPath);
+    if (converted.status != ReadStatus::Ok) {
+        // The document stays as it was; its file no longer matches it, so a later Save
+        // asks before replacing the conversion.
+        showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
+        return;
+    }
+    loadDocument(documentPath, QFileInfo(documentPath).fileName(), converted);
 }

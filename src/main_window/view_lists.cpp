@@ -5,20 +5,21 @@ void Corvane::showViewList(ViewList list)
     const bool slow = list == ViewList::Items || list == ViewList::Trigers;
     if (slow)
         platform_.setHourglass(true);
-    List = viewListLines(list);
-    ListIndex = -1;
+    listBox.List = viewListLines(list);
+    listBox.ListIndex = -1;
+    ++listBox.Fills;
     if (slow)
         platform_.setHourglass(false);
 }
 
 void Corvane::List_Click(int index)
 {
-    ListIndex = (index >= 0 && index < List.size()) ? index : -1;
+    listBox.ListIndex = (index >= 0 && index < listBox.List.size()) ? index : -1;
 }
 
 void Corvane::List_GotFocus()
 {
-    List_ToolTip = ListIndex >= 0 ? List[ListIndex] : QString();
+    listBox.List_ToolTip = listBox.ListIndex >= 0 ? listBox.List[listBox.ListIndex] : QString();
 }
 
 void Corvane::List_MouseMove()

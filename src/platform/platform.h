@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Everything the window logic says to the user or asks of the desktop goes through this
-// interface: file dialogs, message boxes, the beep, the keyboard focus, the mouse pointer
-// and the secondary windows. The editor implements it with Qt widgets; tests script it.
+// Everything the window logic says to the user goes through this interface: file dialogs,
+// message boxes, the beep, the keyboard focus and the mouse pointer. The window moves are
+// WindowRequests (windows.h). The editor implements it with Qt widgets; tests script it.
 
 struct FileDialogRequest {
     QString title;
@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QString filter;
     int selectedEntry = 1;
     QString fileName;          // initial file name (may be a full path)
+    QString folder;            // the folder the dialog starts in; empty: the desktop's choice
     bool fileMustExist = false;
     bool confirmReplace = false;
     bool hideReadOnly = true;  // there is no read-only box to show on this desktop
@@ -26,7 +27,7 @@ struct FileDialogResult {
 };
 
 enum class MessageIcon { Critical, Exclamation, Question, Information };
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class Platform {
@@ -35,18 +36,14 @@ public:
 
     virtual FileDialogResult openFileDialog(const FileDialogRequest& request) = 0;
     virtual FileDialogResult saveFileDialog(const FileDialogRequest& request) = 0;
+    // A folder chosen in a folder dialog that starts in `folder` (none: the working folder):
+    // its full path, or empty when the user cancelled.
+    virtual QString folderDialog(const QString& title, const QString& folder) = 0;
     virtual MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
     virtual void beep() = 0;
     virtual void focusSlider() = 0;
     virtual void setHourglass(bool on) = 0;
-
-    // Asks the main window to close; closing runs the window's unload step, which may refuse.
-    virtual void closeMainWindow() = 0;
-    // Shows the byte editor on the shown record (the main window is already disabled).
-    virtual void showByteEditor() = 0;
-    // Shows the About window.
-    virtual void showAbout() = 0;
 };
 
 // The entries of a "description|pattern|..." filter, as (description, pattern) pairs.

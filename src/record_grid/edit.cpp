@@ -2,49 +2,11 @@
 
 #include "document/error_text.h"
 #include "document/hex.h"
-#include "main_window/corvane.h"
 #include "semantics/field_table.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-// ---- the main window as host
-
-QString CorvaneEditHost::cellText(int cell) const
-{
-    return corvane_.cells[static_cast<size_t>(cell - 1)].text;
-}
-
-void CorvaneEditHost::setCellText(int cell, const QString& text)
-{
-    corvane_.cells[static_cast<size_t>(cell - 1)].text = text;
-}
-
-QString CorvaneEditHost::recordCaption() const
-{
-    return corvane_.L_NLine;
-}
-
-void CorvaneEditHost::setHelp(const QString& text)
-{
-    corvane_.Help = text;
-}
-
-void CorvaneEditHost::setMainWindowEnabled(bool enabled)
-{
-    corvane_.Enabled = enabled;
-}
-
-void CorvaneEditHost::focusSlider()
-{
-    platform_.focusSlider();
-}
-
-void CorvaneEditHost::Read_From_File()
-{
-    corvane_.Read_From_File();
-}
 
 // ---- the rows
 
@@ -108,14 +70,13 @@ void Edit::Form_Unload()
 void Edit::showRow(int row)
 {
     const EditRow& r = editRows()[static_cast<size_t>(row)];
-    const QString& first = WorkBytes[static_cast<size_t>(r.firstByte - 1)];
+    const QString& first = cellAt(WorkBytes, r.firstByte);
     if (r.word) {
-        const QString& second = WorkBytes[static_cast<size_t>(r.firstByte)];
-        L_H = first + u' ' + second;
-        L_D = QString::number(Position::wordValue(first, second));
+        L_H = first + u' ' + cellAt(WorkBytes, r.firstByte + 1);
+        L_D = QString::number(wordAt(WorkBytes, r.firstByte));
     } else {
         L_H = first;
-        L_D = QString::number(Position::hexPairValue(first));
+        L_D = QString::number(byteAt(WorkBytes, r.firstByte));
     }
 }
 
@@ -157,7 +118,7 @@ bool Edit::readNumber(qint64& value)
     value = 0;
     for (QChar c : Txt_1) {
         if (c < u'0' || c > u'9') {
-            platform_.message(MessageIcon::Critical, u"ERROR"_s, Position::errorText(1));
+            platform_.message(MessageIcon::Critical, u"ERROR"_s, Position::errorText(Position::ErrorCode::BadInput));
             return false;
         }
         value = std::min(Saturated, value * 10 + (c.unicode() - u'0'));

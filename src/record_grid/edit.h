@@ -2,6 +2,7 @@
 
 #include "document/npc_file.h"
 #include "platform/platform.h"
+#include "platform/windows.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,39 +10,14 @@
 
 #include <array>
 
-class Corvane;
-
 // What the byte editor needs of the main window, and nothing more.
-class EditHost {
+class EditHost : public SecondaryWindowHost {
 public:
-    virtual ~EditHost() = default;
-
     virtual QString cellText(int cell) const = 0; // byte cell 1..32
     virtual void setCellText(int cell, const QString& text) = 0;
-    virtual QString recordCaption() const = 0;    // L_NLine
     virtual void setHelp(const QString& text) = 0;
-    virtual void setMainWindowEnabled(bool enabled) = 0;
-    virtual void focusSlider() = 0;
     // Commits the cells into the document and shows the record at the slider again.
     virtual void Read_From_File() = 0;
-};
-
-// The main window's logic as the editor's host.
-class CorvaneEditHost : public EditHost {
-public:
-    CorvaneEditHost(Corvane& corvane, Platform& platform) : corvane_(corvane), platform_(platform) {}
-
-    QString cellText(int cell) const override;
-    void setCellText(int cell, const QString& text) override;
-    QString recordCaption() const override;
-    void setHelp(const QString& text) override;
-    void setMainWindowEnabled(bool enabled) override;
-    void focusSlider() override;
-    void Read_From_File() override;
-
-protected:
-    Corvane& corvane_;
-    Platform& platform_;
 };
 
 // One row of the editor's list: a word (two bytes) or a single byte of the record.

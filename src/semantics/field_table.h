@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_texts.h"
+
 #include <QString>
 
 #include <array>
@@ -49,6 +51,14 @@ inline constexpr std::array<Field, FieldCount> Fields = {{
     {u"Bytes 29-32", 29, 4, FieldWidth::Bytes4},
 }};
 
+// The fields' names, in the order of Fields: the column names of a record in CSV.
+inline constexpr std::array<const char16_t*, FieldCount> FieldNames = {
+    u"FireMode",     u"RequiredItem", u"TrueTrigger", u"FalseTrigger",  u"QuestReceived", u"FirstDay",
+    u"LastDay",      u"ApproachCode", u"Leadership",  u"MessageNumber", u"MessageCount",  u"QuestGiven",
+    u"QuestTaken",   u"NextNpc",      u"NextRecord",  u"ZeroByte",      u"SetTrigger",    u"HandedItem",
+    u"MoveTarget",   u"ActionCode",   u"Reserved",
+};
+
 // Index (0..20) of the field that holds cell 1..32.
 constexpr int fieldIndexOfCell(int cell)
 {
@@ -66,4 +76,6 @@ namespace Position {
 // Any text that is not exactly one of the 21 headings is left unchanged.
 void FieldHelpText(QString& text);
 QString fieldHelpText(const QString& heading);
+// The bodies of the 21 help texts, in the order of Fields.
+const TableTexts& fieldHelpBodies();
 } // namespace Position

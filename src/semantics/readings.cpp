@@ -7,22 +7,24 @@
 #include "tables/items.h"
 #include "tables/npc_names.h"
 #include "tables/quests.h"
+#include "tables/table_texts.h"
 
 #include <iterator>
 
 using namespace Qt::StringLiterals;
 
-// Every reading is written once, as a template over its output: the QString of the window
-// and the UTF-8 lines of corvane-tool get the same text from the same code, straight from the
-// record's bytes, with each fixed text already in the output's encoding.
+// Every reading is written once, as a template over its output and its record: the QString
+// of the window and the UTF-8 lines (or JSON strings) of corvane-tool get the same text from
+// the same code, straight from the record's bytes or the window's cells, with each fixed
+// text already in the output's encoding. The tables' texts come in the language in use.
 
 namespace {
 
-constexpr int LastItem = 350;
-constexpr int LastFact = 499;
-constexpr int QuestCount = 30;
-constexpr int LastNpc = 169;
-constexpr int RecordCount = 50;
+constexpr int LastItem = Position::ItemCount - 1;
+constexpr int LastFact = Position::FactCount - 1;
+using Position::QuestCount;
+constexpr int LastNpc = Position::NpcNameCount - 1;
+using npc::RecordCount;
 constexpr int MaxLeadership = 100;
 constexpr int NoneByte = 255;
 
@@ -33,54 +35,75 @@ unsigned num(int v)
     return static_cast<unsigned>(v);
 }
 
-// A reading asks its record four things, answered either from the record's bytes or from the
-// window's cell texts. The cells are parsed only where a reading looks, as the window reads
-// one field at a time.
-struct CellTexts {
-    const Cells& cells;
-};
-
-int byteOf(const NpcRecord& r, int b) { return r.byte(b); }
-int byteOf(const CellTexts& r, int b) { return Position::hexPairValue(r.cells[static_cast<size_t>(b - 1)]); }
-
-// The record is the empty one: 32 bytes 00.
-bool isEmptyRecord(const NpcRecord& r) { return r.allZero(); }
-bool isEmptyRecord(const CellTexts& r) { return recordIsAllZero(r.cells); }
+// A reading asks its record (an NpcRecord or the window's Cells) what byteAt, wordAt and
+// isAllZero answer for either, and the one thing below. The cells are parsed only where a
+// reading looks, as the window reads one field at a time.
 
 // Byte b is there and 00 (the missing bytes of a short record are not).
-bool isZeroByte(const NpcRecord& r, int b) { return b <= r.size && r.byte(b) == 0; }
-bool isZeroByte(const CellTexts& r, int b)
-{
-    const QString& c = r.cells[static_cast<size_t>(b - 1)];
-    return c.size() == 2 && c[0] == u'0' && c[1] == u'0';
-}
-
-template <class Record>
-int wordOf(const Record& r, int b)
-{
-    return byteOf(r, b) + 256 * byteOf(r, b + 1);
-}
+bool isZeroByte(const NpcRecord& r, int b) { return b <= r.size && byteAt(r, b) == 0; }
+bool isZeroByte(const Cells& cells, int b) { return cellAt(cells, b) == QStringView(u"00"); }
 
 // Both bytes of the word at b are FF.
 template <class Record>
 bool wordIsFF(const Record& r, int b)
 {
-    return byteOf(r, b) == 0xFF && byteOf(r, b + 1) == 0xFF;
+    return byteAt(r, b) == 0xFF && byteAt(r, b + 1) == 0xFF;
+}
+
+// A table's row as a reading shows it. While Russian is in use: the row's own text in both
+// encodings, nothing looked up or converted. While translating: the translator's text,
+// written into the output as it comes.
+struct ShownRow {
+    TextPair source; // null: the code has no row
+    QString translated;
+    bool translating = false;
+
+    bool isNull() const { return source.isNull(); }
+    qsizetype size() const { return translating ? translated.size() : source.utf16.size(); }
+    // The row's own text is `text`, whatever the language in use.
+    bool is(TextPair text) const { return !isNull() && source.utf16 == text.utf16; }
+};
+
+ShownRow shown(TextPair source, const Position::TableTexts& table, qsizetype i)
+{
+    if (source.isNull() || !language::translating())
+        return {source, {}, false};
+    return {source, table.text(i), true};
+}
+
+ShownRow shownCode(int code, const Position::CodeTable& table)
+{
+    const TextPair source = Position::sourceRow(code, table);
+    if (source.isNull() || !language::translating())
+        return {source, {}, false};
+    return {source, table.texts().text(table.indexOf(code)), true};
+}
+
+ShownRow itemName(int v) { return shown(Position::itemNameRow(v), Position::itemNameTable(), v); }
+ShownRow fact(int v) { return shown(Position::factRow(v), Position::factTable(), v); }
+ShownRow questStart(int v) { return shown(Position::questStartRow(v), Position::questStartTable(), v); }
+ShownRow questEnd(int v) { return shown(Position::questEndRow(v), Position::questEndTable(), v); }
+ShownRow npcName(int v) { return shown(Position::npcNameRow(v), Position::npcNameTable(), v); }
+ShownRow approach(int v) { return shownCode(v, Position::approachCodeTable()); }
+ShownRow action(int v) { return shownCode(v, Position::actionCodeTable()); }
+
+template <class Out>
+void put(Out& out, const ShownRow& row)
+{
+    if (row.translating)
+        out.put(QStringView(row.translated));
+    else
+        out.put(row.source);
 }
 
 // A table's text for a code: its row, or the code in decimal when it has none.
 template <class Out>
-void rowOrNumber(Out& out, TextPair row, int code)
+void rowOrNumber(Out& out, const ShownRow& row, int code)
 {
     if (row.isNull())
         out.number(num(code));
     else
-        out.put(row);
-}
-
-bool isIgnoredItem(TextPair row)
-{
-    return !row.isNull() && row.utf16 == IgnoredItem.utf16;
+        put(out, row);
 }
 
 // The three trigger fields share one rule with their own texts.
@@ -107,12 +130,12 @@ void trigger(Out& out, const Record& r, int b, const TriggerTexts& texts)
         out.put(texts.notTested);
         return;
     }
-    const int v = wordOf(r, b);
+    const int v = wordAt(r, b);
     if (v <= LastFact) {
         out.put(u"Тригер №_"_tp);
         out.number(num(v));
         out.put(u" <"_tp);
-        rowOrNumber(out, Position::factRow(v), v);
+        rowOrNumber(out, fact(v), v);
         out.put(texts.tail);
         return;
     }
@@ -132,270 +155,359 @@ void questNumberUnknown(Out& out, int v)
 // "№_" v " <" text ">" for the approach and action codes: the row's text when it has at least
 // `least` characters (a code without a row would show as its number, which is shorter), "?" else.
 template <class Out>
-void codeReading(Out& out, int v, TextPair row, qsizetype least)
+void codeReading(Out& out, int v, const ShownRow& row, qsizetype least)
 {
     out.put(u"№_"_tp);
     out.number(num(v));
     out.put(u" <"_tp);
-    if (!row.isNull() && row.utf16.size() >= least)
-        out.put(row);
+    if (!row.isNull() && row.size() >= least)
+        put(out, row);
     else
         out.put(u"?"_tp);
     out.put(u">"_tp);
 }
 
+// bytes 1-2
 template <class Out, class Record>
-void reading(Out& out, int field, const Record& r)
+void bytes1_2(Out& out, const Record& r)
 {
-    if (isEmptyRecord(r)) {
-        out.put(u"Bad record"_tp);
+    const int v = wordAt(r, 1);
+    if (v == 0)
+        out.put(u"Эта запись будет сработывать всегда, без передачи на стандартные записи"_tp);
+    else if (v == 2)
+        out.put(u"Эта запись сработает только один раз во всей игре и управление передастся стандартной записи"_tp);
+    else if (v == 4)
+        out.put(u"Эта запись сработает всегда и при повторе управление передастся стандартные записи"_tp);
+    else
+        out.put(u"<?>"_tp);
+}
+
+// bytes 3-4
+template <class Out, class Record>
+void bytes3_4(Out& out, const Record& r)
+{
+    const int v = wordAt(r, 3);
+    if (v > LastItem) {
+        out.put(u"№_"_tp);
+        out.number(num(v));
+        out.put(u"<?>"_tp);
         return;
     }
-    switch (field) {
-    case 0: { // bytes 1-2
-        const int v = wordOf(r, 1);
-        if (v == 0)
-            out.put(u"Эта запись будет сработывать всегда, без передачи на стандартные записи"_tp);
-        else if (v == 2)
-            out.put(u"Эта запись сработает только один раз во всей игре и управление передастся стандартной записи"_tp);
-        else if (v == 4)
-            out.put(u"Эта запись сработает всегда и при повторе управление передастся стандартные записи"_tp);
-        else
-            out.put(u"<?>"_tp);
+    const ShownRow name = itemName(v);
+    if (name.is(IgnoredItem)) {
+        out.put(u"№_"_tp);
+        out.number(num(v));
+        out.put(u" Запись не проверят наличия у НПЦ предметов"_tp);
         return;
     }
-    case 1: { // bytes 3-4
-        const int v = wordOf(r, 3);
-        if (v > LastItem) {
-            out.put(u"№_"_tp);
-            out.number(num(v));
-            out.put(u"<?>"_tp);
-            return;
-        }
-        const TextPair name = Position::itemNameRow(v);
-        if (isIgnoredItem(name)) {
-            out.put(u"№_"_tp);
-            out.number(num(v));
-            out.put(u" Запись не проверят наличия у НПЦ предметов"_tp);
-            return;
-        }
-        out.put(u"Предмет №_"_tp);
+    out.put(u"Предмет №_"_tp);
+    out.number(num(v));
+    out.put(u" <"_tp);
+    rowOrNumber(out, name, v);
+    out.put(u"> должен быть у НПЦ"_tp);
+}
+
+// bytes 5-6
+template <class Out, class Record>
+void bytes5_6(Out& out, const Record& r)
+{
+    trigger(out, r, 5, TrueTrigger);
+}
+
+// bytes 7-8
+template <class Out, class Record>
+void bytes7_8(Out& out, const Record& r)
+{
+    trigger(out, r, 7, FalseTrigger);
+}
+
+// byte 9
+template <class Out, class Record>
+void byte9(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 9);
+    if (v == NoneByte) {
+        out.put(u"№_-1 Запись не проверяет получение квеста игроком"_tp);
+    } else if (v < QuestCount) {
+        out.put(u"Квест №_"_tp);
         out.number(num(v));
         out.put(u" <"_tp);
-        rowOrNumber(out, name, v);
-        out.put(u"> должен быть у НПЦ"_tp);
-        return;
+        rowOrNumber(out, questStart(v), v);
+        out.put(u"> уже должен быть получен игроком"_tp);
+    } else {
+        questNumberUnknown(out, v);
     }
-    case 2: // bytes 5-6
-        trigger(out, r, 5, TrueTrigger);
-        return;
-    case 3: // bytes 7-8
-        trigger(out, r, 7, FalseTrigger);
-        return;
-    case 4: { // byte 9
-        const int v = byteOf(r, 9);
-        if (v == NoneByte) {
-            out.put(u"№_-1 Запись не проверяет получение квеста игроком"_tp);
-        } else if (v < QuestCount) {
-            out.put(u"Квест №_"_tp);
-            out.number(num(v));
-            out.put(u" <"_tp);
-            rowOrNumber(out, Position::questStartRow(v), v);
-            out.put(u"> уже должен быть получен игроком"_tp);
-        } else {
-            questNumberUnknown(out, v);
-        }
-        return;
+}
+
+// byte 10
+template <class Out, class Record>
+void byte10(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 10);
+    if (v == NoneByte) {
+        out.put(u"Данная запись не сработает никогда!"_tp);
+    } else if (v == 0) {
+        out.put(u"Данная запись сработает с начала игры"_tp);
+    } else {
+        out.put(u"Данная запись сработает начиная с "_tp);
+        out.number(num(v));
+        out.put(u" дня"_tp);
     }
-    case 5: { // byte 10
-        const int v = byteOf(r, 10);
-        if (v == NoneByte) {
-            out.put(u"Данная запись не сработает никогда!"_tp);
-        } else if (v == 0) {
-            out.put(u"Данная запись сработает с начала игры"_tp);
-        } else {
-            out.put(u"Данная запись сработает начиная с "_tp);
-            out.number(num(v));
-            out.put(u" дня"_tp);
-        }
-        return;
+}
+
+// byte 11
+template <class Out, class Record>
+void byte11(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 11);
+    if (v == NoneByte) {
+        out.put(u"Ограничений на срабатование данной записи нет"_tp);
+    } else if (v == 0) {
+        out.put(u"Данная запись не сработает никогда!"_tp);
+    } else {
+        out.put(u"Данная запись сработает только до "_tp);
+        out.number(num(v));
+        out.put(u" дня"_tp);
     }
-    case 6: { // byte 11
-        const int v = byteOf(r, 11);
-        if (v == NoneByte) {
-            out.put(u"Ограничений на срабатование данной записи нет"_tp);
-        } else if (v == 0) {
-            out.put(u"Данная запись не сработает никогда!"_tp);
-        } else {
-            out.put(u"Данная запись сработает только до "_tp);
-            out.number(num(v));
-            out.put(u" дня"_tp);
-        }
-        return;
+}
+
+// byte 12: a code without a row shows as its number, at most three digits
+template <class Out, class Record>
+void byte12(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 12);
+    codeReading(out, v, approach(v), 4);
+}
+
+// byte 13
+template <class Out, class Record>
+void byte13(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 13);
+    if (v > MaxLeadership) {
+        out.put(u"Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть "_tp);
+        out.number(num(v));
+        out.put(u")"_tp);
+    } else if (v == 0) {
+        out.put(u"Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства"_tp);
+    } else {
+        out.put(u"Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока > "_tp);
+        out.number(num(v));
     }
-    case 7: { // byte 12: a code without a row shows as its number, at most three digits
-        const int v = byteOf(r, 12);
-        codeReading(out, v, Position::approachRow(v), 4);
-        return;
+}
+
+// byte 14
+template <class Out, class Record>
+void byte14(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 14);
+    if (v == NoneByte) {
+        out.put(u"НПЦ ничего не скажет"_tp);
+    } else {
+        out.put(u"НПЦ скажет фразу №_"_tp);
+        out.number(num(v));
     }
-    case 8: { // byte 13
-        const int v = byteOf(r, 13);
-        if (v > MaxLeadership) {
-            out.put(u"Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть "_tp);
-            out.number(num(v));
-            out.put(u")"_tp);
-        } else if (v == 0) {
-            out.put(u"Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства"_tp);
-        } else {
-            out.put(u"Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока > "_tp);
-            out.number(num(v));
-        }
-        return;
+}
+
+// byte 15
+template <class Out, class Record>
+void byte15(Out& out, const Record& r)
+{
+    const int m = byteAt(r, 14);
+    const int n = byteAt(r, 15);
+    if (m == NoneByte && n == 1) {
+        out.put(u"НПЦ ничего не скажет"_tp);
+    } else if (m == NoneByte) {
+        out.put(u"Байт 14 = 'FF' (НПЦ ничего не скажет), байт 15 должен быть равен '01'!"_tp);
+    } else if (n == 1) {
+        out.put(u"НПЦ скажет только фразу №_"_tp);
+        out.number(num(m));
+    } else if (n == 0) {
+        out.put(u"По умолчанию этот байт должен быть равен '01' !"_tp);
+    } else {
+        out.put(u"НПЦ скажет "_tp);
+        out.number(num(n));
+        out.put(n >= 2 && n <= 4 ? u" фразы"_tp : u" фраз"_tp);
+        out.put(u", после фразы №_"_tp);
+        out.number(num(m));
+        out.put(u" (включительно)"_tp);
     }
-    case 9: { // byte 14
-        const int v = byteOf(r, 14);
-        if (v == NoneByte) {
-            out.put(u"НПЦ ничего не скажет"_tp);
-        } else {
-            out.put(u"НПЦ скажет фразу №_"_tp);
-            out.number(num(v));
-        }
-        return;
-    }
-    case 10: { // byte 15
-        const int m = byteOf(r, 14);
-        const int n = byteOf(r, 15);
-        if (m == NoneByte && n == 1) {
-            out.put(u"НПЦ ничего не скажет"_tp);
-        } else if (m == NoneByte) {
-            out.put(u"Байт 14 = 'FF' (НПЦ ничего не скажет), байт 15 должен быть равен '01'!"_tp);
-        } else if (n == 1) {
-            out.put(u"НПЦ скажет только фразу №_"_tp);
-            out.number(num(m));
-        } else if (n == 0) {
-            out.put(u"По умолчанию этот байт должен быть равен '01' !"_tp);
-        } else {
-            out.put(u"НПЦ скажет "_tp);
-            out.number(num(n));
-            out.put(n >= 2 && n <= 4 ? u" фразы"_tp : u" фраз"_tp);
-            out.put(u", после фразы №_"_tp);
-            out.number(num(m));
-            out.put(u" (включительно)"_tp);
-        }
-        return;
-    }
-    case 11: { // byte 16
-        const int v = byteOf(r, 16);
-        if (v == NoneByte) {
-            out.put(u"Данная запись не дает квестов"_tp);
-        } else if (v < QuestCount) {
-            out.put(u"Игрок получает квест №_"_tp);
-            out.number(num(v));
-            out.put(u" <"_tp);
-            rowOrNumber(out, Position::questStartRow(v), v);
-            out.put(u">"_tp);
-        } else {
-            questNumberUnknown(out, v);
-        }
-        return;
-    }
-    case 12: { // byte 17
-        const int v = byteOf(r, 17);
-        if (v == NoneByte) {
-            out.put(u"Данная запись не принимает квестов"_tp);
-        } else if (v < QuestCount) {
-            out.put(u"Квест №_"_tp);
-            out.number(num(v));
-            out.put(u" <"_tp);
-            rowOrNumber(out, Position::questEndRow(v), v);
-            out.put(u">"_tp);
-        } else {
-            questNumberUnknown(out, v);
-        }
-        return;
-    }
-    case 13: { // byte 18
-        const int v = byteOf(r, 18);
-        if (v == NoneByte) {
-            out.put(u"Данная запись не передает управление"_tp);
-        } else if (v <= LastNpc) {
-            out.put(u"Управление передается "_tp);
-            rowOrNumber(out, Position::npcNameRow(v), v);
-            out.put(u" (№_#"_tp);
-            out.number(num(v));
-            out.put(u")"_tp);
-        } else {
-            out.put(u"Запись не передаст управление #"_tp);
-            out.number(num(v));
-            out.put(u" т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)"_tp);
-        }
-        return;
-    }
-    case 14: { // byte 19: inside a record the first record of a file is number 0
-        const int v = byteOf(r, 19);
-        if (v == NoneByte) {
-            out.put(u"Данная запись не передает управление"_tp);
-        } else if (v < RecordCount) {
-            out.put(u"Управление передается на запись №_"_tp);
-            out.number(num(v));
-            out.put(u" (Record #"_tp);
-            out.number(num(v + 1));
-            out.put(u")"_tp);
-        } else {
-            out.put(u"№_"_tp);
-            out.number(num(v));
-            out.put(u" - файл может иметь максимум 50 записей по 32 байта (0-49)"_tp);
-        }
-        return;
-    }
-    case 15: // byte 20
-        out.put(byteOf(r, 20) == 0 ? u"Unknown byte"_tp : u"Данный байт у всех существующих НПЦ = '00'!"_tp);
-        return;
-    case 16: // bytes 21-22
-        trigger(out, r, 21, SetTrigger);
-        return;
-    case 17: { // bytes 23-24
-        const int v = wordOf(r, 23);
-        if (v > LastItem) {
-            out.put(u"№_"_tp);
-            out.number(num(v));
-            out.put(u" <?>"_tp);
-            return;
-        }
-        const TextPair name = Position::itemNameRow(v);
-        if (isIgnoredItem(name)) {
-            out.put(u"НПЦ не пердает игроку ни каких предметов"_tp);
-            return;
-        }
-        out.put(u"При выполнении всех условий предмет №_"_tp);
+}
+
+// byte 16
+template <class Out, class Record>
+void byte16(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 16);
+    if (v == NoneByte) {
+        out.put(u"Данная запись не дает квестов"_tp);
+    } else if (v < QuestCount) {
+        out.put(u"Игрок получает квест №_"_tp);
         out.number(num(v));
         out.put(u" <"_tp);
-        rowOrNumber(out, name, v);
-        out.put(u"> будет передан игроку "_tp);
+        rowOrNumber(out, questStart(v), v);
+        out.put(u">"_tp);
+    } else {
+        questNumberUnknown(out, v);
+    }
+}
+
+// byte 17
+template <class Out, class Record>
+void byte17(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 17);
+    if (v == NoneByte) {
+        out.put(u"Данная запись не принимает квестов"_tp);
+    } else if (v < QuestCount) {
+        out.put(u"Квест №_"_tp);
+        out.number(num(v));
+        out.put(u" <"_tp);
+        rowOrNumber(out, questEnd(v), v);
+        out.put(u">"_tp);
+    } else {
+        questNumberUnknown(out, v);
+    }
+}
+
+// byte 18
+template <class Out, class Record>
+void byte18(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 18);
+    if (v == NoneByte) {
+        out.put(u"Данная запись не передает управление"_tp);
+    } else if (v <= LastNpc) {
+        out.put(u"Управление передается "_tp);
+        rowOrNumber(out, npcName(v), v);
+        out.put(u" (№_#"_tp);
+        out.number(num(v));
+        out.put(u")"_tp);
+    } else {
+        out.put(u"Запись не передаст управление #"_tp);
+        out.number(num(v));
+        out.put(u" т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)"_tp);
+    }
+}
+
+// byte 19: inside a record the first record of a file is number 0
+template <class Out, class Record>
+void byte19(Out& out, const Record& r)
+{
+    const int v = byteAt(r, 19);
+    if (v == NoneByte) {
+        out.put(u"Данная запись не передает управление"_tp);
+    } else if (v < RecordCount) {
+        out.put(u"Управление передается на запись №_"_tp);
+        out.number(num(v));
+        out.put(u" (Record #"_tp);
+        out.number(num(v + 1));
+        out.put(u")"_tp);
+    } else {
+        out.put(u"№_"_tp);
+        out.number(num(v));
+        out.put(u" - файл может иметь максимум 50 записей по 32 байта (0-49)"_tp);
+    }
+}
+
+// byte 20
+template <class Out, class Record>
+void byte20(Out& out, const Record& r)
+{
+    out.put(byteAt(r, 20) == 0 ? u"Unknown byte"_tp : u"Данный байт у всех существующих НПЦ = '00'!"_tp);
+}
+
+// bytes 21-22
+template <class Out, class Record>
+void bytes21_22(Out& out, const Record& r)
+{
+    trigger(out, r, 21, SetTrigger);
+}
+
+// bytes 23-24
+template <class Out, class Record>
+void bytes23_24(Out& out, const Record& r)
+{
+    const int v = wordAt(r, 23);
+    if (v > LastItem) {
+        out.put(u"№_"_tp);
+        out.number(num(v));
+        out.put(u" <?>"_tp);
         return;
     }
-    case 18: // bytes 25-26
+    const ShownRow name = itemName(v);
+    if (name.is(IgnoredItem)) {
+        out.put(u"НПЦ не пердает игроку ни каких предметов"_tp);
+        return;
+    }
+    out.put(u"При выполнении всех условий предмет №_"_tp);
+    out.number(num(v));
+    out.put(u" <"_tp);
+    rowOrNumber(out, name, v);
+    out.put(u"> будет передан игроку "_tp);
+}
+
+// bytes 25-26
+template <class Out, class Record>
+void bytes25_26(Out& out, const Record& r)
+{
         if (wordIsFF(r, 25)) {
             out.put(u"Данная запись не перемещает НПЦ"_tp);
         } else {
             out.put(u"НПЦ переместиться на координаты "_tp);
-            out.number(num(wordOf(r, 25)));
+            out.number(num(wordAt(r, 25)));
         }
-        return;
-    case 19: { // bytes 27-28: a code without a row shows as its number, at most five digits
-        const int v = wordOf(r, 27);
-        codeReading(out, v, Position::actionRow(v), 6);
+}
+
+// bytes 27-28: a code without a row shows as its number, at most five digits
+template <class Out, class Record>
+void bytes27_28(Out& out, const Record& r)
+{
+    const int v = wordAt(r, 27);
+    codeReading(out, v, action(v), 6);
+}
+
+// bytes 29-32
+template <class Out, class Record>
+void bytes29_32(Out& out, const Record& r)
+{
+    bool zero = true;
+    for (int b = 29; b <= 32 && zero; ++b)
+        zero = isZeroByte(r, b);
+    out.put(zero ? u"Unknown bytes"_tp : u"Данные байты у всех существующих НПЦ = '00'!"_tp);
+}
+
+// The readings in the order of Fields; an empty record reads "Bad record" whatever the field.
+template <class Out, class Record>
+void reading(Out& out, int field, const Record& r)
+{
+    if (isAllZero(r)) {
+        out.put(u"Bad record"_tp);
         return;
     }
-    case 20: { // bytes 29-32
-        bool zero = true;
-        for (int b = 29; b <= 32 && zero; ++b)
-            zero = isZeroByte(r, b);
-        out.put(zero ? u"Unknown bytes"_tp : u"Данные байты у всех существующих НПЦ = '00'!"_tp);
-        return;
-    }
-    default:
-        return;
+    switch (field) {
+    case 0: bytes1_2(out, r); return;
+    case 1: bytes3_4(out, r); return;
+    case 2: bytes5_6(out, r); return;
+    case 3: bytes7_8(out, r); return;
+    case 4: byte9(out, r); return;
+    case 5: byte10(out, r); return;
+    case 6: byte11(out, r); return;
+    case 7: byte12(out, r); return;
+    case 8: byte13(out, r); return;
+    case 9: byte14(out, r); return;
+    case 10: byte15(out, r); return;
+    case 11: byte16(out, r); return;
+    case 12: byte17(out, r); return;
+    case 13: byte18(out, r); return;
+    case 14: byte19(out, r); return;
+    case 15: byte20(out, r); return;
+    case 16: bytes21_22(out, r); return;
+    case 17: bytes23_24(out, r); return;
+    case 18: bytes25_26(out, r); return;
+    case 19: bytes27_28(out, r); return;
+    case 20: bytes29_32(out, r); return;
+    default: return;
     }
 }
 
@@ -412,7 +524,7 @@ QString readingString(int field, const Record& record)
 
 QString readingText(int field, const Cells& cells)
 {
-    return readingString(field, CellTexts{cells});
+    return readingString(field, cells);
 }
 
 } // namespace
@@ -437,14 +549,6 @@ QString fieldReading(int fieldIndex, const NpcRecord& record)
     if (fieldIndex < 0 || fieldIndex >= FieldCount)
         return QString();
     return readingString(fieldIndex, record);
-}
-
-bool recordIsAllZero(const Cells& cells)
-{
-    for (const QString& c : cells)
-        if (c.size() != 2 || c[0] != u'0' || c[1] != u'0')
-            return false;
-    return true;
 }
 
 QString Info_For_Bytes_1_2(const Cells& cells) { return readingText(0, cells); }

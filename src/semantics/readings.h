@@ -10,8 +10,8 @@
 // The one-line reading of a field's value in the current record, for L_Info_User. Each
 // reading is a pure function of the 32 cell texts of the shown record (cells of two
 // upper-case hexadecimal digits, as the window holds them), or of the same record's bytes;
-// an all-zero record reads "Bad record". The speech step of byte 14 belongs to the window,
-// not to the reading.
+// an all-zero record (isAllZero) reads "Bad record". The speech step of byte 14 belongs to
+// the window, not to the reading.
 
 QString Info_For_Bytes_1_2(const Cells& cells);
 QString Info_For_Bytes_3_4(const Cells& cells);
@@ -44,9 +44,6 @@ QString fieldReading(int fieldIndex, const NpcRecord& record);
 void writeFieldReading(Utf8Text& out, int fieldIndex, const NpcRecord& record);
 void writeFieldReading(Utf16Text& out, int fieldIndex, const NpcRecord& record);
 void writeFieldReading(JsonText& out, int fieldIndex, const NpcRecord& record);
-
-// Record_Exsist: all 32 cells show "00". The empty cells of Buka record 50 do not.
-bool recordIsAllZero(const Cells& cells);
 
 // The text shown for an all-zero record.
 inline const QString BadRecordText = QStringLiteral("Bad record");

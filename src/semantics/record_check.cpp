@@ -1,26 +1,90 @@
 #include "semantics/record_check.h"
 
 #include "semantics/field_table.h"
+#include "tables/facts.h"
+#include "tables/npc_names.h"
+#include "tables/quests.h"
+
+#include <iterator>
 
 namespace {
 
 constexpr int NoneByte = 0xFF;
 constexpr int NoneWord = 0xFFFF;
 
-bool inRange(int v, int low, int high)
+constexpr bool inRange(int v, int low, int high)
 {
     return v >= low && v <= high;
 }
 
-bool questOutOfRange(int v)
+// A number that names nothing in a table of `count` rows, short of the "none" value.
+constexpr bool pastTable(int v, int count, int none)
 {
-    return inRange(v, 30, 254);
+    return inRange(v, count, none - 1);
 }
 
-bool triggerOutOfRange(int v)
+// One rule per field: whether the field's value (at its first byte b) is unusable. No rule:
+// every value has a use.
+using Rule = bool (*)(const NpcRecord& r, int b, FileKind kind);
+
+bool triggerRule(const NpcRecord& r, int b, FileKind)
 {
-    return inRange(v, 500, NoneWord - 1);
+    return pastTable(wordAt(r, b), Position::FactCount, NoneWord);
 }
+
+bool questRule(const NpcRecord& r, int b, FileKind)
+{
+    return pastTable(byteAt(r, b), Position::QuestCount, NoneByte);
+}
+
+// In the order of Fields.
+constexpr Rule Rules[] = {
+    // Bytes 01-02: how the record fires, 00 00, 02 00 or 04 00
+    [](const NpcRecord& r, int b, FileKind) {
+        const int v = wordAt(r, b);
+        return v != 0 && v != 2 && v != 4;
+    },
+    nullptr,     // Bytes 03-04
+    triggerRule, // Bytes 05-06
+    triggerRule, // Bytes 07-08
+    // Byte 09: a quest, or "quest q not started" (100 + q) and "quest q done" (200 + q)
+    [](const NpcRecord& r, int b, FileKind kind) {
+        const int v = byteAt(r, b);
+        return questRule(r, b, kind) && !inRange(v, 100, 100 + Position::QuestCount - 1)
+               && !inRange(v, 200, 200 + Position::QuestCount - 1);
+    },
+    // Byte 10: a first day of FF never comes
+    [](const NpcRecord& r, int b, FileKind) { return byteAt(r, b) == NoneByte; },
+    // Byte 11: a last day of 00 has passed before the game starts
+    [](const NpcRecord& r, int b, FileKind) { return byteAt(r, b) == 0; },
+    nullptr, // Byte 12
+    // Byte 13: leadership up to 100
+    [](const NpcRecord& r, int b, FileKind) { return inRange(byteAt(r, b), 101, 254); },
+    nullptr, // Byte 14
+    // Byte 15: one phrase when byte 14 says nothing, at least one otherwise
+    [](const NpcRecord& r, int b, FileKind) {
+        return byteAt(r, 14) == NoneByte ? byteAt(r, b) != 1 : byteAt(r, b) == 0;
+    },
+    questRule, // Byte 16
+    questRule, // Byte 17
+    // Byte 18: a character
+    [](const NpcRecord& r, int b, FileKind) { return pastTable(byteAt(r, b), Position::NpcNameCount, NoneByte); },
+    // Byte 19: a record of the file
+    [](const NpcRecord& r, int b, FileKind) { return pastTable(byteAt(r, b), npc::RecordCount, NoneByte); },
+    // Byte 20: always 00
+    [](const NpcRecord& r, int b, FileKind) { return byteAt(r, b) != 0; },
+    triggerRule, // Bytes 21-22
+    nullptr,     // Bytes 23-24
+    nullptr,     // Bytes 25-26
+    nullptr,     // Bytes 27-28
+    // Bytes 29-32: all 00; in a Buka file they are the next record's first four bytes
+    [](const NpcRecord& r, int b, FileKind kind) {
+        return kind == FileKind::Ja2Ub
+               && (byteAt(r, b) != 0 || byteAt(r, b + 1) != 0 || byteAt(r, b + 2) != 0
+                   || byteAt(r, b + 3) != 0);
+    },
+};
+static_assert(std::size(Rules) == FieldCount);
 
 } // namespace
 
@@ -32,65 +96,11 @@ QList<int> unusableFields(const Cells& cells, FileKind kind)
 QList<int> unusableFields(const NpcRecord& record, FileKind kind)
 {
     QList<int> found;
-    if (record.presentBytesZero())
+    if (record.presentBytesZero()) // empty; the short record of a Buka file by its 28 bytes
         return found;
-
-    const auto byteOf = [&](int b) { return record.byte(b); };
-    const auto wordOf = [&](int b) { return record.word(b); };
-
     for (int i = 0; i < FieldCount; ++i) {
-        const Field& field = Fields[static_cast<size_t>(i)];
-        const int b = field.firstCell;
-        bool unusable = false;
-        switch (b) {
-        case 1: {
-            const int v = wordOf(b);
-            unusable = v != 0 && v != 2 && v != 4;
-            break;
-        }
-        case 5:
-        case 7:
-        case 21:
-            unusable = triggerOutOfRange(wordOf(b));
-            break;
-        case 9: {
-            const int v = byteOf(b);
-            unusable = questOutOfRange(v) && !inRange(v, 100, 129) && !inRange(v, 200, 229);
-            break;
-        }
-        case 10:
-            unusable = byteOf(b) == NoneByte;
-            break;
-        case 11:
-            unusable = byteOf(b) == 0;
-            break;
-        case 13:
-            unusable = inRange(byteOf(b), 101, 254);
-            break;
-        case 15:
-            unusable = byteOf(14) == NoneByte ? byteOf(b) != 1 : byteOf(b) == 0;
-            break;
-        case 16:
-        case 17:
-            unusable = questOutOfRange(byteOf(b));
-            break;
-        case 18:
-            unusable = inRange(byteOf(b), 170, 254);
-            break;
-        case 19:
-            unusable = inRange(byteOf(b), 50, 254);
-            break;
-        case 20:
-            unusable = byteOf(b) != 0;
-            break;
-        case 29:
-            unusable = kind == FileKind::Ja2Ub
-                       && (byteOf(29) != 0 || byteOf(30) != 0 || byteOf(31) != 0 || byteOf(32) != 0);
-            break;
-        default: // bytes 3-4, 12, 14, 23-24, 25-26, 27-28: every value has a use
-            break;
-        }
-        if (unusable)
+        const Rule rule = Rules[i];
+        if (rule && rule(record, Fields[static_cast<size_t>(i)].firstCell, kind))
             found.append(i);
     }
     return found;

@@ -61,7 +61,7 @@ void joinedBytes(Utf8Text& out, const NpcRecord& record, int first, int last)
     const int count = last - first + 1;
     char* at = out.open(3 * count + 1);
     for (int b = first; b <= last; ++b) {
-        std::memcpy(at, HexAndSpace.data() + 4 * record.byte(b), 4); // the fourth byte is overwritten next
+        std::memcpy(at, HexAndSpace.data() + 4 * byteAt(record, b), 4); // the fourth byte is overwritten next
         at += 3;
     }
     out.commit(3 * count - 1);
@@ -186,7 +186,7 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
             Utf8Text& plain = out.plainOutput();
             char* at = plain.open(2 * record.size + 2);
             for (int b = 1; b <= record.size; ++b, at += 2)
-                std::memcpy(at, HexAndSpace.data() + 4 * record.byte(b), 2);
+                std::memcpy(at, HexAndSpace.data() + 4 * byteAt(record, b), 2);
             plain.commit(2 * record.size);
         });
         json.key("fields");
@@ -205,7 +205,7 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
                     char* const start = at;
                     at = copied(at, beforeBytes);
                     for (int b = field.firstCell; b <= field.lastCell(); ++b, at += 3)
-                        std::memcpy(at, HexAndSpace.data() + 4 * record.byte(b), 3);
+                        std::memcpy(at, HexAndSpace.data() + 4 * byteAt(record, b), 3);
                     at = copied(at - 1, afterBytes); // over the last byte's space
                     out.commit(at - start);
 
@@ -214,8 +214,8 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
 
                     out.ascii(pieces->afterReading());
                     switch (field.width) {
-                    case FieldWidth::Byte: out.number(static_cast<unsigned>(record.byte(field.firstCell))); break;
-                    case FieldWidth::Word: out.number(static_cast<unsigned>(record.word(field.firstCell))); break;
+                    case FieldWidth::Byte: out.number(static_cast<unsigned>(byteAt(record, field.firstCell))); break;
+                    case FieldWidth::Word: out.number(static_cast<unsigned>(wordAt(record, field.firstCell))); break;
                     case FieldWidth::Bytes4: out.ascii("null"); break;
                     }
                 }

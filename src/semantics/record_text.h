@@ -20,6 +20,6 @@ QString fieldBytesText(const Field& field, const Cells& cells);
 // none for bytes 29-32, which are never read as a number.
 std::optional<int> fieldNumber(const Field& field, const Cells& cells);
 
-// Record 50 of a Buka document has only 28 bytes; the window shows "Record no exist" for it.
-bool isShortRecord(FileKind kind, int record);
+// The window shows this for a record that is not complete: the short record 50 of a Buka
+// document (isShortRecord).
 inline const QString NoRecordText = QStringLiteral("Record no exist");

@@ -1,8 +1,6 @@
 #include "speech/edt.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
@@ -44,13 +42,11 @@ EdtMessage readEdtMessage(const QString& path, int message, int speechKind)
     }
 
     // A file that is not there holds no message; it is not created.
-    if (!QFileInfo::exists(path)) {
-        result.status = EdtStatus::NotInFile;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = EdtStatus::ReadError;
+    RegularFile file(path);
+    if (!file.isOpen()) {
+        result.fault = file.fault();
+        result.errorString = file.errorString();
+        result.status = file.fault() == FileFault::NoSuchFile ? EdtStatus::NotInFile : EdtStatus::ReadError;
         return result;
     }
 
@@ -58,6 +54,7 @@ EdtMessage readEdtMessage(const QString& path, int message, int speechKind)
     // every later one from n*S, the last byte of the message before it.
     const qint64 size = speechMessageSize(speechKind);
     const qint64 fileLength = file.size();
+    result.fileSize = fileLength;
     const qint64 end = qint64(message) * size + size;
     const qint64 start = message == 0 ? 1 : end - size;
     if (fileLength < end) {
@@ -67,16 +64,15 @@ EdtMessage readEdtMessage(const QString& path, int message, int speechKind)
 
     // A zero byte looks two bytes ahead, which may reach past the message's end.
     const qint64 readEnd = qMin(end + 2, fileLength);
-    if (!file.seek(start - 1)) {
+    QByteArray bytes;
+    if (!file.readAt(start - 1, readEnd - start + 1, bytes)) {
+        result.fault = file.fault();
+        result.errorString = file.errorString();
         result.status = EdtStatus::ReadError;
         return result;
     }
-    const QByteArray bytes = file.read(readEnd - start + 1);
-    if (bytes.size() != readEnd - start + 1) {
-        result.status = EdtStatus::ReadError;
-        return result;
-    }
-    const auto byteAt = [&](qint64 p) { return static_cast<unsigned char>(bytes[p - start]); };
+    const char* data = bytes.constData();
+    const auto byteAt = [&](qint64 p) { return static_cast<unsigned char>(data[p - start]); };
 
     const auto& chars = codePage();
     QString text;

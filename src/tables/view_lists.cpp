@@ -6,6 +6,7 @@
 #include "tables/items.h"
 #include "tables/npc_names.h"
 #include "tables/quests.h"
+#include "tables/table_texts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,36 +14,52 @@ namespace {
 
 // The two code lists are fixed texts of their own, not built from the code tables: "(0Е)"
 // carries a Cyrillic Е, the last input line shows the approach code 19 in decimal, and the
-// last action line shows "(00 00)" for the code 65528.
-constexpr const char16_t* kInputCodeLines[] = {
-    u"(00) Любое стандартное воздействие",
-    u"(01) Игрок говорит дружески",
-    u"(02) Игрок говорит прямо",
-    u"(03) Игрок угрожает НПЦ",
-    u"(04) Игрок хочет нанять НПЦ",
-    u"(06) НПЦ получает\\имеет предмет от наемника\\НПЦ",
-    u"(0A) Запись получила управление от другой записи\\НПЦ",
-    u"(0D) Игрок пытается говорить с НПЦ (враждебным)",
-    u"(0Е) Игрок виден и НПЦ враждебен (НПЦ сам вступает в разговор)",
-    u"(19) Игрок пытается говорить с НПЦ (дружеским) во время боя",
+// last action line shows "(00 00)" for the code 65528. Translations give the true bytes.
+constexpr const char* kInputCodeLines[] = {
+    QT_TRANSLATE_NOOP("ViewLists", "(00) Любое стандартное воздействие"),
+    QT_TRANSLATE_NOOP("ViewLists", "(01) Игрок говорит дружески"),
+    QT_TRANSLATE_NOOP("ViewLists", "(02) Игрок говорит прямо"),
+    QT_TRANSLATE_NOOP("ViewLists", "(03) Игрок угрожает НПЦ"),
+    QT_TRANSLATE_NOOP("ViewLists", "(04) Игрок хочет нанять НПЦ"),
+    QT_TRANSLATE_NOOP("ViewLists", "(06) НПЦ получает\\имеет предмет от наемника\\НПЦ"),
+    QT_TRANSLATE_NOOP("ViewLists", "(0A) Запись получила управление от другой записи\\НПЦ"),
+    QT_TRANSLATE_NOOP("ViewLists", "(0D) Игрок пытается говорить с НПЦ (враждебным)"),
+    //: Approach code 14, bytes 0E (the source has a Cyrillic Е in it)
+    QT_TRANSLATE_NOOP("ViewLists", "(0Е) Игрок виден и НПЦ враждебен (НПЦ сам вступает в разговор)"),
+    //: Approach code 19, byte 13 (the source shows the code in decimal)
+    QT_TRANSLATE_NOOP("ViewLists", "(19) Игрок пытается говорить с НПЦ (дружеским) во время боя"),
 };
 
-constexpr const char16_t* kActionCodeLines[] = {
-    u"(00 00) Стандартная реакция на данное воздействие",
-    u"(01 00) НПЦ возвращает предмет переданный наемником",
-    u"(04 00) НПЦ вступает в отряд (бесплатно)",
-    u"(15 00) НПЦ вступает в бой (и уже до этого был враждебен)",
-    u"(16 00) НПЦ вступает в бой (и становиться враждебен)",
-    u"(17 00) НПЦ вступает в отряд (за деньги)",
-    u"(18 00) НПЦ прекращает разговор и диалоговое окно закрывается",
-    u"(00 00) НПЦ перемещается",
+constexpr const char* kActionCodeLines[] = {
+    QT_TRANSLATE_NOOP("ViewLists", "(00 00) Стандартная реакция на данное воздействие"),
+    QT_TRANSLATE_NOOP("ViewLists", "(01 00) НПЦ возвращает предмет переданный наемником"),
+    QT_TRANSLATE_NOOP("ViewLists", "(04 00) НПЦ вступает в отряд (бесплатно)"),
+    QT_TRANSLATE_NOOP("ViewLists", "(15 00) НПЦ вступает в бой (и уже до этого был враждебен)"),
+    QT_TRANSLATE_NOOP("ViewLists", "(16 00) НПЦ вступает в бой (и становиться враждебен)"),
+    QT_TRANSLATE_NOOP("ViewLists", "(17 00) НПЦ вступает в отряд (за деньги)"),
+    QT_TRANSLATE_NOOP("ViewLists", "(18 00) НПЦ прекращает разговор и диалоговое окно закрывается"),
+    //: Action code 65528, bytes F8 FF (the source shows 00 00)
+    QT_TRANSLATE_NOOP("ViewLists", "(00 00) НПЦ перемещается"),
 };
 
-QStringList fixedLines(const char16_t* const* first, const char16_t* const* last)
+const Position::TableTexts& inputCodeLines()
+{
+    static const Position::TableTexts lines("ViewLists", kInputCodeLines);
+    return lines;
+}
+
+const Position::TableTexts& actionCodeLines()
+{
+    static const Position::TableTexts lines("ViewLists", kActionCodeLines);
+    return lines;
+}
+
+QStringList fixedLines(const Position::TableTexts& texts)
 {
     QStringList lines;
-    for (auto line = first; line != last; ++line)
-        lines.append(QString::fromUtf16(*line));
+    lines.reserve(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        lines.append(texts.text(i));
     return lines;
 }
 
@@ -75,19 +92,19 @@ QStringList viewListLines(ViewList list)
 {
     switch (list) {
     case ViewList::ActionCodes:
-        return fixedLines(std::begin(kActionCodeLines), std::end(kActionCodeLines));
+        return fixedLines(actionCodeLines());
     case ViewList::InputCodes:
-        return fixedLines(std::begin(kInputCodeLines), std::end(kInputCodeLines));
+        return fixedLines(inputCodeLines());
     case ViewList::Items:
-        return numberedLines(350, ByteForm::LowHigh, Position::ItemNameOf);
+        return numberedLines(Position::ItemCount - 1, ByteForm::LowHigh, Position::ItemNameOf);
     case ViewList::NpcNames:
-        return numberedLines(169, ByteForm::OneByte, Position::NpcNameOf);
+        return numberedLines(Position::NpcNameCount - 1, ByteForm::OneByte, Position::NpcNameOf);
     case ViewList::QuestsGive:
-        return numberedLines(29, ByteForm::OneByte, Position::QuestStartText);
+        return numberedLines(Position::QuestCount - 1, ByteForm::OneByte, Position::QuestStartText);
     case ViewList::QuestsTake:
-        return numberedLines(29, ByteForm::OneByte, Position::QuestEndText);
+        return numberedLines(Position::QuestCount - 1, ByteForm::OneByte, Position::QuestEndText);
     case ViewList::Trigers:
-        return numberedLines(499, ByteForm::LowHigh, Position::FactText, true);
+        return numberedLines(Position::FactCount - 1, ByteForm::LowHigh, Position::FactText, true);
     }
     return {};
 }

@@ -17,8 +17,6 @@ using namespace testing_npc;
 
 namespace {
 
-const QByteArray Header("\x39\x00\x35\x00", 4);
-
 class Convert : public ToolTest {};
 
 TEST_F(Convert, Ja2UbToBukaAndBackInPlaceLosesOnlyTheLastFourBytes)
@@ -29,7 +27,7 @@ TEST_F(Convert, Ja2UbToBukaAndBackInPlaceLosesOnlyTheLastFourBytes)
     const ToolRun toBuka = runTool({u"convert"_s, npc, u"--to"_s, u"buka"_s});
     EXPECT_EQ(toBuka.exitCode, 0) << toBuka.err;
     EXPECT_EQ(toBuka.out, QString());
-    EXPECT_EQ(readFile(npc), Header + original.left(1596));
+    EXPECT_EQ(readFile(npc), BukaHeader + original.left(1596));
     EXPECT_EQ(runTool({u"info"_s, npc}).out.left(26), u"Type: Агония Власти. Recor"_s);
 
     // Every record moves four bytes forward; the short record becomes a full one ending in zeros.
@@ -94,18 +92,6 @@ TEST_F(Convert, WritesNothingOnError)
     EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files).size(), 3);
 }
 
-// Bytes 1..32 of a record that fires and whose every value the game can use.
-std::vector<std::pair<int, int>> cleanRecord()
-{
-    const int bytes[32] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF,
-                           0x01, 0x00, 0x0C, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF,
-                           0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    std::vector<std::pair<int, int>> record;
-    for (int b = 1; b <= 32; ++b)
-        record.emplace_back(b, bytes[b - 1]);
-    return record;
-}
-
 // Writes the record's bytes, then the changes, at `offset` of the file.
 void putRecord(QByteArray& bytes, int offset, std::vector<std::pair<int, int>> changes, int length = 32)
 {
@@ -166,7 +152,7 @@ TEST_F(Check, AFaultyFileGivesOneLinePerFindingAndOne)
 
 TEST_F(Check, BukaFilesSkipTheFourLastBytesButJudgeTheShortRecord)
 {
-    QByteArray bytes = Header + QByteArray(1596, '\0');
+    QByteArray bytes = BukaHeader + QByteArray(1596, '\0');
     putRecord(bytes, 4, {{29, 0x02}, {31, 0x5E}}); // what would be record 2's first bytes
     putRecord(bytes, 4 + 49 * 32, {{11, 0x00}}, 28);
     const QString buka = file(u"buka.npc"_s, bytes);
@@ -175,7 +161,7 @@ TEST_F(Check, BukaFilesSkipTheFourLastBytesButJudgeTheShortRecord)
     EXPECT_EQ(run.outLines(), QStringList{buka + u": Record #50: Byte 11: Данная запись не сработает никогда!"_s});
 
     // A Buka file whose short record is all zero is clean.
-    QByteArray empty = Header + QByteArray(1596, '\0');
+    QByteArray empty = BukaHeader + QByteArray(1596, '\0');
     putRecord(empty, 4, {});
     EXPECT_EQ(runTool({u"check"_s, file(u"empty.npc"_s, empty)}).exitCode, 0);
 }

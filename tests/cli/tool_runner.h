@@ -2,15 +2,18 @@
 
 // Runs the corvane-tool executable and collects what it prints.
 
+#include "support/qstring_print.h"
 #include "support/npc_bytes.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 struct ToolRun {
@@ -31,12 +34,37 @@ struct ToolRun {
     }
 };
 
-inline ToolRun runTool(const QStringList& arguments)
+// How a run of the tool differs from a plain one.
+struct ToolRunOptions {
+    QStringList environment;               // "NAME=value" each, added to the environment
+    QByteArray input;                      // written to its standard input
+    std::function<void()> childSetup;      // run in the child before the tool starts
+    QString standardOutputFile;            // where its standard output goes, when named
+    QString program;                       // the tool itself when empty
+};
+
+// The tool runs without the variables that choose its language (so in Russian, whatever the
+// locale of the machine running the tests), plus the options' environment.
+inline ToolRun runToolWithOptions(const QStringList& arguments, const ToolRunOptions& options)
 {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name == u"LANG" || name == u"LANGUAGE" || name == u"CORVANE_LANG" || name.startsWith(u"LC_"))
+            env.remove(name);
+    for (const QString& entry : options.environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     QProcess process;
-    process.setProgram(QStringLiteral(CORVANE_TOOL_PATH));
+    process.setProgram(options.program.isEmpty() ? QStringLiteral(CORVANE_TOOL_PATH) : options.program);
     process.setArguments(arguments);
+    process.setProcessEnvironment(env);
+    if (options.childSetup)
+        process.setChildProcessModifier(options.childSetup);
+    if (!options.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(options.standardOutputFile);
     process.start();
+    if (!options.input.isEmpty())
+        process.write(options.input);
+    process.closeWriteChannel();
     ToolRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "corvane-tool did not finish: " << process.errorString().toStdString();
@@ -50,10 +78,11 @@ inline ToolRun runTool(const QStringList& arguments)
     return run;
 }
 
-// Test messages and gtest's values show QStrings as UTF-8.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
+inline ToolRun runTool(const QStringList& arguments, const QStringList& environment = {})
 {
-    return os << text.toStdString();
+    ToolRunOptions options;
+    options.environment = environment;
+    return runToolWithOptions(arguments, options);
 }
 
 // A test that runs the tool on files in its own temporary folder.

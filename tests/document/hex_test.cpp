@@ -81,7 +81,7 @@ TEST(ErrorText, EightCodesAndNothingElse)
         Position::ErrorText(t);
         EXPECT_EQ(t, text) << qPrintable(code);
     }
-    EXPECT_EQ(Position::errorText(8), u"Ошибка во время сохранения файла"_s);
+    EXPECT_EQ(Position::errorText(Position::ErrorCode::SaveFailed), u"Ошибка во время сохранения файла"_s);
 }
 
 } // namespace

@@ -195,8 +195,8 @@ TEST_F(NpcFileOnDisk, WriteReplacesALongerFileWithExactly1600Bytes)
 {
     const QString p = path(u"long.npc"_s);
     ASSERT_TRUE(writeFile(p, QByteArray(5000, 'x')));
-    QString why;
-    EXPECT_TRUE(writeNpcFile(p, patternedFile(), &why)) << qPrintable(why);
+    const WriteResult written = writeNpcFile(p, patternedFile());
+    EXPECT_TRUE(written.ok()) << qPrintable(written.errorString);
     EXPECT_EQ(readFile(p), patternedFile());
 }
 
@@ -210,14 +210,14 @@ TEST_F(NpcFileOnDisk, AFailedWriteReportsAndLeavesTheOldFileWhole)
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.npc"_s));
 
     for (const QString& target : {underAFile, aDirectory}) {
-        QString why;
-        EXPECT_FALSE(writeNpcFile(target, bukaFile(), &why)) << qPrintable(target);
-        EXPECT_FALSE(why.isEmpty());
+        const WriteResult written = writeNpcFile(target, bukaFile());
+        EXPECT_FALSE(written.ok()) << qPrintable(target);
+        EXPECT_FALSE(written.errorString.isEmpty());
     }
     EXPECT_EQ(readFile(regular), patternedFile());
     EXPECT_TRUE(QFileInfo(aDirectory).isDir());
     // A buffer of the wrong size is never written.
-    EXPECT_FALSE(writeNpcFile(regular, QByteArray(10, 'x')));
+    EXPECT_FALSE(writeNpcFile(regular, QByteArray(10, 'x')).ok());
     EXPECT_EQ(readFile(regular), patternedFile());
 }
 

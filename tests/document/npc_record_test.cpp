@@ -31,9 +31,9 @@ TEST(NpcFileView, RecordsAreTheDocumentsCellsAsNumbers)
                 ASSERT_EQ(record.size, document.slot(n).size() / 2) << seed << " record " << n;
                 for (int b = 1; b <= npc::RecordBytes; ++b) {
                     if (b <= record.size)
-                        ASSERT_EQ(record.byte(b), Position::hexPairValue(cells[size_t(b - 1)])) << n << ' ' << b;
+                        ASSERT_EQ(byteAt(record, b), Position::hexPairValue(cells[size_t(b - 1)])) << n << ' ' << b;
                     else
-                        ASSERT_EQ(record.byte(b), 0);
+                        ASSERT_EQ(byteAt(record, b), 0);
                 }
                 const NpcRecord fromCells = recordOfCells(cells);
                 EXPECT_EQ(fromCells.size, record.size);
@@ -47,22 +47,22 @@ TEST(NpcFileView, RecordsAreTheDocumentsCellsAsNumbers)
 TEST(NpcRecord, OnlyThirtyTwoZeroBytesAreTheEmptyRecord)
 {
     NpcRecord zero;
-    EXPECT_TRUE(zero.allZero());
+    EXPECT_TRUE(isAllZero(zero));
     EXPECT_TRUE(zero.presentBytesZero());
     for (int b = 1; b <= npc::RecordBytes; ++b) {
         NpcRecord one;
         one.data[size_t(b - 1)] = 1;
-        EXPECT_FALSE(one.allZero()) << b;
+        EXPECT_FALSE(isAllZero(one)) << b;
         EXPECT_FALSE(one.presentBytesZero()) << b;
     }
     NpcRecord shortZero;
     shortZero.size = npc::ShortRecordBytes;
-    EXPECT_FALSE(shortZero.allZero());
+    EXPECT_FALSE(isAllZero(shortZero));
     EXPECT_TRUE(shortZero.presentBytesZero());
     NpcRecord words;
     words.data[2] = 0x5E;
     words.data[3] = 0x01;
-    EXPECT_EQ(words.word(3), 350);
+    EXPECT_EQ(wordAt(words, 3), 350);
 }
 
 TEST(CellsOfRecord, AreTheDocumentsTextCutInPairsWhateverItHolds)

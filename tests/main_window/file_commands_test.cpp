@@ -1,9 +1,17 @@
+#include "support/child_process.h"
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -40,7 +48,7 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
     EXPECT_TRUE(corvane.nSave_Enabled);
     EXPECT_TRUE(corvane.nSaveas_Enabled);
     EXPECT_FALSE(corvane.nEdit_Enabled);
-    EXPECT_TRUE(corvane.Check_Enabled);
+    EXPECT_TRUE(corvane.speech.Check_Enabled);
 }
 
 TEST_F(OpenFile, CancelAfterASizeMessageChangesNothing)
@@ -86,14 +94,14 @@ TEST_F(OpenFile, OpeningWhileARecordIsShownStartsFromPositionZero)
     open(writeNpc(u"a.npc"_s, patternedFile()));
     corvane.setSlider(7);
     corvane.cellClick(3);
-    ASSERT_EQ(corvane.SelectionFlag, u"1"_s);
+    ASSERT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Set);
     const QByteArray other = fileWithRecord(7, {{1, 0xAB}});
     open(writeNpc(u"b.npc"_s, other));
 
     EXPECT_EQ(corvane.Slider, 0);
     EXPECT_EQ(corvane.L_NLine, u"Record #0"_s);
-    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
-    EXPECT_TRUE(corvane.SelectionFlag.isEmpty());
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
+    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Clear);
     EXPECT_EQ(colors(), QString(32, u'.'));
     for (int c = 1; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
@@ -108,10 +116,7 @@ TEST_F(OpenFile, AFileThatVanishesAfterTheDialogKeepsTheOpenDocument)
     open(first);
     corvane.setSlider(2);
     open(path(u"gone.npc"_s));
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время чтения файла"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Ошибка во время чтения файла"_s)));
     EXPECT_EQ(corvane.SBar_2, first);
     EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
     EXPECT_EQ(corvane.Slider, 2);
@@ -124,7 +129,7 @@ using SaveStep = CorvaneFixture;
 void editFirstByte(Corvane& c, const QString& value)
 {
     c.setSlider(1);
-    c.cells[0].text = value;
+    c.grid.cells[0].text = value;
     c.setSlider(2);
 }
 
@@ -137,10 +142,7 @@ TEST_F(SaveStep, NewAsksOnAChangedDocumentAndNoDiscardsTheChanges)
     platform.messageAnswers.push_back(MessageAnswer::No);
     corvane.nNew_Click();
 
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
-    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + p + u"?"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + p + u"?"_s)));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(corvane.Document.NpcFile, QString(3200, u'0'));
     EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
@@ -175,7 +177,7 @@ TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
     for (auto command : {&Corvane::nOpen_Click, &Corvane::nNew_Click}) {
         platform.messageAnswers.push_back(MessageAnswer::Cancel);
         (corvane.*command)();
-        EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+        EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     }
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
@@ -211,7 +213,7 @@ TEST_F(SaveStep, SaveOnANewDocumentAsksForANameAndNamesTheCharacter)
     EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - SAVE AS..."_s);
     EXPECT_EQ(platform.saveRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
-    EXPECT_EQ(corvane.PendingAction, u"OK$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Ok);
     EXPECT_EQ(corvane.SBar_2, target);
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s));
     EXPECT_EQ(readFile(target), QByteArray(1600, '\0'));
@@ -222,7 +224,9 @@ TEST_F(SaveStep, SaveRewritesAnUnchangedFileAndSaveAsReplacesALongerOne)
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     ASSERT_TRUE(writeFile(p, QByteArray(1600, 'z'))); // changed behind our back
+    platform.messageAnswers.push_back(MessageAnswer::Yes); // replace it all the same
     corvane.nSave_Click();
+    EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.saveRequests.isEmpty());
     EXPECT_EQ(readFile(p), patternedFile());
 
@@ -257,7 +261,7 @@ TEST_F(SaveStep, CancelledSaveAsWritesNothing)
     editFirstByte(corvane, u"EE"_s);
     platform.saveAnswers.push_back(FakePlatform::cancelled());
     corvane.nSaveas_Click();
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
@@ -272,11 +276,8 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     // Root ignores file modes: a target under a regular file cannot be written by anyone.
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     corvane.nSaveas_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время сохранения файла"_s)));
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
@@ -287,9 +288,32 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
     corvane.nNew_Click();
-    EXPECT_EQ(corvane.PendingAction, u"ERROR$"_s);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_EQ(corvane.SBar_2, p);
+}
+
+TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    // In a child whose file size limit stops the write, as a full disk would.
+    testing_child::ChildLimits limits;
+    limits.fileSizeLimit = 1000;
+    const testing_child::ChildExit exit = testing_child::runInChild(
+        [&] {
+            corvane.nSave_Click();
+            const bool reported = platform.messages.size() == 1
+                                  && platform.messages[0].icon == MessageIcon::Critical
+                                  && platform.messages[0].text == u"Ошибка во время сохранения файла"_s;
+            return reported && corvane.PendingAction == PendingAction::Error && corvane.Document.hasUnsavedChanges() ? 0 : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited) << "signal " << exit.signal;
+    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
 }
 
 TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)
@@ -314,10 +338,222 @@ TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)
 TEST_F(SaveStep, ExitAndEscapeAskTheWindowToClose)
 {
     int unloads = 0;
-    platform.onClose = [&] { ++unloads; corvane.Form_Unload(); };
+    windows.onClose = [&] { ++unloads; corvane.Form_Unload(); };
     corvane.nExit_Click();
     corvane.ComExit_Click();
     EXPECT_EQ(unloads, 2);
+}
+
+// Another program writes the document's file while it is open.
+class ChangedOnDisk : public CorvaneFixture {
+protected:
+    QString p;
+    const QByteArray theirs = QByteArray(1600, 'z');
+
+    void SetUp() override
+    {
+        p = writeNpc(u"a.npc"_s, patternedFile());
+        open(p);
+        editFirstByte(corvane, u"EE"_s);
+    }
+
+    QByteArray ours() const { return hexToBytes(corvane.Document.NpcFile); }
+
+    void expectQuestion(qsizetype index = 0, QString file = {}) const
+    {
+        if (file.isEmpty())
+            file = p;
+        ASSERT_GT(platform.messages.size(), index);
+        const RecordedMessage& m = platform.messages[index];
+        EXPECT_EQ(m.icon, MessageIcon::Question);
+        EXPECT_EQ(m.title, u"CORVANE"_s);
+        EXPECT_EQ(m.buttons, MessageButtons::YesNo);
+        EXPECT_TRUE(m.text.contains(file)) << qPrintable(m.text);
+    }
+};
+
+TEST_F(ChangedOnDisk, SaveAsksAndNoLeavesTheirFileAndOurChanges)
+{
+    ASSERT_TRUE(writeFile(p, theirs));
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    corvane.nSave_Click();
+    expectQuestion();
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
+    EXPECT_EQ(corvane.SaveState, SaveState::NotSaved);
+    EXPECT_EQ(readFile(p), theirs);
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_TRUE(platform.saveRequests.isEmpty());
+}
+
+TEST_F(ChangedOnDisk, YesReplacesTheirFileAndTheNextSaveDoesNotAskAgain)
+{
+    ASSERT_TRUE(writeFile(p, theirs));
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    corvane.nSave_Click();
+    expectQuestion();
+    EXPECT_EQ(corvane.PendingAction, PendingAction::Ok);
+    EXPECT_EQ(readFile(p), ours());
+    EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+
+    // What we wrote is what the file holds now: saving again asks nothing.
+    editFirstByte(corvane, u"DD"_s);
+    corvane.nSave_Click();
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(readFile(p), ours());
+}
+
+TEST_F(ChangedOnDisk, TheSameBytesWrittenAgainDoNotCount)
+{
+    ASSERT_TRUE(writeFile(p, QByteArray(1600, 'x')));
+    ASSERT_TRUE(writeFile(p, patternedFile()));
+    corvane.nSave_Click();
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(readFile(p), ours());
+}
+
+TEST_F(ChangedOnDisk, TheSavePromptOfNewOpenAndExitAsksTooAndNoStopsTheCommand)
+{
+    const QString other = writeNpc(u"b.npc"_s, bukaFile());
+    struct Case { const char* command; std::function<void()> run; };
+    const Case cases[] = {
+        {"new", [&] { corvane.nNew_Click(); }},
+        {"open", [&] { open(other); }},
+        {"exit", [&] { EXPECT_TRUE(corvane.Form_Unload()); }},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        ASSERT_TRUE(writeFile(p, theirs));
+        platform.messageAnswers.push_back(MessageAnswer::Yes); // save the changes
+        platform.messageAnswers.push_back(MessageAnswer::No);  // but do not replace their file
+        c.run();
+        ASSERT_EQ(platform.messages.size(), 2) << c.command;
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
+        expectQuestion(1);
+        EXPECT_EQ(corvane.PendingAction, PendingAction::Error) << c.command;
+        EXPECT_EQ(readFile(p), theirs) << c.command;
+        EXPECT_EQ(corvane.SBar_2, p) << c.command;
+        EXPECT_TRUE(corvane.Document.hasUnsavedChanges()) << c.command;
+    }
+    platform.openAnswers.clear();
+}
+
+TEST_F(ChangedOnDisk, ANewDocumentSavedAsAFileIsStampedWithIt)
+{
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    corvane.nNew_Click();
+    const QString target = path(u"new.npc"_s);
+    platform.saveAnswers.push_back(FakePlatform::chosen(target));
+    corvane.nSave_Click();
+    ASSERT_EQ(readFile(target), QByteArray(1600, '\0'));
+    ASSERT_TRUE(writeFile(target, theirs));
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    corvane.nSave_Click();
+    expectQuestion(1, target);
+    EXPECT_EQ(readFile(target), theirs);
+}
+
+using SavedFileNaming = CorvaneFixture;
+
+TEST_F(SavedFileNaming, YesBeforeOpenNamesTheSavedFileEvenWhenOpenIsCancelled)
+{
+    corvane.nNew_Click();
+    editFirstByte(corvane, u"AB"_s);
+    ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
+    const QString target = path(u"105.npc"_s);
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    platform.saveAnswers.push_back(FakePlatform::chosen(target));
+    platform.openAnswers.push_back(FakePlatform::cancelled());
+    corvane.nOpen_Click();
+
+    EXPECT_EQ(readFile(target), hexToBytes(corvane.Document.NpcFile));
+    EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(corvane.SBar_2, target);
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s)) << qPrintable(corvane.SBar_3);
+
+    // The document belongs to 105.npc now: Save writes it without asking for a name.
+    editFirstByte(corvane, u"CD"_s);
+    corvane.nSave_Click();
+    EXPECT_EQ(platform.saveRequests.size(), 1);
+    EXPECT_EQ(readFile(target)[0], '\xCD');
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+TEST_F(SavedFileNaming, YesBeforeExitOnAVanishedFileNamesTheFileSavedAs)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    ASSERT_TRUE(QFile::remove(p));
+    const QString elsewhere = path(u"057.npc"_s);
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    platform.saveAnswers.push_back(FakePlatform::chosen(elsewhere));
+    EXPECT_FALSE(corvane.Form_Unload());
+    EXPECT_EQ(corvane.SBar_2, elsewhere);
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
+}
+
+TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    const QString fifo = path(u"fifo.npc"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString folder = path(u"folder.npc"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.npc"_s));
+    const QString loop = path(u"loop.npc"_s);
+    ASSERT_TRUE(QFile::link(loop, loop));
+    for (const QString& target : {fifo, folder, loop}) {
+        platform.messages.clear();
+        platform.saveAnswers.push_back(FakePlatform::chosen(target));
+        corvane.nSaveas_Click();
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
+                                                                u"Ошибка во время сохранения файла"_s)))
+            << qPrintable(target);
+        EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
+        EXPECT_EQ(corvane.SBar_2, p);
+        EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+    EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
+}
+
+TEST_F(SaveStep, SaveAsStartsInTheDocumentsFolder)
+{
+    QDir(dir.path()).mkdir(u"sub"_s);
+    const QString p = writeNpc(u"sub/a.npc"_s, patternedFile());
+    open(p);
+    platform.saveAnswers.push_back(FakePlatform::cancelled());
+    corvane.nSaveas_Click();
+    ASSERT_EQ(platform.saveRequests.size(), 1);
+    EXPECT_EQ(platform.saveRequests[0].folder, path(u"sub"_s));
+
+    // A new document has no folder: the desktop chooses.
+    corvane.nNew_Click();
+    platform.saveAnswers.push_back(FakePlatform::cancelled());
+    corvane.nSaveas_Click();
+    EXPECT_TRUE(platform.saveRequests[1].folder.isEmpty());
+}
+
+TEST_F(SaveStep, NothingClosesTheWindowWhileTheByteEditorIsOpen)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    open(p);
+    editFirstByte(corvane, u"EE"_s);
+    corvane.nEdit_Click();
+    ASSERT_EQ(windows.byteEditorShown, 1);
+    ASSERT_FALSE(corvane.Enabled);
+    EXPECT_TRUE(corvane.Form_Unload()); // the closing is cancelled without a question
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(readFile(p), patternedFile());
+
+    corvane.Enabled = true; // the editor has closed
+    platform.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_TRUE(corvane.Form_Unload());
+    EXPECT_EQ(platform.messages.size(), 1);
 }
 
 } // namespace

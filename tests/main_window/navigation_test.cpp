@@ -21,9 +21,9 @@ TEST_F(Navigation, BeforeAnyDocumentOnlyTheRecordNumberChanges)
     corvane.cellClick(1);
     corvane.cellDblClick(1);
     EXPECT_EQ(colors(), QString(32, u'.'));
-    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
-    EXPECT_TRUE(corvane.Help.isEmpty());
-    EXPECT_EQ(platform.byteEditorShown, 0);
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
+    EXPECT_TRUE(corvane.grid.Help.isEmpty());
+    EXPECT_EQ(windows.byteEditorShown, 0);
 }
 
 TEST_F(Navigation, NextAndBackStopAtTheEndsWithABeep)
@@ -60,8 +60,8 @@ TEST_F(Navigation, AnEditedRecordIsInTheDocumentBeforeTheNextOneIsShown)
 {
     open(writeNpc(u"a.npc"_s, patternedFile()));
     corvane.setSlider(3);
-    corvane.cells[2].text = u"2C"_s;
-    corvane.cells[3].text = u"01"_s;
+    corvane.grid.cells[2].text = u"2C"_s;
+    corvane.grid.cells[3].text = u"01"_s;
     corvane.setSlider(4);
     const int at = byteCharPosition(FileKind::Ja2Ub, 3, 3) - 1;
     EXPECT_EQ(corvane.Document.NpcFile.mid(at, 4), u"2C01"_s);
@@ -79,9 +79,9 @@ TEST_F(Navigation, TheShortLastRecordOfABukaFileIsInert)
     EXPECT_EQ(cellText(28), bytesToHex(bukaFile().mid(1599, 1)));
     for (int c = 29; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
-    EXPECT_EQ(corvane.L_Info_User, u"Record no exist"_s);
-    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
-    EXPECT_TRUE(corvane.SelectionFlag.isEmpty());
+    EXPECT_EQ(corvane.grid.L_Info_User, u"Record no exist"_s);
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
+    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Clear);
     EXPECT_FALSE(corvane.nEdit_Enabled);
     EXPECT_EQ(colors(), QString(32, u'.'));
     EXPECT_FALSE(corvane.Move_L());
@@ -90,7 +90,7 @@ TEST_F(Navigation, TheShortLastRecordOfABukaFileIsInert)
     corvane.cellClick(5);
     corvane.nEdit_Click();
     EXPECT_EQ(colors(), QString(32, u'.'));
-    EXPECT_EQ(platform.byteEditorShown, 0);
+    EXPECT_EQ(windows.byteEditorShown, 0);
 
     // Leaving it keeps the document whole.
     corvane.setSlider(1);
@@ -106,7 +106,7 @@ TEST_F(Navigation, AnAllZeroRecordIsLiveAndReadsBadRecord)
     EXPECT_TRUE(corvane.nEdit_Enabled);
     EXPECT_TRUE(corvane.Record_Exsist());
     corvane.cellMouseMove(14);
-    EXPECT_EQ(corvane.L_Info_User, u"Bad record"_s);
+    EXPECT_EQ(corvane.grid.L_Info_User, u"Bad record"_s);
 }
 
 TEST_F(Navigation, PositionZeroClearsTheCellsAndTheMarking)
@@ -118,8 +118,8 @@ TEST_F(Navigation, PositionZeroClearsTheCellsAndTheMarking)
     for (int c = 1; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
     EXPECT_EQ(colors(), QString(32, u'.'));
-    EXPECT_EQ(corvane.L_NByte, u"Byte 0"_s);
-    EXPECT_TRUE(corvane.L_Info_User.isEmpty());
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
+    EXPECT_TRUE(corvane.grid.L_Info_User.isEmpty());
     EXPECT_FALSE(corvane.nEdit_Enabled);
     corvane.setSlider(5);
     EXPECT_EQ(colors(), QString(32, u'.'));
@@ -135,18 +135,18 @@ TEST_F(Navigation, TheMarkedFieldIsReadAgainForTheNewRecord)
     corvane.setSlider(5);
     corvane.cellClick(4);
     EXPECT_EQ(colors(), u"..ss"_s + QString(28, u'.'));
-    EXPECT_EQ(corvane.L_Info_User, Info_For_Bytes_3_4(corvane.cellTexts()));
+    EXPECT_EQ(corvane.grid.L_Info_User, Info_For_Bytes_3_4(corvane.cellTexts()));
     corvane.setSlider(6);
     EXPECT_EQ(colors(), u"..ss"_s + QString(28, u'.'));
-    EXPECT_EQ(corvane.SelectionFlag, u"1"_s);
-    EXPECT_EQ(corvane.L_Info_User, u"Предмет №_350 <Имячко> должен быть у НПЦ"_s);
+    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Set);
+    EXPECT_EQ(corvane.grid.L_Info_User, u"Предмет №_350 <Имячко> должен быть у НПЦ"_s);
 
     // A hovered field is read again too.
     corvane.cellClick(4);
     corvane.cellMouseMove(4);
     corvane.setSlider(5);
-    EXPECT_EQ(corvane.L_Info_User, Info_For_Bytes_3_4(corvane.cellTexts()));
-    EXPECT_NE(corvane.L_Info_User, u"Предмет №_350 <Имячко> должен быть у НПЦ"_s);
+    EXPECT_EQ(corvane.grid.L_Info_User, Info_For_Bytes_3_4(corvane.cellTexts()));
+    EXPECT_NE(corvane.grid.L_Info_User, u"Предмет №_350 <Имячко> должен быть у НПЦ"_s);
 }
 
 } // namespace

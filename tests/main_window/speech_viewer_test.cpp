@@ -1,9 +1,11 @@
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -62,10 +64,10 @@ TEST_F(SpeechViewer, TickingPresetsTheSpeechFileOfTheOpenDocument)
     EXPECT_EQ(filterEntries(r.filter)[1].pattern, u"*edt"_s);
     EXPECT_EQ(filterEntries(r.filter)[3].description, u"Комменнтарии НПЦ (<D_+3num>.edt)"_s);
 
-    EXPECT_EQ(corvane.SpeechKind, 1);
-    EXPECT_TRUE(corvane.Com1_Enabled);
-    EXPECT_TRUE(corvane.Com2_Enabled);
-    EXPECT_EQ(corvane.L_Edt, u"Message 0"_s);
+    EXPECT_EQ(corvane.speech.SpeechKind, 1);
+    EXPECT_TRUE(corvane.speech.Com1_Enabled);
+    EXPECT_TRUE(corvane.speech.Com2_Enabled);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Message 0"_s);
 
     // A new, unsaved document has no file to name the speech file after.
     corvane.setCheck(false);
@@ -80,15 +82,15 @@ TEST_F(SpeechViewer, TheFilterEntryChoosesTheKind)
     const QString civilian = writeNpc(u"civ.edt"_s, edtFile(3, 320));
     for (const auto& [entry, kind] : entries) {
         tick(kind == 3 ? civilian : edt, entry);
-        EXPECT_EQ(corvane.SpeechKind, kind) << entry;
-        EXPECT_EQ(corvane.L_Edt, u"Message 0"_s);
+        EXPECT_EQ(corvane.speech.SpeechKind, kind) << entry;
+        EXPECT_EQ(corvane.speech.L_Edt, u"Message 0"_s);
         corvane.Com2_Click();
-        EXPECT_EQ(corvane.L_Edt, u"Message 1"_s) << entry; // the message size follows the kind
+        EXPECT_EQ(corvane.speech.L_Edt, u"Message 1"_s) << entry; // the message size follows the kind
         corvane.setCheck(false);
-        EXPECT_EQ(corvane.SpeechKind, 0);
-        EXPECT_EQ(corvane.L_Message, u"0"_s);
-        EXPECT_TRUE(corvane.L_Edt.isEmpty());
-        EXPECT_FALSE(corvane.Com2_Enabled);
+        EXPECT_EQ(corvane.speech.SpeechKind, 0);
+        EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
+        EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+        EXPECT_FALSE(corvane.speech.Com2_Enabled);
     }
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -105,7 +107,7 @@ TEST_F(SpeechViewer, AShortFileBringsANote)
         EXPECT_EQ(platform.messages[0].title, u"NOTE!"_s);
         EXPECT_EQ(platform.messages[0].text,
                   u"File "_s + small + u" < "_s + size + u"bytes\r\nOne message have size "_s + size + u" bytes"_s);
-        EXPECT_TRUE(corvane.Check_Value); // accepted after the note
+        EXPECT_TRUE(corvane.speech.Check_Value); // accepted after the note
         corvane.setCheck(false);
     }
     platform.messages.clear();
@@ -117,9 +119,9 @@ TEST_F(SpeechViewer, ACancelledDialogLeavesTheViewerOff)
 {
     platform.openAnswers.push_back(FakePlatform::cancelled());
     corvane.setCheck(true);
-    EXPECT_FALSE(corvane.Check_Value);
-    EXPECT_EQ(corvane.SpeechKind, 0);
-    EXPECT_FALSE(corvane.Com1_Enabled);
+    EXPECT_FALSE(corvane.speech.Check_Value);
+    EXPECT_EQ(corvane.speech.SpeechKind, 0);
+    EXPECT_FALSE(corvane.speech.Com1_Enabled);
 }
 
 TEST_F(SpeechViewer, SteppingBeepsAtBothEnds)
@@ -127,16 +129,16 @@ TEST_F(SpeechViewer, SteppingBeepsAtBothEnds)
     tick(edt);
     corvane.Com1_Click();
     EXPECT_EQ(platform.beeps, 1);
-    EXPECT_EQ(corvane.L_Message, u"0"_s);
+    EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
     for (int n = 1; n <= 3; ++n)
         corvane.Com2_Click();
-    EXPECT_EQ(corvane.L_Message, u"3"_s);
-    EXPECT_EQ(corvane.L_Edt, u"Message 3"_s);
+    EXPECT_EQ(corvane.speech.L_Message(), u"3"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Message 3"_s);
     corvane.Com2_Click(); // message 3 is the last whole one
     EXPECT_EQ(platform.beeps, 2);
-    EXPECT_EQ(corvane.L_Message, u"3"_s);
+    EXPECT_EQ(corvane.speech.L_Message(), u"3"_s);
     corvane.Com1_Click();
-    EXPECT_EQ(corvane.L_Edt, u"Message 2"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Message 2"_s);
 }
 
 TEST_F(SpeechViewer, ByteFourteenDrivesTheViewer)
@@ -144,48 +146,81 @@ TEST_F(SpeechViewer, ByteFourteenDrivesTheViewer)
     tick(edt);
     corvane.setSlider(1);
     corvane.cellMouseMove(14);
-    EXPECT_EQ(corvane.L_Message, u"2"_s);
-    EXPECT_EQ(corvane.L_Edt, u"Message 2"_s);
+    EXPECT_EQ(corvane.speech.L_Message(), u"2"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Message 2"_s);
 
     // A record change with byte 14 highlighted reads the new record's message number.
     corvane.setSlider(2);
-    EXPECT_EQ(corvane.L_Edt, u"Игнорируетя"_s);
-    EXPECT_EQ(corvane.L_Message, u"-1"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Игнорируетя"_s);
+    EXPECT_EQ(corvane.speech.L_Message(), u"-1"_s);
     corvane.Com2_Click(); // from -1 on to message 0
-    EXPECT_EQ(corvane.L_Message, u"0"_s);
-    EXPECT_EQ(corvane.L_Edt, u"Message 0"_s);
+    EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Message 0"_s);
 
     // An empty record empties the text, whether or not the viewer is on.
     corvane.setSlider(3);
-    EXPECT_EQ(corvane.L_Info_User, u"Bad record"_s);
-    EXPECT_TRUE(corvane.L_Edt.isEmpty());
+    EXPECT_EQ(corvane.grid.L_Info_User, u"Bad record"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
     corvane.setCheck(false);
-    corvane.L_Edt = u"x"_s;
+    corvane.speech.L_Edt = u"x"_s;
     corvane.cellMouseMove(14);
-    EXPECT_TRUE(corvane.L_Edt.isEmpty());
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
 
     // With the viewer off, byte 14 does not touch the message number.
     corvane.setSlider(1);
     corvane.cellMouseMove(14);
-    EXPECT_EQ(corvane.L_Message, u"0"_s);
-    EXPECT_TRUE(corvane.L_Edt.isEmpty());
+    EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
 }
 
-TEST_F(SpeechViewer, AMessageBeyondTheFileReadsNothing)
+TEST_F(SpeechViewer, AMessageBeyondTheFileShowsNothing)
 {
     tick(edt);
-    corvane.L_Message = u"100"_s;
+    corvane.speech.message = 100;
     corvane.Read_EDT();
-    EXPECT_EQ(corvane.L_Edt, u"Message 0"_s);
-    EXPECT_TRUE(corvane.Check_Value);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+    EXPECT_TRUE(corvane.speech.Check_Value);
+    EXPECT_TRUE(platform.messages.isEmpty());
 
     // Far beyond 16-bit positions, a long enough file still reads.
     const QString longFile = writeNpc(u"long.edt"_s, edtFile(120));
     corvane.setCheck(false);
     tick(longFile);
-    corvane.L_Message = u"100"_s;
+    corvane.speech.message = 100;
     corvane.Read_EDT();
-    EXPECT_EQ(corvane.L_Edt, u"Message 100"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, u"Message 100"_s);
+}
+
+TEST_F(SpeechViewer, ByteFourteenNamingAMessageBeyondTheFileEmptiesThePane)
+{
+    QByteArray npc = fileWithRecord(1, {{14, 2}, {15, 1}});
+    npc[32 + 13] = '\xC8'; // record 2: message 200, beyond the four of the file
+    npc[32 + 14] = 1;
+    open(writeNpc(u"058.npc"_s, npc));
+    tick(edt);
+    corvane.setSlider(1);
+    corvane.cellClick(14);
+    ASSERT_EQ(corvane.speech.L_Edt, u"Message 2"_s);
+    corvane.setSlider(2);
+    EXPECT_EQ(corvane.speech.L_Message(), u"200"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+
+    // A speech file that has gone shows nothing either.
+    corvane.setSlider(1);
+    ASSERT_EQ(corvane.speech.L_Edt, u"Message 2"_s);
+    ASSERT_TRUE(QFile::remove(edt));
+    corvane.Read_EDT();
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(SpeechViewer, TheDialogStartsInTheDocumentsFolder)
+{
+    QDir(dir.path()).mkdir(u"sub"_s);
+    open(writeNpc(u"sub/057.npc"_s, fileWithRecord(1, {{14, 2}})));
+    tick(edt);
+    EXPECT_EQ(platform.openRequests.last().folder, path(u"sub"_s));
+    EXPECT_EQ(platform.openRequests.last().fileName, u"057.edt"_s);
 }
 
 TEST_F(SpeechViewer, AVanishedFileSwitchesTheViewerOff)
@@ -198,38 +233,35 @@ TEST_F(SpeechViewer, AVanishedFileSwitchesTheViewerOff)
     EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
     EXPECT_EQ(platform.messages[0].text,
               u"Файл "_s + edt + u" не найден!\r\n Возможно он был перемещен или удален"_s);
-    EXPECT_FALSE(corvane.Check_Value);
-    EXPECT_EQ(corvane.SpeechKind, 0);
-    EXPECT_EQ(corvane.L_Message, u"0"_s);
-    EXPECT_TRUE(corvane.L_Edt.isEmpty());
+    EXPECT_FALSE(corvane.speech.Check_Value);
+    EXPECT_EQ(corvane.speech.SpeechKind, 0);
+    EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
 }
 
 TEST_F(SpeechViewer, AReadingErrorIsReportedAndSwitchesTheViewerOff)
 {
     tick(edt);
-    corvane.L_Message = u"1"_s;
+    corvane.speech.message = 1;
     // The path now names something that exists but cannot be read as a file.
     ASSERT_TRUE(QFile::remove(edt));
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"057.edt"_s));
     corvane.Read_EDT();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время чтения файла\r\n"_s + edt);
-    EXPECT_FALSE(corvane.Check_Value);
-    EXPECT_EQ(corvane.L_Message, u"0"_s);
-    EXPECT_TRUE(corvane.L_Edt.isEmpty());
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время чтения файла\r\n"_s + edt)));
+    EXPECT_FALSE(corvane.speech.Check_Value);
+    EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
 }
 
 TEST_F(SpeechViewer, OpenAndNewEmptyTheTextAndKeepTheViewer)
 {
     tick(edt);
-    ASSERT_FALSE(corvane.L_Edt.isEmpty());
+    ASSERT_FALSE(corvane.speech.L_Edt.isEmpty());
     corvane.nNew_Click();
-    EXPECT_TRUE(corvane.L_Edt.isEmpty());
-    EXPECT_TRUE(corvane.Check_Enabled);
-    EXPECT_TRUE(corvane.Check_Value);
-    EXPECT_EQ(corvane.SpeechKind, 1);
+    EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());
+    EXPECT_TRUE(corvane.speech.Check_Enabled);
+    EXPECT_TRUE(corvane.speech.Check_Value);
+    EXPECT_EQ(corvane.speech.SpeechKind, 1);
 }
 
 } // namespace

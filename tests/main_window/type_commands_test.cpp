@@ -1,8 +1,11 @@
+#include "support/child_process.h"
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
@@ -35,7 +38,7 @@ TEST_F(ChangeKind, Ja2UbToBukaAndBackInPlace)
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
 
     const QByteArray buka = readFile(p);
-    EXPECT_EQ(buka.left(4), QByteArray("\x39\x00\x35\x00", 4));
+    EXPECT_EQ(buka.left(4), BukaHeader);
     EXPECT_EQ(buka.mid(4), patternedFile().left(1596));
 
     change(p, 2);
@@ -80,12 +83,41 @@ TEST_F(ChangeKind, RefusalsAndFailuresAreReported)
     for (const Case& c : cases) {
         platform.messages.clear();
         change(p, c.entry, c.target);
-        ASSERT_EQ(platform.messages.size(), 1) << c.entry;
-        EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-        EXPECT_EQ(platform.messages[0].text, c.text);
-        EXPECT_EQ(platform.messages[0].icon, c.icon);
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(c.icon, u"ERROR"_s, c.text))) << c.entry;
         EXPECT_EQ(readFile(p), patternedFile());
     }
+}
+
+TEST_F(ChangeKind, AFullDiskIsReportedAndLeavesTheFileAsItWas)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    testing_child::ChildLimits limits;
+    limits.fileSizeLimit = 1000;
+    const testing_child::ChildExit exit = testing_child::runInChild(
+        [&] {
+            change(p, 1);
+            return platform.messages.size() == 1 && platform.messages[0].icon == MessageIcon::Critical
+                           && platform.messages[0].text == u"Ошибка во время сохранения файла"_s
+                       ? 0
+                       : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited) << "signal " << exit.signal;
+    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
+}
+
+TEST_F(ChangeKind, ADestinationThatIsNotARegularFileIsNeverReplaced)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    const QString fifo = path(u"fifo.npc"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    change(p, 1, fifo);
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(readFile(p), patternedFile());
 }
 
 TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
@@ -93,9 +125,7 @@ TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
     const QString p = writeNpc(u"a.npc"_s, QByteArray(1599, 'x'));
     platform.openAnswers.push_back(FakePlatform::chosen(p));
     corvane.nChaing_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(platform.messages[0].text, u"Неверный размер файла"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Неверный размер файла"_s)));
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_TRUE(platform.saveRequests.isEmpty());
 
@@ -104,17 +134,113 @@ TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
     EXPECT_TRUE(platform.saveRequests.isEmpty());
 }
 
-TEST_F(ChangeKind, TheOpenDocumentIsNotTouched)
+TEST_F(ChangeKind, ConvertingAnotherFileLeavesTheOpenDocument)
 {
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    const QString q = writeNpc(u"b.npc"_s, patternedFile());
+    open(p);
+    corvane.setSlider(2);
+    change(q, 1);
+    EXPECT_EQ(readFile(q).left(4), BukaHeader);
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+    EXPECT_EQ(corvane.Slider, 2);
+    EXPECT_EQ(corvane.grid.cells[0].text, u"0F"_s);
+    EXPECT_EQ(corvane.SBar_2, p);
+    corvane.nSave_Click();
+    EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(ChangeKind, ConvertingTheDocumentsOwnFileReadsTheDocumentAgain)
+{
+    const QString p = writeNpc(u"057.npc"_s, patternedFile());
     open(p);
     corvane.setSlider(2);
     change(p, 1);
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
-    EXPECT_EQ(corvane.cells[0].text, u"0F"_s);
-    corvane.nSave_Click(); // a later Save writes the old content back
+    const QByteArray converted = readFile(p);
+    ASSERT_EQ(converted.left(4), BukaHeader);
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(converted));
+    EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(corvane.Slider, 0);
+    EXPECT_TRUE(corvane.grid.cells[0].text.isEmpty());
+    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
+    // A later Save keeps the conversion, and does not take the file for changed by others.
+    corvane.nSave_Click();
+    EXPECT_EQ(readFile(p), converted);
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(ChangeKind, UnsavedChangesAreOfferedForSavingBeforeTheirFileIsConverted)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    QByteArray edited = patternedFile();
+    edited[0] = '\xEE';
+    struct Case { MessageAnswer answer; QByteArray convertedFrom; bool written; };
+    const Case cases[] = {
+        {MessageAnswer::Yes, edited, true},          // saved, then converted
+        {MessageAnswer::No, patternedFile(), true},  // dropped; the file as it was is converted
+        {MessageAnswer::Cancel, QByteArray(), false}, // nothing written, the changes stay
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeFile(p, patternedFile()));
+        platform.messages.clear();
+        open(p);
+        corvane.setSlider(1);
+        corvane.grid.cells[0].text = u"EE"_s;
+        corvane.setSlider(2);
+        ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
+        platform.messageAnswers.push_back(c.answer);
+        change(p, 1);
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
+        EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + p + u"?"_s);
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
+        if (c.written) {
+            const QByteArray expected = convertBytes(c.convertedFrom, FileKind::Buka);
+            EXPECT_EQ(readFile(p), expected) << static_cast<int>(c.answer);
+            EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(expected));
+            EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+            EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+        } else {
+            EXPECT_EQ(readFile(p), patternedFile());
+            EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(edited));
+            EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+            EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+        }
+    }
+}
+
+TEST_F(ChangeKind, ADestinationOtherThanTheDocumentsFileAsksNothing)
+{
+    const QString p = writeNpc(u"a.npc"_s, patternedFile());
+    const QString q = path(u"b.npc"_s);
+    open(p);
+    corvane.setSlider(1);
+    corvane.grid.cells[0].text = u"EE"_s;
+    corvane.setSlider(2);
+    change(p, 1, q);
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(readFile(q), convertBytes(patternedFile(), FileKind::Buka));
     EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+}
+
+TEST_F(ChangeKind, BothDialogsStartInTheDocumentsFolder)
+{
+    QDir(dir.path()).mkdir(u"sub"_s);
+    open(writeNpc(u"sub/a.npc"_s, patternedFile()));
+    const QString other = writeNpc(u"b.npc"_s, patternedFile());
+    change(other, 2);
+    ASSERT_EQ(platform.openRequests.size(), 2);
+    EXPECT_EQ(platform.openRequests[1].folder, path(u"sub"_s));
+    ASSERT_EQ(platform.saveRequests.size(), 1);
+    EXPECT_EQ(platform.saveRequests[0].folder, path(u"sub"_s));
+    EXPECT_EQ(platform.saveRequests[0].fileName, other); // its own folder wins there
 }
 
 using FileInfo = CorvaneFixture;
@@ -122,14 +248,11 @@ using FileInfo = CorvaneFixture;
 TEST_F(FileInfo, ReportsTheKindAndTheRecordsInUse)
 {
     corvane.nCurrent_Click();
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(platform.messages[0].title, u"CORVANE"_s);
-    EXPECT_EQ(platform.messages[0].text, u"Для определения формата файла его нужно сначала открыть!"_s);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Information, u"CORVANE"_s, u"Для определения формата файла его нужно сначала открыть!"_s)));
 
     struct Case { QByteArray file; QString text; };
     QByteArray bukaBadLast = fileWithRecord(3, {{5, 1}});
-    bukaBadLast.replace(0, 4, QByteArray("\x39\x00\x35\x00", 4));
+    bukaBadLast.replace(0, 4, BukaHeader);
     bukaBadLast[1599] = 0x10;
     const Case cases[] = {
         {QByteArray(1600, '\0'), u"Type: JA2-eng. & UB-any ver. Records exist: 0 "_s},
@@ -142,10 +265,7 @@ TEST_F(FileInfo, ReportsTheKindAndTheRecordsInUse)
         platform.messages.clear();
         open(writeNpc(u"f.npc"_s, c.file));
         corvane.nCurrent_Click();
-        ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_EQ(platform.messages[0].title, u"FILE INFO:"_s);
-        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
-        EXPECT_EQ(platform.messages[0].text, c.text);
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Information, u"FILE INFO:"_s, c.text)));
     }
     platform.messages.clear();
     corvane.nNew_Click();
@@ -158,18 +278,18 @@ using ViewMenu = CorvaneFixture;
 TEST_F(ViewMenu, ListsNeedNoFileAndReplaceEachOther)
 {
     corvane.showViewList(ViewList::Trigers);
-    EXPECT_EQ(corvane.List.size(), 500);
+    EXPECT_EQ(corvane.listBox.List.size(), 500);
     EXPECT_EQ(platform.hourglassOn, 1);
     EXPECT_EQ(platform.hourglassOff, 1);
     corvane.showViewList(ViewList::QuestsGive);
     corvane.showViewList(ViewList::QuestsGive);
-    EXPECT_EQ(corvane.List, viewListLines(ViewList::QuestsGive));
+    EXPECT_EQ(corvane.listBox.List, viewListLines(ViewList::QuestsGive));
     EXPECT_EQ(platform.hourglassOn, 1);
     corvane.List_MouseMove();
-    EXPECT_TRUE(corvane.List_ToolTip.isEmpty());
+    EXPECT_TRUE(corvane.listBox.List_ToolTip.isEmpty());
     corvane.List_Click(4);
     corvane.List_GotFocus();
-    EXPECT_EQ(corvane.List_ToolTip, corvane.List[4]);
+    EXPECT_EQ(corvane.listBox.List_ToolTip, corvane.listBox.List[4]);
     corvane.L_Info_Line = u"x"_s;
     corvane.List_MouseMove();
     EXPECT_TRUE(corvane.L_Info_Line.isEmpty());

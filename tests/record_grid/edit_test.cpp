@@ -1,21 +1,24 @@
 // The byte editor's stories, on its logic over the main window's logic and a scripted platform.
 
 #include "support/corvane_fixture.h"
+#include "support/matchers.h"
 
 #include "document/error_text.h"
+#include "main_window/corvane_host.h"
 #include "record_grid/edit.h"
 #include "semantics/field_table.h"
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 using namespace testing_npc;
 
 namespace {
 
 class EditStories : public CorvaneFixture {
 protected:
-    CorvaneEditHost host{corvane, platform};
+    CorvaneHost host{corvane, platform};
     std::unique_ptr<Edit> edit;
     QString file;
 
@@ -24,7 +27,7 @@ protected:
         file = writeNpc(u"e.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {9, 0xFF}, {31, 0x42}}));
         open(file);
         corvane.setSlider(7);
-        platform.onShowByteEditor = [this] {
+        windows.onShowByteEditor = [this] {
             edit = std::make_unique<Edit>(host, platform);
             edit->Form_Load();
         };
@@ -96,8 +99,8 @@ TEST_F(EditStories, ChoosingARowShowsItsWorkingValueAndItsHelpInTheMainWindow)
         EXPECT_EQ(edit->ListIndex, c.row);
         EXPECT_EQ(edit->L_H, c.hex) << c.row;
         EXPECT_EQ(edit->L_D, c.dec) << c.row;
-        EXPECT_EQ(corvane.Help, Position::fieldHelpText(c.helpOf)) << c.row;
-        EXPECT_NE(corvane.Help, c.helpOf);
+        EXPECT_EQ(corvane.grid.Help, Position::fieldHelpText(c.helpOf)) << c.row;
+        EXPECT_NE(corvane.grid.Help, c.helpOf);
         EXPECT_FALSE(edit->O_1_Value);
     }
 }
@@ -169,11 +172,7 @@ TEST_F(EditStories, ANumberBoxThatHoldsNoNumberIsReportedAndTheWorkIsKept)
         platform.messages.clear();
         edit->Txt_1 = u"12x"_s; // text that got past the box
         word ? edit->O_2_Click() : edit->O_1_Click();
-        ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-        EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
-        EXPECT_EQ(platform.messages[0].text, Position::errorText(1));
-        EXPECT_EQ(platform.messages[0].text, u"Недопустимый ввод данных"_s);
+        EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Недопустимый ввод данных"_s)));
         EXPECT_TRUE(edit->Shown);
         EXPECT_FALSE(corvane.Enabled);
         EXPECT_EQ(work(3), u"2C"_s);
@@ -201,10 +200,7 @@ TEST_F(EditStories, OverwriteFollowsTheSizeRule)
         platform.messages.clear();
         overwrite(c.row, c.number, c.asWord);
         if (!c.message.isEmpty()) {
-            ASSERT_EQ(platform.messages.size(), 1) << c.row;
-            EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
-            EXPECT_EQ(platform.messages[0].title, u"EDIT"_s);
-            EXPECT_EQ(platform.messages[0].text, c.message);
+            EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"EDIT"_s, c.message))) << c.row;
             EXPECT_EQ(edit->WorkBytes, before) << c.row;
         } else {
             EXPECT_TRUE(platform.messages.isEmpty()) << c.row;
@@ -269,7 +265,7 @@ TEST_F(EditStories, SeveralOverwritesThenCancelLeaveTheDocumentAsItWas)
     EXPECT_EQ(corvane.cellTexts(), before);
     EXPECT_EQ(corvane.Document.NpcFile, document);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
-    EXPECT_EQ(corvane.Help, Position::fieldHelpText(u"Bytes 29-32"_s)); // the last row's help stays
+    EXPECT_EQ(corvane.grid.Help, Position::fieldHelpText(u"Bytes 29-32"_s)); // the last row's help stays
 
     openEditor();
     edit->List_Click(1);
@@ -285,7 +281,7 @@ TEST_F(EditStories, ClosingWithoutApplyGivesTheMainWindowBackUnchanged)
     edit->Form_Unload(); // the close box, Alt+F4, Esc
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(platform.sliderFocus, 1);
-    EXPECT_EQ(corvane.cells[2].text, u"5E"_s);
+    EXPECT_EQ(corvane.grid.cells[2].text, u"5E"_s);
     EXPECT_EQ(corvane.Document.NpcFile, document);
     edit->Form_Unload();
     EXPECT_EQ(platform.sliderFocus, 1);

@@ -1,8 +1,12 @@
 #include "semantics/field_table.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -40,19 +44,37 @@ TEST(HelpText, BytesOneTwoIsTheHeadingLineAndFourBodyLines)
         EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n')) << qPrintable(line);
 }
 
-TEST(HelpText, EveryOtherFieldIsHeadingTypeWordEmptyLineAndOneParagraph)
+// tests/fixtures/help_texts.txt holds the 21 help texts, each after a line "=== " + heading,
+// one line of the file for each line of the text (the texts break lines with CR LF).
+std::vector<std::pair<QString, QString>> goldenHelpTexts()
 {
-    for (size_t i = 1; i < Fields.size(); ++i) {
-        const Field& field = Fields[i];
-        const QString typeWord = field.width == FieldWidth::Word   ? u" as WORD"_s
-                                 : field.width == FieldWidth::Byte ? u" as BYTE"_s
-                                                                   : u" as BYTES"_s;
-        const QStringList lines = Position::fieldHelpText(field.headingText()).split(CrLf);
-        ASSERT_EQ(lines.size(), 3) << qPrintable(field.headingText());
-        EXPECT_EQ(lines[0], field.headingText() + typeWord);
-        EXPECT_EQ(lines[1], QString());
-        EXPECT_FALSE(lines[2].isEmpty());
-        EXPECT_FALSE(lines[2].contains(u'\r') || lines[2].contains(u'\n')) << qPrintable(field.headingText());
+    QFile file(QStringLiteral(CORVANE_FIXTURES_DIR "/help_texts.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    std::vector<std::pair<QString, QStringList>> sections;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u"=== "_s))
+            sections.push_back({line.mid(4), {}});
+        else if (!sections.empty())
+            sections.back().second << line;
+    }
+    std::vector<std::pair<QString, QString>> texts;
+    for (auto& [heading, lines] : sections) {
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast(); // the file's last newline
+        texts.push_back({heading, lines.join(CrLf)});
+    }
+    return texts;
+}
+
+TEST(HelpText, EveryFieldsWholeTextIsTheGoldenOne)
+{
+    const auto golden = goldenHelpTexts();
+    ASSERT_EQ(golden.size(), Fields.size());
+    for (size_t i = 0; i < Fields.size(); ++i) {
+        const auto& [heading, text] = golden[i];
+        EXPECT_EQ(heading, Fields[i].headingText()) << i;
+        EXPECT_EQ(Position::fieldHelpText(heading), text) << qPrintable(heading);
     }
 }
 

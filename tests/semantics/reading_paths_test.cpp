@@ -7,7 +7,13 @@
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "semantics/record_check.h"
+#include "tables/codes.h"
+#include "tables/facts.h"
+#include "tables/items.h"
+#include "tables/npc_names.h"
+#include "tables/quests.h"
 
+#include "support/language_scope.h"
 #include "support/npc_bytes.h"
 
 #include <QJsonArray>
@@ -62,6 +68,100 @@ TEST(ReadingPaths, FromTheBytesEveryReadingIsTheCellsReadingInEachEncoding)
         }
     }
     EXPECT_EQ(records, 80 * 2 * 50);
+}
+
+// The readings of one record in every way: from its bytes into each output, and from its cells.
+// All of them must agree; the text is returned.
+QString readingEveryWay(const QByteArray& file, int field)
+{
+    const NpcRecord record = NpcFileView(file).record(1);
+    const Cells cells = documentOf(file).cellsOfRecord(1);
+    const QString expected = fieldReading(field, cells);
+    EXPECT_EQ(fieldReading(field, record), expected) << field;
+    Utf8Text utf8;
+    writeFieldReading(utf8, field, record);
+    EXPECT_EQ(utf8.view(), expected.toUtf8()) << field;
+    Utf16Text utf16;
+    writeFieldReading(utf16, field, record);
+    EXPECT_EQ(utf16.take(), expected) << field;
+    Utf8Text json;
+    JsonText text(json);
+    writeFieldReading(text, field, record);
+    EXPECT_EQ(json.view(), qtJsonString(expected)) << field;
+    return expected;
+}
+
+// Field indices in the order of Fields.
+constexpr int Bytes3_4 = 1, Bytes5_6 = 2, Byte9 = 4, Byte12 = 7, Byte16 = 11, Byte17 = 12, Byte18 = 13,
+              Bytes23_24 = 17, Bytes27_28 = 19;
+
+TEST(ReadingPaths, WithEnglishInUseTheTablesTextsAreTheTranslationsInEveryEncoding)
+{
+    const LanguageScope english(u"en"_s);
+    // The readings' own texts stay Russian; what the tables give is the translation, as the
+    // lookups give it, and the rule for "no row" of bytes 12 and 27-28 looks at that text.
+    const struct {
+        const char* what;
+        QByteArray file;
+        int field;
+        QString translated; // the table's text in the reading
+        QString reading;
+    } cases[] = {
+        {"item", fileWithRecord(1, {{3, 1}}), Bytes3_4, Position::itemNameOf(1),
+         u"Предмет №_1 <"_s + Position::itemNameOf(1) + u"> должен быть у НПЦ"_s},
+        {"item given", fileWithRecord(1, {{23, 0x5E}, {24, 0x01}}), Bytes23_24, Position::itemNameOf(350),
+         u"При выполнении всех условий предмет №_350 <"_s + Position::itemNameOf(350) + u"> будет передан игроку "_s},
+        // The ignored item is its row, whatever the row's text in the language in use.
+        {"item 0", fileWithRecord(1, {{1, 2}}), Bytes3_4, Position::itemNameOf(0),
+         u"№_0 Запись не проверят наличия у НПЦ предметов"_s},
+        {"fact", fileWithRecord(1, {{5, 10}, {6, 0}}), Bytes5_6, Position::factText(10),
+         u"Тригер №_10 <"_s + Position::factText(10) + u"> должен быть выполнен"_s},
+        {"quest", fileWithRecord(1, {{9, 3}}), Byte9, Position::questStartText(3),
+         u"Квест №_3 <"_s + Position::questStartText(3) + u"> уже должен быть получен игроком"_s},
+        {"quest given", fileWithRecord(1, {{16, 3}}), Byte16, Position::questStartText(3),
+         u"Игрок получает квест №_3 <"_s + Position::questStartText(3) + u">"_s},
+        {"quest taken", fileWithRecord(1, {{17, 3}}), Byte17, Position::questEndText(3),
+         u"Квест №_3 <"_s + Position::questEndText(3) + u">"_s},
+        {"character", fileWithRecord(1, {{18, 7}}), Byte18, Position::npcNameOf(7),
+         u"Управление передается "_s + Position::npcNameOf(7) + u" (№_#7)"_s},
+        // A text with backslashes, which JSON escapes.
+        {"approach", fileWithRecord(1, {{12, 6}}), Byte12, Position::approachText(6),
+         u"№_6 <"_s + Position::approachText(6) + u">"_s},
+        {"action", fileWithRecord(1, {{27, 4}}), Bytes27_28, Position::actionText(4),
+         u"№_4 <"_s + Position::actionText(4) + u">"_s},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.translated.isEmpty()) << c.what;
+        EXPECT_FALSE(hasCyrillic(c.translated)) << c.what << ": " << c.translated.toStdString();
+        EXPECT_EQ(readingEveryWay(c.file, c.field), c.reading) << c.what;
+    }
+}
+
+TEST(ReadingPaths, WithEnglishInUseEveryWayGivesTheSameReading)
+{
+    const LanguageScope english(u"en"_s);
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        for (const FileKind kind : {FileKind::Ja2Ub, FileKind::Buka}) {
+            const QByteArray bytes = variedFile(seed, kind);
+            const NpcFileView view(bytes);
+            const NpcDocument document = documentOf(bytes);
+            for (int n = 1; n <= npc::RecordCount; ++n) {
+                const Cells cells = document.cellsOfRecord(n);
+                const NpcRecord record = view.record(n);
+                for (int f = 0; f < FieldCount; ++f) {
+                    const QString expected = fieldReading(f, cells);
+                    ASSERT_EQ(fieldReading(f, record), expected) << seed << ' ' << n << ' ' << f;
+                    Utf8Text utf8;
+                    writeFieldReading(utf8, f, record);
+                    ASSERT_EQ(utf8.view(), expected.toUtf8()) << seed << ' ' << n << ' ' << f;
+                    Utf8Text json;
+                    JsonText text(json);
+                    writeFieldReading(text, f, record);
+                    ASSERT_EQ(json.view(), qtJsonString(expected)) << seed << ' ' << n << ' ' << f;
+                }
+            }
+        }
+    }
 }
 
 TEST(ReadingPaths, TheShortRecordsMissingBytesAreNotZero)

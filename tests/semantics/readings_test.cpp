@@ -1,4 +1,5 @@
 #include "semantics/readings.h"
+#include "support/qstring_print.h"
 
 #include "document/hex.h"
 #include "semantics/field_table.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -58,17 +53,17 @@ TEST(RecordTest, OnlyThirtyTwoZeroCellsMakeTheEmptyRecord)
 {
     Cells zero;
     zero.fill(u"00"_s);
-    EXPECT_TRUE(recordIsAllZero(zero));
+    EXPECT_TRUE(isAllZero(zero));
     for (int b = 1; b <= 32; ++b) {
         Cells one = zero;
         one[static_cast<size_t>(b - 1)] = u"01"_s;
-        EXPECT_FALSE(recordIsAllZero(one)) << b;
+        EXPECT_FALSE(isAllZero(one)) << b;
     }
     // Record 50 of a Buka file: 28 bytes and four empty cells.
     Cells shortRecord = zero;
     for (int b = 29; b <= 32; ++b)
         shortRecord[static_cast<size_t>(b - 1)].clear();
-    EXPECT_FALSE(recordIsAllZero(shortRecord));
+    EXPECT_FALSE(isAllZero(shortRecord));
 }
 
 TEST(Readings, AnAllZeroRecordIsABadRecordForEveryField)

@@ -1,5 +1,7 @@
 #include "speech/edt.h"
 
+#include "support/child_process.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -204,7 +206,30 @@ TEST_F(Edt, NegativeAndMissingGiveNothing)
 TEST_F(Edt, AnUnreadablePathIsAReadError)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.edt"_s));
-    EXPECT_EQ(readEdtMessage(dir.filePath(u"folder.edt"_s), 0, 1).status, EdtStatus::ReadError);
+    const EdtMessage m = readEdtMessage(dir.filePath(u"folder.edt"_s), 0, 1);
+    EXPECT_EQ(m.status, EdtStatus::ReadError);
+    EXPECT_EQ(m.errorString, u"not a regular file (a directory)"_s);
+
+    const EdtMessage gone = readEdtMessage(dir.filePath(u"gone.edt"_s), 0, 1);
+    EXPECT_EQ(gone.fault, FileFault::NoSuchFile);
+}
+
+TEST_F(Edt, AFifoOrADeviceIsAReadErrorAndNeverBlocks)
+{
+    const QString fifo = dir.filePath(u"fifo.edt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    for (const QString& special : {fifo, u"/dev/zero"_s}) {
+        testing_child::ChildLimits limits;
+        limits.alarmSeconds = 10;
+        const testing_child::ChildExit exit = testing_child::runInChild(
+            [&] {
+                const EdtMessage m = readEdtMessage(special, 0, 1);
+                return m.status == EdtStatus::ReadError && m.fault == FileFault::NotRegularFile ? 0 : 1;
+            },
+            limits);
+        EXPECT_TRUE(exit.exited) << special.toStdString() << " blocked (signal " << exit.signal << ")";
+        EXPECT_EQ(exit.code, 0) << special.toStdString();
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ class CorvaneFixture : public testing::Test {
 protected:
     QTemporaryDir dir;
     FakePlatform platform;
-    Corvane corvane{platform};
+    FakeWindows windows;
+    Corvane corvane{platform, windows};
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -31,14 +32,14 @@ protected:
         corvane.nOpen_Click();
     }
 
-    QString cellText(int cell) const { return corvane.cells[static_cast<size_t>(cell - 1)].text; }
-    CellColor cellColor(int cell) const { return corvane.cells[static_cast<size_t>(cell - 1)].color; }
+    QString cellText(int cell) const { return corvane.grid.cell(cell).text; }
+    CellColor cellColor(int cell) const { return corvane.grid.cell(cell).color; }
 
     // The colours of cells 1..32 as one text: '.' normal, 'h' highlighted, 's' selected.
     QString colors() const
     {
         QString s;
-        for (const ByteCell& c : corvane.cells)
+        for (const ByteCell& c : corvane.grid.cells)
             s += c.color == CellColor::ColorNormal ? u'.' : c.color == CellColor::ColorHover ? u'h' : u's';
         return s;
     }

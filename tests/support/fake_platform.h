@@ -1,9 +1,10 @@
 #pragma once
 
 // A scripted Platform for the window-logic tests: dialogs and message boxes answer from
-// queues, and every call is recorded.
+// queues, and every call is recorded. FakeWindows records the window requests.
 
 #include "platform/platform.h"
+#include "platform/windows.h"
 
 #include <QList>
 
@@ -23,19 +24,16 @@ public:
     std::deque<FileDialogResult> openAnswers;
     std::deque<FileDialogResult> saveAnswers;
     std::deque<MessageAnswer> messageAnswers; // for Yes/No/Cancel boxes; OK boxes need none
+    std::deque<QString> folderAnswers;        // a folder's path, or empty for Cancel
 
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<RecordedMessage> messages;
+    QList<QString> folderRequests; // the folder each folder dialog started in
     int beeps = 0;
     int sliderFocus = 0;
     int hourglassOn = 0;
     int hourglassOff = 0;
-    int byteEditorShown = 0;
-    int aboutShown = 0;
-    int closeRequests = 0;
-    std::function<void()> onClose; // what closing the window runs (the unload step)
-    std::function<void()> onShowByteEditor;
 
     static FileDialogResult chosen(const QString& path, int entry = 1)
     {
@@ -66,6 +64,15 @@ public:
         saveAnswers.pop_front();
         return r;
     }
+    QString folderDialog(const QString& /*title*/, const QString& folder) override
+    {
+        folderRequests.append(folder);
+        if (folderAnswers.empty())
+            throw std::logic_error("unexpected folder dialog");
+        QString answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        return answer;
+    }
     MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                           MessageButtons buttons) override
     {
@@ -81,6 +88,21 @@ public:
     void beep() override { ++beeps; }
     void focusSlider() override { ++sliderFocus; }
     void setHourglass(bool on) override { ++(on ? hourglassOn : hourglassOff); }
+
+    bool allAnswersUsed() const
+    {
+        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty() && folderAnswers.empty();
+    }
+};
+
+class FakeWindows : public WindowRequests {
+public:
+    int byteEditorShown = 0;
+    int aboutShown = 0;
+    int closeRequests = 0;
+    std::function<void()> onClose; // what closing the window runs (the unload step)
+    std::function<void()> onShowByteEditor;
+
     void closeMainWindow() override
     {
         ++closeRequests;
@@ -94,9 +116,4 @@ public:
             onShowByteEditor();
     }
     void showAbout() override { ++aboutShown; }
-
-    bool allAnswersUsed() const
-    {
-        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty();
-    }
 };

@@ -11,8 +11,34 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace testing_npc {
+
+// The first four bytes of every Buka file.
+inline const QByteArray BukaHeader("\x39\x00\x35\x00", 4);
+
+// A document holding these file bytes, its kind told from them.
+inline NpcDocument documentOf(const QByteArray& bytes)
+{
+    NpcDocument document;
+    document.loadBytes(bytes);
+    return document;
+}
+
+// Bytes 1..32 of a record that fires and whose every value the game can use, as
+// (byte, value) pairs.
+inline std::vector<std::pair<int, int>> cleanRecord()
+{
+    const int bytes[32] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF,
+                           0x01, 0x00, 0x0C, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF,
+                           0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    std::vector<std::pair<int, int>> record;
+    for (int b = 1; b <= 32; ++b)
+        record.emplace_back(b, bytes[b - 1]);
+    return record;
+}
 
 // A 1600-byte Ja2Ub file whose record r byte b (both from 1) holds (r * 7 + b) & 0xFF,
 // so that every byte tells where it came from; record 1 never starts with 39 00 35 00.
@@ -29,7 +55,7 @@ inline QByteArray patternedFile()
 inline QByteArray bukaFile()
 {
     QByteArray bytes = patternedFile();
-    bytes.prepend(QByteArray("\x39\x00\x35\x00", 4));
+    bytes.prepend(BukaHeader);
     bytes.truncate(npc::FileSize);
     return bytes;
 }

@@ -1,14 +1,19 @@
 // The widgets forward their events to the window logic and show its state.
 
-#include "main_window/corvane_window.h"
-#include "record_grid/cell_label.h"
+#include "widgets/corvane_window.h"
+#include "widgets/cell_label.h"
+#include "widgets/edit_dialog.h"
 #include "support/fake_platform.h"
 #include "support/npc_bytes.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,14 +118,47 @@ TEST_F(WindowWiring, EscapeAsksToCloseThroughTheSavePrompt)
 {
     openPatterned();
     window.sliderWidget()->setValue(1);
-    window.logic().cells[0].text = u"EE"_s;
+    window.logic().grid.cells[0].text = u"EE"_s;
     window.sliderWidget()->setValue(2); // the edit is committed: the document changed
     ASSERT_TRUE(window.logic().Document.hasUnsavedChanges());
-    platform.onClose = [this] { window.close(); };
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(WindowWiring, TheByteEditorIsTheWindowsChildAndSpeaksThroughItsPlatform)
+{
+    EXPECT_EQ(&window.platform(), &platform);
+    openPatterned();
+    window.sliderWidget()->setValue(3);
+    QTest::mouseDClick(window.cellWidget(5), Qt::LeftButton);
+    QPointer<EditDialog> dialog = window.findChild<EditDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(window.logic().Enabled);
+    EXPECT_FALSE(window.sliderWidget()->isEnabled());
+    // While it shows, the main window's keys do nothing.
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(window.logic().Slider, 3);
+
+    // A byte written over a word: the message is the scripted platform's.
+    dialog->listWidget()->setCurrentRow(0);
+    dialog->numberBox()->setText(u"7"_s);
+    dialog->byteButton()->click();
+    dialog->overwriteButton()->click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].title, u"EDIT"_s);
+    EXPECT_EQ(platform.messages[0].text, u"Can`t overwrite current Word as Byte"_s);
+
+    dialog->cancelButton()->click();
+    EXPECT_TRUE(window.logic().Enabled);
+    EXPECT_TRUE(window.sliderWidget()->isEnabled());
+    EXPECT_EQ(platform.sliderFocus, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 } // namespace

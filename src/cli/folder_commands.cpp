@@ -1,0 +1,199 @@
+#include "cli/folder_commands.h"
+
+#include "cli/commands.h"
+#include "folder/folder_scan.h"
+#include "semantics/field_table.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+using folder::Criterion;
+using folder::CriterionKind;
+using folder::FolderResult;
+using folder::FolderScan;
+using folder::ReadFailure;
+using folder::ScanStep;
+
+const QCommandLineOption ValueOption(u"value"_s, u"The value to find in the field of --field."_s, u"N"_s);
+
+QString optionText(const folder::CriterionName& name)
+{
+    return u"--"_s + QString::fromUtf16(name.option);
+}
+
+// The criterion's own option (--field for Field).
+QCommandLineOption criterionOption(const folder::CriterionName& name)
+{
+    const QString option = QString::fromUtf16(name.option);
+    switch (name.kind) {
+    case CriterionKind::Item:
+        return {option, u"An item: bytes 03-04 and 23-24."_s, u"N"_s};
+    case CriterionKind::Fact:
+        return {option, u"A fact (trigger): bytes 05-06, 07-08 and 21-22."_s, u"N"_s};
+    case CriterionKind::Quest:
+        return {option,
+                u"A quest: byte 09 (also as 100+N and 200+N when N <= 29), bytes 16 and 17."_s,
+                u"N"_s};
+    case CriterionKind::Npc:
+        return {option, u"An NPC that control passes to: byte 18."_s, u"N"_s};
+    case CriterionKind::Message:
+        return {option, u"A message: byte 14."_s, u"N"_s};
+    case CriterionKind::Approach:
+        return {option, u"An approach code: byte 12."_s, u"N"_s};
+    case CriterionKind::Action:
+        return {option, u"An action code: bytes 27-28."_s, u"N"_s};
+    case CriterionKind::Field:
+        break;
+    }
+    return {option, u"One field by its heading (\"Byte 09\", \"Bytes 21-22\"); needs --value."_s, u"HEADING"_s};
+}
+
+// A decimal number written with digits only; none for anything else.
+std::optional<int> parseNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return text.toInt();
+}
+
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+// "Неверный размер файла" and friends for a file; a folder gets its own line.
+QString failureText(const ReadFailure& failure)
+{
+    if (failure.isFolder)
+        return failure.path + u": cannot read the folder"_s;
+    return readFailureText(failure.path, failure.status, failure.errorString);
+}
+
+// Runs the scan, printing each file's lines as it goes; `line` writes one result. Returns
+// whether anything was found and whether anything failed.
+struct Outcome {
+    bool found = false;
+    bool failed = false;
+};
+
+template <typename Line>
+Outcome runScan(FolderScan scan, Console& console, Line line)
+{
+    Outcome outcome;
+    while (!scan.atEnd()) {
+        const ScanStep step = scan.next();
+        for (const ReadFailure& failure : step.failures) {
+            outcome.failed = true;
+            console.error(failureText(failure));
+        }
+        for (const FolderResult& result : step.results) {
+            outcome.found = true;
+            console.line(line(result));
+        }
+    }
+    return outcome;
+}
+
+// "FILE: Record #N: HEADING: TEXT", the lines of check and links.
+QString findingLine(const FolderResult& result)
+{
+    return printableLine(result.file) + u": Record #"_s + QString::number(result.record) + u": "_s + result.heading() + u": "_s
+           + result.text;
+}
+
+} // namespace
+
+const QList<QCommandLineOption>& findOptions()
+{
+    static const QList<QCommandLineOption> options = [] {
+        QList<QCommandLineOption> list;
+        for (const folder::CriterionName& name : folder::CriterionNames)
+            list.append(criterionOption(name));
+        list.append(ValueOption);
+        return list;
+    }();
+    return options;
+}
+
+Criterion criterionOf(const QCommandLineParser& parser)
+{
+    QStringList given;
+    Criterion criterion;
+    QString valueText;
+    QString valueOption;
+    for (const folder::CriterionName& name : folder::CriterionNames) {
+        const QStringList values = parser.values(QString::fromUtf16(name.option));
+        for (const QString& value : values) {
+            given.append(optionText(name));
+            criterion.kind = name.kind;
+            valueText = value;
+            valueOption = optionText(name);
+        }
+    }
+    const QString allCriteria = u"--item, --fact, --quest, --npc, --message, --approach, --action N "
+                                u"or --field HEADING --value N"_s;
+    if (given.isEmpty())
+        throw BadArguments{u"no criterion given: one of "_s + allCriteria};
+    if (given.size() > 1)
+        throw BadArguments{u"one criterion only, not "_s + given.join(u", "_s)};
+
+    const QStringList values = parser.values(ValueOption);
+    if (criterion.kind == CriterionKind::Field) {
+        criterion.field = fieldIndexOfHeading(valueText);
+        if (criterion.field < 0)
+            throw BadArguments{u"--field takes a field heading (\"Bytes 01-02\", \"Byte 09\", ... \"Bytes 27-28\"), not "_s
+                               + quoted(valueText)};
+        if (folder::criterionFields(criterion).isEmpty())
+            throw BadArguments{quoted(valueText) + u" is never read as a number and cannot be searched"_s};
+        if (values.size() != 1)
+            throw BadArguments{u"--field needs one --value N"_s};
+        valueText = values.front();
+        valueOption = u"--value"_s;
+    } else if (!values.isEmpty()) {
+        throw BadArguments{u"--value goes with --field only"_s};
+    }
+
+    const int limit = folder::criterionLimit(criterion);
+    const std::optional<int> value = parseNumber(valueText);
+    if (!value || *value > limit)
+        throw BadArguments{valueOption + u" takes a number 0.."_s + QString::number(limit) + u", not "_s
+                           + quoted(valueText)};
+    criterion.value = *value;
+    return criterion;
+}
+
+int find(const QStringList& paths, const Criterion& criterion, Console& console)
+{
+    const Outcome outcome = runScan(FolderScan::find(paths, criterion), console, [](const FolderResult& r) -> QString {
+        return printableLine(r.file) + u"\tRecord #"_s + QString::number(r.record) + u'\t' + r.heading() + u'\t' + r.text;
+    });
+    if (outcome.failed)
+        return ExitError;
+    return outcome.found ? ExitOk : ExitNothingMatched;
+}
+
+int links(const QStringList& paths, Console& console)
+{
+    const Outcome outcome = runScan(FolderScan::links(paths), console, findingLine);
+    if (outcome.failed)
+        return ExitError;
+    return outcome.found ? ExitFound : ExitOk;
+}
+
+int check(const QStringList& paths, Console& console)
+{
+    const Outcome outcome = runScan(FolderScan::check(paths), console, findingLine);
+    if (outcome.failed)
+        return ExitError;
+    return outcome.found ? ExitFound : ExitOk;
+}
+
+} // namespace cli

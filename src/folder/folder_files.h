@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/npc_file.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A modder's folder of NPC files, as the folder commands see it: which files it holds, how a
+// file's path is written, and the records of a file read straight from its 1600 bytes.
+
+namespace folder {
+
+// The highest NPC number; byte 18 of a record names 0..169.
+inline constexpr int LastNpc = 169;
+
+// The names of the NPC files in `folder`: files (or links to files) whose name ends in ".npc"
+// in any letter case, not those in subfolders, in name order (by character codes, so the
+// order is the same everywhere: "057.NPC" before "057.npc" before "058.npc"). Empty for a
+// folder without such files or one that cannot be read.
+QStringList npcFileNames(const QString& folder);
+
+// Whether `folder` can be listed: it exists, is a folder, and may be read and entered.
+bool isReadableFolder(const QString& folder);
+
+// A folder and a file name joined as the results show them: "mods" and "057.npc" give
+// "mods/057.npc"; a folder already ending in "/" gets no second one.
+QString joinedPath(const QString& folder, const QString& name);
+
+// The folder that the file at `path` lies in, as links look for their targets there:
+// "mods/057.npc" gives "mods", "057.npc" gives ".".
+QString folderOfFile(const QString& path);
+
+// The NPC whose file this name is: three digits and ".npc" in any letter case, the number
+// 0..169 ("060.npc", "060.NPC" -> 60). None for any other name.
+std::optional<int> npcNumberOfFileName(QStringView name);
+
+// "060.npc": the name of NPC n's file as links name it.
+QString npcFileName(int npc);
+
+// The bytes of record `record` (1..50) of a 1600-byte file.
+QByteArrayView recordBytes(QByteArrayView file, FileKind kind, int record);
+
+// A record that the folder commands pass over: every byte 00, or the short record 50 of Buka.
+bool isEmptyRecord(QByteArrayView file, FileKind kind, int record);
+
+// The record as the byte cells would show it: two upper-case hexadecimal digits per byte,
+// empty cells past a short record's end. The texts are shared constants, so this allocates
+// nothing.
+Cells cellsOfBytes(QByteArrayView record);
+
+// Byte b (1..32) of a record; the word at bytes b and b + 1 (first byte + 256 * second byte).
+inline int byteOf(QByteArrayView record, int b)
+{
+    return static_cast<unsigned char>(record[b - 1]);
+}
+inline int wordOf(QByteArrayView record, int b)
+{
+    return byteOf(record, b) + 256 * byteOf(record, b + 1);
+}
+
+} // namespace folder

@@ -1,0 +1,170 @@
+#include "folder/folder_queries.h"
+
+#include "folder/folder_files.h"
+#include "semantics/readings.h"
+#include "semantics/record_check.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace folder {
+
+namespace {
+
+// Field indices in Fields.
+constexpr int Bytes03_04 = 1;
+constexpr int Bytes05_06 = 2;
+constexpr int Bytes07_08 = 3;
+constexpr int Byte09 = 4;
+constexpr int Byte12 = 7;
+constexpr int Byte14 = 9;
+constexpr int Byte16 = 11;
+constexpr int Byte17 = 12;
+constexpr int Byte18 = 13;
+constexpr int Byte19 = 14;
+constexpr int Bytes21_22 = 16;
+constexpr int Bytes23_24 = 17;
+constexpr int Bytes27_28 = 19;
+constexpr int Bytes29_32 = 20;
+
+bool isSearchable(int field)
+{
+    return field >= 0 && field < FieldCount && field != Bytes29_32;
+}
+
+// The field's number in a record's bytes (never called for bytes 29-32).
+int fieldValue(QByteArrayView record, int field)
+{
+    const Field& f = Fields[static_cast<size_t>(field)];
+    return f.width == FieldWidth::Word ? wordOf(record, f.firstCell) : byteOf(record, f.firstCell);
+}
+
+FileKind kindOf(QByteArrayView bytes)
+{
+    return kindOfBytes(bytes);
+}
+
+} // namespace
+
+QList<int> criterionFields(const Criterion& criterion)
+{
+    switch (criterion.kind) {
+    case CriterionKind::Item:
+        return {Bytes03_04, Bytes23_24};
+    case CriterionKind::Fact:
+        return {Bytes05_06, Bytes07_08, Bytes21_22};
+    case CriterionKind::Quest:
+        return {Byte09, Byte16, Byte17};
+    case CriterionKind::Npc:
+        return {Byte18};
+    case CriterionKind::Message:
+        return {Byte14};
+    case CriterionKind::Approach:
+        return {Byte12};
+    case CriterionKind::Action:
+        return {Bytes27_28};
+    case CriterionKind::Field:
+        if (isSearchable(criterion.field))
+            return {criterion.field};
+        break;
+    }
+    return {};
+}
+
+int criterionLimit(const Criterion& criterion)
+{
+    const QList<int> fields = criterionFields(criterion);
+    if (fields.isEmpty())
+        return -1;
+    // The fields of one criterion are all words or all bytes.
+    return Fields[static_cast<size_t>(fields.front())].width == FieldWidth::Word ? 0xFFFF : 0xFF;
+}
+
+bool criterionMatches(const Criterion& criterion, int field, int value)
+{
+    if (value == criterion.value)
+        return true;
+    return criterion.kind == CriterionKind::Quest && field == Byte09 && criterion.value >= 0
+           && criterion.value <= LastQuest && (value == 100 + criterion.value || value == 200 + criterion.value);
+}
+
+QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, const Criterion& criterion)
+{
+    QList<FolderResult> results;
+    const QList<int> fields = criterionFields(criterion);
+    if (fields.isEmpty() || bytes.size() != npc::FileSize)
+        return results;
+    const FileKind kind = kindOf(bytes);
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        if (isEmptyRecord(bytes, kind, n))
+            continue;
+        const QByteArrayView record = recordBytes(bytes, kind, n);
+        std::optional<Cells> cells; // made for the first match only
+        for (const int field : fields) {
+            if (!criterionMatches(criterion, field, fieldValue(record, field)))
+                continue;
+            if (!cells)
+                cells = cellsOfBytes(record);
+            results.append({file, n, field, fieldReading(field, *cells)});
+        }
+    }
+    return results;
+}
+
+QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
+{
+    QList<FolderResult> results;
+    if (bytes.size() != npc::FileSize)
+        return results;
+    const FileKind kind = kindOf(bytes);
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        const QByteArrayView record = recordBytes(bytes, kind, n);
+        if (std::all_of(record.begin(), record.end(), [](char b) { return b == 0; }))
+            continue; // the check has nothing to say about an empty record
+        const Cells cells = cellsOfBytes(record);
+        for (const int field : unusableFields(cells, kind))
+            results.append({file, n, field, fieldReading(field, cells)});
+    }
+    return results;
+}
+
+QString missingTargetText(int npc)
+{
+    return u"no "_s + npcFileName(npc) + u" in this folder"_s;
+}
+
+QString emptyTargetText(int npc, int targetRecord)
+{
+    return u"record "_s + QString::number(targetRecord) + u" of "_s + npcFileName(npc) + u" is empty"_s;
+}
+
+QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target)
+{
+    QList<FolderResult> results;
+    if (bytes.size() != npc::FileSize)
+        return results;
+    const FileKind kind = kindOf(bytes);
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        if (isEmptyRecord(bytes, kind, n))
+            continue;
+        const QByteArrayView record = recordBytes(bytes, kind, n);
+        const int npc = byteOf(record, Fields[Byte18].firstCell);
+        if (npc > LastNpc)
+            continue; // FF hands control nowhere; 170..254 is for check to report
+        const LinkTarget landing = target(npc);
+        if (!landing.exists) {
+            results.append({file, n, Byte18, missingTargetText(npc)});
+            continue;
+        }
+        const int r = byteOf(record, Fields[Byte19].firstCell);
+        if (r >= npc::RecordCount || !landing.bytes)
+            continue; // FF names no record; 50..254 is for check to report
+        const QByteArrayView targetBytes(*landing.bytes);
+        if (targetBytes.size() == npc::FileSize && isEmptyRecord(targetBytes, kindOf(targetBytes), r + 1))
+            results.append({file, n, Byte19, emptyTargetText(npc, r)});
+    }
+    return results;
+}
+
+} // namespace folder

@@ -1,0 +1,245 @@
+#include "folder/folder_scan.h"
+
+#include "folder/folder_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace folder {
+
+namespace {
+
+struct Item {
+    QString path;   // as shown in the results
+    QString folder; // where links from this file look for their targets
+    QString name;   // the file's name in that folder
+    bool unreadableFolder = false;
+    bool notAFile = false; // a path given that is no file (missing, a pipe, a device): never opened
+};
+
+struct FileRead {
+    std::optional<QByteArray> bytes; // the 1600 bytes, none when the file could not be used
+    ReadFailure failure;             // when there are no bytes
+};
+
+FileRead failed(const QString& path, ReadStatus status, const QString& why)
+{
+    return {std::nullopt, {path, false, status, why}};
+}
+
+// Reads a file that the folder's listing (or a look at the path) found to be a file: the
+// rules of readNpcFile with one open, one look at the size and one read. Anything else goes
+// to readNpcFile, which refuses it without opening it: opening a named pipe would wait for a
+// writer.
+FileRead readFile(const QString& path, bool isFile = true)
+{
+    if (!isFile) {
+        const NpcReadResult read = readNpcFile(path);
+        if (read.status == ReadStatus::Ok) // it has become a file since
+            return {read.bytes, {}};
+        return failed(path, read.status, read.errorString);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return failed(path, ReadStatus::ReadError, file.errorString());
+    if (file.size() != npc::FileSize)
+        return failed(path, ReadStatus::WrongSize, QString());
+    QByteArray bytes(npc::FileSize, Qt::Uninitialized);
+    if (file.read(bytes.data(), npc::FileSize) != npc::FileSize)
+        return failed(path, ReadStatus::ReadError, file.errorString());
+    return {std::move(bytes), {}};
+}
+
+// The files of one folder that links can land in, NNN.npc for n = 0..169, and what reading
+// them gave.
+struct Targets {
+    std::array<QString, LastNpc + 1> names; // empty: the folder holds no such file
+    std::array<std::optional<FileRead>, LastNpc + 1> reads;
+    std::array<bool, LastNpc + 1> failureReported{};
+
+    explicit Targets(const QStringList& fileNames)
+    {
+        for (const QString& name : fileNames) {
+            const std::optional<int> n = npcNumberOfFileName(name);
+            if (!n)
+                continue;
+            QString& chosen = names[static_cast<size_t>(*n)];
+            // "060.npc" itself when there is one; else the first of "060.NPC", "060.Npc", ...
+            if (chosen.isEmpty() || name == npcFileName(*n))
+                chosen = name;
+        }
+    }
+};
+
+struct Check {};
+struct Links {};
+using Question = std::variant<Criterion, Check, Links>;
+
+} // namespace
+
+struct FolderScan::State {
+    Question question;
+    QList<Item> items;
+    qsizetype done = 0;
+    QHash<QString, std::shared_ptr<Targets>> targets; // by folder, as the items name it
+
+    Targets& targetsOf(const QString& folder)
+    {
+        std::shared_ptr<Targets>& t = targets[folder];
+        if (!t)
+            t = std::make_shared<Targets>(npcFileNames(folder));
+        return *t;
+    }
+
+    // Target n of the folder, read on first use. A failure to read it is added to `failures`
+    // the first time only, so that no file is reported twice.
+    const FileRead& targetRead(Targets& t, const QString& folder, int n, QList<ReadFailure>& failures)
+    {
+        const auto i = static_cast<size_t>(n);
+        if (!t.reads[i])
+            t.reads[i] = readFile(joinedPath(folder, t.names[i]));
+        if (!t.reads[i]->bytes && !t.failureReported[i]) {
+            t.failureReported[i] = true;
+            failures.append(t.reads[i]->failure);
+        }
+        return *t.reads[i];
+    }
+
+    ScanStep linksStep(const Item& item)
+    {
+        ScanStep step{item.path, {}, {}};
+        Targets& t = targetsOf(item.folder);
+        std::optional<FileRead> own;
+        const FileRead* read = nullptr;
+        const std::optional<int> self = npcNumberOfFileName(item.name);
+        if (self && t.names[static_cast<size_t>(*self)] == item.name) {
+            read = &targetRead(t, item.folder, *self, step.failures);
+        } else {
+            own = readFile(item.path, !item.notAFile);
+            if (!own->bytes)
+                step.failures.append(own->failure);
+            read = &*own;
+        }
+        if (!read->bytes)
+            return step;
+        const TargetLookup lookup = [&](int npc) {
+            LinkTarget landing;
+            landing.exists = !t.names[static_cast<size_t>(npc)].isEmpty();
+            if (landing.exists)
+                landing.bytes = targetRead(t, item.folder, npc, step.failures).bytes;
+            return landing;
+        };
+        step.results = linksOfRecords(item.path, *read->bytes, lookup);
+        return step;
+    }
+};
+
+FolderScan::FolderScan(std::unique_ptr<State> state) : state_(std::move(state)) {}
+FolderScan::FolderScan(FolderScan&&) noexcept = default;
+FolderScan& FolderScan::operator=(FolderScan&&) noexcept = default;
+FolderScan::~FolderScan() = default;
+
+namespace {
+
+QList<Item> itemsOf(const QStringList& paths, QHash<QString, std::shared_ptr<Targets>>* targets)
+{
+    QList<Item> items;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            items.append({path, folderOfFile(path), info.fileName(), false, !info.isFile()});
+            continue;
+        }
+        if (!isReadableFolder(path)) {
+            items.append({path, path, QString(), true});
+            continue;
+        }
+        const QStringList names = npcFileNames(path);
+        for (const QString& name : names)
+            items.append({joinedPath(path, name), path, name});
+        if (targets && !targets->contains(path))
+            targets->insert(path, std::make_shared<Targets>(names));
+    }
+    return items;
+}
+
+} // namespace
+
+FolderScan FolderScan::find(const QStringList& paths, const Criterion& criterion)
+{
+    auto state = std::make_unique<State>();
+    state->question = criterion;
+    state->items = itemsOf(paths, nullptr);
+    return FolderScan(std::move(state));
+}
+
+FolderScan FolderScan::check(const QStringList& paths)
+{
+    auto state = std::make_unique<State>();
+    state->question = Check{};
+    state->items = itemsOf(paths, nullptr);
+    return FolderScan(std::move(state));
+}
+
+FolderScan FolderScan::links(const QStringList& paths)
+{
+    auto state = std::make_unique<State>();
+    state->question = Links{};
+    state->items = itemsOf(paths, &state->targets);
+    return FolderScan(std::move(state));
+}
+
+qsizetype FolderScan::stepCount() const
+{
+    return state_->items.size();
+}
+
+qsizetype FolderScan::stepsDone() const
+{
+    return state_->done;
+}
+
+ScanStep FolderScan::next()
+{
+    State& s = *state_;
+    if (s.done == s.items.size())
+        return {};
+    const Item& item = s.items[s.done++];
+    if (item.unreadableFolder)
+        return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}};
+    if (std::holds_alternative<Links>(s.question))
+        return s.linksStep(item);
+
+    ScanStep step{item.path, {}, {}};
+    const FileRead read = readFile(item.path, !item.notAFile);
+    if (!read.bytes) {
+        step.failures.append(read.failure);
+        return step;
+    }
+    if (const Criterion* criterion = std::get_if<Criterion>(&s.question))
+        step.results = findInRecords(item.path, *read.bytes, *criterion);
+    else
+        step.results = checkRecords(item.path, *read.bytes);
+    return step;
+}
+
+ScanReport FolderScan::run(const std::function<bool(qsizetype done, qsizetype total)>& progress)
+{
+    ScanReport report;
+    while (!atEnd()) {
+        ScanStep step = next();
+        report.results.append(std::move(step.results));
+        report.failures.append(std::move(step.failures));
+        if (progress && !progress(stepsDone(), stepCount()) && !atEnd()) {
+            report.complete = false;
+            break;
+        }
+    }
+    return report;
+}
+
+} // namespace folder

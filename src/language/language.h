@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// The language of the texts that Corvane shows. Russian is the language of the texts in the
+// sources; every other language is a translation built into the programs from its file
+// translations/corvane_<code>.ts (Qt Linguist), found at run time as :/i18n/corvane_<code>.qm.
+// Both programs choose the same way (chooseLanguage) and switch through useLanguage.
+
+namespace language {
+
+// The language of the source texts: no translation needed.
+inline const QString SourceLanguage = QStringLiteral("ru");
+
+// "ru", then the codes of the built-in translations in alphabetical order ("en", ...).
+QStringList availableLanguages();
+
+// The available language that `text` names, as its code ("en" for "en" or "EN"); the empty
+// text when it names none.
+QString languageCode(const QString& text);
+
+// The automatic choice from the system's UI languages, most preferred first: the first one's
+// language when Corvane has it, Russian otherwise (also for "C", an empty list, or a first
+// language without a translation).
+QString languageForUiLanguages(const QStringList& uiLanguages);
+
+struct LanguageChoice {
+    QString code; // the language to use
+    // The value of CORVANE_LANG when it is set but names no available language (and so was
+    // passed over); empty otherwise.
+    QString ignoredEnvironment;
+};
+
+// The choice of both programs: `option` (the value of --lang, empty when not given) when it
+// names an available language; otherwise CORVANE_LANG when it names one; otherwise
+// languageForUiLanguages(QLocale::system().uiLanguages()).
+LanguageChoice chooseLanguage(const QString& option = QString());
+
+// Makes `code` the language of every text from now on: installs its translator in the
+// application (taking out the one installed before); Russian takes the translator out. Needs
+// the QCoreApplication; call it from the main thread. False, with nothing changed, when
+// `code` names no available language, its translation cannot be loaded (one with no finished
+// text), or there is no application.
+bool useLanguage(const QString& code);
+
+// The language in use: Russian until useLanguage chose another.
+QString currentLanguage();
+
+namespace detail {
+inline std::atomic<bool> translating{false};
+}
+
+// Whether texts go through the translator. False while Russian is in use, so that a lookup
+// returns its own text at once.
+inline bool translating()
+{
+    return detail::translating.load(std::memory_order_relaxed);
+}
+
+// A source text (UTF-8, marked with QT_TRANSLATE_NOOP under `context`) in the language in use.
+QString translate(const char* context, const char* source);
+
+} // namespace language

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The speech text viewer's controls: the box that switches it on, the two stepping buttons,
+// the message number and the message's text, and the chosen .edt file.
+struct SpeechViewer {
+    bool Check_Enabled = false;
+    bool Check_Value = false;
+    bool Com1_Enabled = false;
+    bool Com2_Enabled = false;
+    int message = 0; // the message number; -1 when byte 14 says nothing
+    QString L_Edt;   // the message's text
+    QString SpeechPath;
+    int SpeechKind = 0; // the viewer kind of speech/edt.h, 0 while off
+
+    // The label that shows the message number.
+    QString L_Message() const { return QString::number(message); }
+};

@@ -1,0 +1,81 @@
+#include "records_table/records_commands.h"
+
+#include "document/error_text.h"
+#include "main_window/corvane.h"
+#include "semantics/script_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+QString documentFileName(const Corvane& corvane)
+{
+    if (!corvane.hasDocument())
+        return {};
+    // The path pane holds a real file's absolute path, or the new document's placeholder
+    // "...\new.npc", whose name follows its backslash.
+    const QString& path = corvane.SBar_2;
+    if (path.contains(u'/'))
+        return QFileInfo(path).fileName();
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
+QString recordsWindowTitle(const Corvane& corvane)
+{
+    const QString name = documentFileName(corvane);
+    return name.isEmpty() ? u"Records"_s : u"Records - "_s + name;
+}
+
+QByteArray recordsCsv(const NpcDocument& document)
+{
+    QByteArray csv;
+    for (const QString& line : recordsCsvLines(document)) {
+        csv += line.toUtf8();
+        csv += '\n';
+    }
+    return csv;
+}
+
+namespace {
+
+bool writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A full disk shows in the flush rather than in the write.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+bool exportRecordsCsv(const Corvane& corvane, Platform& platform)
+{
+    if (!corvane.hasDocument())
+        return false;
+    const QString name = documentFileName(corvane);
+    QString proposed = QFileInfo(name).completeBaseName() + u".csv"_s;
+    if (corvane.SBar_2.contains(u'/'))
+        proposed = QFileInfo(corvane.SBar_2).absoluteDir().filePath(proposed);
+
+    FileDialogRequest request;
+    request.title = u"CORVANE - EXPORT CSV"_s;
+    request.filter = u"*.csv|*.csv|все файлы (*.*)|*.*"_s;
+    request.fileName = proposed;
+    request.confirmReplace = true;
+    const FileDialogResult chosen = platform.saveFileDialog(request);
+    if (!chosen.accepted || chosen.path.isEmpty())
+        return false;
+    if (!writeAtomically(chosen.path, recordsCsv(corvane.Document))) {
+        platform.message(MessageIcon::Critical, corvane.ErrorTitle,
+                         Position::errorText(Position::ErrorCode::SaveFailed));
+        return false;
+    }
+    return true;
+}

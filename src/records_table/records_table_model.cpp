@@ -1,0 +1,193 @@
+#include "records_table/records_table_model.h"
+
+#include "semantics/readings.h"
+#include "semantics/record_text.h"
+#include "semantics/short_values.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString RecordsTableModel::columnHeading(int fieldIndex)
+{
+    if (fieldIndex < 0 || fieldIndex >= FieldCount)
+        return {};
+    const Field& field = Fields[static_cast<size_t>(fieldIndex)];
+    QString heading = field.headingText();
+    // "Bytes 03-04" becomes "03-04"; a single byte keeps its word: "Byte 18".
+    if (field.cellCount > 1)
+        heading.remove(0, qsizetype(sizeof("Bytes ") - 1));
+    return heading + u' ' + QString::fromUtf16(FieldNames[static_cast<size_t>(fieldIndex)]);
+}
+
+RecordsTableModel::Row RecordsTableModel::rowOf(const NpcDocument& document, int record)
+{
+    Row row;
+    row.hex = document.slot(record);
+    row.cells = document.cellsOfRecord(record);
+    row.shortRecord = isShortRecord(document.Kind, record);
+    row.empty = isAllZero(row.cells, recordByteCount(document.Kind, record));
+    for (int f = 0; f < FieldCount; ++f) {
+        const Field& field = Fields[static_cast<size_t>(f)];
+        QString& text = row.text[static_cast<size_t>(f)];
+        // The short record has no bytes 29-32; the main window shows "Record no exist".
+        if (row.shortRecord && field.lastCell() > npc::ShortRecordBytes) {
+            text = NoRecordText;
+            continue;
+        }
+        text = fieldBytesText(field, row.cells);
+        if (row.empty)
+            continue; // the bytes alone: an empty record has no values to read
+        if (const QString value = shortFieldValue(f, row.cells); !value.isEmpty())
+            text += u" = "_s + value;
+    }
+    return row;
+}
+
+void RecordsTableModel::refresh(const NpcDocument& document)
+{
+    const bool loaded = document.isLoaded();
+    if (loaded == loaded_ && document.Kind == kind_ && document.NpcFile == hex_)
+        return;
+
+    if (loaded != loaded_ || (loaded && document.Kind != kind_)) {
+        // Another layout: every row means something else now.
+        beginResetModel();
+        rows_.clear();
+        if (loaded)
+            for (int r = 1; r <= npc::RecordCount; ++r)
+                rows_.push_back(rowOf(document, r));
+        hex_ = document.NpcFile;
+        kind_ = document.Kind;
+        loaded_ = loaded;
+        endResetModel();
+        return;
+    }
+
+    hex_ = document.NpcFile;
+    kind_ = document.Kind;
+    for (int r = 1; r <= npc::RecordCount; ++r) {
+        Row& old = rows_[static_cast<size_t>(rowOfRecord(r))];
+        // Only a record whose bytes changed is read again.
+        if (old.hex == document.slot(r))
+            continue;
+        old = rowOf(document, r);
+        emit dataChanged(index(rowOfRecord(r), 0), index(rowOfRecord(r), FieldCount - 1));
+    }
+}
+
+int RecordsTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RecordsTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : FieldCount;
+}
+
+QString RecordsTableModel::cellText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= FieldCount)
+        return {};
+    return rows_[static_cast<size_t>(row)].text[static_cast<size_t>(column)];
+}
+
+QString RecordsTableModel::cellToolTip(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= FieldCount)
+        return {};
+    const Row& r = rows_[static_cast<size_t>(row)];
+    // The main window shows the 28 bytes of the short record and no reading.
+    return r.shortRecord ? NoRecordText : fieldReading(column, r.cells);
+}
+
+bool RecordsTableModel::isEmptyRecord(int row) const
+{
+    return row >= 0 && row < rowCount() && rows_[static_cast<size_t>(row)].empty;
+}
+
+QVariant RecordsTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return cellText(index.row(), index.column());
+    case Qt::ToolTipRole: return cellToolTip(index.row(), index.column());
+    case EmptyRecordRole: return isEmptyRecord(index.row());
+    default: return {};
+    }
+}
+
+QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= FieldCount)
+            return {};
+        if (role == Qt::DisplayRole)
+            return columnHeading(section);
+        if (role == Qt::ToolTipRole)
+            return Position::fieldHelpText(Fields[static_cast<size_t>(section)].headingText())
+                .replace(u"\r\n"_s, u"\n"_s);
+        return {};
+    }
+    if (section < 0 || section >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return recordOfRow(section);
+    if (role == Qt::ToolTipRole)
+        return QString(u"Record #"_s + QString::number(recordOfRow(section)));
+    return {};
+}
+
+Qt::ItemFlags RecordsTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QString cellsAsTsv(const QAbstractItemModel& model, const QModelIndexList& cells)
+{
+    std::set<int> rows;
+    std::set<int> columns;
+    std::map<std::pair<int, int>, QString> texts;
+    const auto clean = [](QString text) {
+        for (QChar& c : text)
+            if (c == u'\t' || c == u'\n' || c == u'\r')
+                c = u' ';
+        return text;
+    };
+    for (const QModelIndex& cell : cells) {
+        if (!cell.isValid() || cell.model() != &model)
+            continue;
+        rows.insert(cell.row());
+        columns.insert(cell.column());
+        texts[{cell.row(), cell.column()}] = clean(cell.data(Qt::DisplayRole).toString());
+    }
+    if (texts.empty())
+        return {};
+
+    QString tsv;
+    const auto line = [&](auto textOf) {
+        bool first = true;
+        for (int c : columns) {
+            if (!first)
+                tsv += u'\t';
+            first = false;
+            tsv += textOf(c);
+        }
+        tsv += u'\n';
+    };
+    line([&](int c) { return clean(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()); });
+    for (int r : rows)
+        line([&](int c) {
+            const auto it = texts.find({r, c});
+            return it == texts.end() ? QString() : it->second;
+        });
+    return tsv;
+}

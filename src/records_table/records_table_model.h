@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/npc_file.h"
+#include "semantics/field_table.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The whole document as one table: a row per record (1..50), a column per field of the field
+// table. A cell shows the field's bytes as the byte cells show them and the field's short
+// value ("5E 01 = 350 Имячко"); its tooltip is the reading that the main window shows for it.
+// The table is never edited: refresh() rebuilds it from the document, and only the rows whose
+// bytes changed are reported as changed.
+class RecordsTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        // true for a record whose bytes are all 00 (the short record: its 28 bytes).
+        EmptyRecordRole = Qt::UserRole + 1,
+    };
+
+    explicit RecordsTableModel(QObject* parent = nullptr);
+
+    // Brings the table in line with the document: no rows while none is open, 50 rows after.
+    void refresh(const NpcDocument& document);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Row 0..49 shows record row + 1.
+    static int recordOfRow(int row) { return row + 1; }
+    static int rowOfRecord(int record) { return record - 1; }
+
+    // The column heading of field 0..20: "01-02 FireMode", "Byte 18 NextNpc", "29-32 Reserved".
+    static QString columnHeading(int fieldIndex);
+
+    // The texts of row 0..49, column 0..20.
+    QString cellText(int row, int column) const;
+    QString cellToolTip(int row, int column) const;
+    bool isEmptyRecord(int row) const;
+
+private:
+    struct Row {
+        QString hex; // the record's slot as read
+        Cells cells; // for the readings, made when a tooltip is asked for
+        std::array<QString, FieldCount> text;
+        bool shortRecord = false;
+        bool empty = false;
+    };
+    static Row rowOf(const NpcDocument& document, int record);
+
+    QString hex_; // the document's text when last refreshed
+    FileKind kind_ = FileKind::Ja2Ub;
+    bool loaded_ = false;
+    std::vector<Row> rows_;
+};
+
+// The cells of `cells` (any order, any model) as tab-separated text for the clipboard: a
+// header row with the headings of the columns in use, then one line per row in use; a cell
+// of that rectangle that is not in `cells` stays empty. Tabs and line breaks inside a text
+// become spaces. Lines end in "\n"; no cells give "".
+QString cellsAsTsv(const QAbstractItemModel& model, const QModelIndexList& cells);

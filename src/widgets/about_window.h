@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/windows.h"
+
+#include <QPixmap>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// The About window: borderless, always on top, cut to an ellipse, one emblem picture.
+// A key that types a character or a click on the picture closes it (E_nd); closing it any
+// other way gives the main window back just the same. It deletes itself once closed.
+class AboutWindow final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize ClientSize{6255 / 15, 5355 / 15}; // 417 x 357
+    static constexpr QRect PictureRect{24, 8, 341, 343};
+
+    explicit AboutWindow(SecondaryWindowHost& host, QWidget* parent = nullptr);
+    ~AboutWindow() override;
+
+    // The window's shape: the ellipse inscribed in (30, 20)-(360, 345), right and bottom
+    // exclusive.
+    static QRegion shape();
+    // The emblem, drawn here: PictureRect's size.
+    static QPixmap emblem();
+
+    void E_nd();
+
+    QLabel* picture() const { return img1_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void giveBack();
+
+    SecondaryWindowHost& host_;
+    QLabel* img1_ = nullptr;
+    bool givenBack_ = false;
+    bool placed_ = false;
+};

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "main_window/corvane.h"
+#include "main_window/corvane_host.h"
+#include "widgets/qt_platform.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class CellLabel;
+class FolderWindow;
+class FitLabel;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class RecordsWindow;
+
+// The main window on screen: renders the state of Corvane, forwards every event to it and
+// carries out its window requests. The byte editor and About are its child windows.
+class CorvaneWindow : public QMainWindow, public WindowRequests {
+    Q_OBJECT
+public:
+    // The window and its secondary windows talk to the user through the window's own Qt
+    // platform, or through `platform` when one is given (the tests script it).
+    explicit CorvaneWindow(Platform* platform = nullptr, QWidget* parent = nullptr);
+    ~CorvaneWindow() override;
+
+    Corvane& logic() { return corvane_; }
+    Platform& platform() { return platform_; }
+
+    // Brings every widget in line with the logic's state (signals blocked).
+    void render();
+
+    // Runs a step of the logic for another window of the editor (the records window), as the
+    // window's own events do: not while a secondary window takes input, rendered afterwards.
+    void runStep(const std::function<void(Corvane&)>& step);
+    // View > All records: shows the records window, made on first use.
+    void showRecordsWindow();
+    RecordsWindow* recordsWindow() const { return records_; }
+    // Opens the file named on the command line, as File > Open... opens a chosen one.
+    void openPath(const QString& path);
+
+    // The three cell colours, from the palette.
+    QColor colorOf(CellColor color) const;
+
+    // For the tests: the widgets.
+    CellLabel* cellWidget(int cell) const { return cells_[static_cast<size_t>(cell - 1)]; }
+    QSlider* sliderWidget() const { return slider_; }
+    QListWidget* listWidget() const { return list_; }
+    QLabel* helpWidget() const;
+    FitLabel* helpLabel() const { return help_; }
+    FitLabel* readingLabel() const { return infoUser_; }
+    FitLabel* paneLabel(int pane) const { return sbar_[static_cast<size_t>(pane - 1)]; }
+    QLabel* messageNumberWidget() const;
+    QLabel* messageSignWidget() const;
+    QLabel* speechSwitchLabel() const;
+    QPushButton* previousMessageButton() const { return com1_; }
+    FolderWindow* folderWindow() const { return folder_; }
+
+    // WindowRequests
+    void closeMainWindow() override;
+    void showByteEditor() override;
+    void showAbout() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    // Runs a logic step and renders its outcome.
+    template <typename F> void act(F&& step);
+    // Shows a secondary window: modal to this one, which owns it.
+    void showSecondary(QWidget* window);
+    // The View list's selected line, -1 for none.
+    int selectedListRow() const;
+    // Tools > Folder...: the folder window, made on first use.
+    void showFolderWindow();
+
+    // The logic as host of the secondary windows, with this window brought in line when
+    // they take it away and give it back.
+    class Host final : public CorvaneHost {
+    public:
+        explicit Host(CorvaneWindow& window);
+        void setMainWindowEnabled(bool enabled) override;
+        void focusSlider() override;
+
+    private:
+        CorvaneWindow& window_;
+    };
+
+    QtPlatform qtPlatform_;
+    Platform& platform_;
+    Corvane corvane_;
+    Host host_;
+    bool placed_ = false;
+    int listFills_ = 0; // the View command whose lines the list shows
+
+    QSlider* slider_ = nullptr;
+    FitLabel* infoLine_ = nullptr;
+    FitLabel* nLine_ = nullptr;
+    FitLabel* infoUser_ = nullptr;
+    FitLabel* nByte_ = nullptr;
+    FitLabel* help_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QLabel* edt_ = nullptr;
+    QCheckBox* check_ = nullptr;
+    FitLabel* fix_ = nullptr;
+    FitLabel* fix1_ = nullptr;
+    FitLabel* message_ = nullptr;
+    QPushButton* com1_ = nullptr;
+    QPushButton* com2_ = nullptr;
+    QPushButton* comExit_ = nullptr;
+    std::array<FitLabel*, 3> sbar_{};
+    std::array<CellLabel*, npc::RecordBytes> cells_{};
+
+    QAction* nSave_ = nullptr;
+    QAction* nSaveas_ = nullptr;
+    QAction* nEdit_ = nullptr;
+    FolderWindow* folder_ = nullptr; // a window of its own, made on first use
+    QAction* nUndo_ = nullptr;
+    QAction* nRedo_ = nullptr;
+    RecordsWindow* records_ = nullptr; // a child window, made on first use
+};

@@ -1,0 +1,138 @@
+#include "widgets/fit_label.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+
+FitLabel::FitLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void FitLabel::setLines(TextFit::Lines lines)
+{
+    lines_ = lines;
+    stale_ = true;
+    update();
+}
+
+void FitLabel::setLeastPixelSize(int pixels)
+{
+    leastPixelSize_ = pixels;
+    stale_ = true;
+    update();
+}
+
+void FitLabel::setElideMode(Qt::TextElideMode mode)
+{
+    elideMode_ = mode;
+    stale_ = true;
+    updateToolTip();
+    update();
+}
+
+void FitLabel::setOwnToolTip(const QString& tip)
+{
+    ownToolTip_ = tip;
+    updateToolTip();
+}
+
+QRectF FitLabel::textBox() const
+{
+    const int m = margin();
+    QRectF box = QRectF(contentsRect()).adjusted(m, m, -m, -m);
+    if (indent() > 0) {
+        if (alignment() & Qt::AlignLeft)
+            box.setLeft(box.left() + indent());
+        else if (alignment() & Qt::AlignRight)
+            box.setRight(box.right() - indent());
+    }
+    return box;
+}
+
+void FitLabel::refit() const
+{
+    if (!stale_ && fittedText_ == text())
+        return;
+    stale_ = false;
+    fittedText_ = text();
+    const QSizeF size = textBox().size();
+    QFont base = font();
+    TextFit::Fitted fitted = TextFit::fit(fittedText_, base, size, lines_, this);
+    if (fitted.font.pixelSize() < leastPixelSize_ && base.pixelSize() >= leastPixelSize_) {
+        fitted.font.setPixelSize(leastPixelSize_);
+        fitted.fits = false;
+    }
+    fittedFont_ = fitted.font;
+    shownText_ = fittedText_;
+    if (!fitted.fits && elideMode_ != Qt::ElideNone) {
+        const QFontMetricsF fm(fittedFont_, const_cast<FitLabel*>(this));
+        shownText_ = fm.elidedText(fittedText_, elideMode_, size.width());
+    }
+}
+
+QFont FitLabel::shownFont() const
+{
+    refit();
+    return fittedFont_;
+}
+
+QString FitLabel::shownText() const
+{
+    refit();
+    return shownText_;
+}
+
+void FitLabel::updateToolTip()
+{
+    const QString tip = !ownToolTip_.isEmpty() ? ownToolTip_ : (isElided() ? text() : QString());
+    if (toolTip() != tip)
+        setToolTip(tip);
+}
+
+void FitLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRectF box = textBox();
+    painter.setClipRect(box);
+    painter.setFont(shownFont());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(box, TextFit::drawFlags(lines_, QStyle::visualAlignment(layoutDirection(), alignment())),
+                     shownText());
+}
+
+void FitLabel::setText(const QString& text)
+{
+    if (text == this->text())
+        return;
+    QLabel::setText(text);
+    updateToolTip();
+}
+
+bool FitLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::ContentsRectChange) {
+        stale_ = true;
+        updateToolTip();
+    }
+    return handled;
+}
+
+void FitLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        stale_ = true;
+        updateToolTip();
+    }
+}
+
+void FitLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    stale_ = true;
+    updateToolTip();
+}

@@ -1,0 +1,205 @@
+#include "widgets/folder_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A slice of scan steps between two turns of the event loop, in milliseconds: short enough
+// that typing and painting do not lag.
+constexpr int SliceMs = 15;
+
+constexpr std::array<FolderList, FolderListCount> Lists = {FolderList::Find, FolderList::Check, FolderList::Links};
+
+QString listCaption(FolderList list, const FolderLists& lists)
+{
+    QString caption = list == FolderList::Find ? u"Find"_s : list == FolderList::Check ? u"Check"_s : u"Links"_s;
+    if (lists.hasRun(list) && !lists.model(list).rows().isEmpty())
+        caption += u" ("_s + QString::number(lists.model(list).rowCount()) + u')';
+    return caption;
+}
+
+} // namespace
+
+FolderWindow::FolderWindow(Corvane& corvane, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), lists_(corvane, platform)
+{
+    setWindowTitle(u"Folder"_s);
+    setWindowModality(Qt::NonModal);
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &FolderWindow::scanSlice);
+    build();
+    resize(760, 420);
+    render();
+}
+
+void FolderWindow::build()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    choose_ = new QPushButton(u"Folder..."_s, this);
+    choose_->setToolTip(u"Show another folder"_s);
+    rescan_ = new QPushButton(u"Rescan"_s, this);
+    rescan_->setToolTip(u"Read the folder again (F5)"_s);
+    top->addWidget(choose_);
+    top->addWidget(rescan_);
+    top->addStretch();
+    layout->addLayout(top);
+
+    tabs_ = new QTabWidget(this);
+    layout->addWidget(tabs_, 1);
+    for (const FolderList list : Lists) {
+        auto* page = new QWidget(tabs_);
+        auto* pageLayout = new QVBoxLayout(page);
+        if (list == FolderList::Find) {
+            auto* row = new QHBoxLayout;
+            criterion_ = new QComboBox(page);
+            criterion_->addItems(FolderLists::criterionCaptions());
+            field_ = new QComboBox(page);
+            field_->addItems(FolderLists::fieldCaptions());
+            value_ = new QLineEdit(page);
+            value_->setPlaceholderText(u"value"_s);
+            value_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,5}"_s), value_));
+            value_->setMaximumWidth(90);
+            find_ = new QPushButton(u"Find"_s, page);
+            find_->setDefault(true);
+            row->addWidget(criterion_);
+            row->addWidget(field_);
+            row->addWidget(value_);
+            row->addWidget(find_);
+            row->addStretch();
+            pageLayout->addLayout(row);
+        }
+        auto* table = new QTableView(page);
+        table->setModel(&lists_.model(list));
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setWordWrap(false);
+        table->setAlternatingRowColors(true);
+        table->verticalHeader()->hide();
+        // Fixed row heights and column widths: the view never measures every row, so a list of
+        // many thousand rows stays quick.
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setColumnWidth(FolderResultsModel::FileColumn, 90);
+        table->setColumnWidth(FolderResultsModel::RecordColumn, 85);
+        table->setColumnWidth(FolderResultsModel::HeadingColumn, 90);
+        connect(table, &QTableView::doubleClicked, this,
+                [this, list](const QModelIndex& index) { activate(list, index.row()); });
+        pageLayout->addWidget(table, 1);
+        auto* status = new QLabel(page);
+        status->setTextFormat(Qt::PlainText);
+        pageLayout->addWidget(status);
+        tables_[static_cast<size_t>(list)] = table;
+        statuses_[static_cast<size_t>(list)] = status;
+        tabs_->addTab(page, listCaption(list, lists_));
+    }
+    tabs_->setCurrentIndex(static_cast<int>(FolderList::Check));
+
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(true);
+    progress_->setFormat(u"%v of %m files"_s);
+    layout->addWidget(progress_);
+
+    connect(choose_, &QPushButton::clicked, this, [this] {
+        if (lists_.chooseFolder())
+            scanOn();
+        render();
+    });
+    connect(rescan_, &QPushButton::clicked, this, [this] {
+        lists_.rescan();
+        scanOn();
+        render();
+    });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, rescan_, &QPushButton::click);
+    connect(criterion_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        lists_.criterion = index;
+        render();
+    });
+    connect(field_, &QComboBox::currentIndexChanged, this, [this](int index) { lists_.field = index; });
+    connect(value_, &QLineEdit::textChanged, this, [this](const QString& text) { lists_.value = text; });
+    const auto runFind = [this] {
+        if (lists_.find())
+            scanOn();
+        render();
+    };
+    connect(find_, &QPushButton::clicked, this, runFind);
+    connect(value_, &QLineEdit::returnPressed, this, runFind);
+}
+
+void FolderWindow::openOnDocument()
+{
+    if (!lists_.openOnDocument()) {
+        render();
+        return;
+    }
+    scanOn();
+    render();
+    show();
+    raise();
+    activateWindow();
+}
+
+void FolderWindow::fileWritten(const QString& path)
+{
+    lists_.fileWritten(path);
+    scanOn();
+    render();
+}
+
+void FolderWindow::scanOn()
+{
+    if (lists_.scanning() && !timer_.isActive())
+        timer_.start();
+}
+
+void FolderWindow::scanSlice()
+{
+    if (!lists_.scanFor(SliceMs))
+        timer_.stop();
+    render();
+}
+
+void FolderWindow::activate(FolderList list, int row)
+{
+    lists_.activate(list, row);
+    // The save step may have written a file of this folder and started a rescan.
+    scanOn();
+    render();
+    emit mainWindowChanged();
+}
+
+void FolderWindow::render()
+{
+    if (!lists_.folder().isEmpty())
+        setWindowTitle(lists_.title());
+    for (const FolderList list : Lists) {
+        const auto i = static_cast<size_t>(list);
+        statuses_[i]->setText(lists_.status(list));
+        tabs_->setTabText(static_cast<int>(i), listCaption(list, lists_));
+    }
+    field_->setVisible(lists_.criterionNeedsField());
+    rescan_->setEnabled(!lists_.folder().isEmpty());
+    const qsizetype total = lists_.progressTotal();
+    progress_->setVisible(lists_.scanning());
+    progress_->setRange(0, static_cast<int>(std::max<qsizetype>(total, 1)));
+    progress_->setValue(static_cast<int>(lists_.progressDone()));
+}

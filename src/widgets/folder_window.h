@@ -1,0 +1,71 @@
+#pragma once
+
+#include "main_window/folder_lists.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class Corvane;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+// The folder window: a resizable, non-modal window of the main window that shows the Find,
+// Check and Links lists of a folder (FolderLists). It scans from a zero-interval timer, a
+// slice of steps at a time, so the editor answers while a large folder is read.
+class FolderWindow final : public QWidget {
+    Q_OBJECT
+public:
+    FolderWindow(Corvane& corvane, Platform& platform, QWidget* parent = nullptr);
+
+    FolderLists& logic() { return lists_; }
+
+    // Tools > Folder...: shows the window on the open document's folder (or one the user
+    // picks); stays hidden when the user cancels and there is no folder to show.
+    void openOnDocument();
+    // The editor wrote a file: a file of this folder rescans.
+    void fileWritten(const QString& path);
+    // Brings the widgets in line with the logic.
+    void render();
+
+    // For the tests.
+    QTabWidget* tabs() const { return tabs_; }
+    QTableView* table(FolderList list) const { return tables_[static_cast<size_t>(list)]; }
+    QComboBox* criterionBox() const { return criterion_; }
+    QComboBox* fieldBox() const { return field_; }
+    QLineEdit* valueBox() const { return value_; }
+    QPushButton* findButton() const { return find_; }
+    QPushButton* rescanButton() const { return rescan_; }
+    QProgressBar* progressBar() const { return progress_; }
+    bool scanning() const { return timer_.isActive(); }
+
+signals:
+    // A result was opened in the main window, which renders its new state.
+    void mainWindowChanged();
+
+private:
+    void build();
+    // Starts the timer when the logic has steps to run.
+    void scanOn();
+    void scanSlice();
+    void activate(FolderList list, int row);
+
+    FolderLists lists_;
+    QTimer timer_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<QTableView*, FolderListCount> tables_{};
+    std::array<QLabel*, FolderListCount> statuses_{};
+    QComboBox* criterion_ = nullptr;
+    QComboBox* field_ = nullptr;
+    QLineEdit* value_ = nullptr;
+    QPushButton* find_ = nullptr;
+    QPushButton* rescan_ = nullptr;
+    QPushButton* choose_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+};

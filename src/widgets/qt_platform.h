@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QPointer>
+
+class QWidget;
+
+// The desktop side of Platform: QFileDialog, QMessageBox, QApplication::beep, the override
+// cursor, and the keyboard focus given to the main window's slider.
+class QtPlatform final : public Platform {
+public:
+    explicit QtPlatform(QWidget* parent = nullptr) : parent_(parent) {}
+    // The dialogs' and message boxes' parent.
+    void setParent(QWidget* parent) { parent_ = parent; }
+    // The widget that focusSlider gives the focus to.
+    void setSlider(QWidget* slider) { slider_ = slider; }
+
+    FileDialogResult openFileDialog(const FileDialogRequest& request) override;
+    FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
+    QString folderDialog(const QString& title, const QString& folder) override;
+    MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
+                          MessageButtons buttons) override;
+    void beep() override;
+    void focusSlider() override;
+    void setHourglass(bool on) override;
+
+    // The Qt name filter of an entry: "description (patterns)", with "*.*" meaning every file.
+    // The dialogs show only the description.
+    static QString qtNameFilter(const FilterEntry& entry);
+
+private:
+    FileDialogResult runDialog(const FileDialogRequest& request, bool save);
+
+    QPointer<QWidget> parent_;
+    QPointer<QWidget> slider_;
+};

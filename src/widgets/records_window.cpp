@@ -1,0 +1,301 @@
+#include "widgets/records_window.h"
+
+#include "records_table/records_commands.h"
+#include "widgets/corvane_window.h"
+#include "widgets/fonts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStaticText>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The initial size shows at least this many rows.
+constexpr int InitialRows = 16;
+// A column never starts wider than this; the tooltip has the whole reading.
+constexpr int MaxInitialColumnWidth = 160;
+
+// Draws the cells, empty records in the palette's disabled text colour. A cell's text is laid
+// out once for its column's width and kept: shaping the Russian texts anew on every paint
+// would be most of the table's paint time.
+class RecordsDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // background, selection, focus
+        if (text.isEmpty())
+            return;
+
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect rect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& laidOut = layoutOf(text, rect.width(), opt);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active)  ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(rect);
+        painter->drawStaticText(rect.left(), rect.top() + (rect.height() - qRound(laidOut.size().height())) / 2,
+                                laidOut);
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(RecordsTableModel::EmptyRecordRole).toBool()) {
+            const QColor dim = option->palette.color(QPalette::Disabled, QPalette::Text);
+            option->palette.setColor(QPalette::Text, dim);
+            option->palette.setColor(QPalette::WindowText, dim);
+        }
+    }
+
+private:
+    const QStaticText& layoutOf(const QString& text, int width, const QStyleOptionViewItem& opt) const
+    {
+        if (opt.font != font_) {
+            layouts_.clear();
+            font_ = opt.font;
+        }
+        if (layouts_.size() > 8192) // widths tried while a column is dragged
+            layouts_.clear();
+        const QString key = QString::number(width) + u'\t' + text;
+        auto it = layouts_.find(key);
+        if (it == layouts_.end()) {
+            QStaticText laidOut(opt.fontMetrics.elidedText(text, Qt::ElideRight, width));
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+            laidOut.prepare(QTransform(), opt.font);
+            it = layouts_.insert(key, laidOut);
+        }
+        return it.value();
+    }
+
+    mutable QHash<QString, QStaticText> layouts_;
+    mutable QFont font_;
+};
+
+} // namespace
+
+void RecordsTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore(); // for the window, which closes
+        return;
+    }
+    if (event == QKeySequence::Copy) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit cellChosen(currentIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), main_(main)
+{
+    setObjectName(u"records"_s);
+    setFont(Fonts::ui());
+
+    hideEmpty_ = new QCheckBox(u"Hide empty records"_s, this);
+    export_ = new QPushButton(u"Export CSV..."_s, this);
+    export_->setAutoDefault(false);
+
+    table_ = new RecordsTableView(this);
+    table_->setModel(&model_);
+    table_->setFont(Fonts::narrow()); // the long Russian names
+    table_->setItemDelegate(new RecordsDelegate(table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->horizontalHeader()->setHighlightSections(true);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(hideEmpty_);
+    bar->addStretch(1);
+    bar->addWidget(export_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addLayout(bar);
+    layout->addWidget(table_, 1);
+
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (syncing_ || !current.isValid())
+                    return;
+                const int record = RecordsTableModel::recordOfRow(current.row());
+                main_.runStep([record](Corvane& c) { c.setSlider(record); });
+            });
+    connect(table_, &QTableView::doubleClicked, this, &RecordsWindow::chooseCell);
+    connect(table_, &RecordsTableView::cellChosen, this, &RecordsWindow::chooseCell);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &RecordsWindow::fitColumns);
+    connect(hideEmpty_, &QCheckBox::toggled, this, [this] {
+        applyHiddenRows();
+        refresh();
+    });
+    connect(export_, &QPushButton::clicked, this, [this] { exportRecordsCsv(main_.logic(), main_.platform()); });
+
+    connect(table_, &RecordsTableView::copyRequested, this, &RecordsWindow::copySelection);
+
+    refresh();
+}
+
+void RecordsWindow::chooseCell(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int record = RecordsTableModel::recordOfRow(index.row());
+    const int field = index.column();
+    main_.runStep([record, field](Corvane& c) { c.editRecordField(record, field); });
+}
+
+void RecordsWindow::applyHiddenRows()
+{
+    const bool hide = hideEmpty_->isChecked();
+    for (int r = 0; r < model_.rowCount(); ++r)
+        table_->setRowHidden(r, hide && model_.isEmptyRecord(r));
+}
+
+void RecordsWindow::refresh()
+{
+    const Corvane& c = main_.logic();
+    syncing_ = true;
+    model_.refresh(c.Document);
+    setWindowTitle(recordsWindowTitle(c));
+    // While a secondary window takes the main window away, the table takes no input either.
+    table_->setEnabled(c.Enabled);
+    hideEmpty_->setEnabled(c.Enabled);
+    export_->setEnabled(c.Enabled && c.hasDocument());
+    applyHiddenRows();
+
+    const int row = c.Slider > 0 && c.hasDocument() ? RecordsTableModel::rowOfRecord(c.Slider) : -1;
+    const QModelIndex current = table_->currentIndex();
+    if (row < 0 || table_->isRowHidden(row)) {
+        if (current.isValid())
+            table_->selectionModel()->clear();
+    } else if (current.row() != row) {
+        const QModelIndex target = model_.index(row, current.isValid() ? current.column() : 0);
+        table_->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        table_->scrollTo(target);
+    }
+    syncing_ = false;
+}
+
+void RecordsWindow::copySelection()
+{
+    QModelIndexList cells;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+        if (!table_->isRowHidden(index.row()))
+            cells.append(index);
+    const QString tsv = cellsAsTsv(model_, cells);
+    if (!tsv.isEmpty())
+        QGuiApplication::clipboard()->setText(tsv);
+}
+
+void RecordsWindow::fitColumns()
+{
+    // Once, for the first document: afterwards the widths are the user's, and another
+    // document does not pay for measuring every cell again.
+    if (fitted_ || model_.rowCount() == 0)
+        return;
+    fitted_ = true;
+    table_->resizeColumnsToContents();
+    for (int col = 0; col < model_.columnCount(); ++col)
+        if (table_->columnWidth(col) > MaxInitialColumnWidth)
+            table_->setColumnWidth(col, MaxInitialColumnWidth);
+}
+
+void RecordsWindow::placeAndSize()
+{
+    fitColumns();
+    if (!fitted_) // no document yet: room for the headings and a word's value
+        for (int col = 0; col < model_.columnCount(); ++col)
+            table_->setColumnWidth(col, std::max(table_->horizontalHeader()->sectionSizeHint(col),
+                                                 table_->fontMetrics().horizontalAdvance(u"FF FF = 65535"_s) + 8));
+    const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+
+    int columns = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth()
+                  + table_->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < model_.columnCount(); ++col)
+        columns += table_->columnWidth(col);
+    const int rows = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth()
+                     + InitialRows * table_->verticalHeader()->defaultSectionSize()
+                     + table_->horizontalScrollBar()->sizeHint().height();
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = 40; // the frame that the window manager adds
+    const int width = std::min(columns + margins.left() + margins.right(), available.width() - chrome);
+    const int height = std::min(rows + hideEmpty_->sizeHint().height() + layout()->spacing() + margins.top()
+                                    + margins.bottom(),
+                                available.height() - chrome);
+    resize(width, height);
+    // Below the main window's cells, across the bottom of the screen.
+    move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
+}
+
+void RecordsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void RecordsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that the focused control leaves alone arrive here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- the main window's side
+
+void CorvaneWindow::showRecordsWindow()
+{
+    if (!records_) {
+        records_ = new RecordsWindow(*this);
+        records_->placeAndSize();
+    }
+    records_->show();
+    records_->raise();
+    records_->activateWindow();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "records_table/records_table_model.h"
+
+#include <QTableView>
+#include <QWidget>
+
+class CorvaneWindow;
+class QCheckBox;
+class QPushButton;
+
+// The table of the records window: Enter or Return on a cell chooses it, as a double-click
+// does; the copy keys copy the whole selection (the view alone copies only the current cell).
+class RecordsTableView final : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+
+signals:
+    void cellChosen(const QModelIndex& index);
+    void copyRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// View > All records: the whole document as one table beside the main window, which owns it.
+// It is brought in line with the main window's logic whenever the main window renders; the
+// table's current row and the main window's record follow each other, and every change it
+// asks for runs as a step of the main window.
+class RecordsWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit RecordsWindow(CorvaneWindow& main);
+
+    // The table, the title, the hidden rows and the current row from the logic's state.
+    void refresh();
+    // The first size and place: all columns at their contents' width up to a limit, as many
+    // as the screen takes, and at least 12 rows, across the bottom of the screen.
+    void placeAndSize();
+    // Ctrl+C: the selected cells as tab-separated text with a header row.
+    void copySelection();
+
+    RecordsTableModel& model() { return model_; }
+    RecordsTableView* tableView() const { return table_; }
+    QCheckBox* hideEmptyBox() const { return hideEmpty_; }
+    QPushButton* exportButton() const { return export_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Esc closes
+
+private:
+    void applyHiddenRows();
+    void fitColumns();
+    void chooseCell(const QModelIndex& index);
+
+    CorvaneWindow& main_;
+    RecordsTableModel model_;
+    RecordsTableView* table_ = nullptr;
+    QCheckBox* hideEmpty_ = nullptr;
+    QPushButton* export_ = nullptr;
+    bool syncing_ = false; // the current row is being set from the logic
+    bool fitted_ = false;  // the columns have been fitted to a document's texts
+};

@@ -1,0 +1,65 @@
+// The byte editor and the About window, opened from the main window.
+
+#include "widgets/about_window.h"
+#include "widgets/corvane_window.h"
+#include "widgets/edit_dialog.h"
+#include "widgets/folder_window.h"
+
+CorvaneWindow::Host::Host(CorvaneWindow& window)
+    : CorvaneHost(window.corvane_, window.platform_), window_(window)
+{
+}
+
+void CorvaneWindow::Host::setMainWindowEnabled(bool enabled)
+{
+    CorvaneHost::setMainWindowEnabled(enabled);
+    window_.render(); // a disabled slider cannot take the focus
+}
+
+void CorvaneWindow::Host::focusSlider()
+{
+    window_.activateWindow();
+    CorvaneHost::focusSlider();
+}
+
+void CorvaneWindow::showSecondary(QWidget* window)
+{
+    // The main window stays enabled for Qt (its children would be disabled with it); the
+    // modality keeps its input away while its controls show that it is disabled.
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CorvaneWindow::showByteEditor()
+{
+    auto* dialog = new EditDialog(host_, platform_, this);
+    // Opened from a cell of the records table: that cell's field is chosen.
+    if (corvane_.EditorStartRow >= 0) {
+        dialog->logic().List_Click(corvane_.EditorStartRow);
+        dialog->render();
+    }
+    connect(dialog, &EditDialog::edited, this, [this] { render(); });
+    showSecondary(dialog);
+}
+
+void CorvaneWindow::showAbout()
+{
+    showSecondary(new AboutWindow(host_, this));
+}
+
+void CorvaneWindow::closeMainWindow()
+{
+    close();
+}
+
+void CorvaneWindow::showFolderWindow()
+{
+    if (!folder_) {
+        folder_ = new FolderWindow(corvane_, platform_, this);
+        connect(folder_, &FolderWindow::mainWindowChanged, this, [this] { render(); });
+        corvane_.fileWritten = [this](const QString& path) { folder_->fileWritten(path); };
+    }
+    folder_->openOnDocument();
+}

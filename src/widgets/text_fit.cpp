@@ -1,0 +1,141 @@
+#include "widgets/text_fit.h"
+
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace TextFit {
+
+namespace {
+
+QFontMetricsF metrics(const QFont& font, const QPaintDevice* device)
+{
+    // QFontMetricsF takes a non-const device only to read its resolution.
+    return device ? QFontMetricsF(font, const_cast<QPaintDevice*>(device)) : QFontMetricsF(font);
+}
+
+// The widest two-digit cell text in `fm`: a fixed-pitch font sets them all alike, a
+// stand-in font that is not fixed-pitch may not.
+double widestCellText(const QFontMetricsF& fm)
+{
+    static const QString digits = u"0123456789ABCDEF"_s;
+    double widest = 0;
+    for (QChar high : digits)
+        for (QChar low : digits)
+            widest = std::max(widest, fm.horizontalAdvance(QString(high) + low));
+    return widest;
+}
+
+double widestDigit(const QFontMetricsF& fm)
+{
+    double widest = 0;
+    for (QChar c : u"0123456789ABCDEF"_s)
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    return widest;
+}
+
+} // namespace
+
+int drawFlags(Lines lines, Qt::Alignment alignment)
+{
+    return static_cast<int>(alignment) | (lines == Lines::Wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+bool fits(const QString& text, const QFont& font, QSizeF size, Lines lines, const QPaintDevice* device)
+{
+    const QFontMetricsF fm = metrics(font, device);
+    const bool oneLineFits = fm.horizontalAdvance(text) <= size.width() && fm.height() <= size.height();
+    if (lines == Lines::One || (oneLineFits && !text.contains(u'\n')))
+        return oneLineFits;
+    // Laid out in a box of the real width and unbounded height: the lines it takes, and any
+    // word that alone is wider than the box.
+    const QRectF needed = fm.boundingRect(QRectF(0, 0, size.width(), std::numeric_limits<int>::max() / 4),
+                                          drawFlags(lines, Qt::AlignLeft | Qt::AlignTop), text);
+    return needed.width() <= size.width() && needed.height() <= size.height();
+}
+
+Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, const QPaintDevice* device)
+{
+    QFont font = base;
+    const int largest = base.pixelSize() > 0 ? base.pixelSize() : metrics(base, device).height();
+    for (int px = largest; px >= MinimumPixelSize; --px) {
+        font.setPixelSize(px);
+        if (fits(text, font, size, lines, device))
+            return {font, true};
+    }
+    return {font, false};
+}
+
+bool captionFits(const QAbstractButton& control)
+{
+    if (const auto* push = qobject_cast<const QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        const QFontMetrics fm(push->font(), push);
+        const QString shown = QString(push->text()).remove(u'&');
+        const QStyle& style = *push->style();
+        // Inside the bevel, with a pixel to spare on either side.
+        const int margins = 2 * (style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, push) + 1);
+        return fm.horizontalAdvance(shown) + margins <= push->width() && fm.height() <= push->height();
+    }
+    const QSize hint = control.sizeHint();
+    return hint.width() <= control.width() && hint.height() <= control.height();
+}
+
+bool shrinkCaptionToFit(QAbstractButton& control)
+{
+    QFont font = control.font();
+    int px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+    while (!captionFits(control) && px > MinimumPixelSize) {
+        font.setPixelSize(--px);
+        control.setFont(font);
+    }
+    return captionFits(control);
+}
+
+CellSpacing cellSpacing(const QFont& font, std::span<const QRectF> cells, const QPaintDevice* device)
+{
+    const QFontMetricsF fm = metrics(font, device);
+    const double text = widestCellText(fm);
+    const double digit = widestDigit(fm);
+    CellSpacing spacing{std::numeric_limits<double>::max(), true};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (text > cells[i].width() - 2 || fm.height() > cells[i].height())
+            spacing.insideCells = false;
+        if (i + 1 < cells.size()) {
+            const double gap = cells[i + 1].center().x() - cells[i].center().x() - text;
+            spacing.gapInDigits = std::min(spacing.gapInDigits, gap / digit);
+        }
+    }
+    return spacing;
+}
+
+QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device)
+{
+    // Set widths of the font, from its own down to a narrow one whose digits still read
+    // plainly; Qt narrows a face that has no narrow cut of its own.
+    constexpr std::array<int, 4> stretches = {100, 90, 80, 75};
+    double tallest = std::numeric_limits<double>::max();
+    for (const QRectF& cell : cells)
+        tallest = std::min(tallest, cell.height());
+    QFont font = base;
+    for (int px = static_cast<int>(tallest); px >= MinimumPixelSize; --px) {
+        for (int stretch : stretches) {
+            font.setPixelSize(px);
+            font.setStretch(stretch);
+            const CellSpacing s = cellSpacing(font, cells, device);
+            if (s.insideCells && s.gapInDigits >= 1.0)
+                return font;
+        }
+    }
+    return font;
+}
+
+} // namespace TextFit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <span>
+
+class QAbstractButton;
+class QPaintDevice;
+
+// Making texts fit the fixed boxes of the windows: a text that is too wide for its box is
+// wrapped onto more lines where the box has room for them, and set in a smaller size of its
+// font where it has not. All measures are the real metrics of the font on the device that
+// shows it, so the same rules hold at any scale and for texts of any length.
+namespace TextFit {
+
+// The smallest size a box goes down to before it gives up and clips.
+inline constexpr int MinimumPixelSize = 6;
+
+enum class Lines {
+    One,  // one line, never broken
+    Wrap, // broken at spaces onto as many lines as the box holds; line breaks in the text kept
+};
+
+struct Fitted {
+    QFont font;
+    bool fits = false; // false: even the smallest size overflows, the text is clipped
+};
+
+// Whether `text` set in `font` stays inside a box of `size`.
+bool fits(const QString& text, const QFont& font, QSizeF size, Lines lines, const QPaintDevice* device = nullptr);
+
+// The largest size of `base`, from its own pixel size down to MinimumPixelSize, at which the
+// text fits the box.
+Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, const QPaintDevice* device = nullptr);
+
+// Qt's alignment and wrapping flags for drawing a text as `fits` measures it.
+int drawFlags(Lines lines, Qt::Alignment alignment);
+
+// Whether the caption of a button, option or check box fits the control: a push button's
+// text inside its bevel (not the least width a style likes to give a push button), an
+// option's or check box's text beside its indicator.
+bool captionFits(const QAbstractButton& control);
+
+// A control whose caption does not fit gets a smaller size of its font, down to
+// MinimumPixelSize; true when the caption fits.
+bool shrinkCaptionToFit(QAbstractButton& control);
+
+// The byte cells: a fixed-pitch font whose two-digit texts, centred in their cells, keep at
+// least one digit's width from the texts of the neighbouring cells and a pixel from their
+// cell's edges, and whose line fits the cell's height. `cells` are the cells' rectangles in
+// row order; the largest pixel size is taken first, then the widest of a few set widths.
+QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device = nullptr);
+
+// The least distance between the two-digit texts of neighbouring cells, in digits of `font`
+// (the cells' rule asks for 1 or more), and whether every text stays inside its cell.
+struct CellSpacing {
+    double gapInDigits = 0;
+    bool insideCells = false;
+};
+CellSpacing cellSpacing(const QFont& font, std::span<const QRectF> cells, const QPaintDevice* device = nullptr);
+
+} // namespace TextFit

@@ -1,0 +1,86 @@
+// The corvane executable's command line, run as a process: help and the version need no
+// display, anything it does not know is a usage error with status 2.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CorvaneRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs corvane; `display` false takes the display away (no X server, no platform named).
+CorvaneRun runCorvane(const QStringList& arguments, bool display)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    if (display)
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    else
+        env.remove(u"QT_QPA_PLATFORM"_s);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CORVANE_PATH), arguments);
+    CorvaneRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "corvane did not end by itself";
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(CommandLine, HelpAndVersionWorkWithoutADisplay)
+{
+    for (const QString& help : {u"--help"_s, u"-h"_s}) {
+        const CorvaneRun run = runCorvane({help}, false);
+        EXPECT_EQ(run.exitCode, 0) << help.toStdString();
+        EXPECT_TRUE(run.out.contains(u"[options] [FILE]"_s)) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(u"--version"_s));
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+    for (const QString& version : {u"--version"_s, u"-v"_s}) {
+        const CorvaneRun run = runCorvane({version}, false);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, u"Corvane " CORVANE_PROJECT_VERSION "\n"_s);
+    }
+}
+
+TEST(CommandLine, WhatItDoesNotKnowPrintsTheUsageAndEndsWithStatus2)
+{
+    struct Case {
+        QStringList arguments;
+        QString why;
+    };
+    const Case cases[] = {
+        {{u"--bogus"_s}, u"Unknown option 'bogus'."_s},
+        {{u"-x"_s, u"a.npc"_s}, u"Unknown option 'x'."_s},
+        {{u"a.npc"_s, u"b.npc"_s}, u"Only one file can be opened."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CorvaneRun run = runCorvane(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(u"Corvane: "_s + c.why)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u"Usage: "_s)) << run.err.toStdString();
+    }
+}
+
+} // namespace

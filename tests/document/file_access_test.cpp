@@ -1,0 +1,416 @@
+// Writing and reading files under the faults that happen: a full disk (a file size limit
+// below 1600 bytes), destinations that are not files, a folder that takes no new file, a
+// FIFO that would block, names that are not UTF-8, a file changed behind the editor's back.
+
+#include "document/file_access.h"
+#include "document/file_stamp.h"
+#include "document/npc_file.h"
+
+#include "support/child_process.h"
+#include "support/npc_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/sysmacros.h>
+
+using namespace Qt::StringLiterals;
+using namespace testing_child;
+using namespace testing_npc;
+
+namespace {
+
+// A write's result, carried out of the child through its exit status.
+int packed(const WriteResult& result)
+{
+    return int(result.status) | int(result.fault) << 2 | (result.inPlace ? 64 : 0);
+}
+
+struct ChildWrite {
+    WriteStatus status;
+    FileFault fault;
+    bool inPlace;
+};
+
+ChildWrite unpacked(const ChildExit& exit)
+{
+    return {WriteStatus(exit.code & 3), FileFault((exit.code >> 2) & 15), (exit.code & 64) != 0};
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+class FileFaults : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // The unprivileged child must reach the folder.
+        ASSERT_TRUE(setMode(dir.path(), 0755));
+    }
+    void TearDown() override
+    {
+        for (const QString& folder : lockedFolders)
+            setMode(folder, 0755);
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Everything in the folder, hidden temporary files included.
+    static QStringList entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    // A folder that the child cannot add files to, holding `name` with `bytes`, which the
+    // child may write. Returns the file's path.
+    QString fileInLockedFolder(const QString& name, const QByteArray& bytes, mode_t fileMode = 0644)
+    {
+        const QString folder = path(u"locked"_s);
+        EXPECT_TRUE(QDir(dir.path()).mkpath(u"locked"_s));
+        const QString p = folder + u'/' + name;
+        EXPECT_TRUE(writeFile(p, bytes));
+        EXPECT_TRUE(giveToChild(p));
+        EXPECT_TRUE(setMode(p, fileMode));
+        EXPECT_TRUE(setMode(folder, 0555));
+        lockedFolders.append(folder);
+        return p;
+    }
+
+    QTemporaryDir dir;
+    QStringList lockedFolders;
+};
+
+TEST_F(FileFaults, AWriteBeyondTheFileSizeLimitFailsAndLeavesTheFileAsItWas)
+{
+    for (const long long limit : {0LL, 1000LL, 1599LL}) {
+        for (const bool existing : {true, false}) {
+            const QString p = path(u"f%1%2.npc"_s.arg(limit).arg(existing));
+            if (existing) {
+                ASSERT_TRUE(writeFile(p, patternedFile()));
+            }
+            const QStringList before = entries(dir.path());
+
+            ChildLimits limits;
+            limits.fileSizeLimit = limit;
+            const ChildExit exit = runInChild([&] { return packed(writeNpcFile(p, bukaFile())); }, limits);
+            ASSERT_TRUE(exit.exited) << "signal " << exit.signal;
+            const ChildWrite write = unpacked(exit);
+            EXPECT_EQ(write.status, WriteStatus::Failed) << limit << existing;
+            EXPECT_EQ(write.fault, FileFault::FileTooLarge) << limit << existing;
+            EXPECT_FALSE(write.inPlace);
+            if (existing) {
+                EXPECT_EQ(readFile(p), patternedFile()) << limit;
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(p)) << limit;
+            }
+            EXPECT_EQ(entries(dir.path()), before) << "a temporary file was left, limit " << limit;
+        }
+    }
+}
+
+TEST_F(FileFaults, TheReasonOfAFailedWriteIsNamed)
+{
+    const QString p = path(u"a.npc"_s);
+    ASSERT_TRUE(writeFile(p, patternedFile()));
+    ChildLimits limits;
+    limits.fileSizeLimit = 1000;
+    const ChildExit exit = runInChild(
+        [&] {
+            const WriteResult r = writeNpcFile(p, bukaFile());
+            return r.errorString == u"file too large"_s && !r.stamp.isValid() ? 0 : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
+
+    // Without the limit the same write goes through, and its stamp is of the new bytes.
+    const WriteResult done = writeNpcFile(p, bukaFile());
+    EXPECT_TRUE(done.ok()) << done.errorString.toStdString();
+    EXPECT_EQ(done.stamp, stampOfContent(bukaFile()));
+    EXPECT_EQ(readFile(p), bukaFile());
+}
+
+TEST_F(FileFaults, ADestinationThatIsNotARegularFileIsRefusedAndKept)
+{
+    const QString folder = path(u"folder.npc"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.npc"_s));
+    const QString fifo = path(u"fifo.npc"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString loop = path(u"loop.npc"_s);
+    ASSERT_EQ(::symlink("loop.npc", QFile::encodeName(loop).constData()), 0);
+    const QString linkToFifo = path(u"to-fifo.npc"_s);
+    ASSERT_EQ(::symlink("fifo.npc", QFile::encodeName(linkToFifo).constData()), 0);
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    QList<Case> cases = {
+        {folder, u"not a regular file (a directory)"_s},
+        {fifo, u"not a regular file (a FIFO)"_s},
+        {linkToFifo, u"not a regular file (a FIFO)"_s},
+        {loop, u"not a regular file (a symbolic link loop)"_s},
+    };
+    // A device node of our own (the null device's numbers), where the system lets us make one.
+    const QString device = path(u"device.npc"_s);
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.append({device, u"not a regular file (a device)"_s});
+
+    const QStringList before = entries(dir.path());
+    for (const Case& c : cases) {
+        const WriteResult r = writeNpcFile(c.path, patternedFile());
+        EXPECT_EQ(r.status, WriteStatus::Refused) << c.path.toStdString();
+        EXPECT_EQ(r.fault, FileFault::NotRegularFile) << c.path.toStdString();
+        EXPECT_EQ(r.errorString, c.reason) << c.path.toStdString();
+    }
+    EXPECT_EQ(entries(dir.path()), before);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(checkRegularFile(fifo).type, PathType::Special);
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+
+    // No name at all is no destination either (it is not the current folder).
+    const WriteResult unnamed = writeNpcFile(QString(), patternedFile());
+    EXPECT_EQ(unnamed.status, WriteStatus::Refused);
+    EXPECT_EQ(unnamed.errorString, u"no file name"_s);
+    if (cases.size() == 5) {
+        EXPECT_EQ(checkRegularFile(device).type, PathType::Special);
+    }
+}
+
+TEST_F(FileFaults, AFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    // Longer than 1600 bytes too: the result is exactly the new bytes.
+    for (const int oldSize : {1600, 5000}) {
+        const QString p = fileInLockedFolder(u"a%1.npc"_s.arg(oldSize), QByteArray(oldSize, '\x11'));
+        const QStringList before = entries(path(u"locked"_s));
+        const ino_t inode = inodeOf(p);
+
+        ChildLimits limits;
+        limits.unprivileged = true;
+        const ChildExit exit = runInChild([&] { return packed(writeNpcFile(p, bukaFile())); }, limits);
+        ASSERT_TRUE(exit.exited) << "signal " << exit.signal;
+        const ChildWrite write = unpacked(exit);
+        EXPECT_EQ(write.status, WriteStatus::Ok) << int(write.fault);
+        EXPECT_TRUE(write.inPlace);
+        EXPECT_EQ(readFile(p), bukaFile());
+        EXPECT_EQ(inodeOf(p), inode);
+        EXPECT_EQ(entries(path(u"locked"_s)), before);
+        setMode(path(u"locked"_s), 0755);
+        QDir(path(u"locked"_s)).removeRecursively();
+    }
+}
+
+TEST_F(FileFaults, AFailedWriteInPlacePutsTheOldBytesBack)
+{
+    for (const int oldSize : {1600, 5000}) {
+        QByteArray old(oldSize, '\0');
+        for (int i = 0; i < oldSize; ++i)
+            old[i] = static_cast<char>(i * 13);
+        const QString p = fileInLockedFolder(u"a%1.npc"_s.arg(oldSize), old);
+
+        // The limit lets the first 1000 new bytes through, then the write fails.
+        ChildLimits limits;
+        limits.unprivileged = true;
+        limits.fileSizeLimit = 1000;
+        const ChildExit exit = runInChild([&] { return packed(writeNpcFile(p, bukaFile())); }, limits);
+        ASSERT_TRUE(exit.exited) << "signal " << exit.signal;
+        const ChildWrite write = unpacked(exit);
+        EXPECT_EQ(write.status, WriteStatus::Failed) << oldSize;
+        EXPECT_EQ(write.fault, FileFault::FileTooLarge) << oldSize;
+        EXPECT_TRUE(write.inPlace);
+        EXPECT_EQ(readFile(p), old) << oldSize;
+        setMode(path(u"locked"_s), 0755);
+        QDir(path(u"locked"_s)).removeRecursively();
+    }
+}
+
+TEST_F(FileFaults, ALockedFolderAndAFileThatIsNotWritableAreReported)
+{
+    const QString p = fileInLockedFolder(u"read-only.npc"_s, patternedFile(), 0444);
+    const QString fresh = path(u"locked/new.npc"_s);
+    ChildLimits limits;
+    limits.unprivileged = true;
+    for (const QString& target : {p, fresh}) {
+        const ChildExit exit = runInChild([&] { return packed(writeNpcFile(target, bukaFile())); }, limits);
+        ASSERT_TRUE(exit.exited) << "signal " << exit.signal;
+        const ChildWrite write = unpacked(exit);
+        EXPECT_EQ(write.status, WriteStatus::Failed) << target.toStdString();
+        EXPECT_EQ(write.fault, FileFault::PermissionDenied) << target.toStdString();
+    }
+    EXPECT_EQ(readFile(p), patternedFile());
+    EXPECT_EQ(entries(path(u"locked"_s)), QStringList{u"read-only.npc"_s});
+}
+
+TEST_F(FileFaults, ReadingNamesTheTrueReason)
+{
+    const QString folder = path(u"folder.npc"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.npc"_s));
+    const QString loop = path(u"loop.npc"_s);
+    ASSERT_EQ(::symlink("loop.npc", QFile::encodeName(loop).constData()), 0);
+    const QString secret = path(u"secret.npc"_s);
+    ASSERT_TRUE(writeFile(secret, patternedFile()));
+    ASSERT_TRUE(setMode(secret, 0600)); // the child as "nobody" may not read it
+    if (!isRoot()) {
+        ASSERT_TRUE(setMode(secret, 0000));
+    }
+
+    const struct {
+        QString path;
+        ReadStatus status;
+        FileFault fault;
+        QString reason;
+    } cases[] = {
+        {path(u"missing.npc"_s), ReadStatus::ReadError, FileFault::NoSuchFile, u"no such file"_s},
+        {path(u"missing/a.npc"_s), ReadStatus::ReadError, FileFault::NoSuchFile, u"no such file"_s},
+        {folder, ReadStatus::ReadError, FileFault::NotRegularFile, u"not a regular file (a directory)"_s},
+        {loop, ReadStatus::ReadError, FileFault::NotRegularFile, u"not a regular file (a symbolic link loop)"_s},
+    };
+    for (const auto& c : cases) {
+        const NpcReadResult r = readNpcFile(c.path);
+        EXPECT_EQ(r.status, c.status) << c.path.toStdString();
+        EXPECT_EQ(r.fault, c.fault) << c.path.toStdString();
+        EXPECT_EQ(r.errorString, c.reason) << c.path.toStdString();
+    }
+
+    ChildLimits limits;
+    limits.unprivileged = true;
+    const ChildExit exit = runInChild(
+        [&] {
+            const NpcReadResult r = readNpcFile(secret);
+            return r.status == ReadStatus::ReadError && r.fault == FileFault::PermissionDenied
+                           && r.errorString == u"permission denied"_s
+                       ? 0
+                       : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
+}
+
+TEST_F(FileFaults, AFifoOrADeviceReadsAsAZeroLengthFileAndNeverBlocks)
+{
+    const QString fifo = path(u"fifo.npc"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // /dev/zero would never end, a FIFO without a writer never starts.
+    for (const QString& special : {fifo, u"/dev/zero"_s, u"/dev/null"_s}) {
+        ChildLimits limits;
+        limits.alarmSeconds = 10;
+        const ChildExit exit = runInChild(
+            [&] {
+                const NpcReadResult r = readNpcFile(special);
+                return r.status == ReadStatus::WrongSize && r.size == 0 && r.fault == FileFault::NotRegularFile
+                           ? 0
+                           : 1;
+            },
+            limits);
+        EXPECT_TRUE(exit.exited) << special.toStdString() << " blocked (signal " << exit.signal << ")";
+        EXPECT_EQ(exit.code, 0) << special.toStdString();
+    }
+}
+
+TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)
+{
+    const struct {
+        QByteArray bytes;
+        bool valid;
+    } cases[] = {
+        {"plain/a.npc", true},
+        {"\xd0\x90\xd0\xb3.npc", true},         // "Аг" in UTF-8
+        {"\xf0\x9f\x98\x80.npc", true},         // outside the BMP
+        {"\xff.npc", false},                    // a byte that is never UTF-8
+        {"\xc0\xe3\xee\xed\xe8\xff.npc", false}, // Windows-1251
+        {"\xc0\xaf", false},                    // an overlong "/"
+        {"\xed\xa0\x80", false},                // an encoded surrogate
+        {"\xe2\x82", false},                    // a sequence cut short
+        {"\xf4\x90\x80\x80", false},            // beyond U+10FFFF
+        {"a\xed\xb2\x80z", false},              // the UTF-8 of U+DC80 itself stays bytes
+    };
+    for (const auto& c : cases) {
+        const QString name = fileNameFromNative(c.bytes);
+        EXPECT_EQ(nativeFileName(name), c.bytes) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(hasUndecodedBytes(name), !c.valid) << c.bytes.toHex().toStdString();
+        if (c.valid) {
+            EXPECT_EQ(name, QString::fromUtf8(c.bytes));
+        }
+    }
+    EXPECT_EQ(undecodedByteAt(fileNameFromNative("a\xff"), 1), 0xFF);
+    EXPECT_EQ(undecodedByteAt(fileNameFromNative("a\xff"), 0), -1);
+}
+
+TEST_F(FileFaults, AFileWhoseNameIsNotUtf8OpensButIsNotWrittenUnderAnotherName)
+{
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/\xc0\xe3.npc";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray bytes = patternedFile();
+    ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
+    ::close(fd);
+
+    const QString name = fileNameFromNative(raw);
+    const NpcReadResult read = readNpcFile(name);
+    EXPECT_EQ(read.status, ReadStatus::Ok) << read.errorString.toStdString();
+    EXPECT_EQ(read.bytes, bytes);
+
+    // Qt's own file classes would write such a name as U+FFFD: refused instead.
+    const QStringList before = entries(dir.path());
+    const WriteResult written = writeNpcFile(name, bukaFile());
+    EXPECT_EQ(written.status, WriteStatus::Refused);
+    EXPECT_EQ(written.fault, FileFault::NameNotEncodable);
+    EXPECT_EQ(written.errorString, u"the name is not valid UTF-8"_s);
+    EXPECT_EQ(entries(dir.path()), before);
+    EXPECT_EQ(readNpcFile(name).bytes, bytes);
+    ::unlink(raw.constData()); // QDir cannot name it to remove it
+}
+
+TEST_F(FileFaults, ChangedOnDiskComparesWithWhatWasLastReadOrWritten)
+{
+    const QString p = path(u"a.npc"_s);
+    ASSERT_TRUE(writeFile(p, patternedFile()));
+    const FileStamp opened = readNpcFile(p).stamp;
+    ASSERT_TRUE(opened.isValid());
+    EXPECT_FALSE(changedOnDisk(p, opened));
+
+    QByteArray oneByte = patternedFile();
+    oneByte[700] = '\x7F';
+    const QString fifo = path(u"fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool changed;
+    } cases[] = {
+        {"the same bytes written again", [&] { writeFile(p, patternedFile()); }, false},
+        {"one byte changed", [&] { writeFile(p, oneByte); }, true},
+        {"a longer file", [&] { writeFile(p, patternedFile() + "x"); }, true},
+        {"removed", [&] { QFile::remove(p); }, true},
+        {"a folder in its place", [&] { QFile::remove(p); QDir(dir.path()).mkdir(u"a.npc"_s); }, true},
+        {"a FIFO in its place",
+         [&] { ::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(p).constData()); }, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(p);
+        QDir(dir.path()).rmdir(u"a.npc"_s);
+        ASSERT_TRUE(writeFile(p, patternedFile()));
+        c.change();
+        EXPECT_EQ(changedOnDisk(p, opened), c.changed) << c.name;
+    }
+
+    // A successful write is the new point of comparison.
+    QFile::remove(p);
+    const WriteResult saved = writeNpcFile(p, bukaFile());
+    ASSERT_TRUE(saved.ok());
+    EXPECT_FALSE(changedOnDisk(p, saved.stamp));
+    EXPECT_TRUE(changedOnDisk(p, opened));
+
+    // Knowing no file: only a file that is there counts.
+    EXPECT_TRUE(changedOnDisk(p, FileStamp()));
+    EXPECT_FALSE(changedOnDisk(path(u"never.npc"_s), FileStamp()));
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+// The records table over the document: its shape, its texts, the empty and the short records,
+// and how it follows the document through edits, Open and New.
+
+#include "records_table/records_table_model.h"
+#include "support/qstring_print.h"
+
+#include "main_window/corvane_host.h"
+#include "record_grid/edit.h"
+#include "semantics/readings.h"
+#include "support/corvane_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+NpcDocument documentOf(const QByteArray& bytes)
+{
+    NpcDocument doc;
+    doc.loadBytes(bytes);
+    return doc;
+}
+
+int column(const char16_t* name)
+{
+    for (int f = 0; f < FieldCount; ++f)
+        if (QStringView(FieldNames[static_cast<size_t>(f)]) == QStringView(name))
+            return f;
+    ADD_FAILURE() << "no field " << QString::fromUtf16(name).toStdString();
+    return 0;
+}
+
+// The rows that dataChanged reported, and the resets.
+struct ChangeLog {
+    std::set<int> rows;
+    int resets = 0;
+
+    explicit ChangeLog(RecordsTableModel& model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
+            EXPECT_EQ(from.column(), 0);
+            EXPECT_EQ(to.column(), FieldCount - 1);
+            for (int r = from.row(); r <= to.row(); ++r)
+                rows.insert(r);
+        });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+    }
+};
+
+TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
+{
+    RecordsTableModel model;
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 21);
+
+    model.refresh(documentOf(patternedFile()));
+    ASSERT_EQ(model.rowCount(), 50);
+    EXPECT_EQ(model.headerData(0, Qt::Vertical).toInt(), 1);
+    EXPECT_EQ(model.headerData(49, Qt::Vertical).toInt(), 50);
+    EXPECT_EQ(model.headerData(49, Qt::Vertical, Qt::ToolTipRole).toString(), u"Record #50"_s);
+    EXPECT_FALSE(model.index(50, 0).isValid());
+    EXPECT_FALSE(model.index(0, 21).isValid());
+    EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
+
+    const QStringList headings = {
+        u"01-02 FireMode"_s,     u"03-04 RequiredItem"_s, u"05-06 TrueTrigger"_s,  u"07-08 FalseTrigger"_s,
+        u"Byte 09 QuestReceived"_s, u"Byte 10 FirstDay"_s, u"Byte 11 LastDay"_s,   u"Byte 12 ApproachCode"_s,
+        u"Byte 13 Leadership"_s, u"Byte 14 MessageNumber"_s, u"Byte 15 MessageCount"_s, u"Byte 16 QuestGiven"_s,
+        u"Byte 17 QuestTaken"_s, u"Byte 18 NextNpc"_s,    u"Byte 19 NextRecord"_s, u"Byte 20 ZeroByte"_s,
+        u"21-22 SetTrigger"_s,   u"23-24 HandedItem"_s,   u"25-26 MoveTarget"_s,   u"27-28 ActionCode"_s,
+        u"29-32 Reserved"_s,
+    };
+    QStringList shown;
+    for (int c = 0; c < model.columnCount(); ++c)
+        shown << model.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(shown, headings);
+    // A heading's tooltip is its field's help.
+    EXPECT_THAT(model.headerData(13, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
+                testing::StartsWith("Byte 18 as BYTE\n\nНомер НПЦ."));
+
+    model.refresh(NpcDocument{});
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
+{
+    // Record 3: item 350, no triggers, never fires, no day limit, any leadership, NPC 169
+    // (no name), record 49, an action code, a move, a non-zero reserved byte.
+    const QByteArray bytes = fileWithRecord(3, {{1, 0x02}, {3, 0x5E}, {4, 0x01}, {5, 0xFF}, {6, 0xFF},
+                                                {7, 0x9D}, {10, 0xFF}, {11, 0xFF}, {12, 0x13}, {14, 0xFF},
+                                                {15, 0x01}, {18, 0xA9}, {19, 0x31}, {21, 0xFF}, {22, 0x01},
+                                                {25, 0xFF}, {26, 0xFF}, {27, 0xF8}, {28, 0xFF}, {31, 0x42}});
+    RecordsTableModel model;
+    model.refresh(documentOf(bytes));
+    const int row = RecordsTableModel::rowOfRecord(3);
+    const struct {
+        const char16_t* field;
+        QString text;
+    } cases[] = {
+        {u"FireMode", u"02 00 = 2"_s},
+        {u"RequiredItem", u"5E 01 = 350 Имячко"_s},
+        {u"TrueTrigger", u"FF FF = none"_s},
+        {u"FalseTrigger", u"9D 00 = 157"_s},
+        {u"QuestReceived", u"00 = 0 Доставить письмо Мигелю"_s},
+        {u"FirstDay", u"FF = never"_s},
+        {u"LastDay", u"FF = any"_s},
+        {u"ApproachCode", u"13 = 19 Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
+        {u"Leadership", u"00 = any"_s},
+        {u"MessageNumber", u"FF = none"_s},
+        {u"NextNpc", u"A9 = 169"_s},
+        {u"NextRecord", u"31 = 49 (Record #50)"_s},
+        {u"SetTrigger", u"FF 01 = 511"_s},
+        {u"HandedItem", u"00 00 = none"_s},
+        {u"MoveTarget", u"FF FF = none"_s},
+        {u"ActionCode", u"F8 FF = 65528 НПЦ перемещается"_s},
+        {u"Reserved", u"00 00 42 00"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model.data(model.index(row, column(c.field))).toString(), c.text)
+            << QString::fromUtf16(c.field).toStdString();
+
+    // The tooltip is the main window's reading of the same bytes, for every field.
+    const Cells cells = documentOf(bytes).cellsOfRecord(3);
+    for (int f = 0; f < FieldCount; ++f)
+        EXPECT_EQ(model.data(model.index(row, f), Qt::ToolTipRole).toString(), fieldReading(f, cells)) << f;
+    EXPECT_EQ(model.data(model.index(row, column(u"NextNpc")), Qt::ToolTipRole).toString(),
+              u"Управление передается  (№_#169)"_s);
+}
+
+TEST(RecordsTableModel, EmptyRecordsAreMarkedAndShowTheirBytesAlone)
+{
+    const QByteArray bytes = fileWithRecord(2, {{32, 0x01}});
+    RecordsTableModel model;
+    model.refresh(documentOf(bytes));
+    for (int row = 0; row < 50; ++row)
+        EXPECT_EQ(model.data(model.index(row, 5), RecordsTableModel::EmptyRecordRole).toBool(), row != 1) << row;
+
+    // An empty record: the bytes, no values, and "Bad record" as the main window says.
+    EXPECT_EQ(model.data(model.index(0, column(u"FirstDay"))).toString(), u"00"_s);
+    EXPECT_EQ(model.data(model.index(0, column(u"RequiredItem"))).toString(), u"00 00"_s);
+    EXPECT_EQ(model.data(model.index(0, column(u"Reserved"))).toString(), u"00 00 00 00"_s);
+    EXPECT_EQ(model.data(model.index(0, column(u"FirstDay")), Qt::ToolTipRole).toString(), BadRecordText);
+    // One byte of 32 makes a record that is read: its zeros have values.
+    EXPECT_EQ(model.data(model.index(1, column(u"FirstDay"))).toString(), u"00 = any"_s);
+    EXPECT_EQ(model.data(model.index(1, column(u"Reserved"))).toString(), u"00 00 00 01"_s);
+}
+
+TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExist)
+{
+    // The patterned Buka file: record 50 is bytes 1572..1599 of the file.
+    RecordsTableModel model;
+    const NpcDocument buka = documentOf(bukaFile());
+    model.refresh(buka);
+    const int row = RecordsTableModel::rowOfRecord(50);
+    const Cells cells = buka.cellsOfRecord(50);
+    EXPECT_EQ(model.data(model.index(row, column(u"FireMode"))).toString(),
+              QString(cellAt(cells, 1) + u' ' + cellAt(cells, 2) + u" = "_s + QString::number(wordAt(cells, 1))));
+    EXPECT_THAT(model.data(model.index(row, column(u"ActionCode"))).toString().toStdString(),
+                testing::StartsWith(QString(cellAt(cells, 27) + u' ' + cellAt(cells, 28) + u" = "_s).toStdString()));
+    EXPECT_EQ(model.data(model.index(row, column(u"Reserved"))).toString(), u"Record no exist"_s);
+    for (int f = 0; f < FieldCount; ++f)
+        EXPECT_EQ(model.data(model.index(row, f), Qt::ToolTipRole).toString(), u"Record no exist"_s) << f;
+    EXPECT_FALSE(model.isEmptyRecord(row));
+    // Record 49 of the same file is whole.
+    EXPECT_EQ(model.data(model.index(row - 1, column(u"Reserved"))).toString(),
+              QString(cellAt(buka.cellsOfRecord(49), 29) + u' ' + cellAt(buka.cellsOfRecord(49), 30) + u' '
+                      + cellAt(buka.cellsOfRecord(49), 31) + u' ' + cellAt(buka.cellsOfRecord(49), 32)));
+
+    // An all-zero short record is empty on its 28 bytes.
+    const NpcDocument zero = documentOf(BukaHeader + QByteArray(npc::FileSize - 4, '\0'));
+    model.refresh(zero);
+    EXPECT_TRUE(model.isEmptyRecord(row));
+    EXPECT_EQ(model.data(model.index(row, column(u"ActionCode"))).toString(), u"00 00"_s);
+    EXPECT_EQ(model.data(model.index(row, column(u"Reserved"))).toString(), u"Record no exist"_s);
+}
+
+TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherLayout)
+{
+    RecordsTableModel model;
+    ChangeLog log(model);
+    NpcDocument doc = documentOf(patternedFile());
+    model.refresh(doc);
+    EXPECT_EQ(log.resets, 1);
+
+    model.refresh(doc);
+    EXPECT_EQ(log.resets, 1);
+    EXPECT_TRUE(log.rows.empty());
+
+    // Records 4 and 50 change.
+    Cells four = doc.cellsOfRecord(4);
+    cellAt(four, 18) = u"FF"_s;
+    doc.ShownRecord = 4;
+    doc.New_Data(four);
+    Cells fifty = doc.cellsOfRecord(50);
+    cellAt(fifty, 32) = u"00"_s;
+    doc.ShownRecord = 50;
+    doc.New_Data(fifty);
+    model.refresh(doc);
+    EXPECT_EQ(log.rows, (std::set<int>{3, 49}));
+    EXPECT_EQ(log.resets, 1);
+    EXPECT_EQ(model.data(model.index(3, column(u"NextNpc"))).toString(), u"FF = none"_s);
+
+    // The same bytes in the other layout: every row moves.
+    log.rows.clear();
+    model.refresh(documentOf(bukaFile()));
+    EXPECT_EQ(log.resets, 2);
+    EXPECT_EQ(model.data(model.index(49, column(u"Reserved"))).toString(), u"Record no exist"_s);
+}
+
+// ---- the table beside the main window's logic
+
+class RecordsTableStories : public CorvaneFixture {
+protected:
+    RecordsTableModel model;
+    CorvaneHost host{corvane, platform};
+    std::unique_ptr<Edit> edit;
+    int editorRowAtOpening = -2;
+
+    void SetUp() override
+    {
+        windows.onShowByteEditor = [this] {
+            editorRowAtOpening = corvane.EditorStartRow;
+            edit = std::make_unique<Edit>(host, platform);
+            edit->Form_Load();
+            if (corvane.EditorStartRow >= 0)
+                edit->List_Click(corvane.EditorStartRow);
+        };
+    }
+
+    QString text(int record, const char16_t* field) const
+    {
+        return model.data(model.index(RecordsTableModel::rowOfRecord(record), column(field))).toString();
+    }
+};
+
+TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
+{
+    open(writeNpc(u"075.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {18, 0x01}})));
+    model.refresh(corvane.Document);
+    EXPECT_EQ(text(7, u"RequiredItem"), u"5E 01 = 350 Имячко"_s);
+
+    // A double-click on record 7's NextNpc cell: the record is shown, the editor opens on
+    // that field; the new value applied reaches the table.
+    corvane.editRecordField(7, column(u"NextNpc"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(corvane.Slider, 7);
+    EXPECT_EQ(editorRowAtOpening, column(u"NextNpc"));
+    EXPECT_EQ(corvane.EditorStartRow, -1);
+    EXPECT_EQ(edit->ListIndex, column(u"NextNpc"));
+    EXPECT_EQ(edit->L_H, u"01"_s);
+    edit->Txt_1_Change(u"255"_s);
+    edit->O_1_Click();
+    edit->ComApply_Click();
+    edit->ComOK_Click();
+    model.refresh(corvane.Document);
+    EXPECT_EQ(text(7, u"NextNpc"), u"FF = none"_s);
+
+    // Bytes 29-32 open on byte 29.
+    edit.reset();
+    corvane.Enabled = true;
+    corvane.editRecordField(2, column(u"Reserved"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->List.value(edit->ListIndex), u"Byte 29"_s);
+    edit->ComCl_Click();
+    corvane.Enabled = true;
+
+    // Another file.
+    platform.messageAnswers.push_back(MessageAnswer::No); // the edit is not saved
+    open(writeNpc(u"076.npc"_s, fileWithRecord(1, {{10, 0xFF}})));
+    model.refresh(corvane.Document);
+    EXPECT_EQ(text(1, u"FirstDay"), u"FF = never"_s);
+    EXPECT_EQ(text(7, u"RequiredItem"), u"00 00"_s);
+    EXPECT_TRUE(model.isEmptyRecord(6));
+
+    // A new document: fifty empty records.
+    corvane.nNew_Click();
+    model.refresh(corvane.Document);
+    ASSERT_EQ(model.rowCount(), 50);
+    for (int row = 0; row < 50; ++row)
+        EXPECT_TRUE(model.isEmptyRecord(row)) << row;
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+TEST_F(RecordsTableStories, ACellOfTheShortRecordCannotBeEditedAndNothingWithoutADocument)
+{
+    corvane.editRecordField(1, 0);
+    EXPECT_EQ(windows.byteEditorShown, 0);
+    EXPECT_EQ(platform.beeps, 0);
+
+    open(writeNpc(u"b.npc"_s, bukaFile()));
+    corvane.editRecordField(50, column(u"FireMode"));
+    EXPECT_EQ(corvane.Slider, 50);
+    EXPECT_EQ(windows.byteEditorShown, 0);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_TRUE(corvane.Enabled);
+
+    // Out of range: nothing moves.
+    corvane.editRecordField(51, 0);
+    corvane.editRecordField(3, FieldCount);
+    EXPECT_EQ(corvane.Slider, 50);
+    EXPECT_EQ(windows.byteEditorShown, 0);
+}
+
+TEST_F(RecordsTableStories, ShowingAnotherRecordCommitsTheCellsFirst)
+{
+    open(writeNpc(u"c.npc"_s, fileWithRecord(5, {{14, 0x0C}})));
+    corvane.setSlider(5);
+    corvane.grid.cell(14).text = u"0D"_s; // the cells are the editing buffer of record 5
+    corvane.editRecordField(9, 0);
+    model.refresh(corvane.Document);
+    EXPECT_EQ(text(5, u"MessageNumber"), u"0D = 13"_s);
+}
+
+TEST(CellsAsTsv, AHeaderRowAndTheSelectedCellsInTableOrder)
+{
+    RecordsTableModel model;
+    model.refresh(documentOf(fileWithRecord(2, {{18, 0x01}, {19, 0x00}})));
+    const QModelIndexList cells = {model.index(1, 14), model.index(0, 13), model.index(1, 13)};
+    EXPECT_EQ(cellsAsTsv(model, cells), u"Byte 18 NextNpc\tByte 19 NextRecord\n"
+                                        u"00\t\n"
+                                        u"01 = 1 Блад\t00 = 0 (Record #1)\n"_s);
+    EXPECT_EQ(cellsAsTsv(model, {}), QString());
+    EXPECT_EQ(cellsAsTsv(model, {QModelIndex()}), QString());
+}
+
+} // namespace

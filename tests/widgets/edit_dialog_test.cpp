@@ -1,0 +1,159 @@
+// The byte editor's dialog on the offscreen platform: its controls are wired to the logic.
+
+#include "support/corvane_fixture.h"
+
+#include "main_window/corvane_host.h"
+#include "widgets/edit_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+class EditDialogWiring : public CorvaneFixture {
+protected:
+    CorvaneHost host{corvane, platform};
+    QPointer<EditDialog> dialog;
+
+    void SetUp() override
+    {
+        open(writeNpc(u"d.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}})));
+        corvane.setSlider(7);
+        corvane.nEdit_Click();
+        dialog = new EditDialog(host, platform);
+        dialog->show();
+    }
+    void TearDown() override { delete dialog.data(); }
+
+    static void key(QWidget* target, Qt::Key k, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+    static void type(QWidget* target, const QString& text)
+    {
+        for (QChar c : text)
+            key(target, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_A, QString(c));
+    }
+    void closedAndDeleted()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull());
+    }
+};
+
+TEST_F(EditDialogWiring, OpensWithTheNumberBoxFocusedAndTheTabOrderOfTheEditor)
+{
+    EXPECT_EQ(dialog->windowTitle(), u"EDIT Record #7"_s);
+    EXPECT_EQ(dialog->size(), QSize(279, 219));
+    EXPECT_EQ(dialog->listWidget()->count(), 24);
+    EXPECT_TRUE(dialog->listWidget()->selectedItems().isEmpty());
+    EXPECT_EQ(dialog->focusWidget(), dialog->numberBox());
+    EXPECT_TRUE(dialog->resultBox()->isReadOnly());
+
+    const QList<QWidget*> order = {dialog->numberBox(), dialog->listWidget(), dialog->applyButton(),
+                                   dialog->cancelButton(), dialog->resultBox(), dialog->byteButton(),
+                                   dialog->wordButton(), dialog->overwriteButton()};
+    // Where Tab goes from each control: the next one in the chain that takes the focus by Tab.
+    const auto nextTabStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(w->window()));
+        return w;
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_EQ(nextTabStop(order[i - 1]), order[i]) << i;
+    EXPECT_EQ(nextTabStop(order.last()), order.first());
+
+    EXPECT_EQ(dialog->wordButton()->text(), u"&Word (Max. 65535)"_s);
+    EXPECT_EQ(dialog->byteButton()->text(), u"&Byte (255)"_s);
+    EXPECT_EQ(dialog->overwriteButton()->text(), u"&Overwrite"_s);
+    EXPECT_EQ(dialog->applyButton()->text(), u"&Apply"_s);
+    EXPECT_EQ(dialog->cancelButton()->text(), u"Cancel"_s);
+}
+
+TEST_F(EditDialogWiring, TheNumberBoxTakesDigitsOnlyHoweverTheyArrive)
+{
+    QLineEdit* box = dialog->numberBox();
+    type(box, u"a5- 7"_s);
+    EXPECT_EQ(box->text(), u"57"_s);
+    key(box, Qt::Key_Backspace, u"\b"_s);
+    EXPECT_EQ(box->text(), u"5"_s);
+
+    box->clear();
+    QGuiApplication::clipboard()->setText(u"12x"_s);
+    box->paste();
+    EXPECT_EQ(box->text(), u"12"_s);
+    box->insert(u"4-5 6"_s); // what a drop inserts
+    EXPECT_EQ(box->text(), u"12456"_s);
+    EXPECT_EQ(dialog->logic().Txt_1, u"12456"_s);
+}
+
+TEST_F(EditDialogWiring, ChooseEncodeOverwriteApply)
+{
+    dialog->listWidget()->setCurrentRow(1);
+    EXPECT_EQ(dialog->hexLabel()->text(), u"5E 01"_s);
+    EXPECT_EQ(dialog->decLabel()->text(), u"350"_s);
+    EXPECT_EQ(dialog->focusWidget(), dialog->numberBox());
+
+    type(dialog->numberBox(), u"300"_s);
+    dialog->wordButton()->click();
+    EXPECT_EQ(dialog->resultBox()->text(), u"2C 01"_s);
+    EXPECT_FALSE(dialog->wordButton()->isChecked());
+    dialog->wordButton()->click(); // pressed again, it encodes again
+    EXPECT_EQ(dialog->resultBox()->text(), u"2C 01"_s);
+    EXPECT_FALSE(dialog->wordButton()->isChecked());
+
+    dialog->overwriteButton()->click();
+    EXPECT_EQ(dialog->hexLabel()->text(), u"2C 01"_s);
+    EXPECT_EQ(dialog->decLabel()->text(), u"300"_s);
+    EXPECT_EQ(cellText(3), u"5E"_s);
+
+    dialog->applyButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(cellText(3), u"2C"_s);
+    EXPECT_EQ(cellText(4), u"01"_s);
+    EXPECT_TRUE(corvane.Enabled);
+    EXPECT_EQ(platform.sliderFocus, 1);
+    closedAndDeleted();
+}
+
+TEST_F(EditDialogWiring, EveryWayOfClosingGivesTheMainWindowBack)
+{
+    const std::function<void(EditDialog*)> ways[] = {
+        [](EditDialog* d) { d->cancelButton()->click(); },
+        [](EditDialog* d) { key(d->numberBox(), Qt::Key_Escape, u"\x1b"_s); },
+        [](EditDialog* d) { d->close(); }, // the close box, Alt+F4
+    };
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        if (i > 0) {
+            corvane.nEdit_Click();
+            dialog = new EditDialog(host, platform);
+            dialog->show();
+        }
+        ASSERT_FALSE(corvane.Enabled);
+        dialog->listWidget()->setCurrentRow(1);
+        type(dialog->numberBox(), u"7"_s);
+        dialog->wordButton()->click();
+        dialog->overwriteButton()->click();
+        ways[i](dialog);
+        EXPECT_TRUE(corvane.Enabled) << i;
+        EXPECT_EQ(platform.sliderFocus, static_cast<int>(i) + 1) << i;
+        EXPECT_EQ(cellText(3), u"5E"_s) << i;
+        EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+        closedAndDeleted();
+    }
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The records window: opened from the View menu, following the main window's record and its
+// document, and opening the byte editor on a cell.
+
+#include "widgets/corvane_window.h"
+#include "widgets/cell_label.h"
+#include "widgets/edit_dialog.h"
+#include "widgets/records_window.h"
+#include "support/fake_platform.h"
+#include "support/npc_bytes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+constexpr int NextNpcColumn = 13;
+
+class RecordsWindowWiring : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakePlatform platform;
+    CorvaneWindow window{&platform};
+
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Keys reach the shortcuts of the active window only.
+    void activateMain()
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    }
+
+    void openFile(const QString& name, const QByteArray& bytes)
+    {
+        activateMain();
+        const QString p = dir.filePath(name);
+        ASSERT_TRUE(writeFile(p, bytes));
+        platform.openAnswers.push_back(FakePlatform::chosen(p));
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(window.logic().SBar_2, p);
+    }
+
+    RecordsWindow* openRecords()
+    {
+        activateMain();
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        RecordsWindow* records = window.recordsWindow();
+        EXPECT_TRUE(records && records->isVisible());
+        if (records) {
+            // A child window counts as active while its parent is, so wait for the desktop
+            // to have made it the active one.
+            records->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([records] { return QApplication::activeWindow() == records; }));
+        }
+        return records;
+    }
+
+    static QString cell(RecordsWindow* records, int record, int column)
+    {
+        return records->model().cellText(RecordsTableModel::rowOfRecord(record), column);
+    }
+};
+
+TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
+{
+    RecordsWindow* records = openRecords();
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->windowTitle(), u"Records"_s);
+    EXPECT_EQ(records->tableView()->model()->rowCount(), 0);
+    EXPECT_FALSE(records->exportButton()->isEnabled());
+    EXPECT_TRUE(records->isWindow());
+    EXPECT_EQ(records->windowModality(), Qt::NonModal);
+    EXPECT_NE(records->minimumSize(), records->maximumSize());
+    // The main window takes input beside it.
+    EXPECT_TRUE(window.logic().Enabled);
+
+    openFile(u"057.npc"_s, patternedFile());
+    EXPECT_TRUE(records->isVisible());
+    EXPECT_EQ(records->windowTitle(), u"Records - 057.npc"_s);
+    EXPECT_EQ(records->tableView()->model()->rowCount(), 50);
+    EXPECT_EQ(records->tableView()->model()->columnCount(), 21);
+    EXPECT_TRUE(records->exportButton()->isEnabled());
+    // At least twelve rows show without scrolling.
+    const QTableView* table = records->tableView();
+    EXPECT_GE(table->rowAt(table->viewport()->height() - 1), 11);
+
+    activateMain();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(records->isVisible());
+    EXPECT_EQ(records->windowTitle(), u"Records - new.npc"_s);
+    EXPECT_EQ(cell(records, 1, 0), u"00 00"_s);
+    EXPECT_EQ(window.recordsWindow(), records); // one window, opened again
+    EXPECT_EQ(openRecords(), records);
+
+    // Esc on the table closes the window, not the main window.
+    QTest::keyClick(records->tableView(), Qt::Key_Escape);
+    EXPECT_FALSE(records->isVisible());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(RecordsWindowWiring, TheTablesRowAndTheMainWindowsRecordFollowEachOther)
+{
+    openFile(u"057.npc"_s, patternedFile());
+    RecordsWindow* records = openRecords();
+    ASSERT_TRUE(records);
+    QTableView* table = records->tableView();
+    EXPECT_FALSE(table->currentIndex().isValid()); // the slider stands at 0
+
+    // The slider selects the row.
+    window.sliderWidget()->setValue(5);
+    EXPECT_EQ(table->currentIndex().row(), 4);
+    activateMain();
+    window.sliderWidget()->setFocus();
+    QTest::keyClick(window.sliderWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(window.logic().Slider, 6);
+    EXPECT_EQ(table->currentIndex().row(), 5);
+
+    // A row chosen with the mouse or the keys shows its record through the slider.
+    table->setFocus();
+    const QRect rect = table->visualRect(table->model()->index(9, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(window.logic().Slider, 10);
+    EXPECT_EQ(window.sliderWidget()->value(), 10);
+    EXPECT_EQ(window.cellWidget(1)->text(), QString::asprintf("%02X", (10 * 7 + 1) & 0xFF));
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(window.logic().Slider, 11);
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window.logic().Slider, 50);
+    EXPECT_EQ(table->currentIndex().column(), 20);
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(window.logic().Slider, 1);
+
+    // Back to 0: no row.
+    window.sliderWidget()->setValue(0);
+    EXPECT_FALSE(table->currentIndex().isValid());
+}
+
+TEST_F(RecordsWindowWiring, ADoubleClickOrEnterOpensTheByteEditorOnThatFieldAndApplyShowsInTheTable)
+{
+    openFile(u"e.npc"_s, fileWithRecord(7, {{18, 0x01}}));
+    RecordsWindow* records = openRecords();
+    ASSERT_TRUE(records);
+    QTableView* table = records->tableView();
+    table->scrollTo(table->model()->index(6, NextNpcColumn));
+    const QRect rect = table->visualRect(table->model()->index(6, NextNpcColumn));
+    ASSERT_TRUE(table->viewport()->rect().contains(rect.center()));
+    // The first click of a double-click arrives as a press of its own.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+
+    QPointer<EditDialog> dialog = window.findChild<EditDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(window.logic().Slider, 7);
+    EXPECT_EQ(dialog->listWidget()->currentItem()->text(), u"Byte 18"_s);
+    EXPECT_EQ(dialog->hexLabel()->text(), u"01"_s);
+    // While the editor shows, the table takes no input.
+    EXPECT_FALSE(table->isEnabled());
+
+    dialog->numberBox()->setText(u"255"_s);
+    dialog->byteButton()->click();
+    dialog->overwriteButton()->click();
+    dialog->applyButton()->click();
+    if (dialog && dialog->isVisible())
+        dialog->cancelButton()->click();
+    EXPECT_TRUE(window.logic().Enabled);
+    EXPECT_TRUE(table->isEnabled());
+    EXPECT_EQ(cell(records, 7, NextNpcColumn), u"FF = none"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Enter on a cell of another record.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, 0));
+    EXPECT_EQ(window.logic().Slider, 3);
+    QTest::keyClick(table, Qt::Key_Return);
+    dialog = window.findChild<EditDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->listWidget()->currentItem()->text(), u"Bytes 01-02"_s);
+    dialog->cancelButton()->click();
+}
+
+TEST_F(RecordsWindowWiring, CopyHidingAndEmptyRecords)
+{
+    openFile(u"e.npc"_s, fileWithRecord(2, {{18, 0x01}}));
+    RecordsWindow* records = openRecords();
+    ASSERT_TRUE(records);
+    QTableView* table = records->tableView();
+    EXPECT_TRUE(records->model().isEmptyRecord(0));
+
+    // Ctrl+C: the selected cells with their headings.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, NextNpcColumn));
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Byte 18 NextNpc\n00\n01 = 1 Блад\n"_s);
+
+    // Hiding the empty records leaves record 2 alone.
+    records->hideEmptyBox()->click();
+    int shown = 0;
+    for (int row = 0; row < 50; ++row)
+        shown += table->isRowHidden(row) ? 0 : 1;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(table->isRowHidden(1));
+    // A record edited to all zeros goes too; the slider on a hidden record selects no row.
+    window.sliderWidget()->setValue(2);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    window.sliderWidget()->setValue(3);
+    EXPECT_FALSE(table->currentIndex().isValid());
+    records->hideEmptyBox()->click();
+    EXPECT_FALSE(table->isRowHidden(0));
+    EXPECT_EQ(table->currentIndex().row(), 2);
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// Every text the main window and the byte editor can show fits its fixed box, measured with
+// the fonts the windows really use.
+
+#include "main_window/corvane_host.h"
+#include "widgets/corvane_window.h"
+#include "widgets/cell_label.h"
+#include "widgets/edit_dialog.h"
+#include "widgets/fit_label.h"
+#include "widgets/text_fit.h"
+#include "semantics/field_table.h"
+#include "semantics/readings.h"
+#include "support/corvane_fixture.h"
+#include "support/fake_platform.h"
+#include "support/npc_bytes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+QString hex2(int v)
+{
+    return QString::number(v, 16).toUpper().rightJustified(2, u'0');
+}
+
+// Every text the reading of field `f` can give: all values of its own cells (FF and FF FF,
+// which some readings test for, among them) in a record of 01s, and for byte 15, which
+// reads byte 14 as well, every pair of the two; and the all-zero record.
+QSet<QString> readingsOfField(int f)
+{
+    const Field& field = Fields[static_cast<size_t>(f)];
+    QSet<QString> texts;
+    Cells cells;
+    cells.fill(u"01"_s);
+    const auto read = [&] { texts.insert(fieldReading(f, cells)); };
+    if (field.width == FieldWidth::Word) {
+        for (int v = 0; v < 65536; ++v) {
+            cellAt(cells, field.firstCell) = hex2(v & 0xFF);
+            cellAt(cells, field.firstCell + 1) = hex2(v >> 8);
+            read();
+        }
+    } else {
+        for (int b = field.firstCell; b <= field.lastCell(); ++b) {
+            const QString kept = cellAt(cells, b);
+            for (int v = 0; v < 256; ++v) {
+                cellAt(cells, b) = hex2(v);
+                if (b == 15)
+                    for (int m = 0; m < 256; ++m) {
+                        cellAt(cells, 14) = hex2(m);
+                        read();
+                    }
+                else
+                    read();
+            }
+            cellAt(cells, b) = kept;
+        }
+    }
+    Cells zero;
+    zero.fill(u"00"_s);
+    texts.insert(fieldReading(f, zero)); // an all-zero record
+    return texts;
+}
+
+class TextsFit : public testing::Test {
+protected:
+    FakePlatform platform;
+    CorvaneWindow window{&platform};
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // The label's text, whole, fits its box in the size and the lines the label shows it in.
+    static bool labelFits(const FitLabel& label)
+    {
+        return TextFit::fits(label.text(), label.shownFont(), label.textBox().size(), label.lines(), &label);
+    }
+};
+
+TEST_F(TextsFit, EveryReadingOfTheTablesFitsTheReadingLabel)
+{
+    FitLabel& label = *window.readingLabel();
+    const QFont font = label.font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(label.lines(), TextFit::Lines::Wrap);
+    const QSizeF box = label.textBox().size();
+    ASSERT_EQ(box.toSize(), QSize(500, 16));
+
+    int fullSize = 0, all = 0;
+    for (int f = 0; f < FieldCount; ++f) {
+        const QSet<QString> texts = readingsOfField(f);
+        QString longest;
+        for (const QString& text : texts) {
+            ++all;
+            const TextFit::Fitted fitted = TextFit::fit(text, font, box, label.lines(), &label);
+            ASSERT_TRUE(fitted.fits) << Fields[static_cast<size_t>(f)].headingText().toStdString() << ": " << text.toStdString();
+            if (fitted.font.pixelSize() == font.pixelSize())
+                ++fullSize;
+            if (text.size() > longest.size())
+                longest = text;
+        }
+        // The longest of the field shown in the label itself: the size it takes is the
+        // size it fits at, and the tooltip is the whole text.
+        label.setText(longest);
+        EXPECT_TRUE(labelFits(label)) << longest.toStdString();
+        EXPECT_FALSE(label.isElided());
+    }
+    // Short readings keep the full size; the fitting shrinks only what needs it.
+    EXPECT_GT(fullSize, all / 2);
+}
+
+TEST_F(TextsFit, ALongReadingWrapsOrShrinksAndTheTooltipKeepsItWhole)
+{
+    // Byte 13 over 100, byte 18 from 170 up, bytes 23-24 with the longest item name.
+    QByteArray bytes = fileWithRecord(1, {{1, 2}, {13, 173}, {18, 254}, {23, 68}});
+    const QString path = dir.filePath(u"105.npc"_s);
+    ASSERT_TRUE(writeFile(path, bytes));
+    platform.openAnswers.push_back(FakePlatform::chosen(path));
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    window.logic().setSlider(1);
+    window.render();
+
+    FitLabel& label = *window.readingLabel();
+    for (int cell : {13, 18, 23}) {
+        window.logic().cellMouseMove(cell);
+        window.logic().L_Info_User_MouseMove();
+        window.render();
+        const QString reading = label.text();
+        ASSERT_FALSE(reading.isEmpty());
+        EXPECT_TRUE(labelFits(label)) << reading.toStdString();
+        EXPECT_LT(label.shownFont().pixelSize(), label.font().pixelSize()) << "too long for one line at full size";
+        EXPECT_EQ(label.toolTip(), reading);
+    }
+}
+
+TEST_F(TextsFit, AllHelpTextsFitTheHelpBox)
+{
+    FitLabel& help = *window.helpLabel();
+    for (const Field& field : Fields) {
+        QString text = Position::fieldHelpText(field.headingText());
+        text.replace(u"\r\n"_s, u"\n"_s);
+        help.setText(text);
+        EXPECT_TRUE(labelFits(help)) << field.headingText().toStdString();
+        EXPECT_GE(help.shownFont().pixelSize(), 9) << field.headingText().toStdString();
+    }
+}
+
+TEST_F(TextsFit, HexCellsAreFixedPitchWithADigitBetweenBytes)
+{
+    std::vector<QRectF> boxes;
+    for (int c = 1; c <= npc::RecordBytes; ++c)
+        boxes.push_back(window.cellWidget(c)->geometry());
+    const QFont font = window.cellWidget(1)->font();
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    const TextFit::CellSpacing spacing = TextFit::cellSpacing(font, boxes, window.cellWidget(1));
+    EXPECT_TRUE(spacing.insideCells);
+    EXPECT_GE(spacing.gapInDigits, 1.0);
+    EXPECT_GE(font.pixelSize(), 9);
+
+    // The rule is real: the same font at a larger size breaks it on the narrow cells 31, 32.
+    QFont larger = font;
+    larger.setPixelSize(font.pixelSize() + 3);
+    EXPECT_LT(TextFit::cellSpacing(larger, boxes, window.cellWidget(1)).gapInDigits, 1.0);
+}
+
+TEST_F(TextsFit, StatusPanesElideIntoTheirTooltip)
+{
+    QDir(dir.path()).mkpath(u"a rather long folder of game mods/Unfinished Business/Data/NPCData"_s);
+    const QString path = dir.filePath(u"a rather long folder of game mods/Unfinished Business/Data/NPCData/105.npc"_s);
+    ASSERT_TRUE(writeFile(path, patternedFile()));
+    platform.openAnswers.push_back(FakePlatform::chosen(path));
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    window.render();
+
+    FitLabel& pathPane = *window.paneLabel(2);
+    EXPECT_EQ(pathPane.text(), path);
+    EXPECT_TRUE(pathPane.isElided());
+    EXPECT_TRUE(pathPane.shownText().contains(u"…"_s));
+    EXPECT_TRUE(pathPane.shownText().endsWith(u"105.npc"_s)); // the middle goes, the name stays
+    EXPECT_EQ(pathPane.toolTip(), path);
+
+    FitLabel& namePane = *window.paneLabel(3);
+    EXPECT_TRUE(namePane.text().startsWith(u"105.NPC - "_s));
+    EXPECT_TRUE(namePane.isElided());
+    EXPECT_EQ(namePane.toolTip(), namePane.text());
+
+    FitLabel& sizePane = *window.paneLabel(1);
+    EXPECT_EQ(sizePane.text(), u"1600 bytes"_s);
+    EXPECT_FALSE(sizePane.isElided());
+    EXPECT_TRUE(sizePane.toolTip().isEmpty());
+}
+
+TEST_F(TextsFit, ViewListLinesAreWholeAndScrollSideways)
+{
+    QTest::keyClick(&window, Qt::Key_F7, Qt::ControlModifier); // the facts: the longest lines
+    QListWidget* list = window.listWidget();
+    ASSERT_EQ(list->count(), 500);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    const QFontMetrics fm(list->font(), list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(list->item(i)->text()));
+    ASSERT_GT(widest, list->viewport()->width());
+    QApplication::processEvents();
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), widest);
+}
+
+// The captions of a window's controls fit them: labels (shrunk or cut as they do), buttons,
+// options and frame titles.
+void expectCaptionsFit(QWidget& root)
+{
+    for (FitLabel* label : root.findChildren<FitLabel*>()) {
+        if (!label->text().isEmpty()) {
+            EXPECT_TRUE(TextFit::fits(label->shownText(), label->shownFont(), label->textBox().size(),
+                                      label->lines(), label))
+                << label->text().toStdString();
+        }
+    }
+    for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (!button->text().isEmpty()) {
+            EXPECT_TRUE(TextFit::captionFits(*button)) << button->text().toStdString();
+            EXPECT_GE(button->font().pixelSize(), 10) << button->text().toStdString();
+        }
+    }
+    for (QGroupBox* frame : root.findChildren<QGroupBox*>())
+        EXPECT_LT(QFontMetrics(frame->font(), frame).horizontalAdvance(frame->title()) + 16, frame->width());
+}
+
+TEST_F(TextsFit, EveryCaptionOfTheMainWindowFits)
+{
+    expectCaptionsFit(window);
+    EXPECT_GE(window.font().pixelSize(), 12);
+}
+
+// ---- the byte editor
+
+class EditorFits : public CorvaneFixture {
+protected:
+    CorvaneHost host{corvane, platform};
+    QPointer<EditDialog> dialog;
+
+    void SetUp() override
+    {
+        open(writeNpc(u"d.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {9, 0xFF}})));
+        corvane.setSlider(7);
+        corvane.nEdit_Click();
+        dialog = new EditDialog(host, platform);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    }
+    void TearDown() override { delete dialog.data(); }
+};
+
+TEST_F(EditorFits, EveryCaptionFitsAndTheListShowsWholeRows)
+{
+    expectCaptionsFit(*dialog);
+    QListWidget* list = dialog->listWidget();
+    const int row = list->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list->viewport()->height() % row, 0) << "a row cut in half";
+    EXPECT_GE(list->viewport()->height() / row, 8);
+    EXPECT_GE(list->font().pixelSize(), 12);
+    EXPECT_LE(list->geometry().bottom(), list->parentWidget()->height());
+}
+
+TEST_F(EditorFits, ArrowKeysWalkTheListAndDigitsStillGoToTheNumberBox)
+{
+    QListWidget* list = dialog->listWidget();
+    list->setFocus();
+    // Taking the focus put the list's cursor on the first row without choosing it.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dialog->logic().ListIndex, 1);
+    EXPECT_EQ(dialog->hexLabel()->text(), u"5E 01"_s);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dialog->logic().ListIndex, 4); // "Byte 09"
+    EXPECT_EQ(dialog->decLabel()->text(), u"255"_s);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(corvane.grid.Help.startsWith(u"Byte 09"_s));
+
+    QTest::keyClicks(list, u"2x5"_s); // the number is typed as if in the number box
+    EXPECT_EQ(dialog->numberBox()->text(), u"25"_s);
+    EXPECT_EQ(dialog->logic().Txt_1, u"25"_s);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(dialog->logic().ListIndex, 3);
+
+    // A row clicked with the mouse hands the focus to the number box.
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(dialog->logic().ListIndex, 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->numberBox());
+}
+
+} // namespace

@@ -1,0 +1,3611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>ActionCodes</name>
+    <message>
+        <source>Стандартная реакция на данное воздействие</source>
+        <translation>Standard reaction to this approach</translation>
+    </message>
+    <message>
+        <source>НПЦ возвращает предмет переданный наемником</source>
+        <translation>NPC gives back the item the merc handed over</translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в отряд (бесплатно)</source>
+        <translation>NPC joins the squad (for free)</translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в бой (и уже до этого был враждебен)</source>
+        <translation>NPC starts a fight (and was hostile already)</translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в бой (и становиться враждебен)</source>
+        <translation>NPC starts a fight (and turns hostile)</translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в отряд (за деньги)</source>
+        <translation>NPC joins the squad (for money)</translation>
+    </message>
+    <message>
+        <source>НПЦ прекращает разговор и диалоговое окно закрывается</source>
+        <translation>NPC ends the talk and the dialogue box closes</translation>
+    </message>
+    <message>
+        <source>НПЦ перемещается</source>
+        <translation>NPC moves</translation>
+    </message>
+</context>
+<context>
+    <name>ApproachCodes</name>
+    <message>
+        <source>Любое стандартное воздействие</source>
+        <translation>Any standard approach</translation>
+    </message>
+    <message>
+        <source>Игрок говорит дружески</source>
+        <translation>Player talks friendly</translation>
+    </message>
+    <message>
+        <source>Игрок говорит прямо</source>
+        <translation>Player talks direct</translation>
+    </message>
+    <message>
+        <source>Игрок угрожает НПЦ</source>
+        <translation>Player threatens the NPC</translation>
+    </message>
+    <message>
+        <source>Игрок хочет нанять НПЦ</source>
+        <translation>Player wants to recruit the NPC</translation>
+    </message>
+    <message>
+        <source>НПЦ получает\имеет предмет от наемника\НПЦ</source>
+        <translation>NPC receives\has an item from a merc\NPC</translation>
+    </message>
+    <message>
+        <source>Запись получила управление от другой записи\НПЦ</source>
+        <translation>Record got control from another record\NPC</translation>
+    </message>
+    <message>
+        <source>Игрок пытается говорить с НПЦ (враждебным)</source>
+        <translation>Player tries to talk to the NPC (hostile)</translation>
+    </message>
+    <message>
+        <source>Игрок виден и НПЦ враждебен (НПЦ сам вступает в разговор)</source>
+        <translation>Player is seen and the NPC is hostile (the NPC starts the talk)</translation>
+    </message>
+    <message>
+        <source>Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
+        <translation>Player tries to talk to the NPC (friendly) during combat</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>Недопустимый ввод данных</source>
+        <translation>Invalid data input</translation>
+    </message>
+    <message>
+        <source>Программа вызвала неустранимую ошибку в памяти</source>
+        <translation>The program caused an unrecoverable memory error</translation>
+    </message>
+    <message>
+        <source>Неверный размер файла</source>
+        <translation>Wrong file size</translation>
+    </message>
+    <message>
+        <source>FILE NOT SAVE</source>
+        <translation>FILE NOT SAVED</translation>
+    </message>
+    <message>
+        <source>Для определения формата файла его нужно сначала открыть!</source>
+        <translation>Open the file first to find out its format!</translation>
+    </message>
+    <message>
+        <source>Ошибка во время чтения файла</source>
+        <translation>Error while reading the file</translation>
+    </message>
+    <message>
+        <source>Ошибка во время создания файла</source>
+        <translation>Error while creating the file</translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла</source>
+        <translation>Error while saving the file</translation>
+    </message>
+</context>
+<context>
+    <name>Facts</name>
+    <message>
+        <source>Омерта освобождена</source>
+        <translation>Omerta liberated</translation>
+    </message>
+    <message>
+        <source>Драссен освобожден</source>
+        <translation>Drassen liberated</translation>
+    </message>
+    <message>
+        <source>Сан-Мона освобождена</source>
+        <translation>San Mona liberated</translation>
+    </message>
+    <message>
+        <source>Камбрия освобождена</source>
+        <translation>Cambria liberated</translation>
+    </message>
+    <message>
+        <source>Альма освобождена</source>
+        <translation>Alma liberated</translation>
+    </message>
+    <message>
+        <source>Грам освобожден</source>
+        <translation>Grumm liberated</translation>
+    </message>
+    <message>
+        <source>Тикса освобождена</source>
+        <translation>Tixa liberated</translation>
+    </message>
+    <message>
+        <source>Читзена освобождена</source>
+        <translation>Chitzena liberated</translation>
+    </message>
+    <message>
+        <source>Эстони освобождена</source>
+        <translation>Estoni liberated</translation>
+    </message>
+    <message>
+        <source>Балайм освобожден</source>
+        <translation>Balime liberated</translation>
+    </message>
+    <message>
+        <source>Орта освобождена</source>
+        <translation>Orta liberated</translation>
+    </message>
+    <message>
+        <source>Медуна освобождена</source>
+        <translation>Meduna liberated</translation>
+    </message>
+    <message>
+        <source>Пакос напуган</source>
+        <translation>Pacos is scared</translation>
+    </message>
+    <message>
+        <source>Фатима прочитала письмо</source>
+        <translation>Fatima has read the letter</translation>
+    </message>
+    <message>
+        <source>Фатима не поверила игроку</source>
+        <translation>Fatima did not believe the player</translation>
+    </message>
+    <message>
+        <source>Димитрий (#060) погиб</source>
+        <translation>Dimitri (#060) is dead</translation>
+    </message>
+    <message>
+        <source>Фатима заверила Димитрия, что с ней не враги</source>
+        <translation>Fatima assured Dimitri that the people with her are not enemies</translation>
+    </message>
+    <message>
+        <source>Карлос сказал &apos;Все стоять!...&apos;</source>
+        <translation>Carlos said &apos;Everybody freeze!...&apos;</translation>
+    </message>
+    <message>
+        <source>Фатима сказала о прочтенном письме</source>
+        <translation>Fatima told about the letter she has read</translation>
+    </message>
+    <message>
+        <source>Фатима подошла к убежищу мятежников</source>
+        <translation>Fatima came to the rebels&apos; hideout</translation>
+    </message>
+    <message>
+        <source>Димитрий сказал, что у Фатимы есть доказательства</source>
+        <translation>Dimitri said that Fatima has proof</translation>
+    </message>
+    <message>
+        <source>Мигель подслушал разговор</source>
+        <translation>Miguel overheard the conversation</translation>
+    </message>
+    <message>
+        <source>Мигель попросил показать ему письмо</source>
+        <translation>Miguel asked to be shown the letter</translation>
+    </message>
+    <message>
+        <source>Мигель прочитал письмо</source>
+        <translation>Miguel has read the letter</translation>
+    </message>
+    <message>
+        <source>Айра перебила Мигеля во время чтения письма</source>
+        <translation>Ira interrupted Miguel while he was reading the letter</translation>
+    </message>
+    <message>
+        <source>Повстанцы враги</source>
+        <translation>The rebels are enemies</translation>
+    </message>
+    <message>
+        <source>Фатима вступала в разговор до передачи ей письма</source>
+        <translation>Fatima talked before she was given the letter</translation>
+    </message>
+    <message>
+        <source>Квест №_1 - доставить продовольствие из Драссена - уже получен</source>
+        <translation>Quest #1 - bring food from Drassen - already received</translation>
+    </message>
+    <message>
+        <source>Мигель предложил нанять Айру</source>
+        <translation>Miguel offered to recruit Ira</translation>
+    </message>
+    <message>
+        <source>Пакос ранен/убит</source>
+        <translation>Pacos wounded/killed</translation>
+    </message>
+    <message>
+        <source>Пакос в секторе A10</source>
+        <translation>Pacos in sector A10</translation>
+    </message>
+    <message>
+        <source>Данный сектор безопасен</source>
+        <translation>This sector is safe</translation>
+    </message>
+    <message>
+        <source>Покупки (Bobby Ray) в пути</source>
+        <translation>Purchases (Bobby Ray&apos;s) on the way</translation>
+    </message>
+    <message>
+        <source>Покупки (Bobby Ray) в Драссене</source>
+        <translation>Purchases (Bobby Ray&apos;s) in Drassen</translation>
+    </message>
+    <message>
+        <source>Тригер 33=TRUE и еще не прошло 2-х часов</source>
+        <translation>Trigger 33=TRUE and 2 hours have not passed yet</translation>
+    </message>
+    <message>
+        <source>Тригер 33=TRUE, а Тригер 34=FALSE (уже прошло более 2-х часов)</source>
+        <translation>Trigger 33=TRUE and trigger 34=FALSE (more than 2 hours have passed)</translation>
+    </message>
+    <message>
+        <source>Игрок заметил недостачу в покупках</source>
+        <translation>The player noticed that some purchases are missing</translation>
+    </message>
+    <message>
+        <source>Тригер 36=TRUE и Пабло уже был предупрежден игроком</source>
+        <translation>Trigger 36=TRUE and Pablo has already been warned by the player</translation>
+    </message>
+    <message>
+        <source>Пабло спиздел часть покупок</source>
+        <translation>Pablo nicked some of the purchases</translation>
+    </message>
+    <message>
+        <source>Пабло вернул вещи и тригер 37 переводиться в значение False</source>
+        <translation>Pablo gave the goods back and trigger 37 is set to False</translation>
+    </message>
+    <message>
+        <source>Мигель может присоединится к отряду</source>
+        <translation>Miguel can join the squad</translation>
+    </message>
+    <message>
+        <source>Пабло получил взятку</source>
+        <translation>Pablo took a bribe</translation>
+    </message>
+    <message>
+        <source>В данный момент Небесный Всадник сопровождается</source>
+        <translation>Skyrider is being escorted right now</translation>
+    </message>
+    <message>
+        <source>Всадник подошел к вертолету в Драссене</source>
+        <translation>Skyrider reached the helicopter in Drassen</translation>
+    </message>
+    <message>
+        <source>Небесный Всадник объяснил условия сделки</source>
+        <translation>Skyrider explained the terms of the deal</translation>
+    </message>
+    <message>
+        <source>Игрок уже (хотя бы один раз) смотрел на карте зону обстрела ПВО</source>
+        <translation>The player has looked at the SAM coverage on the map (at least once)</translation>
+    </message>
+    <message>
+        <source>НПЦ должен деньги</source>
+        <translation>NPC owes money</translation>
+    </message>
+    <message>
+        <source>НПЦ ранен</source>
+        <translation>NPC is wounded</translation>
+    </message>
+    <message>
+        <source>НПЦ был ранен игроком</source>
+        <translation>NPC was wounded by the player</translation>
+    </message>
+    <message>
+        <source>Отец Джон Уокер узнал о проблеме с продовольствием</source>
+        <translation>Father John Walker learned of the food problem</translation>
+    </message>
+    <message>
+        <source>Айра не в секторе</source>
+        <translation>Ira is not in the sector</translation>
+    </message>
+    <message>
+        <source>Айра разговаривает с Джоном Уокером</source>
+        <translation>Ira is talking with John Walker</translation>
+    </message>
+    <message>
+        <source>Квест №_1 -доставить продовольствие- завершен</source>
+        <translation>Quest #1 -bring food- completed</translation>
+    </message>
+    <message>
+        <source>Пабло уже пизданул что-то из последнего груза</source>
+        <translation>Pablo has already nicked something from the last shipment</translation>
+    </message>
+    <message>
+        <source>Последний груз поврежден</source>
+        <translation>The last shipment is damaged</translation>
+    </message>
+    <message>
+        <source>Последний груз доставлен в другой аэропорт</source>
+        <translation>The last shipment was delivered to another airport</translation>
+    </message>
+    <message>
+        <source>Прошло 24 часа с тех пор как было сообщено о том, что последний груз доставлен в другой аэропорт</source>
+        <translation>24 hours have passed since the player was told that the last shipment was delivered to another airport</translation>
+    </message>
+    <message>
+        <source>Последний груз прибыл поврежденным. 56 to False</source>
+        <translation>The last shipment arrived damaged. 56 to False</translation>
+    </message>
+    <message>
+        <source>Последний груз пропал навсегда. Turn 56 False</source>
+        <translation>The last shipment is lost for good. Turn 56 False</translation>
+    </message>
+    <message>
+        <source>Следующий груз может быть (случайный выбор) потерян</source>
+        <translation>The next shipment may be (random choice) lost</translation>
+    </message>
+    <message>
+        <source>Следующий груз может быть (случайный выбор) задержан</source>
+        <translation>The next shipment may be (random choice) delayed</translation>
+    </message>
+    <message>
+        <source>Посылка средних размеров</source>
+        <translation>Medium-sized package</translation>
+    </message>
+    <message>
+        <source>Посылка большая</source>
+        <translation>Large package</translation>
+    </message>
+    <message>
+        <source>Дорин осознала свою ошибку</source>
+        <translation>Doreen has realised her mistake</translation>
+    </message>
+    <message>
+        <source>Игрок уже говорил с Гордоном</source>
+        <translation>The player has already talked with Gordon</translation>
+    </message>
+    <message>
+        <source>Айра все еще НПЦ и сектор A10-2 не посещался</source>
+        <translation>Ira is still an NPC and sector A10-2 has not been visited</translation>
+    </message>
+    <message>
+        <source>Динамо попросил первую помощь</source>
+        <translation>Dynamo asked for first aid</translation>
+    </message>
+    <message>
+        <source>Динамо может быть нанят</source>
+        <translation>Dynamo can be recruited</translation>
+    </message>
+    <message>
+        <source>Шенк хочет вступить в отряд</source>
+        <translation>Shank wants to join the squad</translation>
+    </message>
+    <message>
+        <source>НПЦ нуждается в медицинской помощи</source>
+        <translation>NPC needs medical help</translation>
+    </message>
+    <message>
+        <source>У игрока есть голова террориста и Кармэн в Сан-Моне</source>
+        <translation>The player has a terrorist&apos;s head and Carmen is in San Mona</translation>
+    </message>
+    <message>
+        <source>У игрока есть голова террориста и Кармэн в Камбрии</source>
+        <translation>The player has a terrorist&apos;s head and Carmen is in Cambria</translation>
+    </message>
+    <message>
+        <source>У игрока есть голова террориста и Кармэн в Драссене</source>
+        <translation>The player has a terrorist&apos;s head and Carmen is in Drassen</translation>
+    </message>
+    <message>
+        <source>Отец выпил</source>
+        <translation>Father has had a drink</translation>
+    </message>
+    <message>
+        <source>В отряде есть раненный наемник и он в пределах 8-и клеток от НПЦ</source>
+        <translation>The squad has a wounded merc within 8 tiles of the NPC</translation>
+    </message>
+    <message>
+        <source>1 и только 1 раненный наемник в пределах 8-и клеток от НПЦ</source>
+        <translation>Exactly 1 wounded merc within 8 tiles of the NPC</translation>
+    </message>
+    <message>
+        <source>Более чем один раненный наемник в пределах 8-и клеток от НПЦ</source>
+        <translation>More than one wounded merc within 8 tiles of the NPC</translation>
+    </message>
+    <message>
+        <source>Бренда в магазине</source>
+        <translation>Brenda is in the shop</translation>
+    </message>
+    <message>
+        <source>Бренда убита</source>
+        <translation>Brenda has been killed</translation>
+    </message>
+    <message>
+        <source>Бренда дома</source>
+        <translation>Brenda is at home</translation>
+    </message>
+    <message>
+        <source>НПЦ стал врагом</source>
+        <translation>NPC has become an enemy</translation>
+    </message>
+    <message>
+        <source>Сила говорящего &gt;= 84 и &lt;3-е мужчин рядом</source>
+        <translation>Speaker&apos;s strength &gt;= 84 and fewer than 3 men nearby</translation>
+    </message>
+    <message>
+        <source>Сила говорящего &gt;= 84 и более чем 3-е мужчин рядом</source>
+        <translation>Speaker&apos;s strength &gt;= 84 and more than 3 men nearby</translation>
+    </message>
+    <message>
+        <source>Ганс разрешает увидеться с Тони</source>
+        <translation>Hans lets the player see Tony</translation>
+    </message>
+    <message>
+        <source>Ганс переместился на координаты - 13523</source>
+        <translation>Hans moved to position - 13523</translation>
+    </message>
+    <message>
+        <source>Тони сегодня не доступен</source>
+        <translation>Tony is not available today</translation>
+    </message>
+    <message>
+        <source>С НПЦ говорит женщина</source>
+        <translation>A woman is talking to the NPC</translation>
+    </message>
+    <message>
+        <source>Игрок уже пользовался услугами борделя</source>
+        <translation>The player has already used the brothel&apos;s services</translation>
+    </message>
+    <message>
+        <source>Карла свобода</source>
+        <translation>Carla is free</translation>
+    </message>
+    <message>
+        <source>Синди свобода</source>
+        <translation>Cindy is free</translation>
+    </message>
+    <message>
+        <source>Бамби свобода</source>
+        <translation>Bambi is free</translation>
+    </message>
+    <message>
+        <source>Нет свободных девочек</source>
+        <translation>No girl is free</translation>
+    </message>
+    <message>
+        <source>?Игрок ждал пока девочки освободятся</source>
+        <translation>?The player waited for the girls to be free</translation>
+    </message>
+    <message>
+        <source>Игрок заплаптил деньги и может войти</source>
+        <translation>The player has paid and may go in</translation>
+    </message>
+    <message>
+        <source>Mercs walked by goon</source>
+        <translation>Mercs walked by goon</translation>
+    </message>
+    <message>
+        <source>Более чем 1-н наемник в пределах 3-х клеток от НПЦ</source>
+        <translation>More than 1 merc within 3 tiles of the NPC</translation>
+    </message>
+    <message>
+        <source>Хотя бы один наемник находится в пределах 3-х клеток от НПЦ</source>
+        <translation>At least one merc is within 3 tiles of the NPC</translation>
+    </message>
+    <message>
+        <source>Люди Босса ожидают посещения игрока</source>
+        <translation>Kingpin&apos;s men expect the player&apos;s visit</translation>
+    </message>
+    <message>
+        <source>Дэррен (#087) ждет деньги (ставку) от игрока</source>
+        <translation>Darren (#087) is waiting for money (the stake) from the player</translation>
+    </message>
+    <message>
+        <source>Игрок в пределах 5-и клеток и НПЦ виден</source>
+        <translation>The player is within 5 tiles and the NPC is visible</translation>
+    </message>
+    <message>
+        <source>Кармэн в Сан-Моне</source>
+        <translation>Carmen is in San Mona</translation>
+    </message>
+    <message>
+        <source>Игрок уже говорил с Кармэном</source>
+        <translation>The player has already talked with Carmen</translation>
+    </message>
+    <message>
+        <source>Люди Босса знают об украденных деньгах</source>
+        <translation>Kingpin&apos;s men know about the stolen money</translation>
+    </message>
+    <message>
+        <source>Игрок вернул деньги Боссу</source>
+        <translation>The player gave the money back to Kingpin</translation>
+    </message>
+    <message>
+        <source>Фрэнку были даны деньги (не при покупке спиртного)</source>
+        <translation>Frank was given money (not for buying alcohol)</translation>
+    </message>
+    <message>
+        <source>Игроку сообщили о Боссе, желающем посмотреть бой</source>
+        <translation>The player was told that Kingpin wants to watch a fight</translation>
+    </message>
+    <message>
+        <source>Бойцам клуба нужен отдых и Дэррен (#087) сообщил об этом игроку (обновляется каждый день)</source>
+        <translation>The club&apos;s fighters need rest and Darren (#087) told the player so (renewed every day)</translation>
+    </message>
+    <message>
+        <source>Джои сопровождается</source>
+        <translation>Joey is being escorted</translation>
+    </message>
+    <message>
+        <source>Джои в секторе C5 (Сан-Мона)</source>
+        <translation>Joey is in sector C5 (San Mona)</translation>
+    </message>
+    <message>
+        <source>Джои в 5 клетках от Марты (#109), в секторе G8 (Камбрия)</source>
+        <translation>Joey is within 5 tiles of Martha (#109), in sector G8 (Cambria)</translation>
+    </message>
+    <message>
+        <source>Джои погиб!</source>
+        <translation>Joey is dead!</translation>
+    </message>
+    <message>
+        <source>Хотя бы один наемник в 5 клетках от Марты</source>
+        <translation>At least one merc within 5 tiles of Martha</translation>
+    </message>
+    <message>
+        <source>Спайк переместился на клетку с координатами -  9817</source>
+        <translation>Spike moved to the tile at position -  9817</translation>
+    </message>
+    <message>
+        <source>Энжела предложил купить кожаную куртку с кевларом</source>
+        <translation>Angel offered to sell a leather jacket with Kevlar</translation>
+    </message>
+    <message>
+        <source>Энжела продал кожаную куртку с кевларом</source>
+        <translation>Angel sold a leather jacket with Kevlar</translation>
+    </message>
+    <message>
+        <source>Мария сопровождается</source>
+        <translation>Maria is being escorted</translation>
+    </message>
+    <message>
+        <source>Мария сопровождена в магазин Энжела</source>
+        <translation>Maria has been escorted to Angel&apos;s shop</translation>
+    </message>
+    <message>
+        <source>Игрок хочет купить &apos;кож. куртку с кевларом&apos;</source>
+        <translation>The player wants to buy a &apos;leather jacket with Kevlar&apos;</translation>
+    </message>
+    <message>
+        <source>Освобождение Марии было замечено, и теперь люди Босса - враги</source>
+        <translation>Maria&apos;s escape was noticed, and Kingpin&apos;s men are enemies now</translation>
+    </message>
+    <message>
+        <source>Энжел пообещал отдать бумаги (право собственности) на магазин</source>
+        <translation>Angel promised to hand over the papers (the deed) to the shop</translation>
+    </message>
+    <message>
+        <source>Квест №_6 -Мария спасена- выполнен</source>
+        <translation>Quest #6 -Maria rescued- done</translation>
+    </message>
+    <message>
+        <source>Игрок оказал медицинскую помощь НПЦ (сегодня)</source>
+        <translation>The player gave the NPC medical help (today)</translation>
+    </message>
+    <message>
+        <source>Дорин (#139) сказала о дружбе с королевой</source>
+        <translation>Doreen (#139) told of her friendship with the queen</translation>
+    </message>
+    <message>
+        <source>Пабло уже был подкуплен и не ворует у игрока</source>
+        <translation>Pablo has been bribed and does not steal from the player</translation>
+    </message>
+    <message>
+        <source>Груз получен, но пропал из-за низкой лояльности</source>
+        <translation>Shipment received, but lost because of low loyalty</translation>
+    </message>
+    <message>
+        <source>Вертолет - в рабочем состоянии</source>
+        <translation>The helicopter is in working order</translation>
+    </message>
+    <message>
+        <source>Игрок дал денег &gt;= $1000</source>
+        <translation>The player gave money &gt;= $1000</translation>
+    </message>
+    <message>
+        <source>Игрок дал денег &lt; $1000</source>
+        <translation>The player gave money &lt; $1000</translation>
+    </message>
+    <message>
+        <source>Вальдо (#138) согласен починить вертолет</source>
+        <translation>Waldo (#138) agrees to repair the helicopter</translation>
+    </message>
+    <message>
+        <source>Вертолет был уничтожен</source>
+        <translation>The helicopter has been destroyed</translation>
+    </message>
+    <message>
+        <source>Вальдо (#138) сообщил о пилоте</source>
+        <translation>Waldo (#138) told of the pilot</translation>
+    </message>
+    <message>
+        <source>Отец сообщил о пропаже трупов</source>
+        <translation>Father told of the missing corpses</translation>
+    </message>
+    <message>
+        <source>Отец сообщил о семье Чивальдори</source>
+        <translation>Father told of the Chivaldori family</translation>
+    </message>
+    <message>
+        <source>Отец сообщил о жуках</source>
+        <translation>Father told of the bugs</translation>
+    </message>
+    <message>
+        <source>Нормальная лояльность</source>
+        <translation>Normal loyalty</translation>
+    </message>
+    <message>
+        <source>Низкая лояльность</source>
+        <translation>Low loyalty</translation>
+    </message>
+    <message>
+        <source>Высокая лояльность</source>
+        <translation>High loyalty</translation>
+    </message>
+    <message>
+        <source>?Игрок убил гражданского</source>
+        <translation>?The player killed a civilian</translation>
+    </message>
+    <message>
+        <source>Игрок уже давал головы Кармэну</source>
+        <translation>The player has already given heads to Carmen</translation>
+    </message>
+    <message>
+        <source>Данный сектор G9 (Камбрия)</source>
+        <translation>This sector is G9 (Cambria)</translation>
+    </message>
+    <message>
+        <source>Данный сектор C5 (Сан-Мона)</source>
+        <translation>This sector is C5 (San Mona)</translation>
+    </message>
+    <message>
+        <source>Данный сектор C13 (Драссен)</source>
+        <translation>This sector is C13 (Drassen)</translation>
+    </message>
+    <message>
+        <source>У Кармена есть как минимум 10000$</source>
+        <translation>Carmen has at least $10000</translation>
+    </message>
+    <message>
+        <source>Игрок нанял Слая (#064) уже более чем 48 часов назад</source>
+        <translation>The player hired Slay (#064) more than 48 hours ago</translation>
+    </message>
+    <message>
+        <source>Кармэн (#078) подозревает Слая (#064)</source>
+        <translation>Carmen (#078) suspects Slay (#064)</translation>
+    </message>
+    <message>
+        <source>Слай (#064) в данном секторе</source>
+        <translation>Slay (#064) is in this sector</translation>
+    </message>
+    <message>
+        <source>Кармэн (#078) предупреждает в последний раз</source>
+        <translation>Carmen (#078) gives his last warning</translation>
+    </message>
+    <message>
+        <source>Винс (#069) требует оплаты</source>
+        <translation>Vince (#069) demands payment</translation>
+    </message>
+    <message>
+        <source>Винс (#069) ждет оплаты (обновляется каждый день)</source>
+        <translation>Vince (#069) is waiting for payment (renewed every day)</translation>
+    </message>
+    <message>
+        <source>Игрок украл медикаменты со склада госпиталя</source>
+        <translation>The player stole medical supplies from the hospital store</translation>
+    </message>
+    <message>
+        <source>Игрок СНОВА украл медикаменты со склада госпиталя</source>
+        <translation>The player stole medical supplies from the hospital store AGAIN</translation>
+    </message>
+    <message>
+        <source>Винс (#069) может быть нанят</source>
+        <translation>Vince (#069) can be recruited</translation>
+    </message>
+    <message>
+        <source>Винс (#069) все еще доктор</source>
+        <translation>Vince (#069) is still a doctor</translation>
+    </message>
+    <message>
+        <source>Винс (#069) был нанят</source>
+        <translation>Vince (#069) has been recruited</translation>
+    </message>
+    <message>
+        <source>Слай (#065) предложил сделку</source>
+        <translation>Slay (#065) offered a deal</translation>
+    </message>
+    <message>
+        <source>Все террористы убиты</source>
+        <translation>All terrorists killed</translation>
+    </message>
+    <message>
+        <source>Мария (#088) осталась во вражеском секторе</source>
+        <translation>Maria (#088) stayed behind in an enemy sector</translation>
+    </message>
+    <message>
+        <source>Всадник (#097) остался во вражеском секторе</source>
+        <translation>Skyrider (#097) stayed behind in an enemy sector</translation>
+    </message>
+    <message>
+        <source>Джои (#090) остался во вражеском секторе</source>
+        <translation>Joey (#090) stayed behind in an enemy sector</translation>
+    </message>
+    <message>
+        <source>Джон (#118) остался во вражеском секторе</source>
+        <translation>John (#118) stayed behind in an enemy sector</translation>
+    </message>
+    <message>
+        <source>Мэри (#119) осталась во вражеском секторе</source>
+        <translation>Mary (#119) stayed behind in an enemy sector</translation>
+    </message>
+    <message>
+        <source>Вальтер (#131) был подкуплен</source>
+        <translation>Walter (#131) has been bribed</translation>
+    </message>
+    <message>
+        <source>Шенк (#067) в отряде, но говорит в данный момент не он</source>
+        <translation>Shank (#067) is in the squad, but he is not the one talking now</translation>
+    </message>
+    <message>
+        <source>Игрок уже говорил с Бешенным (#072)</source>
+        <translation>The player has already talked with Maddog (#072)</translation>
+    </message>
+    <message>
+        <source>Джейк (#113) сообщил о Шенке (#067)</source>
+        <translation>Jake (#113) told of Shank (#067)</translation>
+    </message>
+    <message>
+        <source>Шенк (#067) не в секторе</source>
+        <translation>Shank (#067) is not in the sector</translation>
+    </message>
+    <message>
+        <source>Квест - Убить Кошек - выполнен более чем за 2 дня</source>
+        <translation>Quest - Kill the cats - done in more than 2 days</translation>
+    </message>
+    <message>
+        <source>Угроза подействовала на Арманда (#122)</source>
+        <translation>The threat worked on Armand (#122)</translation>
+    </message>
+    <message>
+        <source>Дейдрана УБИТА!</source>
+        <translation>Deidranna is DEAD!</translation>
+    </message>
+    <message>
+        <source>Говорящий наемник из AIM или в отряде есть наемник из AIM и  он находится не далее, чем в 10 клетках</source>
+        <translation>The talking merc is from AIM, or the squad has an AIM merc who is no more than 10 tiles away</translation>
+    </message>
+    <message>
+        <source>Данная шахта заброшена</source>
+        <translation>This mine is abandoned</translation>
+    </message>
+    <message>
+        <source>Данная шахта истощенна</source>
+        <translation>This mine is exhausted</translation>
+    </message>
+    <message>
+        <source>Низкая лояльность в освобожденном городе (маленький доход с данной шахты)</source>
+        <translation>Low loyalty in the liberated town (small income from this mine)</translation>
+    </message>
+    <message>
+        <source>Жуки захватили данную шахту</source>
+        <translation>Bugs have taken this mine</translation>
+    </message>
+    <message>
+        <source>Игрок ПОТЕРЯЛ данную шахту</source>
+        <translation>The player has LOST this mine</translation>
+    </message>
+    <message>
+        <source>Данная шахта работает на ПОЛНУЮ мощность</source>
+        <translation>This mine works at FULL capacity</translation>
+    </message>
+    <message>
+        <source>Говорящий наемник-Динамо или Динамо в пределах 10 клеток от говорящего наемника</source>
+        <translation>The talking merc is Dynamo, or Dynamo is within 10 tiles of the talking merc</translation>
+    </message>
+    <message>
+        <source>Фред (#106) сообщил о жуках</source>
+        <translation>Fred (#106) told of the bugs</translation>
+    </message>
+    <message>
+        <source>Мэтт (#148) сообщил о жуках</source>
+        <translation>Matt (#148) told of the bugs</translation>
+    </message>
+    <message>
+        <source>Освальд (#156) сообщил о жуках</source>
+        <translation>Oswald (#156) told of the bugs</translation>
+    </message>
+    <message>
+        <source>Кэльвин (#157) сообщил о жуках</source>
+        <translation>Calvin (#157) told of the bugs</translation>
+    </message>
+    <message>
+        <source>Карл (#158) сообщил о жуках</source>
+        <translation>Carl (#158) told of the bugs</translation>
+    </message>
+    <message>
+        <source>Кубок Удачи украден из музея</source>
+        <translation>The Chalice of Chance has been stolen from the museum</translation>
+    </message>
+    <message>
+        <source>Джон (#118) сопровождается</source>
+        <translation>John (#118) is being escorted</translation>
+    </message>
+    <message>
+        <source>Мэри (#119) и Джон (#118) сопровождаются</source>
+        <translation>Mary (#119) and John (#118) are being escorted</translation>
+    </message>
+    <message>
+        <source>Мэри (#119) жива</source>
+        <translation>Mary (#119) is alive</translation>
+    </message>
+    <message>
+        <source>Мэри (#119) сопровождается</source>
+        <translation>Mary (#119) is being escorted</translation>
+    </message>
+    <message>
+        <source>Мэри (#119) умирает</source>
+        <translation>Mary (#119) is dying</translation>
+    </message>
+    <message>
+        <source>Джон (#118) жив</source>
+        <translation>John (#118) is alive</translation>
+    </message>
+    <message>
+        <source>Джон (#118) умирает</source>
+        <translation>John (#118) is dying</translation>
+    </message>
+    <message>
+        <source>Джон (#118) или Мэри (#119) доставлены в аэропорт Драссена (B13)</source>
+        <translation>John (#118) or Mary (#119) brought to the Drassen airport (B13)</translation>
+    </message>
+    <message>
+        <source>Мэри (#119) убита</source>
+        <translation>Mary (#119) has been killed</translation>
+    </message>
+    <message>
+        <source>?Шахтеры работают</source>
+        <translation>?The miners are working</translation>
+    </message>
+    <message>
+        <source>?Игрок уже угрожал Сержанту (#121)</source>
+        <translation>?The player has already threatened the Sergeant (#121)</translation>
+    </message>
+    <message>
+        <source>Шиз (#146) объяснил свою ситуацию</source>
+        <translation>Madlab (#146) explained his situation</translation>
+    </message>
+    <message>
+        <source>Шиз (#146) ждет оружие</source>
+        <translation>Madlab (#146) is waiting for a gun</translation>
+    </message>
+    <message>
+        <source>Шиз (#146) ждет видеокамеру</source>
+        <translation>Madlab (#146) is waiting for a video camera</translation>
+    </message>
+    <message>
+        <source>Состояния инвентаря &lt; 70</source>
+        <translation>Inventory condition &lt; 70</translation>
+    </message>
+    <message>
+        <source>Шиз (#146) сказал о плохом оружие</source>
+        <translation>Madlab (#146) spoke of a bad gun</translation>
+    </message>
+    <message>
+        <source>Шиз (#146) сказал о плохой видеокамере</source>
+        <translation>Madlab (#146) spoke of a bad video camera</translation>
+    </message>
+    <message>
+        <source>Робот готов!</source>
+        <translation>The robot is ready!</translation>
+    </message>
+    <message>
+        <source>Первый робот уничтожен</source>
+        <translation>The first robot has been destroyed</translation>
+    </message>
+    <message>
+        <source>Шизу (#146) нужна хорошая видеокамера</source>
+        <translation>Madlab (#146) needs a good video camera</translation>
+    </message>
+    <message>
+        <source>Робот готов во второй раз!</source>
+        <translation>The robot is ready for the second time!</translation>
+    </message>
+    <message>
+        <source>Второй робот уничтожен</source>
+        <translation>The second robot has been destroyed</translation>
+    </message>
+    <message>
+        <source>Mines explained to player</source>
+        <translation>Mines explained to player</translation>
+    </message>
+    <message>
+        <source>Динамо (#066) в секторе J9.</source>
+        <translation>Dynamo (#066) is in sector J9.</translation>
+    </message>
+    <message>
+        <source>Динамо (#066) жив.</source>
+        <translation>Dynamo (#066) is alive.</translation>
+    </message>
+    <message>
+        <source>Наемник не дрался, но может; и произошло меньше чем 3 боя</source>
+        <translation>The merc has not fought but can; and fewer than 3 fights have taken place</translation>
+    </message>
+    <message>
+        <source>Игрок получает доход с шахт - в Драссене, Камбрии, Альме и Читзене</source>
+        <translation>The player gets income from the mines in Drassen, Cambria, Alma and Chitzena</translation>
+    </message>
+    <message>
+        <source>Игрок уже был в K4_b1</source>
+        <translation>The player has already been in K4_b1</translation>
+    </message>
+    <message>
+        <source>Брюстер (#134) разговаривает до того как охрана(?жена) убита</source>
+        <translation>Brewster (#134) talks before the guard(?wife) is killed</translation>
+    </message>
+    <message>
+        <source>Гордон (#103) убит</source>
+        <translation>Gordon (#103) has been killed</translation>
+    </message>
+    <message>
+        <source>Эрнест (#105) сообщил об оружии</source>
+        <translation>Ernest (#105) told of the weapons</translation>
+    </message>
+    <message>
+        <source>Это - первый бармен</source>
+        <translation>This is the first bartender</translation>
+    </message>
+    <message>
+        <source>Это - второй бармен</source>
+        <translation>This is the second bartender</translation>
+    </message>
+    <message>
+        <source>Это - третий бармен</source>
+        <translation>This is the third bartender</translation>
+    </message>
+    <message>
+        <source>Это - четвертый бармен</source>
+        <translation>This is the fourth bartender</translation>
+    </message>
+    <message>
+        <source>Мэнни - бармен</source>
+        <translation>Manny is a bartender</translation>
+    </message>
+    <message>
+        <source>Еще ничего не ремонтировалось (Некоторые предметы в рабочем состаянии, но не дают ни какого преимущества игроку)</source>
+        <translation>Nothing has been repaired yet (some items work but give the player no advantage)</translation>
+    </message>
+    <message>
+        <source>Игрок уже покупал у Говорда (#125)</source>
+        <translation>The player has already bought from Howard (#125)</translation>
+    </message>
+    <message>
+        <source>Дейв (#115) продал машину</source>
+        <translation>Dave (#115) sold the car</translation>
+    </message>
+    <message>
+        <source>Дейв (#115) готовит машину</source>
+        <translation>Dave (#115) is getting the car ready</translation>
+    </message>
+    <message>
+        <source>Дейв (#115) ждет деньги за машину</source>
+        <translation>Dave (#115) is waiting for the money for the car</translation>
+    </message>
+    <message>
+        <source>У Дейва есть бензин (каждый день случайно)</source>
+        <translation>Dave has gas (random, every day)</translation>
+    </message>
+    <message>
+        <source>Машина готова</source>
+        <translation>The car is ready</translation>
+    </message>
+    <message>
+        <source>Первый бой выгран игроком</source>
+        <translation>The player won the first fight</translation>
+    </message>
+    <message>
+        <source>Робот взят</source>
+        <translation>The robot has been taken</translation>
+    </message>
+    <message>
+        <source>Игрока не пускают в бойцовский клуб</source>
+        <translation>The player is not let into the fight club</translation>
+    </message>
+    <message>
+        <source>Игрок уже дрался три раза сегодня</source>
+        <translation>The player has already fought three times today</translation>
+    </message>
+    <message>
+        <source>Ганс упаменул о Джои</source>
+        <translation>Hans mentioned Joey</translation>
+    </message>
+    <message>
+        <source>?Лояльность к игроку больше 50% (Varek&apos;s function)</source>
+        <translation>?Loyalty to the player above 50% (Varek&apos;s function)</translation>
+    </message>
+    <message>
+        <source>?Лояльность к игроку хорошая (больше 80%)</source>
+        <translation>?Loyalty to the player is good (above 80%)</translation>
+    </message>
+    <message>
+        <source>Отец (#100) выпил и игра в фант. режиме</source>
+        <translation>Father (#100) has had a drink and the game is in sci-fi mode</translation>
+    </message>
+    <message>
+        <source>Микки (#096) выпил</source>
+        <translation>Micky (#096) has had a drink</translation>
+    </message>
+    <message>
+        <source>Игрок загородил проход в борделе</source>
+        <translation>The player blocked the way in the brothel</translation>
+    </message>
+    <message>
+        <source>Крысу (#081) эффективно угрожали 3 раза</source>
+        <translation>Rat (#081) was threatened effectively 3 times</translation>
+    </message>
+    <message>
+        <source>Игрок заплатил за двоих в борделе</source>
+        <translation>The player paid for two in the brothel</translation>
+    </message>
+    <message>
+        <source>Игрок освободил 2 города и Омерта-свободна</source>
+        <translation>The player liberated 2 towns and Omerta is free</translation>
+    </message>
+    <message>
+        <source>Игрок освободил 3 города и Омерта-свободна</source>
+        <translation>The player liberated 3 towns and Omerta is free</translation>
+    </message>
+    <message>
+        <source>Игрок освободил 4 города и Омерта-свободна</source>
+        <translation>The player liberated 4 towns and Omerta is free</translation>
+    </message>
+    <message>
+        <source>Мигель предложил нанять Димитрия</source>
+        <translation>Miguel offered to recruit Dimitri</translation>
+    </message>
+    <message>
+        <source>Мужчина говорит с женщиной</source>
+        <translation>A man is talking to a woman</translation>
+    </message>
+    <message>
+        <source>Дэрил(?Дарил) женился на наемнике</source>
+        <translation>Daryl(?Darrel) married a merc</translation>
+    </message>
+    <message>
+        <source>Музей открыт</source>
+        <translation>The museum is open</translation>
+    </message>
+    <message>
+        <source>Бордель открыт</source>
+        <translation>The brothel is open</translation>
+    </message>
+    <message>
+        <source>Клуб открыт</source>
+        <translation>The club is open</translation>
+    </message>
+    <message>
+        <source>Первый бой проведен</source>
+        <translation>The first fight has taken place</translation>
+    </message>
+    <message>
+        <source>Fact first battle being fought</source>
+        <translation>Fact first battle being fought</translation>
+    </message>
+    <message>
+        <source>Босс объяснил кто он</source>
+        <translation>Kingpin explained who he is</translation>
+    </message>
+    <message>
+        <source>Босса нет в офисе</source>
+        <translation>Kingpin is not in his office</translation>
+    </message>
+    <message>
+        <source>Деньги Боссу не возвращены (срок ультиматума прошел)</source>
+        <translation>The money was not returned to Kingpin (the ultimatum has run out)</translation>
+    </message>
+    <message>
+        <source>Игрок женил Дэрила(?Дарила) на Фло</source>
+        <translation>The player married Daryl(?Darrel) to Flo</translation>
+    </message>
+    <message>
+        <source>?НПЦ закрывает обзор</source>
+        <translation>?The NPC blocks the view</translation>
+    </message>
+    <message>
+        <source>Верхний и нижний уровни сектора взяты (надземный и подземный)</source>
+        <translation>The upper and lower levels of the sector taken (above and below ground)</translation>
+    </message>
+    <message>
+        <source>Верхний уровень взят</source>
+        <translation>Upper level taken</translation>
+    </message>
+    <message>
+        <source>Нижний уровень взят</source>
+        <translation>Lower level taken</translation>
+    </message>
+    <message>
+        <source>?Нужно вежливо поговорить</source>
+        <translation>?Must talk politely</translation>
+    </message>
+    <message>
+        <source>Вещь приаттачена</source>
+        <translation>Item attached</translation>
+    </message>
+    <message>
+        <source>Всадник сопровожден к вертолету</source>
+        <translation>Skyrider has been escorted to the helicopter</translation>
+    </message>
+    <message>
+        <source>НПЦ не под огнем</source>
+        <translation>NPC is not under fire</translation>
+    </message>
+    <message>
+        <source>Винс (#069) услышал о спасении Джои (#090)</source>
+        <translation>Vince (#069) heard that Joey (#090) has been rescued</translation>
+    </message>
+    <message>
+        <source>Виллис дает скидку</source>
+        <translation>Willis gives a discount</translation>
+    </message>
+    <message>
+        <source>?Фермеры (извращенцы) уничтожены</source>
+        <translation>?The farmers (the perverts) have been wiped out</translation>
+    </message>
+    <message>
+        <source>Кейт (#147) не торгует (из-за фермеров)</source>
+        <translation>Keith (#147) does not trade (because of the farmers)</translation>
+    </message>
+    <message>
+        <source>?Майк доступен для армии</source>
+        <translation>?Mike is available to the army</translation>
+    </message>
+    <message>
+        <source>Босс может послать киллеров</source>
+        <translation>Kingpin may send hitmen</translation>
+    </message>
+    <message>
+        <source>Можно заправляться в Эстони</source>
+        <translation>Refuelling is possible in Estoni</translation>
+    </message>
+    <message>
+        <source>Сигнализация в музее отключена</source>
+        <translation>The museum alarm is switched off</translation>
+    </message>
+    <message>
+        <source>Говорящий - Бешенный (#072)</source>
+        <translation>The speaker is Maddog (#072)</translation>
+    </message>
+    <message>
+        <source>Энжел отдал бумаги</source>
+        <translation>Angel handed over the papers</translation>
+    </message>
+    <message>
+        <source>Игги может быть нанят</source>
+        <translation>Iggy can be recruited</translation>
+    </message>
+    <message>
+        <source>Игрок переубедил и нанял Конрада</source>
+        <translation>The player talked Conrad round and recruited him</translation>
+    </message>
+    <message>
+        <source>НПЦ враждебен или недоволен</source>
+        <translation>NPC is hostile or unhappy</translation>
+    </message>
+    <message>
+        <source>Тони в здании</source>
+        <translation>Tony is in the building</translation>
+    </message>
+    <message>
+        <source>Шенк говорит</source>
+        <translation>Shank is talking</translation>
+    </message>
+    <message>
+        <source>Дорин жива</source>
+        <translation>Doreen is alive</translation>
+    </message>
+    <message>
+        <source>Вальдо жив</source>
+        <translation>Waldo is alive</translation>
+    </message>
+    <message>
+        <source>Перко жив</source>
+        <translation>Perko is alive</translation>
+    </message>
+    <message>
+        <source>Тони жив</source>
+        <translation>Tony is alive</translation>
+    </message>
+    <message>
+        <source>Винс (#069) жив</source>
+        <translation>Vince (#069) is alive</translation>
+    </message>
+    <message>
+        <source>Дженни жива</source>
+        <translation>Jenny is alive</translation>
+    </message>
+    <message>
+        <source>Арнольд жив</source>
+        <translation>Arnie is alive</translation>
+    </message>
+    <message>
+        <source>Ракетная винтовка существует</source>
+        <translation>The rocket rifle exists</translation>
+    </message>
+    <message>
+        <source>Гамос может быть нанят</source>
+        <translation>Hamous can be recruited</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Мэри (#119) погибла (UB)</source>
+        <translation>The player imported a saved game and Mary (#119) is dead (UB)</translation>
+    </message>
+    <message>
+        <source>Джон Кульба предложил игроку нанять его (UB)</source>
+        <translation>John Kulba offered himself to the player for hire (UB)</translation>
+    </message>
+    <message>
+        <source>Текс в игре, жив и в магазине (UB)</source>
+        <translation>Tex is in the game, alive and in the shop (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок уже делал покупки у Бетти (UB)</source>
+        <translation>The player has already bought from Betty (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок купил одну из видеокассет с фильмами Текса (UB)</source>
+        <translation>The player bought one of the videotapes of Tex&apos;s films (UB)</translation>
+    </message>
+    <message>
+        <source>Ассортимент у Рауля изменился после последнего посещения (UB)</source>
+        <translation>Raul&apos;s stock has changed since the last visit (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок угрожает Раулю (UB)</source>
+        <translation>The player threatens Raul (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок уже делал покупки у Рауля (UB)</source>
+        <translation>The player has already bought from Raul (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок уже угрожал Раулю (UB)</source>
+        <translation>The player has already threatened Raul (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок купил барретт у Рауля (UB)</source>
+        <translation>The player bought the Barrett from Raul (UB)</translation>
+    </message>
+    <message>
+        <source>Наемник сказал фразу, когда диалоговое окно было закрыто (UB)</source>
+        <translation>A merc said a phrase while the dialogue box was closed (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Мигель погиб (UB)</source>
+        <translation>The player imported a saved game and Miguel is dead (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Фатима или Пакос погибли (UB)</source>
+        <translation>The player imported a saved game and Fatima or Pacos are dead (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Карлос погиб (UB)</source>
+        <translation>The player imported a saved game and Carlos is dead (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Айра погибла (UB)</source>
+        <translation>The player imported a saved game and Ira is dead (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Димитрий погиб (UB)</source>
+        <translation>The player imported a saved game and Dimitri is dead (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру (UB)</source>
+        <translation>The player imported a saved game (UB)</translation>
+    </message>
+    <message>
+        <source>Игрок убил всех кошек на складе Бетти (UB)</source>
+        <translation>The player killed all the cats in Betty&apos;s warehouse (UB)</translation>
+    </message>
+    <message>
+        <source>Биггинс в отряде (UB)</source>
+        <translation>Biggins is in the squad (UB)</translation>
+    </message>
+    <message>
+        <source>Вентилятор остановлен (UB)</source>
+        <translation>The fan is stopped (UB)</translation>
+    </message>
+    <message>
+        <source>Биггинс в отряде и вентилятор остановлен (UB)</source>
+        <translation>Biggins is in the squad and the fan is stopped (UB)</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <source>Значение этого слова (2 байта) имеет три возможных значения: 0000, 0200, 0400 и определяет как сработает запись.<byte value="xd"/>
+00 00 - Запись будет сработывать всегда, без передачи на стандартные записи.<byte value="xd"/>
+02 00 - Запись сработает только один раз (во всей игре!) и в дальнейшем управление передастся стандартным записям. (Пример - НПЦ дает игроку квест)<byte value="xd"/>
+04 00 - Запись будет cработывать всегда и при повторе управление будет передаваться стандартным записям.</source>
+        <translation>This word (2 bytes) has three possible values: 0000, 0200, 0400, and decides how the record fires.<byte value="xd"/>
+00 00 - The record fires every time, without passing control on to the standard records.<byte value="xd"/>
+02 00 - The record fires only once (in the whole game!) and afterwards control passes to the standard records. (Example - the NPC gives the player a quest)<byte value="xd"/>
+04 00 - The record fires every time, and on a repeat control passes to the standard records.</translation>
+    </message>
+    <message>
+        <source>От 0 до 350 - Код предмета. Используется, когда НПЦ получает какой-либо предмет. Условие будет считаться удовлетворенным, если такой предмет у НПЦ есть (неважно, только что получен, или был у него и ранее). Больший номер обозначает код индивидуального условия, которое начинает выполнять данный НПЦ. Данное слово принимает значение &apos;00 00&apos;, если в данной записи не проверяется наличие предметов и условий.</source>
+        <translation>0 to 350 - Item code. Used when the NPC receives an item. The condition is met if the NPC has such an item (no matter whether just received or held before). A larger number is the code of an individual condition that this NPC starts to carry out. This word is &apos;00 00&apos; when the record checks neither items nor conditions.</translation>
+    </message>
+    <message>
+        <source>Номер триггера. Условие будет считаться выполненным, если триггер имеет значение TRUE. Если же данное слово имеет значение &apos;FF FF&apos;, то данная запись не проверяет триггеры на состояние TRUE (правда).</source>
+        <translation>Trigger number. The condition is met if the trigger is TRUE. If this word is &apos;FF FF&apos;, the record does not check any trigger for the state TRUE.</translation>
+    </message>
+    <message>
+        <source>Номер триггера. Условие будет считаться выполненным, если триггер имеет значение FALSE. Если же данное слово имеет значение &apos;FF FF&apos;, то данная запись не проверяет триггеры на состояние FALSE (ложь).</source>
+        <translation>Trigger number. The condition is met if the trigger is FALSE. If this word is &apos;FF FF&apos;, the record does not check any trigger for the state FALSE.</translation>
+    </message>
+    <message>
+        <source>Номер квеста. Условие будет считаться выполненным, если квест с данным номером уже получен игроком. Если же данный байт имеет значение &apos;FF&apos;, то данная запись не проверяет наличие полученных квестов.</source>
+        <translation>Quest number. The condition is met if the player has already received the quest with this number. If this byte is &apos;FF&apos;, the record does not check for received quests.</translation>
+    </message>
+    <message>
+        <source>Первый день, когда данная запись может сработать. Если же данный байт имеет значение &apos;00&apos;, то данная запись сработает с первого до последнего (см. 11 байт) дня. (!!! Естественно, если данный байт будет иметь значение&apos;FF&apos;, то данная запись не сработает никогда).</source>
+        <translation>The first day on which the record can fire. If this byte is &apos;00&apos;, the record fires from the first to the last day (see byte 11). (!!! Naturally, if this byte is &apos;FF&apos;, the record never fires).</translation>
+    </message>
+    <message>
+        <source>Последний день, когда данная запись может сработать. Если данный байт имеет значение &apos;FF&apos;, то ограничения на срабатывание данной записи нет.</source>
+        <translation>The last day on which the record can fire. If this byte is &apos;FF&apos;, there is no limit on when the record fires.</translation>
+    </message>
+    <message>
+        <source>Код воздействия. Строго определенное действие игрока по отношению к НПЦ.</source>
+        <translation>Approach code. One exactly defined action of the player towards the NPC.</translation>
+    </message>
+    <message>
+        <source>Уровень лидерства. Данный байт обычно используется только при получении квеста/услуги от НПЦ. Он определяет минимальный уровень лидерства игрока, при котором НПЦ вступит с ним в диалог. Для записей, где НПЦ сам вступает в диалог или при стандартных ответах данный байта имеет значение &apos;00&apos;</source>
+        <translation>Leadership level. This byte is usually used only when the player gets a quest or a service from the NPC. It sets the lowest leadership level of the player at which the NPC will enter a dialogue with him. In records where the NPC starts the dialogue himself, and in standard answers, this byte is &apos;00&apos;</translation>
+    </message>
+    <message>
+        <source>Номер мессаги. Номер фразы, которую скажет НПЦ, при соблюдении всех преведущих условий. Если данный байт имеет значение &apos;FF&apos;, то НПЦ ничего не говорит при срабатывании данной записи.</source>
+        <translation>Message number. The number of the phrase that the NPC says when all the conditions before it are met. If this byte is &apos;FF&apos;, the NPC says nothing when the record fires.</translation>
+    </message>
+    <message>
+        <source>Кол-во мессаг. Число фраз в ответе НПЦ. которые он последовательно произнесет, начиная с номера определяемого байтом 14. (Wav-файлы находятся в ресурсных файлах NpcSpeech.slf, вместе с ними используются Gap-файлы, отвечающие за мимику. Txt-файлы в NpcData.slf в формате Edt-файлов). Если НПЦ не произносит фразу (байт 14 =&apos;FF&apos;), то по умолчанию байт 15 равен &apos;01&apos;.</source>
+        <translation>Number of messages. The number of phrases in the NPC&apos;s answer, which he says one after another, starting from the number given by byte 14. (The Wav files are in the resource file NpcSpeech.slf, together with the Gap files that drive the facial animation; the Txt files are in NpcData.slf, in the format of Edt files). If the NPC says no phrase (byte 14 = &apos;FF&apos;), byte 15 is &apos;01&apos; by default.</translation>
+    </message>
+    <message>
+        <source>Номер квеста. При выполнении всех преведущих условий, НПЦ может дать игроку определенный квест (Список квестов находится в файле Bynarydata.slf\Quests.edt), Если данное число слишком велико (в файле нет квеста с таким номером), то в журнале появляется пустая строка. Если этот байт равен &apos;FF&apos;, то данная запись не дает никакого квеста.</source>
+        <translation>Quest number. When all the conditions before it are met, the NPC can give the player a certain quest (the list of quests is in the file BinaryData.slf\Quests.edt). If the number is too large (the file has no quest with that number), an empty line appears in the journal. If this byte is &apos;FF&apos;, the record gives no quest.</translation>
+    </message>
+    <message>
+        <source>Номер квеста. Номер квеста, который принимает НПЦ при выполнении всех условий, перечисленных выше. Если этот байт равен &apos;FF&apos;, то данная запись не принимает никакого квеста.</source>
+        <translation>Quest number. The number of the quest that the NPC takes back when all the conditions listed above are met. If this byte is &apos;FF&apos;, the record takes no quest.</translation>
+    </message>
+    <message>
+        <source>Номер НПЦ. Для выполнения сложных действий, возможна передача управления от одной записи к другой, причем эти записи даже не обязаны относиться к одному и тому же НПЦ. Так реализованы, например, диалоги. Данный байт определяет номер НПЦ, на записи которого передается управление. Если управление никуда не передается, то данный байт имеет значение &apos;FF&apos;.</source>
+        <translation>NPC number. For complex actions control can pass from one record to another, and these records need not even belong to the same NPC. Dialogues, for example, work this way. This byte gives the number of the NPC to whose records control passes. If control passes nowhere, this byte is &apos;FF&apos;.</translation>
+    </message>
+    <message>
+        <source>Номер записи. Данный байт определяет номер записи, на которую передается управление. (! первая запись в файле имеет номер 0). Если управление никуда не передается, то данный байт имеет значение &apos;FF&apos;.</source>
+        <translation>Record number. This byte gives the number of the record to which control passes. (! The first record in a file is number 0). If control passes nowhere, this byte is &apos;FF&apos;.</translation>
+    </message>
+    <message>
+        <source>У всех существующих НПЦ во всех записях этот байт имеет значение &apos;00&apos;.</source>
+        <translation>This byte is &apos;00&apos; in every record of every existing NPC.</translation>
+    </message>
+    <message>
+        <source>Номер триггера. Если все условия необходимые данной записи выполнены, то триггер, определяемый данным словом, переводится в значение TRUE. Если же данное слово имеет значение &apos;FF FF&apos;, то данная запись не устанавливает никаких триггеров.</source>
+        <translation>Trigger number. When all the conditions this record needs are met, the trigger given by this word is set to TRUE. If this word is &apos;FF FF&apos;, the record sets no trigger.</translation>
+    </message>
+    <message>
+        <source>От 0 до 350 - Код предмета. При выполнении всех условий определенных байтами 1-22 НПЦ передает игроку какой-либо предмет. Естественно данный предмет должен изначально быть в инвентаре НПЦ. Больший номер обозначает код индивидуального условия, которое заканчивает выполнять данный НПЦ. Если же данное слово имеет значение &apos;00 00&apos;, то НПЦ не передает никаких предметов и не выполняет индивидуальных условий</source>
+        <translation>0 to 350 - Item code. When all the conditions of bytes 1-22 are met, the NPC hands an item to the player. Naturally, the NPC must have this item in his inventory from the start. A larger number is the code of an individual condition that this NPC finishes carrying out. If this word is &apos;00 00&apos;, the NPC hands over no item and carries out no individual condition</translation>
+    </message>
+    <message>
+        <source>Данное слово используется при перемещениях НПЦ, задает координаты, куда НПЦ должен переместиться в случае, когда все условия данной записи удовлетворены. Если же данное слово имеет значение &apos;FF FF&apos;, то данная запись не перемещает НПЦ.</source>
+        <translation>This word is used for NPC moves: it gives the map position to which the NPC moves when all the conditions of this record are met. If this word is &apos;FF FF&apos;, the record does not move the NPC.</translation>
+    </message>
+    <message>
+        <source>Код непосредственной реакции НПЦ. (Как стандартной так и индивидуаьной)</source>
+        <translation>The code of the NPC&apos;s immediate reaction. (Standard as well as individual)</translation>
+    </message>
+    <message>
+        <source>Эти байты у всех НПЦ равны &apos;00&apos;, видимо, зарезервированы для дальнейшего использования.</source>
+        <translation>These bytes are &apos;00&apos; at every NPC; evidently they are reserved for future use.</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>Агония Власти.</source>
+        <translation>Agonia Vlasti (Buka, Russian).</translation>
+    </message>
+    <message>
+        <source>JA2-eng. &amp; UB-any ver.</source>
+        <translation>JA2-eng. &amp; UB-any ver.</translation>
+    </message>
+    <message>
+        <source>Bad last record</source>
+        <translation>Bad last record</translation>
+    </message>
+    <message>
+        <source>Type: %1 Records exist: %2 %3</source>
+        <extracomment>%1 the kind&apos;s name, %2 the number of records that hold data, %3 the note on the last record (often empty, so the Russian text ends in a space then)</extracomment>
+        <translation>Type: %1 Records exist: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Items</name>
+    <message>
+        <source>Игнорируется</source>
+        <translation>Ignored</translation>
+    </message>
+    <message>
+        <source>Глок 17</source>
+        <translation>Glock 17</translation>
+    </message>
+    <message>
+        <source>Глок 18</source>
+        <translation>Glock 18</translation>
+    </message>
+    <message>
+        <source>Беретта 92F</source>
+        <translation>Beretta 92F</translation>
+    </message>
+    <message>
+        <source>Беретта 93R</source>
+        <translation>Beretta 93R</translation>
+    </message>
+    <message>
+        <source>.38 S&amp;W специальный</source>
+        <translation>.38 S&amp;W Special</translation>
+    </message>
+    <message>
+        <source>Барракуда</source>
+        <translation>.357 Barracuda</translation>
+    </message>
+    <message>
+        <source>Американский Орел</source>
+        <translation>.357 Desert Eagle</translation>
+    </message>
+    <message>
+        <source>Кольт .45</source>
+        <translation>.45 M1911</translation>
+    </message>
+    <message>
+        <source>H&amp;K MP5K</source>
+        <translation>H&amp;K MP5K</translation>
+    </message>
+    <message>
+        <source>МЭК-10</source>
+        <translation>.45 MAC-10</translation>
+    </message>
+    <message>
+        <source>Томпсон M1A1</source>
+        <translation>Thompson M1A1</translation>
+    </message>
+    <message>
+        <source>Коммандо</source>
+        <translation>Colt Commando</translation>
+    </message>
+    <message>
+        <source>H&amp;K MP53</source>
+        <translation>H&amp;K MP53</translation>
+    </message>
+    <message>
+        <source>АКСУ-74</source>
+        <translation>AKSU-74</translation>
+    </message>
+    <message>
+        <source>FN-P90</source>
+        <translation>FN P90</translation>
+    </message>
+    <message>
+        <source>Тип-85</source>
+        <translation>Type-85</translation>
+    </message>
+    <message>
+        <source>СКС</source>
+        <translation>SKS</translation>
+    </message>
+    <message>
+        <source>Драгунов</source>
+        <translation>Dragunov</translation>
+    </message>
+    <message>
+        <source>M24</source>
+        <translation>M24</translation>
+    </message>
+    <message>
+        <source>Steyr AUG</source>
+        <translation>Steyr AUG</translation>
+    </message>
+    <message>
+        <source>H&amp;K G41</source>
+        <translation>H&amp;K G41</translation>
+    </message>
+    <message>
+        <source>Ругер Мини-14</source>
+        <translation>Ruger Mini-14</translation>
+    </message>
+    <message>
+        <source>C-7</source>
+        <translation>C-7</translation>
+    </message>
+    <message>
+        <source>FA-MAS</source>
+        <translation>FA-MAS</translation>
+    </message>
+    <message>
+        <source>АК-74</source>
+        <translation>AK-74</translation>
+    </message>
+    <message>
+        <source>АКМ</source>
+        <translation>AKM</translation>
+    </message>
+    <message>
+        <source>M-14</source>
+        <translation>M-14</translation>
+    </message>
+    <message>
+        <source>FN-FAL</source>
+        <translation>FN-FAL</translation>
+    </message>
+    <message>
+        <source>H&amp;K G3A3</source>
+        <translation>H&amp;K G3A3</translation>
+    </message>
+    <message>
+        <source>H&amp;K G11</source>
+        <translation>H&amp;K G11</translation>
+    </message>
+    <message>
+        <source>Remington M870</source>
+        <translation>Remington M870</translation>
+    </message>
+    <message>
+        <source>СПАС-15</source>
+        <translation>SPAS-15</translation>
+    </message>
+    <message>
+        <source>КАВС</source>
+        <translation>CAWS</translation>
+    </message>
+    <message>
+        <source>FN Миними</source>
+        <translation>FN Minimi</translation>
+    </message>
+    <message>
+        <source>РПК-74</source>
+        <translation>RPK-74</translation>
+    </message>
+    <message>
+        <source>H&amp;K 21</source>
+        <translation>H&amp;K 21E</translation>
+    </message>
+    <message>
+        <source>Боевой нож</source>
+        <translation>Combat knife</translation>
+    </message>
+    <message>
+        <source>Метательный нож</source>
+        <translation>Throwing knife</translation>
+    </message>
+    <message>
+        <source>Камень</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Гранатомет М79</source>
+        <translation>M79 grenade launcher</translation>
+    </message>
+    <message>
+        <source>Миномет</source>
+        <translation>Mortar</translation>
+    </message>
+    <message>
+        <source>Камень (Сизоф)</source>
+        <translation>Rock (Sisyphus)</translation>
+    </message>
+    <message>
+        <source>Когти Молодого Самца | Барретт M82A2</source>
+        <translation>Young male claws | Barrett M82A2</translation>
+    </message>
+    <message>
+        <source>Когти Молодой Самки | Калико M-960A</source>
+        <translation>Young female claws | Calico M-960A</translation>
+    </message>
+    <message>
+        <source>Когти Самца | H&amp;K PSG1</source>
+        <translation>Adult male claws | H&amp;K PSG1</translation>
+    </message>
+    <message>
+        <source>Когти Самки | Энфилд L85A1</source>
+        <translation>Adult female claws | Enfield L85A1</translation>
+    </message>
+    <message>
+        <source>Щупальца Королевской Особи | T.A.R. 21</source>
+        <translation>Queen tentacles | T.A.R. 21</translation>
+    </message>
+    <message>
+        <source>Слюна Королевской Особи | ВСС ВИНТОРЕЗ</source>
+        <translation>Queen spit | VSS Vintorez</translation>
+    </message>
+    <message>
+        <source>Кастет</source>
+        <translation>Brass knuckles</translation>
+    </message>
+    <message>
+        <source>Подствольный гранатомет &apos;Клык&apos;</source>
+        <translation>Underslung grenade launcher &apos;Fang&apos;</translation>
+    </message>
+    <message>
+        <source>ПТГ</source>
+        <translation>Rocket launcher</translation>
+    </message>
+    <message>
+        <source>Когти Кошки - Убийцы</source>
+        <translation>Bloodcat claws</translation>
+    </message>
+    <message>
+        <source>Укус Кошки - Убийцы</source>
+        <translation>Bloodcat bite</translation>
+    </message>
+    <message>
+        <source>Мачете</source>
+        <translation>Machete</translation>
+    </message>
+    <message>
+        <source>Ракетная винтовка</source>
+        <translation>Rocket rifle</translation>
+    </message>
+    <message>
+        <source>Автомаг III</source>
+        <translation>Automag III</translation>
+    </message>
+    <message>
+        <source>Слюна Новорожденного | Микро УЗИ</source>
+        <translation>Infant spit | Micro Uzi</translation>
+    </message>
+    <message>
+        <source>Слюна Молодого Самца</source>
+        <translation>Young male spit</translation>
+    </message>
+    <message>
+        <source>Слюна Старого Самца</source>
+        <translation>Old male spit</translation>
+    </message>
+    <message>
+        <source>Танковое Орудие </source>
+        <translation>Tank cannon</translation>
+    </message>
+    <message>
+        <source>Пистолет-дротик</source>
+        <translation>Dart gun</translation>
+    </message>
+    <message>
+        <source>Окровав. метатательный нож</source>
+        <translation>Bloody throwing knife</translation>
+    </message>
+    <message>
+        <source>Огнемет | Мушкет</source>
+        <translation>Flamethrower | Musket</translation>
+    </message>
+    <message>
+        <source>Лом</source>
+        <translation>Crowbar</translation>
+    </message>
+    <message>
+        <source>Автоматическая ракетная винтовка</source>
+        <translation>Auto rocket rifle</translation>
+    </message>
+    <message>
+        <source>Имячко | Calico M950</source>
+        <translation>Unnamed | Calico M950</translation>
+    </message>
+    <message>
+        <source>Имячко | Calico M900</source>
+        <translation>Unnamed | Calico M900</translation>
+    </message>
+    <message>
+        <source>Имячко | Модифицированный EMF Хэртфорд шестизарядный</source>
+        <translation>Unnamed | Modified EMF Hartford six-shooter</translation>
+    </message>
+    <message>
+        <source>Имячко</source>
+        <translation>Unnamed</translation>
+    </message>
+    <message>
+        <source>Обойма 9мм</source>
+        <translation>9mm clip</translation>
+    </message>
+    <message>
+        <source>Обойма 9мм SMG</source>
+        <translation>9mm SMG mag</translation>
+    </message>
+    <message>
+        <source>Обойма 9мм, ББ</source>
+        <translation>9mm clip, AP</translation>
+    </message>
+    <message>
+        <source>Обойма 9мм SMG, ББ</source>
+        <translation>9mm SMG mag, AP</translation>
+    </message>
+    <message>
+        <source>Обойма 9мм, СЦ</source>
+        <translation>9mm clip, HP</translation>
+    </message>
+    <message>
+        <source>Обойма 9мм SMG, СЦ</source>
+        <translation>9mm SMG mag, HP</translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .38</source>
+        <translation>.38 speed loader</translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .38, ББ</source>
+        <translation>.38 speed loader, AP</translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .38, СЦ</source>
+        <translation>.38 speed loader, HP</translation>
+    </message>
+    <message>
+        <source>Обойма .45</source>
+        <translation>.45 clip</translation>
+    </message>
+    <message>
+        <source>Обойма .45 SMG</source>
+        <translation>.45 SMG mag</translation>
+    </message>
+    <message>
+        <source>Обойма .45, ББ</source>
+        <translation>.45 clip, AP</translation>
+    </message>
+    <message>
+        <source>Обойма .45 SMG, ББ</source>
+        <translation>.45 SMG mag, AP</translation>
+    </message>
+    <message>
+        <source>Обойма .45, СЦ</source>
+        <translation>.45 clip, HP</translation>
+    </message>
+    <message>
+        <source>Обойма .45 SMG, СЦ</source>
+        <translation>.45 SMG mag, HP</translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .357</source>
+        <translation>.357 speed loader</translation>
+    </message>
+    <message>
+        <source>Обойма .357</source>
+        <translation>.357 clip</translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .357, ББ</source>
+        <translation>.357 speed loader, AP</translation>
+    </message>
+    <message>
+        <source>Обойма .357, ББ</source>
+        <translation>.357 clip, AP</translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .357, СЦ</source>
+        <translation>.357 speed loader, HP</translation>
+    </message>
+    <message>
+        <source>Обойма .357, СЦ</source>
+        <translation>.357 clip, HP</translation>
+    </message>
+    <message>
+        <source>Обойма 5.45мм</source>
+        <translation>5.45mm clip</translation>
+    </message>
+    <message>
+        <source>Обойма 5.45мм, СЦ</source>
+        <translation>5.45mm clip, HP</translation>
+    </message>
+    <message>
+        <source>Обойма 5.56мм</source>
+        <translation>5.56mm clip</translation>
+    </message>
+    <message>
+        <source>Обойма 5.56мм, СЦ</source>
+        <translation>5.56mm clip, HP</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, ББ, 10</source>
+        <translation>7.62mm clip, AP, 10</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, ББ, 30</source>
+        <translation>7.62mm clip, AP, 30</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, СЦ, 10</source>
+        <translation>7.62mm clip, HP, 10</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, СЦ, 30</source>
+        <translation>7.62mm clip, HP, 30</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 5</source>
+        <translation>7.62mm NATO clip, 5</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 20</source>
+        <translation>7.62mm NATO clip, 20</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 5 СЦ</source>
+        <translation>7.62mm NATO clip, 5 HP</translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 20 СЦ</source>
+        <translation>7.62mm NATO clip, 20 HP</translation>
+    </message>
+    <message>
+        <source>Обойма 4.7мм</source>
+        <translation>4.7mm clip</translation>
+    </message>
+    <message>
+        <source>Обойма 5.7мм</source>
+        <translation>5.7mm clip</translation>
+    </message>
+    <message>
+        <source>Обойма 5.7мм, СЦ</source>
+        <translation>5.7mm clip, HP</translation>
+    </message>
+    <message>
+        <source>Обойма Взр.</source>
+        <translation>12 gauge shells</translation>
+    </message>
+    <message>
+        <source>Обойма Взр., КД</source>
+        <translation>12 gauge buckshot</translation>
+    </message>
+    <message>
+        <source>Обойма КАВС</source>
+        <translation>CAWS shells</translation>
+    </message>
+    <message>
+        <source>Обойма КАВС, КД</source>
+        <translation>CAWS flechettes</translation>
+    </message>
+    <message>
+        <source>Мини-ракеты, ББ</source>
+        <translation>Mini rockets, AP</translation>
+    </message>
+    <message>
+        <source>Мини-ракеты, Взр. (НЕ)</source>
+        <translation>Mini rockets, HE</translation>
+    </message>
+    <message>
+        <source>Мини-ракеты, Взр., ББ (ИК)</source>
+        <translation>Mini rockets, HEAT</translation>
+    </message>
+    <message>
+        <source>Дротик для транквилизации</source>
+        <translation>Tranquilizer dart</translation>
+    </message>
+    <message>
+        <source>Имячко | Ядро</source>
+        <translation>Unnamed | Cannonball</translation>
+    </message>
+    <message>
+        <source>Имячко | Обойма 12.7мм</source>
+        <translation>Unnamed | 12.7mm clip</translation>
+    </message>
+    <message>
+        <source>Имячко | Обойма 9мм (50)</source>
+        <translation>Unnamed | 9mm clip (50)</translation>
+    </message>
+    <message>
+        <source>Имячко | Обойма 9мм, ББ (50)</source>
+        <translation>Unnamed | 9mm clip, AP (50)</translation>
+    </message>
+    <message>
+        <source>Имячко | Обойма 9мм, СЦ (50)</source>
+        <translation>Unnamed | 9mm clip, HP (50)</translation>
+    </message>
+    <message>
+        <source>Имячко | Обойма 9мм тяж. (20)</source>
+        <translation>Unnamed | 9mm clip, heavy (20)</translation>
+    </message>
+    <message>
+        <source>Парализующая граната</source>
+        <translation>Stun grenade</translation>
+    </message>
+    <message>
+        <source>Граната со слезоточивым газом</source>
+        <translation>Tear gas grenade</translation>
+    </message>
+    <message>
+        <source>Граната с горчичным газом</source>
+        <translation>Mustard gas grenade</translation>
+    </message>
+    <message>
+        <source>Миниручная граната</source>
+        <translation>Mini grenade</translation>
+    </message>
+    <message>
+        <source>Станд.ручная граната</source>
+        <translation>Standard hand grenade</translation>
+    </message>
+    <message>
+        <source>Сосуд кристаллов RDX</source>
+        <translation>Jar of RDX crystals</translation>
+    </message>
+    <message>
+        <source>TNT</source>
+        <translation>TNT</translation>
+    </message>
+    <message>
+        <source>HMX</source>
+        <translation>HMX</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>Минометный снаряд</source>
+        <translation>Mortar shell</translation>
+    </message>
+    <message>
+        <source>Мина</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <source>C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>Осветительная мина</source>
+        <translation>Trip flare</translation>
+    </message>
+    <message>
+        <source>Звуковая мина</source>
+        <translation>Trip klaxon</translation>
+    </message>
+    <message>
+        <source>Заряд взрывчатки</source>
+        <translation>Shaped charge</translation>
+    </message>
+    <message>
+        <source>Химический осветитель</source>
+        <translation>Break light</translation>
+    </message>
+    <message>
+        <source>Граната 40мм</source>
+        <translation>40mm grenade</translation>
+    </message>
+    <message>
+        <source>Граната 40мм со слезоточивым газом</source>
+        <translation>40mm tear gas grenade</translation>
+    </message>
+    <message>
+        <source>Парализующая граната 40мм</source>
+        <translation>40mm stun grenade</translation>
+    </message>
+    <message>
+        <source>Дымовая граната 40мм</source>
+        <translation>40mm smoke grenade</translation>
+    </message>
+    <message>
+        <source>Дымовая граната</source>
+        <translation>Smoke grenade</translation>
+    </message>
+    <message>
+        <source>Танковый снаряд</source>
+        <translation>Tank shell</translation>
+    </message>
+    <message>
+        <source>Зажигание</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Коктейль из тварей | Осветительная граната 40мм</source>
+        <translation>Creature cocktail | 40mm flare grenade</translation>
+    </message>
+    <message>
+        <source>Взрыв</source>
+        <translation>Explosion</translation>
+    </message>
+    <message>
+        <source>Большой взрыв</source>
+        <translation>Big explosion</translation>
+    </message>
+    <message>
+        <source>Взрыв слезоточивого газа</source>
+        <translation>Tear gas explosion</translation>
+    </message>
+    <message>
+        <source>Газ малой твари</source>
+        <translation>Small creature gas</translation>
+    </message>
+    <message>
+        <source>Газ большой твари</source>
+        <translation>Large creature gas</translation>
+    </message>
+    <message>
+        <source>Бронежилет Флак</source>
+        <translation>Flak jacket</translation>
+    </message>
+    <message>
+        <source>Бронежилет Флак-18</source>
+        <translation>Flak jacket 18</translation>
+    </message>
+    <message>
+        <source>Бронежилет Флак с Био-покрытием</source>
+        <translation>Flak jacket with bio coating</translation>
+    </message>
+    <message>
+        <source>Бронежилет из Кевлар</source>
+        <translation>Kevlar vest</translation>
+    </message>
+    <message>
+        <source>Бронежилет Кевлар-18</source>
+        <translation>Kevlar vest 18</translation>
+    </message>
+    <message>
+        <source>Бронежилет из Кевлар с Био-покрытием</source>
+        <translation>Kevlar vest with bio coating</translation>
+    </message>
+    <message>
+        <source>Бронежилет Спектра</source>
+        <translation>Spectra vest</translation>
+    </message>
+    <message>
+        <source>Бронежилет Спектра-18</source>
+        <translation>Spectra vest 18</translation>
+    </message>
+    <message>
+        <source>Бронежилет Спектра с Био-покрытием</source>
+        <translation>Spectra vest with bio coating</translation>
+    </message>
+    <message>
+        <source>Кевларовые поножи</source>
+        <translation>Kevlar leggings</translation>
+    </message>
+    <message>
+        <source>Поножи Кевлар-18</source>
+        <translation>Kevlar leggings 18</translation>
+    </message>
+    <message>
+        <source>Кевларовые поножи с Био-покрытием</source>
+        <translation>Kevlar leggings with bio coating</translation>
+    </message>
+    <message>
+        <source>Поножи Спектра</source>
+        <translation>Spectra leggings</translation>
+    </message>
+    <message>
+        <source>Поножи Спектра-18</source>
+        <translation>Spectra leggings 18</translation>
+    </message>
+    <message>
+        <source>Поножи Спектра с Био-покрытием</source>
+        <translation>Spectra leggings with bio coating</translation>
+    </message>
+    <message>
+        <source>Стальная каска</source>
+        <translation>Steel helmet</translation>
+    </message>
+    <message>
+        <source>Кевларовая каска</source>
+        <translation>Kevlar helmet</translation>
+    </message>
+    <message>
+        <source>Каска Кевлар-18</source>
+        <translation>Kevlar helmet 18</translation>
+    </message>
+    <message>
+        <source>Кевларовая каска с Био-покрытием</source>
+        <translation>Kevlar helmet with bio coating</translation>
+    </message>
+    <message>
+        <source>Каска Спектра</source>
+        <translation>Spectra helmet</translation>
+    </message>
+    <message>
+        <source>Каска Спектра-18</source>
+        <translation>Spectra helmet 18</translation>
+    </message>
+    <message>
+        <source>Каска Спектра с Био-покрытием</source>
+        <translation>Spectra helmet with bio coating</translation>
+    </message>
+    <message>
+        <source>Керамические пластины</source>
+        <translation>Ceramic plates</translation>
+    </message>
+    <message>
+        <source>Кожа новорожденного существа</source>
+        <translation>Infant creature hide</translation>
+    </message>
+    <message>
+        <source>Кожа детеныша существа</source>
+        <translation>Young creature hide</translation>
+    </message>
+    <message>
+        <source>Кожа взрослого существа</source>
+        <translation>Adult creature hide</translation>
+    </message>
+    <message>
+        <source>Кожа Королевской Особи</source>
+        <translation>Queen creature hide</translation>
+    </message>
+    <message>
+        <source>Кожаная куртка</source>
+        <translation>Leather jacket</translation>
+    </message>
+    <message>
+        <source>Кожаная куртка с кевларом</source>
+        <translation>Leather jacket with Kevlar</translation>
+    </message>
+    <message>
+        <source>Кожаная куртка Кевлар-18</source>
+        <translation>Leather jacket Kevlar 18</translation>
+    </message>
+    <message>
+        <source>Кожаная куртка Кевлар с Био-покрытием</source>
+        <translation>Leather jacket Kevlar with bio coating</translation>
+    </message>
+    <message>
+        <source>Кожа Самки-Детеныша</source>
+        <translation>Young female hide</translation>
+    </message>
+    <message>
+        <source>Кожа старой самки</source>
+        <translation>Old female hide</translation>
+    </message>
+    <message>
+        <source>Футболка &quot;I love Arulco&quot;</source>
+        <translation>T-shirt &quot;I love Arulco&quot;</translation>
+    </message>
+    <message>
+        <source>Футболка &quot;Deidranna Rules&quot;</source>
+        <translation>T-shirt &quot;Deidranna Rules&quot;</translation>
+    </message>
+    <message>
+        <source>Куртка Охранника</source>
+        <translation>Guard&apos;s jacket</translation>
+    </message>
+    <message>
+        <source>Улучшенная Куртка Охранника</source>
+        <translation>Improved guard&apos;s jacket</translation>
+    </message>
+    <message>
+        <source>Куртка Охранника с Био-покрытием</source>
+        <translation>Guard&apos;s jacket with bio coating</translation>
+    </message>
+    <message>
+        <source>Аптечка</source>
+        <translation>First aid kit</translation>
+    </message>
+    <message>
+        <source>Аптечка Врача</source>
+        <translation>Medical kit</translation>
+    </message>
+    <message>
+        <source>Набор инструментов</source>
+        <translation>Toolkit</translation>
+    </message>
+    <message>
+        <source>Слесарный набор</source>
+        <translation>Locksmith kit</translation>
+    </message>
+    <message>
+        <source>Набор камуфляжа</source>
+        <translation>Camouflage kit</translation>
+    </message>
+    <message>
+        <source>Комплект ловушек</source>
+        <translation>Trap kit</translation>
+    </message>
+    <message>
+        <source>Глушитель</source>
+        <translation>Silencer</translation>
+    </message>
+    <message>
+        <source>Оптический прицел</source>
+        <translation>Sniper scope</translation>
+    </message>
+    <message>
+        <source>Сошка</source>
+        <translation>Bipod</translation>
+    </message>
+    <message>
+        <source>Усилитель слуха</source>
+        <translation>Extended ear</translation>
+    </message>
+    <message>
+        <source>Прибор ночного видения</source>
+        <translation>Night-vision goggles</translation>
+    </message>
+    <message>
+        <source>Солнечные очки</source>
+        <translation>Sunglasses</translation>
+    </message>
+    <message>
+        <source>Противогаз</source>
+        <translation>Gas mask</translation>
+    </message>
+    <message>
+        <source>Фляжка</source>
+        <translation>Canteen</translation>
+    </message>
+    <message>
+        <source>Металлоискатель</source>
+        <translation>Metal detector</translation>
+    </message>
+    <message>
+        <source>Состав-18</source>
+        <translation>Compound 18</translation>
+    </message>
+    <message>
+        <source>Королевское Желе</source>
+        <translation>Queen jelly</translation>
+    </message>
+    <message>
+        <source>Банка Эликсира</source>
+        <translation>Jar of elixir</translation>
+    </message>
+    <message>
+        <source>Деньги</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>Стекляная банка</source>
+        <translation>Glass jar</translation>
+    </message>
+    <message>
+        <source>Сосуд с кровью существа</source>
+        <translation>Jar of creature blood</translation>
+    </message>
+    <message>
+        <source>Тонизирующее средство</source>
+        <translation>Tonic</translation>
+    </message>
+    <message>
+        <source>Детонатор</source>
+        <translation>Detonator</translation>
+    </message>
+    <message>
+        <source>Дистанционный детонатор</source>
+        <translation>Remote detonator</translation>
+    </message>
+    <message>
+        <source>Видеокассета </source>
+        <translation>Videotape</translation>
+    </message>
+    <message>
+        <source>Бумаги (права на магазин)</source>
+        <translation>Papers (deed to the shop)</translation>
+    </message>
+    <message>
+        <source>Письмо от Энрико</source>
+        <translation>Letter from Enrico</translation>
+    </message>
+    <message>
+        <source>Дискета</source>
+        <translation>Floppy disk</translation>
+    </message>
+    <message>
+        <source>Кубок Удачи</source>
+        <translation>Chalice of Chance</translation>
+    </message>
+    <message>
+        <source>Зубы Кошки - Убийцы</source>
+        <translation>Bloodcat teeth</translation>
+    </message>
+    <message>
+        <source>Шкура Кошки - Убийцы</source>
+        <translation>Bloodcat pelt</translation>
+    </message>
+    <message>
+        <source>Переключатель</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Предмет Действия</source>
+        <translation>Action item</translation>
+    </message>
+    <message>
+        <source>Регенирирующий допинг</source>
+        <translation>Regeneration booster</translation>
+    </message>
+    <message>
+        <source>Шприц</source>
+        <translation>Syringe</translation>
+    </message>
+    <message>
+        <source>Колба с Человеческой Кровью</source>
+        <translation>Vial of human blood</translation>
+    </message>
+    <message>
+        <source>Право собственности</source>
+        <translation>Deed of ownership</translation>
+    </message>
+    <message>
+        <source>Лазерный прицел</source>
+        <translation>Laser scope</translation>
+    </message>
+    <message>
+        <source>Кусачки</source>
+        <translation>Wire cutters</translation>
+    </message>
+    <message>
+        <source>&apos;Утконос&apos;</source>
+        <translation>&apos;Duckbill&apos;</translation>
+    </message>
+    <message>
+        <source>Бутылка спиртного</source>
+        <translation>Bottle of alcohol</translation>
+    </message>
+    <message>
+        <source>УФ очки</source>
+        <translation>UV goggles</translation>
+    </message>
+    <message>
+        <source>Пустой гранатомет</source>
+        <translation>Empty grenade launcher</translation>
+    </message>
+    <message>
+        <source>Голова </source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Голова обманщика</source>
+        <translation>Imposter&apos;s head</translation>
+    </message>
+    <message>
+        <source>Голова Ти-Рекса</source>
+        <translation>T-Rex&apos;s head</translation>
+    </message>
+    <message>
+        <source>Голова Убийцы</source>
+        <translation>Slay&apos;s head</translation>
+    </message>
+    <message>
+        <source>Голова Химика</source>
+        <translation>Druggist&apos;s head</translation>
+    </message>
+    <message>
+        <source>Голова Мамаши</source>
+        <translation>Matron&apos;s head</translation>
+    </message>
+    <message>
+        <source>Голова Тиффани</source>
+        <translation>Tiffany&apos;s head</translation>
+    </message>
+    <message>
+        <source>Вино</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Пиво</source>
+        <translation>Beer</translation>
+    </message>
+    <message>
+        <source>Порножурнал</source>
+        <translation>Porn magazine</translation>
+    </message>
+    <message>
+        <source>Видеокамера</source>
+        <translation>Video camera</translation>
+    </message>
+    <message>
+        <source>ДУ робота</source>
+        <translation>Robot remote control</translation>
+    </message>
+    <message>
+        <source>Коготь существа</source>
+        <translation>Creature claw</translation>
+    </message>
+    <message>
+        <source>Плоть существа</source>
+        <translation>Creature flesh</translation>
+    </message>
+    <message>
+        <source>Неопозн. орган существа</source>
+        <translation>Unidentified creature organ</translation>
+    </message>
+    <message>
+        <source>Пульт ДУ</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Платиновые часы</source>
+        <translation>Platinum watch</translation>
+    </message>
+    <message>
+        <source>Клюшки для гольфа</source>
+        <translation>Golf clubs</translation>
+    </message>
+    <message>
+        <source>Уокмэн</source>
+        <translation>Walkman</translation>
+    </message>
+    <message>
+        <source>Переносной телевизор</source>
+        <translation>Portable TV</translation>
+    </message>
+    <message>
+        <source>Текущий Баланс</source>
+        <translation>Current balance</translation>
+    </message>
+    <message>
+        <source>Сигары</source>
+        <translation>Cigars</translation>
+    </message>
+    <message>
+        <source>Ключик</source>
+        <translation>Small key</translation>
+    </message>
+    <message>
+        <source>Тюремный Ключ</source>
+        <translation>Prison key</translation>
+    </message>
+    <message>
+        <source>Дешевый Ключ</source>
+        <translation>Cheap key</translation>
+    </message>
+    <message>
+        <source>Скучный Ключ</source>
+        <translation>Dull key</translation>
+    </message>
+    <message>
+        <source>Блестящий Ключ</source>
+        <translation>Shiny key</translation>
+    </message>
+    <message>
+        <source>Ключ от висячего замка</source>
+        <translation>Padlock key</translation>
+    </message>
+    <message>
+        <source>Электронный Ключ</source>
+        <translation>Electronic key</translation>
+    </message>
+    <message>
+        <source>Ключ-карта</source>
+        <translation>Key card</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Серебр. тарелка</source>
+        <translation>Silver platter</translation>
+    </message>
+    <message>
+        <source>Липкая лента</source>
+        <translation>Duct tape</translation>
+    </message>
+    <message>
+        <source>Алюминиевый прут</source>
+        <translation>Aluminum rod</translation>
+    </message>
+    <message>
+        <source>Пружина</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source> Прут и пружина</source>
+        <translation>Rod and spring</translation>
+    </message>
+    <message>
+        <source>Стальная трубка</source>
+        <translation>Steel tube</translation>
+    </message>
+    <message>
+        <source>Моментальный клей</source>
+        <translation>Instant glue</translation>
+    </message>
+    <message>
+        <source>Усилитель оружия</source>
+        <translation>Gun barrel extender</translation>
+    </message>
+    <message>
+        <source>Веревка</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Банка из-под содовой</source>
+        <translation>Empty soda can</translation>
+    </message>
+    <message>
+        <source>Банка содовой и веревка</source>
+        <translation>Soda can and string</translation>
+    </message>
+    <message>
+        <source>Мраморные шарики</source>
+        <translation>Marbles</translation>
+    </message>
+    <message>
+        <source>Дисплей от игры</source>
+        <translation>Game display</translation>
+    </message>
+    <message>
+        <source>Медный провод</source>
+        <translation>Copper wire</translation>
+    </message>
+    <message>
+        <source>Дисплей</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Приставка к джойстику</source>
+        <translation>Joystick attachment</translation>
+    </message>
+    <message>
+        <source>Рентген. лапма</source>
+        <translation>X-ray bulb</translation>
+    </message>
+    <message>
+        <source>Пачка жвачки</source>
+        <translation>Pack of gum</translation>
+    </message>
+    <message>
+        <source>Рентгеновский аппарат</source>
+        <translation>X-ray device</translation>
+    </message>
+    <message>
+        <source>Батарейки</source>
+        <translation>Batteries</translation>
+    </message>
+    <message>
+        <source>Резинка</source>
+        <translation>Rubber band</translation>
+    </message>
+    <message>
+        <source>Рентген. определитель</source>
+        <translation>X-ray detector</translation>
+    </message>
+    <message>
+        <source>Серебро</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Золотой самородок</source>
+        <translation>Gold nugget</translation>
+    </message>
+    <message>
+        <source>Канистра бензина</source>
+        <translation>Gas can</translation>
+    </message>
+    <message>
+        <source>Имячко | Видеокассета  &apos;Т&apos;</source>
+        <translation>Unnamed | Videotape &apos;T&apos;</translation>
+    </message>
+    <message>
+        <source>Имячко | Видеокассета &apos;Дикий, дикий Ист</source>
+        <translation>Unnamed | Videotape &apos;Wild, Wild East&apos;</translation>
+    </message>
+    <message>
+        <source>Имячко | Видеокассета &apos;Будет хонда - будем ездить!&apos;</source>
+        <translation>Unnamed | Videotape &apos;There&apos;ll be a Honda, we&apos;ll ride!&apos;</translation>
+    </message>
+    <message>
+        <source>Имячко | Передатчик для лэптопа</source>
+        <translation>Unnamed | Laptop transmitter</translation>
+    </message>
+    <message>
+        <source>Имячко | Походная фляга</source>
+        <translation>Unnamed | Camping canteen</translation>
+    </message>
+    <message>
+        <source>Имячко | Ручные часы &apos;MERC&apos;</source>
+        <translation>Unnamed | &apos;MERC&apos; wristwatch</translation>
+    </message>
+    <message>
+        <source>Имячко | Нож Сэма Гарвера</source>
+        <translation>Unnamed | Sam Garver&apos;s knife</translation>
+    </message>
+    <message>
+        <source>Имячко | Зонт &apos;MERC&apos;</source>
+        <translation>Unnamed | &apos;MERC&apos; umbrella</translation>
+    </message>
+    <message>
+        <source>Имячко | Инструкци</source>
+        <translation>Unnamed | Instructions</translation>
+    </message>
+</context>
+<context>
+    <name>NpcNames</name>
+    <message>
+        <source>Барри</source>
+        <translation>Barry</translation>
+    </message>
+    <message>
+        <source>Блад</source>
+        <translation>Blood</translation>
+    </message>
+    <message>
+        <source>Рысь</source>
+        <translation>Lynx</translation>
+    </message>
+    <message>
+        <source>Гризли</source>
+        <translation>Grizzly</translation>
+    </message>
+    <message>
+        <source>Вики</source>
+        <translation>Vicki</translation>
+    </message>
+    <message>
+        <source>Тревер</source>
+        <translation>Trevor</translation>
+    </message>
+    <message>
+        <source>Хряп</source>
+        <translation>Grunty</translation>
+    </message>
+    <message>
+        <source>Иван</source>
+        <translation>Ivan</translation>
+    </message>
+    <message>
+        <source>Анаболик</source>
+        <translation>Steroid</translation>
+    </message>
+    <message>
+        <source>Игорь</source>
+        <translation>Igor</translation>
+    </message>
+    <message>
+        <source>Тень</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Рыжий</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Потрошитель</source>
+        <translation>Reaper</translation>
+    </message>
+    <message>
+        <source>Фидель</source>
+        <translation>Fidel</translation>
+    </message>
+    <message>
+        <source>Лиска</source>
+        <translation>Fox</translation>
+    </message>
+    <message>
+        <source>Сидней</source>
+        <translation>Sidney</translation>
+    </message>
+    <message>
+        <source>Гас</source>
+        <translation>Gus</translation>
+    </message>
+    <message>
+        <source>Сдоба</source>
+        <translation>Buns</translation>
+    </message>
+    <message>
+        <source>Айс</source>
+        <translation>Ice</translation>
+    </message>
+    <message>
+        <source>Паук</source>
+        <translation>Spider</translation>
+    </message>
+    <message>
+        <source>Клифф</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>Бык</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Стрелок</source>
+        <translation>Hitman</translation>
+    </message>
+    <message>
+        <source>Тоска</source>
+        <translation>Buzz</translation>
+    </message>
+    <message>
+        <source>Рейдер</source>
+        <translation>Raider</translation>
+    </message>
+    <message>
+        <source>Сова</source>
+        <translation>Raven</translation>
+    </message>
+    <message>
+        <source>Статик</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Лен</source>
+        <translation>Len</translation>
+    </message>
+    <message>
+        <source>Дэнни</source>
+        <translation>Danny</translation>
+    </message>
+    <message>
+        <source>Маг</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>Стэфен</source>
+        <translation>Stephen</translation>
+    </message>
+    <message>
+        <source>Лысый</source>
+        <translation>Scully</translation>
+    </message>
+    <message>
+        <source>Злобный</source>
+        <translation>Malice</translation>
+    </message>
+    <message>
+        <source>Док. Кью</source>
+        <translation>Dr. Q</translation>
+    </message>
+    <message>
+        <source>Гвоздь</source>
+        <translation>Nails</translation>
+    </message>
+    <message>
+        <source>Тор</source>
+        <translation>Thor</translation>
+    </message>
+    <message>
+        <source>Стрелка</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>Волк</source>
+        <translation>Wolf</translation>
+    </message>
+    <message>
+        <source>ЭмДи</source>
+        <translation>MD</translation>
+    </message>
+    <message>
+        <source>Лава</source>
+        <translation>Meltdown</translation>
+    </message>
+    <message>
+        <source>Биф</source>
+        <translation>Biff</translation>
+    </message>
+    <message>
+        <source>Нервный</source>
+        <translation>Haywire</translation>
+    </message>
+    <message>
+        <source>Кардан</source>
+        <translation>Gasket</translation>
+    </message>
+    <message>
+        <source>Бритва</source>
+        <translation>Razor</translation>
+    </message>
+    <message>
+        <source>Фло</source>
+        <translation>Flo</translation>
+    </message>
+    <message>
+        <source>Хоббит</source>
+        <translation>Gumpy</translation>
+    </message>
+    <message>
+        <source>Ларри</source>
+        <translation>Larry</translation>
+    </message>
+    <message>
+        <source>Пума</source>
+        <translation>Cougar</translation>
+    </message>
+    <message>
+        <source>Рикошет</source>
+        <translation>Numb</translation>
+    </message>
+    <message>
+        <source>Мясо</source>
+        <translation>Bubba</translation>
+    </message>
+    <message>
+        <source>PGMale1</source>
+        <translation>PGMale1</translation>
+    </message>
+    <message>
+        <source>PGMale2</source>
+        <translation>PGMale2</translation>
+    </message>
+    <message>
+        <source>PGMale3</source>
+        <translation>PGMale3</translation>
+    </message>
+    <message>
+        <source>PGLady1</source>
+        <translation>PGLady1</translation>
+    </message>
+    <message>
+        <source>PGLady2</source>
+        <translation>PGLady2</translation>
+    </message>
+    <message>
+        <source>PGLady3</source>
+        <translation>PGLady3</translation>
+    </message>
+    <message>
+        <source>Мигель|PGMale4</source>
+        <translation>Miguel|PGMale4</translation>
+    </message>
+    <message>
+        <source>Карлос|Гастон</source>
+        <translation>Carlos|Gaston</translation>
+    </message>
+    <message>
+        <source>Айра|Бычок</source>
+        <translation>Ira|Stogie</translation>
+    </message>
+    <message>
+        <source>Димитрий|Мануэль</source>
+        <translation>Dimitri|Manuel</translation>
+    </message>
+    <message>
+        <source>Девин|Биггинс</source>
+        <translation>Devin|Biggins</translation>
+    </message>
+    <message>
+        <source>Робот|Джон Кульба</source>
+        <translation>Robot|John Kulba</translation>
+    </message>
+    <message>
+        <source>Гамос|Робот</source>
+        <translation>Hamous|Robot</translation>
+    </message>
+    <message>
+        <source>Слай (киллер)|Текс</source>
+        <translation>Slay (hitman)|Tex</translation>
+    </message>
+    <message>
+        <source>RPC</source>
+        <translation>RPC</translation>
+    </message>
+    <message>
+        <source>Динамо</source>
+        <translation>Dynamo</translation>
+    </message>
+    <message>
+        <source>Шенк</source>
+        <translation>Shank</translation>
+    </message>
+    <message>
+        <source>Игги</source>
+        <translation>Iggy</translation>
+    </message>
+    <message>
+        <source>Винс</source>
+        <translation>Vince</translation>
+    </message>
+    <message>
+        <source>Конрад</source>
+        <translation>Conrad</translation>
+    </message>
+    <message>
+        <source>Бешеный</source>
+        <translation>Maddog</translation>
+    </message>
+    <message>
+        <source>Даррел|Бетти</source>
+        <translation>Darrel|Betty</translation>
+    </message>
+    <message>
+        <source>Перко|Рауль</source>
+        <translation>Perko|Raul</translation>
+    </message>
+    <message>
+        <source>Дейдрана|Моррис</source>
+        <translation>Deidranna|Morris</translation>
+    </message>
+    <message>
+        <source>Онти|Джерри Мелоу</source>
+        <translation>Auntie|Jerry Melo</translation>
+    </message>
+    <message>
+        <source>Энрико Чивальдори|Руди Твоскиду</source>
+        <translation>Enrico Chivaldori|Rudy Tvoskidu</translation>
+    </message>
+    <message>
+        <source>Кармэн</source>
+        <translation>Carmen</translation>
+    </message>
+    <message>
+        <source>Джо</source>
+        <translation>Joe</translation>
+    </message>
+    <message>
+        <source>Стивен</source>
+        <translation>Steve</translation>
+    </message>
+    <message>
+        <source>Крыс</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>Мамаша</source>
+        <translation>Matron</translation>
+    </message>
+    <message>
+        <source>Крис (Иммитатор)</source>
+        <translation>Chris (Imposter)</translation>
+    </message>
+    <message>
+        <source>Боб (травм. шахтер)</source>
+        <translation>Bob (injured miner)</translation>
+    </message>
+    <message>
+        <source>Брэнда</source>
+        <translation>Brenda</translation>
+    </message>
+    <message>
+        <source>Босс</source>
+        <translation>Kingpin</translation>
+    </message>
+    <message>
+        <source>Дэррен Ван Гаусен</source>
+        <translation>Darren Van Haussen</translation>
+    </message>
+    <message>
+        <source>Мария</source>
+        <translation>Maria</translation>
+    </message>
+    <message>
+        <source>Энжел</source>
+        <translation>Angel</translation>
+    </message>
+    <message>
+        <source>Джои</source>
+        <translation>Joey</translation>
+    </message>
+    <message>
+        <source>Тони</source>
+        <translation>Tony</translation>
+    </message>
+    <message>
+        <source>Фрэнк</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>Спайк</source>
+        <translation>Spike</translation>
+    </message>
+    <message>
+        <source>Дэймон</source>
+        <translation>Damon</translation>
+    </message>
+    <message>
+        <source>Кайл</source>
+        <translation>Kyle</translation>
+    </message>
+    <message>
+        <source>Микки О&apos;Браен</source>
+        <translation>Micky O&apos;Brien</translation>
+    </message>
+    <message>
+        <source>Всадник</source>
+        <translation>Skyrider</translation>
+    </message>
+    <message>
+        <source>Пабло</source>
+        <translation>Pablo</translation>
+    </message>
+    <message>
+        <source>Салватор Лаппус</source>
+        <translation>Salvatore Lappus</translation>
+    </message>
+    <message>
+        <source>Отец Джон Уокер</source>
+        <translation>Father John Walker</translation>
+    </message>
+    <message>
+        <source>Фатима</source>
+        <translation>Fatima</translation>
+    </message>
+    <message>
+        <source>Кристин</source>
+        <translation>Kristin</translation>
+    </message>
+    <message>
+        <source>Гордон</source>
+        <translation>Gordon</translation>
+    </message>
+    <message>
+        <source>Болтун</source>
+        <translation>Gabby</translation>
+    </message>
+    <message>
+        <source>Док.Эрнест Пиппин (Ученый нижнего уровня Орты)</source>
+        <translation>Dr. Ernest Pippin (scientist of Orta&apos;s lower level)</translation>
+    </message>
+    <message>
+        <source>Фред Моррис (нач. шахты)</source>
+        <translation>Fred Morris (mine boss)</translation>
+    </message>
+    <message>
+        <source>Мадам Лайла</source>
+        <translation>Madame Layla</translation>
+    </message>
+    <message>
+        <source>Янни</source>
+        <translation>Yanni</translation>
+    </message>
+    <message>
+        <source>Марта Грэхем</source>
+        <translation>Martha Graham</translation>
+    </message>
+    <message>
+        <source>Тиффани Эдди</source>
+        <translation>Tiffany Eddie</translation>
+    </message>
+    <message>
+        <source>Теодор Рексал</source>
+        <translation>Theodore Rexall</translation>
+    </message>
+    <message>
+        <source>Химик</source>
+        <translation>Druggist</translation>
+    </message>
+    <message>
+        <source>Джейк Камерон</source>
+        <translation>Jake Cameron</translation>
+    </message>
+    <message>
+        <source>Пакос</source>
+        <translation>Pacos</translation>
+    </message>
+    <message>
+        <source>Дейв Герард (Хаммер)</source>
+        <translation>Dave Gerard (Hummer)</translation>
+    </message>
+    <message>
+        <source>Скиппер</source>
+        <translation>Skipper</translation>
+    </message>
+    <message>
+        <source>Ганс</source>
+        <translation>Hans</translation>
+    </message>
+    <message>
+        <source>Джон Кульба</source>
+        <translation>John Kulba</translation>
+    </message>
+    <message>
+        <source>Мэри Кульба</source>
+        <translation>Mary Kulba</translation>
+    </message>
+    <message>
+        <source>Генерал</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Сержант Кротт</source>
+        <translation>Sergeant Krott</translation>
+    </message>
+    <message>
+        <source>Арманд Ричи</source>
+        <translation>Armand Richie</translation>
+    </message>
+    <message>
+        <source>Лора Ричи</source>
+        <translation>Lora Richie</translation>
+    </message>
+    <message>
+        <source>Фрэнс Хинкль</source>
+        <translation>Franz Hinkle</translation>
+    </message>
+    <message>
+        <source>Говард (аптекарь)</source>
+        <translation>Howard (pharmacist)</translation>
+    </message>
+    <message>
+        <source>Сэм</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>Элдин (охранник музея)</source>
+        <translation>Eldin (museum guard)</translation>
+    </message>
+    <message>
+        <source>Арнольд</source>
+        <translation>Arnie</translation>
+    </message>
+    <message>
+        <source>Тина</source>
+        <translation>Tina</translation>
+    </message>
+    <message>
+        <source>Фредо</source>
+        <translation>Fredo</translation>
+    </message>
+    <message>
+        <source>Вальтер Баззон (Ученый верхнего уровня Орты)</source>
+        <translation>Walter Buzzon (scientist of Orta&apos;s upper level)</translation>
+    </message>
+    <message>
+        <source>Дженни</source>
+        <translation>Jenny</translation>
+    </message>
+    <message>
+        <source>Билли</source>
+        <translation>Billy</translation>
+    </message>
+    <message>
+        <source>Брюстер</source>
+        <translation>Brewster</translation>
+    </message>
+    <message>
+        <source>Элиотт</source>
+        <translation>Elliot</translation>
+    </message>
+    <message>
+        <source>Дерик (появляется после смерти Дейдраны)</source>
+        <translation>Derek (appears after Deidranna&apos;s death)</translation>
+    </message>
+    <message>
+        <source>Оливер (появляется после смерти Дейдраны)</source>
+        <translation>Oliver (appears after Deidranna&apos;s death)</translation>
+    </message>
+    <message>
+        <source>Вальдо (авиамеханик)</source>
+        <translation>Waldo (aircraft mechanic)</translation>
+    </message>
+    <message>
+        <source>Дорин</source>
+        <translation>Doreen</translation>
+    </message>
+    <message>
+        <source>Джим (киллер)</source>
+        <translation>Jim (hitman)</translation>
+    </message>
+    <message>
+        <source>Джек (киллер)</source>
+        <translation>Jack (hitman)</translation>
+    </message>
+    <message>
+        <source>Олаф (киллер)</source>
+        <translation>Olaf (hitman)</translation>
+    </message>
+    <message>
+        <source>Рэй (киллер)</source>
+        <translation>Ray (hitman)</translation>
+    </message>
+    <message>
+        <source>Ольга (киллерша)</source>
+        <translation>Olga (hitwoman)</translation>
+    </message>
+    <message>
+        <source>Тайрон (киллер)</source>
+        <translation>Tyrone (hitman)</translation>
+    </message>
+    <message>
+        <source>Шиз (робот)</source>
+        <translation>Madlab (robot)</translation>
+    </message>
+    <message>
+        <source>Кейт</source>
+        <translation>Keith</translation>
+    </message>
+    <message>
+        <source>Мэтт Дункан</source>
+        <translation>Matt Duncan</translation>
+    </message>
+    <message>
+        <source>Майк</source>
+        <translation>Mike</translation>
+    </message>
+    <message>
+        <source>Дэрил</source>
+        <translation>Daryl</translation>
+    </message>
+    <message>
+        <source>Херв (бармэн)</source>
+        <translation>Herve (bartender)</translation>
+    </message>
+    <message>
+        <source>Питер (бармэн)</source>
+        <translation>Peter (bartender)</translation>
+    </message>
+    <message>
+        <source>Альберто (бармэн)</source>
+        <translation>Alberto (bartender)</translation>
+    </message>
+    <message>
+        <source>Карло (бармэн)</source>
+        <translation>Carlo (bartender)</translation>
+    </message>
+    <message>
+        <source>Мэнни (бармэн)</source>
+        <translation>Manny (bartender)</translation>
+    </message>
+    <message>
+        <source>Освальд (нач. шахты)</source>
+        <translation>Oswald (mine boss)</translation>
+    </message>
+    <message>
+        <source>Кэльвин (нач. шахты)</source>
+        <translation>Calvin (mine boss)</translation>
+    </message>
+    <message>
+        <source>Карл (нач. шахты)</source>
+        <translation>Carl (mine boss)</translation>
+    </message>
+    <message>
+        <source>Спек Т.Кляйн</source>
+        <translation>Speck T. Kline</translation>
+    </message>
+    <message>
+        <source>Хаммер</source>
+        <translation>Hummer</translation>
+    </message>
+    <message>
+        <source>Эльдорадо</source>
+        <translation>Eldorado</translation>
+    </message>
+    <message>
+        <source>Трак</source>
+        <translation>Truck</translation>
+    </message>
+</context>
+<context>
+    <name>QuestsGive</name>
+    <message>
+        <source>Доставить письмо Мигелю</source>
+        <translation>Deliver the letter to Miguel</translation>
+    </message>
+    <message>
+        <source>Повстанцам нужна провизия из Драссена</source>
+        <translation>The rebels need food from Drassen</translation>
+    </message>
+    <message>
+        <source>Награда за головы терористов</source>
+        <translation>Bounty on the terrorists&apos; heads</translation>
+    </message>
+    <message>
+        <source>Босс предлагает $20,000 за Кубок</source>
+        <translation>Kingpin offers $20,000 for the chalice</translation>
+    </message>
+    <message>
+        <source>Босс хочет свои деньги назад</source>
+        <translation>Kingpin wants his money back</translation>
+    </message>
+    <message>
+        <source>Найти мальчишку Джои</source>
+        <translation>Find the boy Joey</translation>
+    </message>
+    <message>
+        <source>Энжел хочет, чтобы Марию спасли</source>
+        <translation>Angel wants Maria rescued</translation>
+    </message>
+    <message>
+        <source>Людям Читзены нужно вернуть Кубок</source>
+        <translation>The people of Chitzena need their chalice back</translation>
+    </message>
+    <message>
+        <source>Отряд в плену! (и Альма не освобожденна&lt;I-13&gt;)</source>
+        <translation>The squad is captured! (and Alma not liberated&lt;I-13&gt;)</translation>
+    </message>
+    <message>
+        <source>Отряд в плену! (и Альма освобожденна&lt;I-13&gt;)</source>
+        <translation>The squad is captured! (and Alma liberated&lt;I-13&gt;)</translation>
+    </message>
+    <message>
+        <source>Фермеры к востоку от Камбрии совсем охуели</source>
+        <translation>The farmers east of Cambria have gone completely nuts</translation>
+    </message>
+    <message>
+        <source>Ученый Дейдраны сбежал!</source>
+        <translation>Deidranna&apos;s scientist has escaped!</translation>
+    </message>
+    <message>
+        <source>Нужна видеокамера для робота</source>
+        <translation>A video camera is needed for the robot</translation>
+    </message>
+    <message>
+        <source>Альму затерроризировали Кошки-Убийцы!</source>
+        <translation>Bloodcats terrorize Alma!</translation>
+    </message>
+    <message>
+        <source>Отшельник знает все про этих &apos;тварей&apos;</source>
+        <translation>The hermit knows all about these &apos;creatures&apos;</translation>
+    </message>
+    <message>
+        <source>Гигантские &apos;жуки&apos; в шахтах!</source>
+        <translation>Giant &apos;bugs&apos; in the mines!</translation>
+    </message>
+    <message>
+        <source>Где-то есть пилот вертолета</source>
+        <translation>Somewhere there is a helicopter pilot</translation>
+    </message>
+    <message>
+        <source>Доставить Небесного Всадника к вертолету в Драссене</source>
+        <translation>Bring Skyrider to the helicopter in Drassen</translation>
+    </message>
+    <message>
+        <source>Нужно освободить Динамо из тюрьмы Тикса</source>
+        <translation>Dynamo must be freed from the Tixa prison</translation>
+    </message>
+    <message>
+        <source>Сопроводить туристов в драссенский аэропорт</source>
+        <translation>Escort the tourists to the Drassen airport</translation>
+    </message>
+    <message>
+        <source>Очевидно, Дорин жестоко обращается с детьми</source>
+        <translation>Doreen evidently mistreats children</translation>
+    </message>
+    <message>
+        <source>Мечта Кайла - владеть магазинчиком кожаной галантереи</source>
+        <translation>Kyle dreams of owning a leather goods shop</translation>
+    </message>
+    <message>
+        <source>Шенк можеть достать топлива, если его доставить в Эстони</source>
+        <translation>Shank can get fuel if he is brought to Estoni</translation>
+    </message>
+    <message>
+        <source>No 23 Yet|Найти и уничтожить ракеты</source>
+        <translation>No 23 Yet|Find and destroy the missiles</translation>
+    </message>
+    <message>
+        <source>No 24 Yet|Интернет-соединение на лэптопе не работает</source>
+        <translation>No 24 Yet|The laptop&apos;s Internet connection is down</translation>
+    </message>
+    <message>
+        <source>Убить Дейдрану|Убрать Кошек-Убийц со склада Бетти</source>
+        <translation>Kill Deidranna|Clear the bloodcats out of Betty&apos;s warehouse</translation>
+    </message>
+    <message>
+        <source>No 26 Yet|Найти древний мушкет для Рауля</source>
+        <translation>No 26 Yet|Find an antique musket for Raul</translation>
+    </message>
+    <message>
+        <source>No 27 Yet</source>
+        <translation>No 27 Yet</translation>
+    </message>
+    <message>
+        <source>No 28 Yet</source>
+        <translation>No 28 Yet</translation>
+    </message>
+    <message>
+        <source>No 29 Yet</source>
+        <translation>No 29 Yet</translation>
+    </message>
+</context>
+<context>
+    <name>QuestsTake</name>
+    <message>
+        <source>Воссоединение с повстанцами</source>
+        <translation>Reunited with the rebels</translation>
+    </message>
+    <message>
+        <source>Отец Уокер организует снабжение провизией</source>
+        <translation>Father Walker arranges the food supply</translation>
+    </message>
+    <message>
+        <source>Все террористы пойманы</source>
+        <translation>All terrorists caught</translation>
+    </message>
+    <message>
+        <source>Отдал кубок Боссу</source>
+        <translation>Gave the chalice to Kingpin</translation>
+    </message>
+    <message>
+        <source>С Боссом покончено</source>
+        <translation>Done with Kingpin</translation>
+    </message>
+    <message>
+        <source>Джои вернулся домой</source>
+        <translation>Joey is back home</translation>
+    </message>
+    <message>
+        <source>Мария спасена</source>
+        <translation>Maria rescued</translation>
+    </message>
+    <message>
+        <source>Кубок возвращен</source>
+        <translation>Chalice returned</translation>
+    </message>
+    <message>
+        <source>Узники обнаружены!</source>
+        <translation>Prisoners found!</translation>
+    </message>
+    <message>
+        <source>Допрос Дейдраны</source>
+        <translation>Interrogation by Deidranna</translation>
+    </message>
+    <message>
+        <source>Дело с фермерами решено</source>
+        <translation>The farmer business is settled</translation>
+    </message>
+    <message>
+        <source>Ученый Дейдраны обнаружен</source>
+        <translation>Deidranna&apos;s scientist found</translation>
+    </message>
+    <message>
+        <source>Отдал камеру Шизу</source>
+        <translation>Gave the camera to Madlab</translation>
+    </message>
+    <message>
+        <source>С Кошками покончено</source>
+        <translation>Done with the bloodcats</translation>
+    </message>
+    <message>
+        <source>Отшельник обнаружен</source>
+        <translation>Hermit found</translation>
+    </message>
+    <message>
+        <source>Убил королевского жука!</source>
+        <translation>Killed the queen bug!</translation>
+    </message>
+    <message>
+        <source>Пилот вертолета обнаружен</source>
+        <translation>Helicopter pilot found</translation>
+    </message>
+    <message>
+        <source>Небесный наездник работает на нас</source>
+        <translation>Skyrider works for us</translation>
+    </message>
+    <message>
+        <source>Динамо больше не заключенный</source>
+        <translation>Dynamo is no longer a prisoner</translation>
+    </message>
+    <message>
+        <source>С туристами все в порядке</source>
+        <translation>The tourists are fine</translation>
+    </message>
+    <message>
+        <source>С Дорин покончено</source>
+        <translation>Done with Doreen</translation>
+    </message>
+    <message>
+        <source>Отдал Кайлу документы на кожаную галантерею Энжела</source>
+        <translation>Gave Kyle the papers to Angel&apos;s leather goods shop</translation>
+    </message>
+    <message>
+        <source>Джейк продаст топлива</source>
+        <translation>Jake will sell fuel</translation>
+    </message>
+    <message>
+        <source>No 23 Yet|Ракеты уничтожены!</source>
+        <translation>No 23 Yet|Missiles destroyed!</translation>
+    </message>
+    <message>
+        <source>No 24 Yet|Интернет-соединение на лэптопе заработало</source>
+        <translation>No 24 Yet|The laptop&apos;s Internet connection works again</translation>
+    </message>
+    <message>
+        <source>Дейдрана убита|Кошек больше нет</source>
+        <translation>Deidranna killed|The cats are gone</translation>
+    </message>
+    <message>
+        <source>No 26 Yet|Мушкет продан Раулю</source>
+        <translation>No 26 Yet|Musket sold to Raul</translation>
+    </message>
+    <message>
+        <source>No 27 Yet</source>
+        <translation>No 27 Yet</translation>
+    </message>
+    <message>
+        <source>No 28 Yet</source>
+        <translation>No 28 Yet</translation>
+    </message>
+    <message>
+        <source>No 29 Yet</source>
+        <translation>No 29 Yet</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLists</name>
+    <message>
+        <source>(00) Любое стандартное воздействие</source>
+        <translation>(00) Any standard approach</translation>
+    </message>
+    <message>
+        <source>(01) Игрок говорит дружески</source>
+        <translation>(01) Player talks friendly</translation>
+    </message>
+    <message>
+        <source>(02) Игрок говорит прямо</source>
+        <translation>(02) Player talks direct</translation>
+    </message>
+    <message>
+        <source>(03) Игрок угрожает НПЦ</source>
+        <translation>(03) Player threatens the NPC</translation>
+    </message>
+    <message>
+        <source>(04) Игрок хочет нанять НПЦ</source>
+        <translation>(04) Player wants to recruit the NPC</translation>
+    </message>
+    <message>
+        <source>(06) НПЦ получает\имеет предмет от наемника\НПЦ</source>
+        <translation>(06) NPC receives\has an item from a merc\NPC</translation>
+    </message>
+    <message>
+        <source>(0A) Запись получила управление от другой записи\НПЦ</source>
+        <translation>(0A) Record got control from another record\NPC</translation>
+    </message>
+    <message>
+        <source>(0D) Игрок пытается говорить с НПЦ (враждебным)</source>
+        <translation>(0D) Player tries to talk to the NPC (hostile)</translation>
+    </message>
+    <message>
+        <source>(0Е) Игрок виден и НПЦ враждебен (НПЦ сам вступает в разговор)</source>
+        <extracomment>Approach code 14, bytes 0E (the source has a Cyrillic Е in it)</extracomment>
+        <translation>(0E) Player is seen and the NPC is hostile (the NPC starts the talk)</translation>
+    </message>
+    <message>
+        <source>(19) Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
+        <extracomment>Approach code 19, byte 13 (the source shows the code in decimal)</extracomment>
+        <translation>(13) Player tries to talk to the NPC (friendly) during combat</translation>
+    </message>
+    <message>
+        <source>(00 00) Стандартная реакция на данное воздействие</source>
+        <translation>(00 00) Standard reaction to this approach</translation>
+    </message>
+    <message>
+        <source>(01 00) НПЦ возвращает предмет переданный наемником</source>
+        <translation>(01 00) NPC gives back the item the merc handed over</translation>
+    </message>
+    <message>
+        <source>(04 00) НПЦ вступает в отряд (бесплатно)</source>
+        <translation>(04 00) NPC joins the squad (for free)</translation>
+    </message>
+    <message>
+        <source>(15 00) НПЦ вступает в бой (и уже до этого был враждебен)</source>
+        <translation>(15 00) NPC starts a fight (and was hostile already)</translation>
+    </message>
+    <message>
+        <source>(16 00) НПЦ вступает в бой (и становиться враждебен)</source>
+        <translation>(16 00) NPC starts a fight (and turns hostile)</translation>
+    </message>
+    <message>
+        <source>(17 00) НПЦ вступает в отряд (за деньги)</source>
+        <translation>(17 00) NPC joins the squad (for money)</translation>
+    </message>
+    <message>
+        <source>(18 00) НПЦ прекращает разговор и диалоговое окно закрывается</source>
+        <translation>(18 00) NPC ends the talk and the dialogue box closes</translation>
+    </message>
+    <message>
+        <source>(00 00) НПЦ перемещается</source>
+        <extracomment>Action code 65528, bytes F8 FF (the source shows 00 00)</extracomment>
+        <translation>(F8 FF) NPC moves</translation>
+    </message>
+</context>
+</TS>
