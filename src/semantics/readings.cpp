@@ -41,7 +41,11 @@ unsigned num(int v)
 
 // Byte b is there and 00 (the missing bytes of a short record are not).
 bool isZeroByte(const NpcRecord& r, int b) { return b <= r.size && byteAt(r, b) == 0; }
-bool isZeroByte(const Cells& cells, int b) { return cellAt(cells, b) == QStringView(u"00"); }
+bool isZeroByte(const Cells& cells, int b)
+{
+    const QString& c = cellAt(cells, b);
+    return c.size() == 2 && c[0] == u'0' && c[1] == u'0';
+}
 
 // Both bytes of the word at b are FF.
 template <class Record>
