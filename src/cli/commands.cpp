@@ -52,7 +52,7 @@ QString quoted(const QString& text)
 // Reads the 1600 bytes of an NPC file; on failure reports it and returns none.
 std::optional<QByteArray> loadBytes(const QString& file, Console& console)
 {
-    NpcReadResult read = readNpcFile(file);
+    NpcReadResult read = readNpcFile(file, ReadStamp::Skip); // the tool never writes back what it read
     if (read.status == ReadStatus::Ok)
         return std::move(read.bytes);
     console.error(readFailureText(file, read.status, read.errorString, read.size));

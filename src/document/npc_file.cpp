@@ -188,7 +188,7 @@ qint64 fileSizeOf(const QString& path)
     return info.size();
 }
 
-NpcReadResult readNpcFile(const QString& path)
+NpcReadResult readNpcFile(const QString& path, ReadStamp stamp)
 {
     NpcReadResult result;
     RegularFile file(path);
@@ -214,7 +214,8 @@ NpcReadResult readNpcFile(const QString& path)
         return result;
     }
     result.status = ReadStatus::Ok;
-    result.stamp = stampOfContent(bytes);
+    if (stamp == ReadStamp::Take)
+        result.stamp = stampOfContent(bytes);
     result.bytes = std::move(bytes);
     return result;
 }
