@@ -1,12 +1,19 @@
-// The core's hot paths, as the window and the tool run them: a file's bytes into the
-// document, the 21 readings of every record, the seven View lists, one .edt message, a
-// kind conversion; the readings and the lists once more with English in use. Run with
+// The core's hot paths, as the window and the tool run them, over 170 different sample files
+// of both kinds (made once from fixed seeds, the same in every run): each iteration takes the
+// next file, so a figure is the time for one file, averaged over varied files. The readings,
+// the dump text and the lists run once more with English in use. Run with
 // --benchmark_min_time=... for steadier figures.
 
+#include "document/file_info.h"
+#include "document/json_writer.h"
 #include "document/npc_file.h"
+#include "document/npc_record.h"
+#include "document/text_out.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
+#include "semantics/record_check.h"
+#include "semantics/record_dump.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
 
@@ -22,36 +29,100 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray& fileBytes()
+constexpr int SampleFiles = 170;
+
+const std::vector<QByteArray>& sampleFiles()
 {
-    static const QByteArray bytes = bench::sampleNpcFile(20240917u);
-    return bytes;
+    static const std::vector<QByteArray> files = [] {
+        std::vector<QByteArray> f;
+        for (int i = 1; i <= SampleFiles; ++i)
+            f.push_back(bench::sampleFile(i));
+        return f;
+    }();
+    return files;
+}
+
+// The next of the sample files, round and round.
+class NextFile {
+public:
+    const QByteArray& operator()()
+    {
+        const QByteArray& file = sampleFiles()[next_];
+        next_ = (next_ + 1) % sampleFiles().size();
+        return file;
+    }
+
+private:
+    std::size_t next_ = 0;
+};
+
+void perFile(benchmark::State& state)
+{
+    state.counters["files"] = benchmark::Counter(double(sampleFiles().size()));
 }
 
 void BM_LoadBytes(benchmark::State& state)
 {
-    const QByteArray& bytes = fileBytes();
+    NextFile next;
     for (auto _ : state) {
         NpcDocument document;
-        document.loadBytes(bytes);
+        document.loadBytes(next());
         benchmark::DoNotOptimize(document.RecordHex.back().data());
     }
+    perFile(state);
 }
 BENCHMARK(BM_LoadBytes)->Unit(benchmark::kMicrosecond);
 
-// The cells of the 50 records, cut once outside the timed loop.
-std::array<Cells, npc::RecordCount> allCells()
+// The sample files loaded into documents, outside the timed loops.
+const std::vector<NpcDocument>& sampleDocuments()
 {
-    NpcDocument document;
-    document.loadBytes(fileBytes());
-    std::array<Cells, npc::RecordCount> cells;
-    for (int n = 1; n <= npc::RecordCount; ++n)
-        cells[static_cast<size_t>(n - 1)] = document.cellsOfRecord(n);
+    static const std::vector<NpcDocument> documents = [] {
+        std::vector<NpcDocument> d(sampleFiles().size());
+        for (std::size_t i = 0; i < d.size(); ++i)
+            d[i].loadBytes(sampleFiles()[i]);
+        return d;
+    }();
+    return documents;
+}
+
+// The 50 records' cells of one document, as the window shows them.
+void BM_CellsOfRecord50(benchmark::State& state)
+{
+    const std::vector<NpcDocument>& documents = sampleDocuments();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const NpcDocument& document = documents[i];
+        i = (i + 1) % documents.size();
+        for (int n = 1; n <= npc::RecordCount; ++n) {
+            const Cells cells = document.cellsOfRecord(n);
+            benchmark::DoNotOptimize(cells[0].constData());
+        }
+    }
+    perFile(state);
+}
+BENCHMARK(BM_CellsOfRecord50)->Unit(benchmark::kMicrosecond);
+
+// Every sample file's records as the window's cells, made once outside the timed loop; the
+// short record of a Buka file is left out (the window shows "Record no exist" for it).
+const std::vector<std::vector<Cells>>& sampleCells()
+{
+    static const std::vector<std::vector<Cells>> cells = [] {
+        std::vector<std::vector<Cells>> all;
+        for (const NpcDocument& document : sampleDocuments()) {
+            std::vector<Cells> records;
+            const int last = document.Kind == FileKind::Buka ? npc::RecordCount - 1 : npc::RecordCount;
+            for (int n = 1; n <= last; ++n)
+                records.push_back(document.cellsOfRecord(n));
+            all.push_back(std::move(records));
+        }
+        return all;
+    }();
     return cells;
 }
 
@@ -66,19 +137,113 @@ public:
     ~LanguageInUse() { language::useLanguage(language::SourceLanguage); }
 };
 
+// The window's way: each reading a QString from the 32 cell texts.
 void BM_AllReadingsAllRecords(benchmark::State& state)
 {
-    const auto cells = allCells();
+    const auto& cells = sampleCells();
+    std::size_t i = 0;
     for (auto _ : state) {
         qsizetype total = 0;
-        for (const Cells& record : cells)
+        for (const Cells& record : cells[i])
             for (int f = 0; f < FieldCount; ++f)
                 total += fieldReading(f, record).size();
+        i = (i + 1) % cells.size();
         benchmark::DoNotOptimize(total);
     }
-    state.counters["readings"] = benchmark::Counter(double(FieldCount) * npc::RecordCount);
+    perFile(state);
 }
 BENCHMARK(BM_AllReadingsAllRecords)->Unit(benchmark::kMicrosecond);
+
+// The tool's way: the records straight from the file's bytes, the readings into UTF-8 output.
+void BM_AllReadingsFromBytes(benchmark::State& state)
+{
+    NextFile next;
+    Utf8Text out;
+    for (auto _ : state) {
+        const NpcFileView file(next());
+        const int last = file.kind() == FileKind::Buka ? npc::RecordCount - 1 : npc::RecordCount;
+        out.clear();
+        for (int n = 1; n <= last; ++n) {
+            const NpcRecord record = file.record(n);
+            for (int f = 0; f < FieldCount; ++f)
+                writeFieldReading(out, f, record);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    perFile(state);
+}
+BENCHMARK(BM_AllReadingsFromBytes)->Unit(benchmark::kMicrosecond);
+
+// The whole text of one file's dump (1150 lines, about 84 KB of UTF-8), ready to be written.
+void BM_DumpText(benchmark::State& state)
+{
+    NextFile next;
+    Utf8Text out;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        out.clear();
+        writeDumpText(out, NpcFileView(next()));
+        bytes += out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(bytes);
+    perFile(state);
+}
+BENCHMARK(BM_DumpText)->Unit(benchmark::kMicrosecond);
+
+// The JSON document of one file's dump (about 270 KB), ready to be written.
+void BM_DumpJson(benchmark::State& state)
+{
+    NextFile next;
+    Utf8Text out;
+    qsizetype bytes = 0;
+    const QString name = u"npc/bench_001.npc"_s;
+    for (auto _ : state) {
+        out.clear();
+        JsonWriter json(out);
+        writeDumpJson(json, name, NpcFileView(next()));
+        bytes += out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(bytes);
+    perFile(state);
+}
+BENCHMARK(BM_DumpJson)->Unit(benchmark::kMicrosecond);
+
+// What check does for one file: the findings of every record, and the reading of each.
+void BM_Check(benchmark::State& state)
+{
+    NextFile next;
+    qsizetype findings = 0;
+    qsizetype files = 0;
+    for (auto _ : state) {
+        const NpcFileView file(next());
+        qsizetype total = 0;
+        for (int n = 1; n <= npc::RecordCount; ++n) {
+            const NpcRecord record = file.record(n);
+            for (const int i : unusableFields(record, file.kind()))
+                total += fieldReading(i, record).size() + 1;
+        }
+        findings += total > 0;
+        ++files;
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["files with findings %"] = benchmark::Counter(files ? 100.0 * double(findings) / double(files) : 0);
+    perFile(state);
+}
+BENCHMARK(BM_Check)->Unit(benchmark::kMicrosecond);
+
+// The file report of info.
+void BM_Info(benchmark::State& state)
+{
+    NextFile next;
+    for (auto _ : state) {
+        const QString text = fileInfoText(NpcFileView(next()));
+        benchmark::DoNotOptimize(text.constData());
+    }
+    perFile(state);
+}
+BENCHMARK(BM_Info)->Unit(benchmark::kMicrosecond);
 
 void BM_AllReadingsAllRecordsEnglish(benchmark::State& state)
 {
@@ -86,6 +251,13 @@ void BM_AllReadingsAllRecordsEnglish(benchmark::State& state)
     BM_AllReadingsAllRecords(state);
 }
 BENCHMARK(BM_AllReadingsAllRecordsEnglish)->Unit(benchmark::kMicrosecond);
+
+void BM_DumpTextEnglish(benchmark::State& state)
+{
+    const LanguageInUse english(state, u"en"_s);
+    BM_DumpText(state);
+}
+BENCHMARK(BM_DumpTextEnglish)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewList(benchmark::State& state, ViewList list)
 {
@@ -171,19 +343,23 @@ void BM_EdtMessage(benchmark::State& state)
 }
 BENCHMARK(BM_EdtMessage)->Unit(benchmark::kMicrosecond);
 
-void BM_ConvertToBuka(benchmark::State& state)
+// A kind conversion of a 1600-byte file, to the other kind.
+void BM_ConvertBytes(benchmark::State& state)
 {
-    const QByteArray& bytes = fileBytes();
+    NextFile next;
     for (auto _ : state) {
-        const QByteArray converted = convertBytes(bytes, FileKind::Buka);
+        const QByteArray& bytes = next();
+        const FileKind to = kindOfBytes(bytes) == FileKind::Buka ? FileKind::Ja2Ub : FileKind::Buka;
+        const QByteArray converted = convertBytes(bytes, to);
         benchmark::DoNotOptimize(converted.constData());
     }
+    perFile(state);
 }
-BENCHMARK(BM_ConvertToBuka)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvertBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_ConvertHexToJa2Ub(benchmark::State& state)
 {
-    const QString buka = bytesToHex(convertBytes(fileBytes(), FileKind::Buka));
+    const QString buka = bytesToHex(bench::sampleBukaFile(20240917u));
     for (auto _ : state) {
         const QString converted = convertHex(buka, FileKind::Buka, FileKind::Ja2Ub);
         benchmark::DoNotOptimize(converted.constData());

@@ -1,4 +1,5 @@
-// Writes COUNT sample NPC files (bench_001.npc, ...) into DIR for the tool benchmark.
+// Writes COUNT sample NPC files (bench_001.npc, ...) into DIR for the tool benchmark: odd
+// numbers of the JA2/UB kind, even numbers of the Buka kind.
 
 #include "sample_npc.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     }
     for (int i = 1; i <= count; ++i) {
         QFile file(dir.filePath(u"bench_%1.npc"_s.arg(i, 3, 10, QChar(u'0'))));
-        const QByteArray bytes = bench::sampleNpcFile(static_cast<std::uint32_t>(i));
+        const QByteArray bytes = bench::sampleFile(i);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             err << u"make_npc_files: cannot write "_s << file.fileName() << Qt::endl;
             return 1;

@@ -1,8 +1,10 @@
-// The yardstick for the editor's start-up: the least a Qt Widgets program does to put a
-// main window on the screen, an empty QMainWindow titled "Minimal".
-//
-// With --text the window also shows one menu and one line of text, titled "Minimal text":
-// the least a window that draws any text does, which includes loading Qt's font database.
+// The yardsticks for the editor's start-up: the least a Qt Widgets program does to put a
+// main window on the screen. With --text, the one that start-up is measured against: a
+// window with a menu bar (one menu) and a label, titled "Minimal text", the least a window
+// that draws any text does (it loads Qt's font database, as the editor does). Without, an
+// empty QMainWindow titled "Minimal". Both carry the editor's first-paint mark.
+
+#include "app/first_paint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +16,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    FirstPaintMark::installIfAsked(app);
     const bool text = QApplication::arguments().contains(u"--text"_s);
     QMainWindow window;
     if (text) {

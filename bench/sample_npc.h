@@ -58,4 +58,22 @@ inline QByteArray sampleNpcFile(std::uint32_t seed)
     return bytes;
 }
 
+// A Buka file: the header 39 00 35 00, then the records of the JA2/UB sample with the same
+// seed, cut to 1600 bytes (its record 50 is the short one), as a conversion would make it.
+inline QByteArray sampleBukaFile(std::uint32_t seed)
+{
+    QByteArray bytes = sampleNpcFile(seed);
+    bytes.prepend(QByteArray("\x39\x00\x35\x00", 4));
+    bytes.truncate(npc::FileSize);
+    return bytes;
+}
+
+// Sample file number i (from 1) of a folder of both kinds: odd numbers JA2/UB, even Buka,
+// each with its own seed.
+inline QByteArray sampleFile(int i)
+{
+    const auto seed = static_cast<std::uint32_t>(i);
+    return i % 2 != 0 ? sampleNpcFile(seed) : sampleBukaFile(seed);
+}
+
 } // namespace bench

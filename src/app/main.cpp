@@ -1,3 +1,4 @@
+#include "app/first_paint.h"
 #include "document/fatal.h"
 #include "language/language.h"
 #include "language/language_option.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv); // takes Qt's own options (-platform, -style, ...) away
+    FirstPaintMark::installIfAsked(app);
     const CommandLine line = parseCommandLine(QApplication::arguments(), true);
     if (line.exitStatus)
         return *line.exitStatus;

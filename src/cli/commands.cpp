@@ -2,16 +2,15 @@
 
 #include "document/error_text.h"
 #include "document/file_info.h"
+#include "document/json_writer.h"
 #include "document/npc_file.h"
+#include "document/npc_record.h"
+#include "document/text_out.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
-#include "semantics/record_text.h"
+#include "semantics/record_dump.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <optional>
 
@@ -50,74 +49,64 @@ QString quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
+// Reads the 1600 bytes of an NPC file; on failure reports it and returns none.
+std::optional<QByteArray> loadBytes(const QString& file, Console& console)
+{
+    NpcReadResult read = readNpcFile(file, ReadStamp::Skip); // the tool never writes back what it read
+    if (read.status == ReadStatus::Ok)
+        return std::move(read.bytes);
+    console.error(readFailureText(file, read.status, read.errorString, read.size));
+    return std::nullopt;
+}
+
 // Reads an NPC file into the document; on failure reports it and returns false.
 bool load(const QString& file, NpcDocument& document, Console& console)
 {
-    const NpcReadResult read = readNpcFile(file);
-    if (read.status == ReadStatus::Ok) {
-        document.loadBytes(read.bytes);
-        return true;
-    }
-    console.error(readFailureText(file, read.status, read.errorString, read.size));
-    return false;
+    const std::optional<QByteArray> bytes = loadBytes(file, console);
+    if (bytes)
+        document.loadBytes(*bytes);
+    return bytes.has_value();
 }
 
-// The record number 1..50 of the argument; on failure reports it.
+// The record number 1..50 of the argument; on failure reports it, naming `file` if it is not empty.
 std::optional<int> recordNumber(const QString& file, const QString& text, Console& console)
 {
     const std::optional<int> n = parseNumber(text);
     if (n && *n >= 1 && *n <= npc::RecordCount)
         return n;
-    console.error(file + u": no record "_s + text + u" (records are 1.."_s
-                  + QString::number(npc::RecordCount) + u')');
+    console.error((file.isEmpty() ? QString() : file + u": "_s) + u"no record "_s + text
+                  + u" (records are 1.."_s + QString::number(npc::RecordCount) + u')');
     return std::nullopt;
 }
 
-// The lines of one record as show prints them.
-QStringList recordLines(const NpcDocument& document, int record)
+// Runs write(out, file, view) on every file that can be read, and prints what it wrote, file
+// by file. With more than one file each file's text comes after a line "==> FILE <==", and an
+// empty line comes before every such line but the first, as head prints several files. A file
+// that cannot be read is reported and left out; the status is then ExitError.
+template <class Write>
+int eachFile(const QStringList& files, Console& console, Write&& write)
 {
-    QStringList lines{u"Record #"_s + QString::number(record)};
-    const Cells cells = document.cellsOfRecord(record);
-    if (isShortRecord(document.Kind, record)) {
-        lines.append(joinedCells(cells, 1, npc::ShortRecordBytes) + u'\t' + NoRecordText);
-        return lines;
-    }
-    for (int i = 0; i < FieldCount; ++i) {
-        const Field& field = Fields[static_cast<size_t>(i)];
-        lines.append(field.headingText() + u'\t' + fieldBytesText(field, cells) + u'\t'
-                     + fieldReading(i, cells));
-    }
-    return lines;
-}
-
-QJsonObject recordJson(const NpcDocument& document, int record)
-{
-    QJsonObject object;
-    object[u"record"_s] = record;
-    object[u"bytes"_s] = document.slot(record);
-    QJsonArray fields;
-    const Cells cells = document.cellsOfRecord(record);
-    if (isShortRecord(document.Kind, record)) {
-        object[u"reading"_s] = NoRecordText;
-    } else {
-        for (int i = 0; i < FieldCount; ++i) {
-            const Field& field = Fields[static_cast<size_t>(i)];
-            const std::optional<int> value = fieldNumber(field, cells);
-            fields.append(QJsonObject{
-                {u"heading"_s, field.headingText()},
-                {u"bytes"_s, fieldBytesText(field, cells)},
-                {u"value"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)},
-                {u"reading"_s, fieldReading(i, cells)},
-            });
+    const bool headers = files.size() > 1;
+    bool first = true;
+    bool failed = false;
+    Utf8Text out;
+    for (const QString& file : files) {
+        const std::optional<QByteArray> bytes = loadBytes(file, console);
+        if (!bytes) {
+            failed = true;
+            continue;
         }
+        if (headers) {
+            out.ascii(first ? "==> " : "\n==> ");
+            out.utf8(file.toUtf8());
+            out.ascii(" <==\n");
+            first = false;
+        }
+        write(out, file, NpcFileView(*bytes));
+        console.write(out.view());
+        out.clear();
     }
-    object[u"fields"_s] = fields;
-    return object;
-}
-
-QString kindId(FileKind kind)
-{
-    return kind == FileKind::Buka ? u"Buka"_s : u"Ja2Ub"_s;
+    return failed ? ExitError : ExitOk;
 }
 
 struct NamedList {
@@ -149,49 +138,51 @@ QStringList listNames()
     return names;
 }
 
-int info(const QString& file, Console& console)
+int info(const QStringList& files, Console& console)
 {
-    NpcDocument document;
-    if (!load(file, document, console))
-        return ExitError;
-    console.line(fileInfoText(document));
-    return ExitOk;
+    return eachFile(files, console, [](Utf8Text& out, const QString&, const NpcFileView& file) {
+        out.utf8(fileInfoText(file).toUtf8());
+        out.ascii('\n');
+    });
 }
 
-int show(const QString& file, const QString& record, Console& console)
+int show(const QStringList& files, const QString& record, Console& console)
 {
-    const std::optional<int> n = recordNumber(file, record, console);
-    NpcDocument document;
-    if (!n || !load(file, document, console))
+    const std::optional<int> n = recordNumber(files.size() == 1 ? files[0] : QString(), record, console);
+    if (!n)
         return ExitError;
-    for (const QString& line : recordLines(document, *n))
-        console.line(line);
-    return ExitOk;
+    return eachFile(files, console,
+                    [&](Utf8Text& out, const QString&, const NpcFileView& file) { writeRecordLines(out, file, *n); });
 }
 
-int dump(const QString& file, bool json, Console& console)
+int dump(const QStringList& files, bool json, Console& console)
 {
-    NpcDocument document;
-    if (!load(file, document, console))
-        return ExitError;
-    if (json) {
-        QJsonArray records;
-        for (int n = 1; n <= npc::RecordCount; ++n)
-            records.append(recordJson(document, n));
-        const QJsonObject root{
-            {u"file"_s, file},
-            {u"kind"_s, kindId(document.Kind)},
-            {u"records"_s, records},
-        };
-        console.line(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
-        return ExitOk;
+    if (!json)
+        return eachFile(files, console,
+                        [](Utf8Text& out, const QString&, const NpcFileView& file) { writeDumpText(out, file); });
+
+    // One file: its document. Several: one array of their documents, streamed file by file.
+    Utf8Text out;
+    JsonWriter writer(out);
+    const bool array = files.size() > 1;
+    if (array)
+        writer.beginArray();
+    bool failed = false;
+    for (const QString& file : files) {
+        const std::optional<QByteArray> bytes = loadBytes(file, console);
+        if (!bytes) {
+            failed = true;
+            continue;
+        }
+        writeDumpJson(writer, file, NpcFileView(*bytes));
+        console.write(out.view());
+        out.clear();
     }
-    for (int n = 1; n <= npc::RecordCount; ++n) {
-        for (const QString& line : recordLines(document, n))
-            console.line(line);
-        console.line(QString());
+    if (array) {
+        writer.endArray();
+        console.write(out.view());
     }
-    return ExitOk;
+    return failed ? ExitError : ExitOk;
 }
 
 int list(const QString& name, Console& console)
@@ -233,7 +224,7 @@ int convert(const QString& file, const QString& to, const QString& output, Conso
     if (!load(file, document, console))
         return ExitError;
     if (document.Kind == target) {
-        console.error(file + u": already of the "_s + kindId(target) + u" kind ("_s
+        console.error(file + u": already of the "_s + kindId(target).utf16 + u" kind ("_s
                       + kindReportName(target) + u"); nothing written"_s);
         return ExitOk;
     }

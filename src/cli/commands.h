@@ -21,9 +21,11 @@ struct BadArguments {
     QString reason;
 };
 
-int info(const QString& file, Console& console);
-int show(const QString& file, const QString& record, Console& console);
-int dump(const QString& file, bool json, Console& console);
+// info, show and dump take one file or several; of several files each one's text comes after
+// a line "==> FILE <==", as head prints them, and dump --json prints one array of documents.
+int info(const QStringList& files, Console& console);
+int show(const QStringList& files, const QString& record, Console& console);
+int dump(const QStringList& files, bool json, Console& console);
 int list(const QString& name, Console& console);
 int help(const QString& heading, Console& console);
 int convert(const QString& file, const QString& to, const QString& output, Console& console);

@@ -2,11 +2,14 @@
 
 #include "cli/output_check.h"
 #include "cli/printable.h"
+#include "document/file_access.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 
 // Standard output and standard error as UTF-8 text with "\n" line ends.
@@ -22,6 +25,17 @@ public:
 
     // One line of output.
     void line(const QString& text) { out_ << text << u'\n'; }
+    // Output that is UTF-8 text already, as it is, passed on at once (a whole file's text at
+    // a time). A write that fails is noted with its reason for the check at exit, as for the
+    // lines.
+    void write(QByteArrayView utf8)
+    {
+        out_.flush();
+        const auto size = static_cast<size_t>(utf8.size());
+        errno = 0;
+        if (std::fwrite(utf8.data(), 1, size, stdout) != size || std::fflush(stdout) != 0)
+            cli::noteOutputFailure(errno != 0 ? reasonOfError(errno) : QString());
+    }
     // One error or note line, prefixed with the program's name; a file name in it cannot
     // break the line.
     void error(const QString& text)

@@ -35,8 +35,8 @@ struct Command {
     Run run;
 };
 
-const QCommandLineOption JsonOption(u"json"_s, u"One JSON document instead of text."_s);
-const QCommandLineOption CsvOption(u"csv"_s, u"CSV: a header line, then one line of field values per record."_s);
+const QCommandLineOption JsonOption(u"json"_s, u"JSON instead of text: one document, or one array of documents for several files."_s);
+const QCommandLineOption CsvOption(u"csv"_s, u"CSV: a header line, then one line of field values per record (one FILE only)."_s);
 const QCommandLineOption BuildOutputOption(u"output"_s, u"The NPC file to write."_s, u"OUT"_s);
 const QCommandLineOption BuildKindOption(u"kind"_s,
                                          u"The kind of file that a CSV source describes: ja2ub (the default) or "
@@ -53,21 +53,23 @@ const QCommandLineOption KindOption(u"kind"_s,
 const QList<Command>& commands()
 {
     static const QList<Command> table = {
-        {u"info"_s, u"FILE"_s, u"The kind of FILE and how many records hold data."_s,
-         {{u"FILE"_s, u"An NPC file."_s}}, 1, 1, {},
-         [](const QStringList& a, const QCommandLineParser&, Console& c) { return info(a[0], c); }},
-        {u"show"_s, u"FILE RECORD"_s, u"The bytes and readings of one record's 21 fields."_s,
-         {{u"FILE"_s, u"An NPC file."_s}, {u"RECORD"_s, u"The record, 1..50."_s}}, 2, 2, {},
-         [](const QStringList& a, const QCommandLineParser&, Console& c) { return show(a[0], a[1], c); }},
-        {u"dump"_s, u"FILE [--json|--csv]"_s, u"All 50 records as show prints them, or as JSON or CSV."_s,
-         {{u"FILE"_s, u"An NPC file."_s}}, 1, 1, {JsonOption, CsvOption},
+        {u"info"_s, u"FILE..."_s, u"The kind of each FILE and how many records hold data."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return info(a, c); }},
+        {u"show"_s, u"FILE... RECORD"_s, u"The bytes and readings of one record's 21 fields."_s,
+         {{u"FILE"_s, u"NPC files."_s}, {u"RECORD"_s, u"The record, 1..50."_s}}, 2, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return show(a.first(a.size() - 1), a.last(), c); }},
+        {u"dump"_s, u"FILE... [--json|--csv]"_s, u"All 50 records as show prints them, or as JSON or CSV."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {JsonOption, CsvOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              if (p.isSet(CsvOption)) {
                  if (p.isSet(JsonOption))
                      throw BadArguments{u"--json and --csv cannot be given together"_s};
+                 if (a.size() > 1)
+                     throw BadArguments{u"--csv takes one file"_s};
                  return dumpCsv(a[0], c);
              }
-             return dump(a[0], p.isSet(JsonOption), c);
+             return dump(a, p.isSet(JsonOption), c);
          }},
         {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
          u"The lines of one of the View menu's lists."_s, {{u"LIST"_s, listNames().join(u", "_s)}}, 1, 1, {},

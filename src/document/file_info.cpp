@@ -11,6 +11,22 @@ bool recordIsEmpty(const NpcDocument& document, int record)
     return isAllZero(document.cellsOfRecord(record), recordByteCount(document.Kind, record));
 }
 
+bool bytesAreZero(QByteArrayView bytes)
+{
+    for (const char b : bytes)
+        if (b != 0)
+            return false;
+    return true;
+}
+
+QString infoText(FileKind kind, int records, const QString& note)
+{
+    //: %1 the kind's name, %2 the number of records that hold data, %3 the note on the last
+    //: record (often empty, so the Russian text ends in a space then)
+    return language::translate("FileInfo", "Type: %1 Records exist: %2 %3")
+        .arg(kindReportName(kind), QString::number(records), note);
+}
+
 } // namespace
 
 QString kindReportName(FileKind kind)
@@ -38,8 +54,27 @@ QString lastRecordNote(const NpcDocument& document)
 
 QString fileInfoText(const NpcDocument& document)
 {
-    //: %1 the kind's name, %2 the number of records that hold data, %3 the note on the last
-    //: record (often empty, so the Russian text ends in a space then)
-    return language::translate("FileInfo", "Type: %1 Records exist: %2 %3")
-        .arg(kindReportName(document.Kind), QString::number(recordsExist(document)), lastRecordNote(document));
+    return infoText(document.Kind, recordsExist(document), lastRecordNote(document));
+}
+
+int recordsExist(const NpcFileView& file)
+{
+    const int last = file.kind() == FileKind::Ja2Ub ? npc::RecordCount : npc::RecordCount - 1;
+    int count = 0;
+    for (int n = 1; n <= last; ++n)
+        if (!bytesAreZero(file.recordBytes(n)))
+            ++count;
+    return count;
+}
+
+QString lastRecordNote(const NpcFileView& file)
+{
+    if (file.kind() == FileKind::Buka && !bytesAreZero(file.recordBytes(npc::RecordCount)))
+        return language::translate("FileInfo", "Bad last record");
+    return QString();
+}
+
+QString fileInfoText(const NpcFileView& file)
+{
+    return infoText(file.kind(), recordsExist(file), lastRecordNote(file));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/npc_file.h"
+#include "document/npc_record.h"
 
 #include <QString>
 
@@ -21,3 +22,8 @@ QString lastRecordNote(const NpcDocument& document);
 // "Type: " + kind name + " Records exist: " + count + " " + note. With an empty note the text
 // ends in one space.
 QString fileInfoText(const NpcDocument& document);
+
+// The same three for a file's bytes, as they would be once loaded into the document.
+int recordsExist(const NpcFileView& file);
+QString lastRecordNote(const NpcFileView& file);
+QString fileInfoText(const NpcFileView& file);

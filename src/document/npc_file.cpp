@@ -67,7 +67,14 @@ QString convertHex(QStringView hex, FileKind from, FileKind to)
 
 QByteArray convertBytes(QByteArrayView bytes, FileKind to)
 {
-    return hexToBytes(convertHex(bytesToHex(bytes), kindOfBytes(bytes), to));
+    // convertHex's rule on the bytes themselves: four bytes are eight digits.
+    const FileKind from = kindOfBytes(bytes);
+    const QByteArray source = bytes.toByteArray();
+    if (from == to)
+        return source;
+    if (to == FileKind::Buka)
+        return QByteArray("\x39\x00\x35\x00", 4) + source.left(npc::FileSize - 4);
+    return source.right(npc::FileSize - 4) + QByteArray(4, '\0');
 }
 
 void NpcDocument::Old_Data()
@@ -123,13 +130,53 @@ void NpcDocument::discard()
     SavedNpcFile.clear();
 }
 
+namespace {
+
+// The 256 cell texts "00" .. "FF" in one block, made once at compile time.
+constexpr std::array<char16_t, 512> CellTexts = [] {
+    std::array<char16_t, 512> texts{};
+    constexpr char16_t digits[] = u"0123456789ABCDEF";
+    for (int v = 0; v < 256; ++v) {
+        texts[static_cast<size_t>(2 * v)] = digits[v >> 4];
+        texts[static_cast<size_t>(2 * v + 1)] = digits[v & 0xF];
+    }
+    return texts;
+}();
+
+int upperHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
 Cells NpcDocument::cellsOfRecord(int record) const
 {
     Cells cells;
     const int s = byteCharPosition(Kind, record, 1) - 1; // 0-based
     const int count = recordByteCount(Kind, record);
-    for (int b = 0; b < count; ++b)
-        cells[static_cast<size_t>(b)] = NpcFile.mid(s + 2 * b, 2);
+    const QChar* hex = NpcFile.constData();
+    if (NpcFile.size() < s + 2 * count) { // not a whole document: what there is of the text
+        for (int b = 0; b < count; ++b)
+            cells[static_cast<size_t>(b)] = NpcFile.mid(s + 2 * b, 2);
+        return cells;
+    }
+    for (int b = 0; b < count; ++b) {
+        const int high = upperHexDigit(hex[s + 2 * b]);
+        const int low = upperHexDigit(hex[s + 2 * b + 1]);
+        // A cell of upper-case digits shares the constant text of its value: no string of
+        // its own. Anything else is copied as the document holds it.
+        if (high >= 0 && low >= 0)
+            cells[static_cast<size_t>(b)] = QString::fromRawData(
+                reinterpret_cast<const QChar*>(CellTexts.data() + 2 * (16 * high + low)), 2);
+        else
+            cells[static_cast<size_t>(b)] = NpcFile.mid(s + 2 * b, 2);
+    }
     return cells;
 }
 
@@ -141,7 +188,7 @@ qint64 fileSizeOf(const QString& path)
     return info.size();
 }
 
-NpcReadResult readNpcFile(const QString& path)
+NpcReadResult readNpcFile(const QString& path, ReadStamp stamp)
 {
     NpcReadResult result;
     RegularFile file(path);
@@ -167,7 +214,8 @@ NpcReadResult readNpcFile(const QString& path)
         return result;
     }
     result.status = ReadStatus::Ok;
-    result.stamp = stampOfContent(bytes);
+    if (stamp == ReadStamp::Take)
+        result.stamp = stampOfContent(bytes);
     result.bytes = std::move(bytes);
     return result;
 }

@@ -127,11 +127,15 @@ struct NpcReadResult {
     QString errorString; // the reason, when the file was not read: "no such file", "permission denied", ...
     FileFault fault = FileFault::None;
     qint64 size = -1; // the file's size when it was found
-    FileStamp stamp;  // of the bytes read, when status is Ok
+    FileStamp stamp;  // of the bytes read, when status is Ok and the stamp was taken
 };
 
+// Whether a read takes the stamp of the bytes it read, for a later save to compare with
+// (a SHA-256 of the content); a reader that never writes the file back skips its cost.
+enum class ReadStamp { Take, Skip };
+
 // Reads a whole NPC file, refusing any size other than 1600 bytes.
-NpcReadResult readNpcFile(const QString& path);
+NpcReadResult readNpcFile(const QString& path, ReadStamp stamp = ReadStamp::Take);
 
 // The size of the file at path in bytes, or -1 when there is no such file.
 qint64 fileSizeOf(const QString& path);

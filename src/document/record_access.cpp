@@ -13,9 +13,12 @@ int wordAt(const Cells& cells, int b)
 
 bool isAllZero(const Cells& cells, int count)
 {
-    for (int b = 1; b <= count; ++b)
-        if (cellAt(cells, b) != QStringView(u"00"))
+    // Character by character: the window asks this before every reading.
+    for (int b = 1; b <= count; ++b) {
+        const QString& c = cellAt(cells, b);
+        if (c.size() != 2 || c[0] != u'0' || c[1] != u'0')
             return false;
+    }
     return true;
 }
 

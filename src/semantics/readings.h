@@ -1,14 +1,19 @@
 #pragma once
 
+#include "document/json_writer.h"
 #include "document/npc_file.h"
+#include "document/npc_record.h"
+#include "document/text_out.h"
 
 #include <QString>
 
 // The one-line reading of a field's value in the current record, for L_Info_User. Each
-// reading is a pure function of the 32 cell texts of the shown record; an all-zero record
-// (isAllZero) reads "Bad record". The speech step of byte 14 belongs to the window, not to the reading.
-// The texts are Russian, written straight into the result; while a translation is in use the
-// readings are made from their sentence templates in that language (reading_templates.h).
+// reading is a pure function of the 32 cell texts of the shown record (cells of two
+// upper-case hexadecimal digits, as the window holds them), or of the same record's bytes;
+// an all-zero record (isAllZero) reads "Bad record". The speech step of byte 14 belongs to
+// the window, not to the reading. The texts are Russian, written straight into the result;
+// while a translation is in use the readings are made from their sentence templates in that
+// language (reading_templates.h).
 
 QString Info_For_Bytes_1_2(const Cells& cells);
 QString Info_For_Bytes_3_4(const Cells& cells);
@@ -32,8 +37,15 @@ QString Info_For_Bytes_25_26(const Cells& cells);
 QString Info_For_Bytes_27_28(const Cells& cells);
 QString Info_For_Bytes_29_32(const Cells& cells);
 
-// The reading of field `fieldIndex` (0..20, the order of Fields in field_table.h).
+// The reading of field `fieldIndex` (0..20, the order of Fields in field_table.h); the
+// empty text for any other index.
 QString fieldReading(int fieldIndex, const Cells& cells);
+QString fieldReading(int fieldIndex, const NpcRecord& record);
+
+// The same text appended to an output, without a string of its own. fieldIndex 0..20.
+void writeFieldReading(Utf8Text& out, int fieldIndex, const NpcRecord& record);
+void writeFieldReading(Utf16Text& out, int fieldIndex, const NpcRecord& record);
+void writeFieldReading(JsonText& out, int fieldIndex, const NpcRecord& record);
 
 // The text shown for an all-zero record: the source text, and the text in the language in use.
 inline const QString BadRecordText = QStringLiteral("Bad record");

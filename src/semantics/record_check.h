@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/npc_file.h"
+#include "document/npc_record.h"
 
 #include <QList>
 
@@ -26,3 +27,4 @@
 // file is judged on its 28 bytes. A record whose bytes are all 00 is empty and has no finding.
 // Returns the indices (0..20, field-table order) of the fields with a finding.
 QList<int> unusableFields(const Cells& cells, FileKind kind);
+QList<int> unusableFields(const NpcRecord& record, FileKind kind);

@@ -65,4 +65,14 @@ QString actionText(int code)
     return codeText(code, actionCodeTable());
 }
 
+TextPair approachRow(int code)
+{
+    return sourceRow(code, approachCodeTable());
+}
+
+TextPair actionRow(int code)
+{
+    return sourceRow(code, actionCodeTable());
+}
+
 } // namespace Position

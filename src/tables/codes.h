@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/text_out.h"
 #include "tables/table_texts.h"
 
 #include <QString>
@@ -13,6 +14,10 @@ void ActionText(QString& code);
 
 QString approachText(int code);
 QString actionText(int code);
+// The row's own (Russian) text in both encodings, for texts written straight into an output;
+// a null pair for a code without a row. The translation, while one is in use, is the table's.
+TextPair approachRow(int code);
+TextPair actionRow(int code);
 
 // The table itself: the approach codes.
 const CodeTable& approachCodeTable();

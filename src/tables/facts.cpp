@@ -454,4 +454,9 @@ QString factText(int code)
     return tableText(code, factTable());
 }
 
+TextPair factRow(int code)
+{
+    return sourceRow(code, factTable());
+}
+
 } // namespace Position

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/text_out.h"
 #include "tables/table_texts.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ inline constexpr int FactRowCount = 424;
 // Fact (trigger) number in, the fact's text out; no row (the table has gaps): unchanged.
 void FactText(QString& code);
 QString factText(int code);
+// The row's own (Russian) text in both encodings, for texts written straight into an output;
+// a null pair for a code without a row. The translation, while one is in use, is the table's.
+TextPair factRow(int code);
 
 // The table itself: the fact texts, by fact number.
 const TableTexts& factTable();

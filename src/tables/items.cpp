@@ -380,4 +380,9 @@ QString itemNameOf(int code)
     return tableText(code, itemNameTable());
 }
 
+TextPair itemNameRow(int code)
+{
+    return sourceRow(code, itemNameTable());
+}
+
 } // namespace Position

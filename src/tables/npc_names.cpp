@@ -199,4 +199,9 @@ QString npcNameOf(int code)
     return tableText(code, npcNameTable());
 }
 
+TextPair npcNameRow(int code)
+{
+    return sourceRow(code, npcNameTable());
+}
+
 } // namespace Position

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/text_out.h"
 #include "tables/table_texts.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ inline constexpr int NpcNameCount = 170;
 void NpcNameOf(QString& code);
 // The name of character `code`, or the number as decimal text when there is no row.
 QString npcNameOf(int code);
+// The row's own (Russian) text in both encodings, for texts written straight into an output;
+// a null pair for a code without a row. The translation, while one is in use, is the table's.
+TextPair npcNameRow(int code);
 
 // The table itself: the NPC names, by character number.
 const TableTexts& npcNameTable();

@@ -110,4 +110,14 @@ QString questEndText(int code)
     return tableText(code, questEndTable());
 }
 
+TextPair questStartRow(int code)
+{
+    return sourceRow(code, questStartTable());
+}
+
+TextPair questEndRow(int code)
+{
+    return sourceRow(code, questEndTable());
+}
+
 } // namespace Position

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/text_out.h"
 #include "tables/table_texts.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ void QuestEndText(QString& code);
 
 QString questStartText(int code);
 QString questEndText(int code);
+// The row's own (Russian) text in both encodings, for texts written straight into an output;
+// a null pair for a code without a row. The translation, while one is in use, is the table's.
+TextPair questStartRow(int code);
+TextPair questEndRow(int code);
 
 // The table itself: the quests as given, by quest number.
 const TableTexts& questStartTable();

@@ -6,11 +6,13 @@
 // QString over the table's own UTF-16 copy of its rows, made on first use: no allocation, no
 // translator asked. Otherwise the translator gives the text.
 
+#include "document/text_out.h"
 #include "language/language.h"
 
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -40,6 +42,16 @@ public:
         const Span& s = spans_[static_cast<size_t>(i)];
         return QString::fromRawData(storage_.constData() + s.offset, s.size);
     }
+    // Row i's own text in both encodings, for output written straight from it; a null pair
+    // when i is no row.
+    TextPair sourcePair(qsizetype i) const
+    {
+        if (!hasRow(i))
+            return {};
+        const Span& s = spans_[static_cast<size_t>(i)];
+        return {QStringView(storage_.constData() + s.offset, s.size), std::string_view(rows_[static_cast<size_t>(i)], s.utf8Size),
+                s.jsonPlain};
+    }
 
 private:
     QString translatedText(qsizetype i) const;
@@ -47,6 +59,8 @@ private:
     struct Span {
         qsizetype offset;
         qsizetype size;
+        std::size_t utf8Size;
+        bool jsonPlain; // nothing in it that a JSON string escapes
     };
     const char* context_;
     std::vector<const char*> rows_;
@@ -78,6 +92,18 @@ private:
     std::vector<int> codes_;
     TableTexts texts_;
 };
+
+// A code's row in its own (Russian) text, in both encodings; a null pair for a code without
+// a row. The translation is not looked at: see text() for the text in the language in use.
+inline TextPair sourceRow(int code, const TableTexts& table)
+{
+    return table.sourcePair(code);
+}
+inline TextPair sourceRow(int code, const CodeTable& table)
+{
+    const qsizetype i = table.indexOf(code);
+    return i < 0 ? TextPair() : table.texts().sourcePair(i);
+}
 
 // The lookups of the in-out contract: the code's decimal text in, the row's text out, left
 // unchanged when no row has exactly that number.

@@ -256,7 +256,7 @@ TEST_F(Tool, BadArgumentsExitWithTwoAndTheUsage)
         {{}, u"no command"_s},
         {{u"frob"_s}, u"frob"_s},
         {{u"show"_s, known}, u"too few"_s},
-        {{u"info"_s, known, known}, u"too many"_s},
+        {{u"help"_s, u"Byte 09"_s, u"Byte 10"_s}, u"too many"_s}, // info, show and dump take several files
         {{u"check"_s}, u"too few"_s},
         {{u"dump"_s, known, u"--bogus"_s}, u"bogus"_s},
         {{u"show"_s, known, u"-1"_s}, u"'1'"_s}, // a negative number reads as an option
@@ -319,7 +319,7 @@ TEST_F(Tool, HelpAndVersionOptions)
     for (const QStringList& arguments : {QStringList{u"--help"_s}, QStringList{u"show"_s, u"--help"_s}}) {
         const ToolRun run = runTool(arguments);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_TRUE(run.out.contains(u"corvane-tool show FILE RECORD"_s)) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(u"corvane-tool show FILE... RECORD"_s)) << run.out.toStdString();
     }
     const ToolRun version = runTool({u"--version"_s});
     EXPECT_EQ(version.exitCode, 0);

@@ -414,3 +414,22 @@ TEST_F(FileFaults, ChangedOnDiskComparesWithWhatWasLastReadOrWritten)
 }
 
 } // namespace
+
+TEST_F(FileFaults, AReadWithoutAStampReadsTheSameAndStampsNothing)
+{
+    const QString p = path(u"a.npc"_s);
+    ASSERT_TRUE(writeFile(p, bukaFile()));
+    const NpcReadResult stamped = readNpcFile(p);
+    const NpcReadResult plain = readNpcFile(p, ReadStamp::Skip);
+    ASSERT_EQ(plain.status, ReadStatus::Ok);
+    EXPECT_EQ(plain.bytes, bukaFile());
+    EXPECT_EQ(plain.size, npc::FileSize);
+    EXPECT_EQ(stamped.stamp, stampOfContent(bukaFile()));
+    EXPECT_FALSE(plain.stamp.isValid());
+    // Refusals are the same either way.
+    const QString small = path(u"small.npc"_s);
+    ASSERT_TRUE(writeFile(small, QByteArray(100, '\0')));
+    const NpcReadResult refused = readNpcFile(small, ReadStamp::Skip);
+    EXPECT_EQ(refused.status, ReadStatus::WrongSize);
+    EXPECT_EQ(refused.size, 100);
+}
