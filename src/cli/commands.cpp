@@ -29,10 +29,6 @@ QString readFailureText(const QString& file, ReadStatus status, const QString& e
            + (errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : errorString);
 }
 
-namespace {
-
-constexpr int LastMessage = 254;
-
 // A decimal number written with digits only; none for anything else.
 std::optional<int> parseNumber(const QString& text)
 {
@@ -48,6 +44,10 @@ QString quoted(const QString& text)
 {
     return u'"' + text + u'"';
 }
+
+namespace {
+
+constexpr int LastMessage = 254;
 
 // Reads the 1600 bytes of an NPC file; on failure reports it and returns none.
 std::optional<QByteArray> loadBytes(const QString& file, Console& console)

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // The commands of corvane-tool. Each takes the command's positional arguments and its
 // option values, already checked for number, and returns the exit status.
 
@@ -15,6 +17,11 @@ enum ExitStatus {
     ExitFound = 1, // check found something, diff found a difference
     ExitError = 2, // bad arguments, a file that cannot be used, a number out of range
 };
+
+// A decimal number written with digits only (at most nine); none for anything else.
+std::optional<int> parseNumber(const QString& text);
+// The text in double quotes, for messages.
+QString quoted(const QString& text);
 
 // A bad argument found by a command: the message, to be shown with the command's usage.
 struct BadArguments {

@@ -53,22 +53,6 @@ QCommandLineOption criterionOption(const folder::CriterionName& name)
     return {option, u"One field by its heading (\"Byte 09\", \"Bytes 21-22\"); needs --value."_s, u"HEADING"_s};
 }
 
-// A decimal number written with digits only; none for anything else.
-std::optional<int> parseNumber(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    return text.toInt();
-}
-
-QString quoted(const QString& text)
-{
-    return u'"' + text + u'"';
-}
-
 // "Неверный размер файла" and friends for a file; a folder gets its own line.
 QString failureText(const ReadFailure& failure)
 {

@@ -6,9 +6,8 @@
 using namespace Qt::StringLiterals;
 
 namespace Position {
-namespace {
 
-int digitValue(QChar c)
+int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -17,6 +16,9 @@ int digitValue(QChar c)
         return u - u'A' + 10;
     return -1;
 }
+
+namespace {
+
 
 [[noreturn]] void badPair()
 {
@@ -41,8 +43,8 @@ int hexPairValue(QStringView pair)
 {
     if (pair.isEmpty())
         badPair();
-    const int high = digitValue(pair.front());
-    const int low = digitValue(pair.back());
+    const int high = hexDigitValue(pair.front());
+    const int low = hexDigitValue(pair.back());
     if (high < 0 || low < 0)
         badPair();
     return high * 16 + low;

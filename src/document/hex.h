@@ -23,6 +23,9 @@ QString hexPairToDec(QString text);
 // The byte value 0..255 of a two-digit pair (same reading rule as HexPairToDec).
 int hexPairValue(QStringView pair);
 
+// The value of one upper-case hexadecimal digit "0".."9", "A".."F"; -1 for any other character.
+int hexDigitValue(QChar c);
+
 // The two-digit upper-case text of a byte value 0..255: 0 -> "00", 10 -> "0A", 255 -> "FF".
 QString byteHex(int value);
 

@@ -143,16 +143,6 @@ constexpr std::array<char16_t, 512> CellTexts = [] {
     return texts;
 }();
 
-int upperHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 Cells NpcDocument::cellsOfRecord(int record) const
@@ -167,8 +157,8 @@ Cells NpcDocument::cellsOfRecord(int record) const
         return cells;
     }
     for (int b = 0; b < count; ++b) {
-        const int high = upperHexDigit(hex[s + 2 * b]);
-        const int low = upperHexDigit(hex[s + 2 * b + 1]);
+        const int high = Position::hexDigitValue(hex[s + 2 * b]);
+        const int low = Position::hexDigitValue(hex[s + 2 * b + 1]);
         // A cell of upper-case digits shares the constant text of its value: no string of
         // its own. Anything else is copied as the document holds it.
         if (high >= 0 && low >= 0)
