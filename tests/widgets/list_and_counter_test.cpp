@@ -3,6 +3,7 @@
 
 #include "widgets/corvane_window.h"
 #include "support/fake_platform.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,18 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ListAndCounter : public testing::Test {
+class ListAndCounter : public ShownWindowTest {
 protected:
-    FakePlatform platform;
-    CorvaneWindow window{&platform};
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     QListWidget* list() const { return window.listWidget(); }
 
     void clickLine(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

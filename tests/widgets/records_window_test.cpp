@@ -6,6 +6,7 @@
 #include "widgets/edit_dialog.h"
 #include "widgets/records_window.h"
 #include "support/fake_platform.h"
+#include "support/window_fixture.h"
 #include "support/npc_bytes.h"
 
 #include <QApplication>
@@ -30,19 +31,8 @@ namespace {
 
 constexpr int NextNpcColumn = 13;
 
-class RecordsWindowWiring : public testing::Test {
+class RecordsWindowWiring : public ShownWindowTest {
 protected:
-    QTemporaryDir dir;
-    FakePlatform platform;
-    CorvaneWindow window{&platform};
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     // Keys reach the shortcuts of the active window only.
     void activateMain()
     {

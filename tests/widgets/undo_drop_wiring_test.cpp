@@ -3,6 +3,7 @@
 #include "widgets/corvane_window.h"
 #include "widgets/cell_label.h"
 #include "support/fake_platform.h"
+#include "support/window_fixture.h"
 #include "support/npc_bytes.h"
 
 #include <QAction>
@@ -21,19 +22,8 @@ using namespace testing_npc;
 
 namespace {
 
-class UndoDropWiring : public testing::Test {
+class UndoDropWiring : public ShownWindowTest {
 protected:
-    QTemporaryDir dir;
-    FakePlatform platform;
-    CorvaneWindow window{&platform};
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     QString writeNpc(const QString& name, const QByteArray& bytes)
     {
         const QString p = dir.filePath(name);

@@ -4,6 +4,7 @@
 #include "widgets/cell_label.h"
 #include "widgets/edit_dialog.h"
 #include "support/fake_platform.h"
+#include "support/window_fixture.h"
 #include "support/npc_bytes.h"
 
 #include <QApplication>
@@ -25,19 +26,8 @@ using namespace testing_npc;
 
 namespace {
 
-class WindowWiring : public testing::Test {
+class WindowWiring : public ShownWindowTest {
 protected:
-    QTemporaryDir dir;
-    FakePlatform platform;
-    CorvaneWindow window{&platform};
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     void openPatterned()
     {
         const QString p = dir.filePath(u"057.npc"_s);
