@@ -86,7 +86,10 @@ QString FitLabel::shownText() const
 
 void FitLabel::updateToolTip()
 {
-    const QString tip = !ownToolTip_.isEmpty() ? ownToolTip_ : (isElided() ? text() : QString());
+    // A label that never cuts its text shows it whole: no fitting is needed to know that,
+    // and it waits until the label is painted.
+    const bool cut = elideMode_ != Qt::ElideNone && isElided();
+    const QString tip = !ownToolTip_.isEmpty() ? ownToolTip_ : (cut ? text() : QString());
     if (toolTip() != tip)
         setToolTip(tip);
 }

@@ -41,6 +41,39 @@ double widestDigit(const QFontMetricsF& fm)
     return widest;
 }
 
+// Whether `font` meets the cells' rule, as cellSpacing measures it: the same figures, but
+// a font is given up at the first measure that breaks the rule. The line's height and the
+// digits cost next to nothing; the two-digit texts are shaped one by one, and a text that
+// is already too wide breaks the rule for the widest one too.
+bool meetsCellRule(const QFont& font, std::span<const QRectF> cells, const QPaintDevice* device)
+{
+    if (cells.empty())
+        return true;
+    const QFontMetricsF fm = metrics(font, device);
+    double narrowest = std::numeric_limits<double>::max();
+    double closest = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (fm.height() > cells[i].height())
+            return false;
+        narrowest = std::min(narrowest, cells[i].width());
+        if (i + 1 < cells.size())
+            closest = std::min(closest, cells[i + 1].center().x() - cells[i].center().x());
+    }
+    const double digit = widestDigit(fm);
+    const auto breaks = [&](double text) {
+        return text > narrowest - 2 || (cells.size() > 1 && !((closest - text) / digit >= 1.0));
+    };
+    static const QString digits = u"0123456789ABCDEF"_s;
+    double widest = 0;
+    for (QChar high : digits)
+        for (QChar low : digits) {
+            widest = std::max(widest, fm.horizontalAdvance(QString(high) + low));
+            if (breaks(widest))
+                return false;
+        }
+    return !breaks(widest);
+}
+
 } // namespace
 
 int drawFlags(Lines lines, Qt::Alignment alignment)
@@ -130,8 +163,7 @@ QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDev
         for (int stretch : stretches) {
             font.setPixelSize(px);
             font.setStretch(stretch);
-            const CellSpacing s = cellSpacing(font, cells, device);
-            if (s.insideCells && s.gapInDigits >= 1.0)
+            if (meetsCellRule(font, cells, device))
                 return font;
         }
     }

@@ -6,6 +6,7 @@
 #include "widgets/cell_label.h"
 #include "widgets/edit_dialog.h"
 #include "widgets/fit_label.h"
+#include "widgets/fonts.h"
 #include "widgets/text_fit.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
@@ -27,6 +28,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -203,6 +207,55 @@ TEST_F(TextsFit, HexCellsAreFixedPitchWithADigitBetweenBytes)
     QFont larger = font;
     larger.setPixelSize(font.pixelSize() + 3);
     EXPECT_LT(TextFit::cellSpacing(larger, boxes, window.cellWidget(1)).gapInDigits, 1.0);
+}
+
+// The cells' font is the first of the sizes and set widths, largest first, that the full
+// measure (cellSpacing) accepts: giving a font up early never passes over one that meets the
+// rule, nor takes one that breaks it. Also for a font whose digits differ in width, and for
+// cells too small for any size.
+TEST_F(TextsFit, CellFontIsTheLargestThatMeetsTheCellRule)
+{
+    std::vector<QRectF> boxes;
+    for (int c = 1; c <= npc::RecordBytes; ++c)
+        boxes.push_back(window.cellWidget(c)->geometry());
+    std::vector<QRectF> tiny;
+    for (int c = 0; c < 4; ++c)
+        tiny.emplace_back(c * 6.0, 0.0, 5.0, 8.0);
+    const QWidget* device = window.cellWidget(1);
+    const auto meets = [&](const QFont& font, const std::vector<QRectF>& cells) {
+        const TextFit::CellSpacing s = TextFit::cellSpacing(font, cells, device);
+        return s.insideCells && s.gapInDigits >= 1.0;
+    };
+
+    const struct {
+        const char* name;
+        QFont base;
+        const std::vector<QRectF>& cells;
+    } cases[] = {{"fixed", Fonts::fixed(), boxes}, {"proportional", Fonts::ui(), boxes}, {"tiny cells", Fonts::fixed(), tiny}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont chosen = TextFit::cellFont(c.base, c.cells, device);
+        double tallest = std::numeric_limits<double>::max();
+        for (const QRectF& cell : c.cells)
+            tallest = std::min(tallest, cell.height());
+        bool found = false;
+        for (int px = static_cast<int>(tallest); px >= TextFit::MinimumPixelSize && !found; --px)
+            for (int stretch : {100, 90, 80, 75}) {
+                QFont candidate = c.base;
+                candidate.setPixelSize(px);
+                candidate.setStretch(stretch);
+                if (meets(candidate, c.cells)) {
+                    EXPECT_EQ(chosen, candidate) << px << " px at " << stretch << " %";
+                    found = true;
+                    break;
+                }
+            }
+        if (!found) {
+            // None meets it: the smallest size at the narrowest set width, as before.
+            EXPECT_EQ(chosen.pixelSize(), TextFit::MinimumPixelSize);
+            EXPECT_EQ(chosen.stretch(), 75);
+        }
+    }
 }
 
 TEST_F(TextsFit, StatusPanesElideIntoTheirTooltip)
