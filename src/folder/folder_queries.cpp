@@ -1,5 +1,7 @@
 #include "folder/folder_queries.h"
 
+#include "document/npc_record.h"
+
 #include "folder/folder_files.h"
 #include "language/language.h"
 #include "semantics/readings.h"
@@ -118,14 +120,14 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
         return results;
-    const FileKind kind = kindOf(bytes);
+    // Straight from the bytes: no cell texts to make and parse again.
+    const NpcFileView view(bytes);
     for (int n = 1; n <= npc::RecordCount; ++n) {
-        const QByteArrayView record = recordBytes(bytes, kind, n);
-        if (std::all_of(record.begin(), record.end(), [](char b) { return b == 0; }))
+        const NpcRecord record = view.record(n);
+        if (record.presentBytesZero())
             continue; // the check has nothing to say about an empty record
-        const Cells cells = cellsOfBytes(record);
-        for (const int field : unusableFields(cells, kind))
-            results.append({file, n, field, fieldReading(field, cells)});
+        for (const int field : unusableFields(record, view.kind()))
+            results.append({file, n, field, fieldReading(field, record)});
     }
     return results;
 }
