@@ -490,11 +490,19 @@ const Cells& cellsOf(const Cells& cells)
     return cells;
 }
 
-Cells cellsOf(const NpcRecord& record)
+// The 21 readings of one record come one after another: its cells are made once for them.
+const Cells& cellsOf(const NpcRecord& record)
 {
-    Cells cells;
+    thread_local NpcRecord last;
+    thread_local Cells cells;
+    thread_local bool made = false;
+    if (made && last.size == record.size && last.data == record.data)
+        return cells;
+    cells = Cells();
     for (int b = 1; b <= record.size; ++b)
         cellAt(cells, b) = Position::byteHex(byteAt(record, b));
+    last = record;
+    made = true;
     return cells;
 }
 
