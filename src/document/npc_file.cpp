@@ -1,6 +1,7 @@
 #include "document/npc_file.h"
 
 #include "document/hex.h"
+#include "document/npc_record.h"
 
 #include <QFileInfo>
 
@@ -145,6 +146,19 @@ constexpr std::array<char16_t, 512> CellTexts = [] {
 
 } // namespace
 
+QString cellTextOf(int value)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(CellTexts.data() + 2 * (value & 0xFF)), 2);
+}
+
+Cells cellsOf(const NpcRecord& record)
+{
+    Cells cells;
+    for (int b = 1; b <= record.size; ++b)
+        cellAt(cells, b) = cellTextOf(byteAt(record, b));
+    return cells;
+}
+
 Cells NpcDocument::cellsOfRecord(int record) const
 {
     Cells cells;
@@ -162,8 +176,7 @@ Cells NpcDocument::cellsOfRecord(int record) const
         // A cell of upper-case digits shares the constant text of its value: no string of
         // its own. Anything else is copied as the document holds it.
         if (high >= 0 && low >= 0)
-            cells[static_cast<size_t>(b)] = QString::fromRawData(
-                reinterpret_cast<const QChar*>(CellTexts.data() + 2 * (16 * high + low)), 2);
+            cells[static_cast<size_t>(b)] = cellTextOf(16 * high + low);
         else
             cells[static_cast<size_t>(b)] = NpcFile.mid(s + 2 * b, 2);
     }

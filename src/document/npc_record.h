@@ -54,6 +54,12 @@ inline bool isAllZero(const NpcRecord& record)
 // short record do.
 NpcRecord recordOfCells(const Cells& cells);
 
+// The other way: the cells of the record, each the shared constant text of its byte ("00" ..
+// "FF", made once: no string of its own), empty past the end of a short record.
+Cells cellsOf(const NpcRecord& record);
+// The shared cell text of one byte value.
+QString cellTextOf(int value);
+
 // An NPC file's 1600 bytes, seen as records without a copy. The bytes must outlive the view.
 class NpcFileView {
 public:

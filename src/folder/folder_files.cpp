@@ -1,5 +1,7 @@
 #include "folder/folder_files.h"
 
+#include "document/npc_record.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,64 +65,23 @@ QByteArrayView recordBytes(QByteArrayView file, FileKind kind, int record)
     return file.sliced(start, ::recordByteCount(kind, record));
 }
 
+bool isEmptyRecord(const NpcRecord& record)
+{
+    return record.size != npc::RecordBytes || record.presentBytesZero();
+}
+
 bool isEmptyRecord(QByteArrayView file, FileKind kind, int record)
 {
-    if (kind == FileKind::Buka && record == npc::RecordCount)
-        return true;
     const QByteArrayView bytes = recordBytes(file, kind, record);
-    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
+    return bytes.size() != npc::RecordBytes || std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
 }
-
-namespace {
-
-// "000102...FF": the text of byte v is the two characters from 2 * v.
-struct HexPairs {
-    char16_t digits[512];
-    constexpr HexPairs() : digits()
-    {
-        constexpr char16_t hex[] = u"0123456789ABCDEF";
-        for (int v = 0; v < 256; ++v) {
-            digits[2 * v] = hex[v >> 4];
-            digits[2 * v + 1] = hex[v & 0xF];
-        }
-    }
-};
-
-constexpr HexPairs Pairs;
-
-// The 256 cell texts over those characters, and an empty one for the cells past a short
-// record's end. Copying a text made by fromRawData copies two pointers and a size: no
-// allocation, no reference count.
-constexpr int NoCell = 256;
-using CellTexts = std::array<QString, 257>;
-
-const CellTexts& cellTexts()
-{
-    static const CellTexts texts = [] {
-        CellTexts t;
-        for (int v = 0; v < 256; ++v)
-            t[static_cast<size_t>(v)] = QString::fromRawData(reinterpret_cast<const QChar*>(Pairs.digits + 2 * v), 2);
-        return t;
-    }();
-    return texts;
-}
-
-template <size_t... I>
-Cells cellsOfTexts(const CellTexts& texts, const std::array<int, npc::RecordBytes>& index, std::index_sequence<I...>)
-{
-    return Cells{{texts[static_cast<size_t>(index[I])]...}}; // each cell copy-made in place
-}
-
-} // namespace
 
 Cells cellsOfBytes(QByteArrayView record)
 {
-    std::array<int, npc::RecordBytes> index;
-    index.fill(NoCell);
-    const qsizetype count = std::min<qsizetype>(record.size(), npc::RecordBytes);
-    for (qsizetype b = 0; b < count; ++b)
-        index[static_cast<size_t>(b)] = static_cast<unsigned char>(record[b]);
-    return cellsOfTexts(cellTexts(), index, std::make_index_sequence<npc::RecordBytes>());
+    NpcRecord bytes;
+    bytes.size = static_cast<int>(std::min<qsizetype>(record.size(), npc::RecordBytes));
+    std::copy_n(record.begin(), bytes.size, bytes.data.begin());
+    return cellsOf(bytes);
 }
 
 } // namespace folder

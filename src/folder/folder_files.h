@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/npc_file.h"
+#include "document/npc_record.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -44,21 +45,12 @@ QString npcFileName(int npc);
 QByteArrayView recordBytes(QByteArrayView file, FileKind kind, int record);
 
 // A record that the folder commands pass over: every byte 00, or the short record 50 of Buka.
+bool isEmptyRecord(const NpcRecord& record);
 bool isEmptyRecord(QByteArrayView file, FileKind kind, int record);
 
 // The record as the byte cells would show it: two upper-case hexadecimal digits per byte,
 // empty cells past a short record's end. The texts are shared constants, so this allocates
 // nothing.
 Cells cellsOfBytes(QByteArrayView record);
-
-// Byte b (1..32) of a record; the word at bytes b and b + 1 (first byte + 256 * second byte).
-inline int byteOf(QByteArrayView record, int b)
-{
-    return static_cast<unsigned char>(record[b - 1]);
-}
-inline int wordOf(QByteArrayView record, int b)
-{
-    return byteOf(record, b) + 256 * byteOf(record, b + 1);
-}
 
 } // namespace folder

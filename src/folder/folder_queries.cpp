@@ -36,16 +36,11 @@ bool isSearchable(int field)
     return field >= 0 && field < FieldCount && field != Bytes29_32;
 }
 
-// The field's number in a record's bytes (never called for bytes 29-32).
-int fieldValue(QByteArrayView record, int field)
+// The field's number in a record (never called for bytes 29-32).
+int fieldValue(const NpcRecord& record, int field)
 {
     const Field& f = Fields[static_cast<size_t>(field)];
-    return f.width == FieldWidth::Word ? wordOf(record, f.firstCell) : byteOf(record, f.firstCell);
-}
-
-FileKind kindOf(QByteArrayView bytes)
-{
-    return kindOfBytes(bytes);
+    return f.width == FieldWidth::Word ? wordAt(record, f.firstCell) : byteAt(record, f.firstCell);
 }
 
 } // namespace
@@ -98,18 +93,14 @@ QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, con
     const QList<int> fields = criterionFields(criterion);
     if (fields.isEmpty() || bytes.size() != npc::FileSize)
         return results;
-    const FileKind kind = kindOf(bytes);
+    const NpcFileView view(bytes);
     for (int n = 1; n <= npc::RecordCount; ++n) {
-        if (isEmptyRecord(bytes, kind, n))
+        const NpcRecord record = view.record(n);
+        if (isEmptyRecord(record))
             continue;
-        const QByteArrayView record = recordBytes(bytes, kind, n);
-        std::optional<Cells> cells; // made for the first match only
         for (const int field : fields) {
-            if (!criterionMatches(criterion, field, fieldValue(record, field)))
-                continue;
-            if (!cells)
-                cells = cellsOfBytes(record);
-            results.append({file, n, field, fieldReading(field, *cells)});
+            if (criterionMatches(criterion, field, fieldValue(record, field)))
+                results.append({file, n, field, fieldReading(field, record)});
         }
     }
     return results;
@@ -148,12 +139,12 @@ QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, co
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
         return results;
-    const FileKind kind = kindOf(bytes);
+    const NpcFileView view(bytes);
     for (int n = 1; n <= npc::RecordCount; ++n) {
-        if (isEmptyRecord(bytes, kind, n))
+        const NpcRecord record = view.record(n);
+        if (isEmptyRecord(record))
             continue;
-        const QByteArrayView record = recordBytes(bytes, kind, n);
-        const int npc = byteOf(record, Fields[Byte18].firstCell);
+        const int npc = byteAt(record, Fields[Byte18].firstCell);
         if (npc > LastNpc)
             continue; // FF hands control nowhere; 170..254 is for check to report
         const LinkTarget landing = target(npc);
@@ -161,11 +152,10 @@ QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, co
             results.append({file, n, Byte18, missingTargetText(npc)});
             continue;
         }
-        const int r = byteOf(record, Fields[Byte19].firstCell);
+        const int r = byteAt(record, Fields[Byte19].firstCell);
         if (r >= npc::RecordCount || !landing.bytes)
             continue; // FF names no record; 50..254 is for check to report
-        const QByteArrayView targetBytes(*landing.bytes);
-        if (targetBytes.size() == npc::FileSize && isEmptyRecord(targetBytes, kindOf(targetBytes), r + 1))
+        if (landing.bytes->size() == npc::FileSize && isEmptyRecord(NpcFileView(*landing.bytes).record(r + 1)))
             results.append({file, n, Byte19, emptyTargetText(npc, r)});
     }
     return results;

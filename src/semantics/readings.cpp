@@ -485,25 +485,14 @@ void bytes29_32(Out& out, const Record& r)
 }
 
 // The record as the window's cells show it, for the sentence templates.
-const Cells& cellsOf(const Cells& cells)
+const Cells& templateCells(const Cells& cells)
 {
     return cells;
 }
 
-// The 21 readings of one record come one after another: its cells are made once for them.
-const Cells& cellsOf(const NpcRecord& record)
+Cells templateCells(const NpcRecord& record)
 {
-    thread_local NpcRecord last;
-    thread_local Cells cells;
-    thread_local bool made = false;
-    if (made && last.size == record.size && last.data == record.data)
-        return cells;
-    cells = Cells();
-    for (int b = 1; b <= record.size; ++b)
-        cellAt(cells, b) = Position::byteHex(byteAt(record, b));
-    last = record;
-    made = true;
-    return cells;
+    return cellsOf(record);
 }
 
 // The readings in the order of Fields; an empty record reads "Bad record" whatever the field.
@@ -513,7 +502,7 @@ template <class Out, class Record>
 void reading(Out& out, int field, const Record& r)
 {
     if (language::translating()) {
-        out.put(QStringView(templateReading(field, cellsOf(r))));
+        out.put(QStringView(templateReading(field, templateCells(r))));
         return;
     }
     if (isAllZero(r)) {
