@@ -2,13 +2,13 @@
 
 #include "document/error_text.h"
 #include "document/file_info.h"
-#include "document/json_writer.h"
+#include "formats/json_writer.h"
 #include "document/npc_file.h"
 #include "document/npc_record.h"
-#include "document/text_out.h"
+#include "formats/text_out.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
-#include "semantics/record_dump.h"
+#include "formats/record_dump.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
 

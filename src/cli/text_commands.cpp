@@ -2,8 +2,8 @@
 
 #include "cli/commands.h"
 #include "document/npc_file.h"
-#include "semantics/file_diff.h"
-#include "semantics/script_text.h"
+#include "formats/file_diff.h"
+#include "formats/script_text.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 
 #include "document/error_text.h"
 #include "language/language.h"
-#include "main_window/corvane.h"
-#include "semantics/script_text.h"
+#include "editor/corvane.h"
+#include "formats/script_text.h"
 
 #include <QDir>
 #include <QFileInfo>

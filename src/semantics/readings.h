@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/json_writer.h"
+#include "formats/json_writer.h"
 #include "document/npc_file.h"
 #include "document/npc_record.h"
-#include "document/text_out.h"
+#include "formats/text_out.h"
 
 #include <QString>
 

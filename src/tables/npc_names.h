@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/text_out.h"
+#include "formats/text_out.h"
 #include "tables/table_texts.h"
 
 #include <QString>

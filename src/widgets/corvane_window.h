@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_window/corvane.h"
-#include "main_window/corvane_host.h"
+#include "editor/corvane.h"
+#include "editor/corvane_host.h"
 #include "widgets/qt_platform.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/folder_lists.h"
+#include "folder_window/folder_lists.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "support/qstring_print.h"
 
 #include "semantics/field_table.h"
-#include "semantics/script_text.h"
+#include "formats/script_text.h"
 
 #include "support/npc_bytes.h"
 #include "support/random_npc.h"

@@ -4,7 +4,7 @@
 #include "support/matchers.h"
 
 #include "document/error_text.h"
-#include "main_window/corvane_host.h"
+#include "editor/corvane_host.h"
 #include "record_grid/edit.h"
 #include "semantics/field_table.h"
 

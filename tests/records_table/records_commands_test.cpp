@@ -2,7 +2,7 @@
 
 #include "records_table/records_commands.h"
 
-#include "semantics/script_text.h"
+#include "formats/script_text.h"
 #include "support/corvane_fixture.h"
 #include "support/matchers.h"
 

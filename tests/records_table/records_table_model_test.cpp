@@ -4,7 +4,7 @@
 #include "records_table/records_table_model.h"
 #include "support/qstring_print.h"
 
-#include "main_window/corvane_host.h"
+#include "editor/corvane_host.h"
 #include "record_grid/edit.h"
 #include "semantics/readings.h"
 #include "support/corvane_fixture.h"

@@ -2,7 +2,7 @@
 
 // The main window's logic over a scripted platform and real files in a temporary folder.
 
-#include "main_window/corvane.h"
+#include "editor/corvane.h"
 #include "support/fake_platform.h"
 #include "support/npc_bytes.h"
 

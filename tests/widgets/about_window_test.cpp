@@ -2,7 +2,7 @@
 
 #include "support/corvane_fixture.h"
 
-#include "main_window/corvane_host.h"
+#include "editor/corvane_host.h"
 #include "widgets/about_window.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Every text the main window and the byte editor can show fits its fixed box, measured with
 // the fonts the windows really use.
 
-#include "main_window/corvane_host.h"
+#include "editor/corvane_host.h"
 #include "widgets/corvane_window.h"
 #include "widgets/cell_label.h"
 #include "widgets/edit_dialog.h"

@@ -1,0 +1,91 @@
+// Hover, click and double-click over the 32 byte cells, driven by the field table.
+
+#include "editor/corvane.h"
+
+#include "language/language.h"
+#include "semantics/field_table.h"
+#include "semantics/readings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Byte14Field = fieldIndexOfCell(14);
+
+} // namespace
+
+void Corvane::cellMouseMove(int cell)
+{
+    if (!Move_L())
+        return;
+    L_Info_Line = CellHint();
+    const int f = fieldIndexOfCell(cell);
+    const Field& field = Fields[static_cast<size_t>(f)];
+    if (grid.cell(field.firstCell).color == CellColor::ColorSelected) {
+        showFieldReading(f);
+        return;
+    }
+    if (grid.SelectionFlag == SelectionFlag::Set)
+        return;
+    grid.All_L_Color_Back();
+    grid.colorField(field, CellColor::ColorHover);
+    grid.showHeading(field);
+    showFieldReading(f);
+}
+
+void Corvane::cellClick(int cell)
+{
+    if (!Move_L())
+        return;
+    const int f = fieldIndexOfCell(cell);
+    const Field& field = Fields[static_cast<size_t>(f)];
+    if (grid.cell(field.firstCell).color != CellColor::ColorSelected) {
+        grid.All_L_Color_Back();
+        grid.colorField(field, CellColor::ColorSelected);
+        grid.showHeading(field);
+        showFieldReading(f);
+        grid.SelectionFlag = SelectionFlag::Set;
+    } else {
+        grid.colorField(field, CellColor::ColorHover);
+        grid.SelectionFlag = SelectionFlag::Clear;
+    }
+}
+
+void Corvane::cellDblClick(int /*cell*/)
+{
+    Dbl_Click_All_L();
+}
+
+void Corvane::Dbl_Click_All_L()
+{
+    if (!Move_L())
+        return;
+    Enabled = false;
+    windows_.showByteEditor();
+}
+
+void Corvane::showFieldReading(int fieldIndex)
+{
+    grid.L_Info_User = fieldReading(fieldIndex, cellTexts());
+    if (fieldIndex == Byte14Field)
+        speechStepOfByte14();
+}
+
+void Corvane::speechStepOfByte14()
+{
+    const Cells texts = cellTexts();
+    if (isAllZero(texts)) {
+        speech.L_Edt.clear();
+        return;
+    }
+    if (!speech.Check_Value)
+        return;
+    const int v = byteAt(texts, 14);
+    if (v != 255) {
+        speech.message = v;
+        Read_EDT();
+    } else {
+        speech.L_Edt = language::translate("Corvane", "Игнорируетя");
+        speech.message = -1;
+    }
+}

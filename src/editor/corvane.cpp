@@ -1,0 +1,119 @@
+#include "editor/corvane.h"
+
+#include "document/error_text.h"
+#include "language/language.h"
+#include "tables/npc_names.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Corvane::Corvane(Platform& platform, WindowRequests& windows) : platform_(platform), windows_(windows)
+{
+    Form_Load();
+}
+
+QString Corvane::CellHint()
+{
+    return language::translate("Corvane", "Click-select / Dbl. Click-edit");
+}
+
+QString Corvane::ErrorTitle()
+{
+    return language::translate("Corvane", "ERROR");
+}
+
+QString Corvane::recordCaptionOf(int p)
+{
+    return language::translate("Corvane", "Record #%1").arg(p);
+}
+
+QString Corvane::sizePaneText()
+{
+    return language::translate("Corvane", "1600 bytes");
+}
+
+void Corvane::Form_Load()
+{
+    // Placement, colours and the Next/Back captions belong to the widget; the logic
+    // starts with no document and the slider at 0.
+    Slider = 0;
+    L_NLine = recordCaptionOf(0);
+    grid.L_NByte = u"Byte 0"_s;
+}
+
+void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
+{
+    platform_.message(icon, ErrorTitle(), Position::errorText(code));
+}
+
+bool Corvane::Form_Unload()
+{
+    // While the byte editor or About is open the main window takes no input, its close box
+    // included: closing now would drop the editor's work unseen.
+    if (!Enabled)
+        return true;
+    PendingAction = PendingAction::Exit;
+    FileSave();
+    return PendingAction == PendingAction::Error;
+}
+
+void Corvane::nExit_Click()
+{
+    windows_.closeMainWindow();
+}
+
+void Corvane::ComExit_Click()
+{
+    windows_.closeMainWindow();
+}
+
+void Corvane::CorrectBar()
+{
+    const QString head = SBar_3.left(3);
+    bool isNumber = false;
+    const double value = head.trimmed().toDouble(&isNumber);
+    if (!isNumber || head.trimmed().isEmpty())
+        return;
+    const long number = std::lround(value);
+    if (number >= 57 && number < 170)
+        SBar_3 += u" - "_s + Position::npcNameOf(static_cast<int>(number));
+}
+
+void Corvane::clearHint()
+{
+    L_Info_Line.clear();
+}
+
+void Corvane::SBar_3_MouseMove()
+{
+    clearHint();
+    if (SBar_3.size() >= 27)
+        SBar_3_ToolTip = SBar_3;
+}
+
+void Corvane::L_Info_User_MouseMove()
+{
+    clearHint();
+    if (!grid.L_Info_User.isEmpty())
+        grid.L_Info_User_ToolTip = grid.L_Info_User;
+}
+
+void Corvane::Slider_MouseMove()
+{
+    if (hasDocument())
+        L_Info_Line = language::translate("Corvane", "Choose record (50 lines X 32 bytes)");
+}
+
+void Corvane::nEdit_Click()
+{
+    if (Move_L())
+        Dbl_Click_All_L();
+}
+
+void Corvane::nAbout_Click()
+{
+    windows_.showAbout();
+}

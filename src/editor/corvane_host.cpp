@@ -1,0 +1,38 @@
+#include "editor/corvane_host.h"
+
+#include "editor/corvane.h"
+
+QString CorvaneHost::recordCaption() const
+{
+    return corvane_.L_NLine;
+}
+
+void CorvaneHost::setMainWindowEnabled(bool enabled)
+{
+    corvane_.Enabled = enabled;
+}
+
+void CorvaneHost::focusSlider()
+{
+    platform_.focusSlider();
+}
+
+QString CorvaneHost::cellText(int cell) const
+{
+    return corvane_.grid.cell(cell).text;
+}
+
+void CorvaneHost::setCellText(int cell, const QString& text)
+{
+    corvane_.grid.cell(cell).text = text;
+}
+
+void CorvaneHost::setHelp(const QString& text)
+{
+    corvane_.grid.Help = text;
+}
+
+void CorvaneHost::Read_From_File()
+{
+    corvane_.Read_From_File();
+}

@@ -1,0 +1,105 @@
+#include "editor/corvane.h"
+
+#include "semantics/record_text.h"
+
+using namespace Qt::StringLiterals;
+
+void Corvane::setSlider(int position)
+{
+    position = std::clamp(position, 0, npc::RecordCount);
+    if (position == Slider)
+        return;
+    Slider = position;
+    Slider_Change();
+}
+
+void Corvane::Slider_Change()
+{
+    const int p = Slider;
+    L_NLine = recordCaptionOf(p);
+    if (!hasDocument())
+        return;
+    Read_From_File();
+    Document.ShownRecord = p;
+    const bool complete = Record_Exsist_1();
+
+    if (p == 0) {
+        grid.All_L_Color_Back();
+        grid.L_All_Cls();
+        nEdit_Enabled = false;
+        grid.L_Info_User.clear();
+        grid.L_NByte = u"Byte 0"_s;
+        grid.SelectionFlag = SelectionFlag::Clear;
+        return;
+    }
+    if (!complete) {
+        nEdit_Enabled = false;
+        grid.L_Info_User = noRecordText();
+        grid.L_NByte = u"Byte 0"_s;
+        grid.SelectionFlag = SelectionFlag::Clear;
+        grid.All_L_Color_Back();
+        return;
+    }
+    // A marked field keeps its marking across the change; its reading now describes the
+    // new record.
+    if (const int marked = grid.markedField(); marked >= 0) {
+        showFieldReading(marked);
+        return;
+    }
+    nEdit_Enabled = true;
+}
+
+void Corvane::nNext_Click()
+{
+    if (Slider < npc::RecordCount)
+        setSlider(Slider + 1);
+    else
+        platform_.beep();
+}
+
+void Corvane::nBack_Click()
+{
+    if (Slider > 0)
+        setSlider(Slider - 1);
+    else
+        platform_.beep();
+}
+
+void Corvane::Form_KeyUp(int keyCode)
+{
+    if (keyCode == 107)
+        nNext_Click();
+    else if (keyCode == 109)
+        nBack_Click();
+}
+
+void Corvane::Read_From_File()
+{
+    const QString before = Document.NpcFile;
+    const int committed = Document.ShownRecord;
+    Document.New_Data(cellTexts());
+    // Cells that changed the document make one step of its history.
+    if (Document.NpcFile != before)
+        history.record(Document.bytes(), committed);
+    if (Slider == 0)
+        return;
+    grid.setTexts(Document.cellsOfRecord(Slider));
+}
+
+bool Corvane::Record_Exsist() const
+{
+    return isAllZero(cellTexts());
+}
+
+bool Corvane::Record_Exsist_1() const
+{
+    for (const ByteCell& cell : grid.cells)
+        if (cell.text.isEmpty())
+            return false;
+    return true;
+}
+
+bool Corvane::Move_L() const
+{
+    return hasDocument() && Slider != 0 && Record_Exsist_1();
+}

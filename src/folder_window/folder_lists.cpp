@@ -1,0 +1,290 @@
+#include "folder_window/folder_lists.h"
+
+#include "language/language.h"
+#include "editor/corvane.h"
+#include "semantics/field_table.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using folder::Criterion;
+using folder::CriterionKind;
+using folder::CriterionNames;
+
+constexpr qsizetype CriterionCount = std::size(CriterionNames);
+// The Field criterion offers every field but bytes 29-32, which hold no number.
+constexpr int SearchableFields = FieldCount - 1;
+
+QString cleanFolder(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString folderText(const char* source)
+{
+    return language::translate("FolderLists", source);
+}
+
+QString filesText(qsizetype n)
+{
+    return n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 file"))
+                  : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 files")).arg(n);
+}
+
+// The criterion's name as its caption begins.
+QString criterionName(CriterionKind kind)
+{
+    switch (kind) {
+    case CriterionKind::Item: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Item"));
+    case CriterionKind::Fact: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Fact"));
+    case CriterionKind::Quest: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Quest"));
+    case CriterionKind::Npc: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Npc"));
+    case CriterionKind::Message: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Message"));
+    case CriterionKind::Approach: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Approach"));
+    case CriterionKind::Action: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Action"));
+    case CriterionKind::Field: break;
+    }
+    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Field"));
+}
+
+} // namespace
+
+FolderLists::FolderLists(Corvane& corvane, Platform& platform) : corvane_(corvane), platform_(platform) {}
+
+QString FolderLists::title() const
+{
+    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Folder - %1")).arg(QDir::toNativeSeparators(folder_));
+}
+
+QString FolderLists::documentFolder() const
+{
+    if (!corvane_.hasDocument())
+        return {};
+    const QFileInfo file(corvane_.SBar_2);
+    return file.isFile() ? cleanFolder(file.absolutePath()) : QString();
+}
+
+bool FolderLists::openOnDocument()
+{
+    const QString ofDocument = documentFolder();
+    if (!ofDocument.isEmpty()) {
+        if (ofDocument != folder_)
+            setFolder(ofDocument);
+        return true;
+    }
+    if (!folder_.isEmpty())
+        return true;
+    return chooseFolder();
+}
+
+bool FolderLists::chooseFolder()
+{
+    const QString chosen =
+        platform_.folderDialog(folderText(QT_TRANSLATE_NOOP("FolderLists", "CORVANE - FOLDER...")), folder_);
+    if (chosen.isEmpty())
+        return false;
+    setFolder(chosen);
+    return true;
+}
+
+void FolderLists::setFolder(const QString& path)
+{
+    folder_ = cleanFolder(path);
+    state(FolderList::Check).ran = true;
+    state(FolderList::Links).ran = true;
+    rescan();
+}
+
+QStringList FolderLists::criterionCaptions()
+{
+    QStringList captions;
+    for (const folder::CriterionName& name : CriterionNames) {
+        QString caption = criterionName(name.kind);
+        if (name.kind != CriterionKind::Field) {
+            QStringList headings;
+            for (const int f : folder::criterionFields({name.kind, 0, -1}))
+                headings.append(Fields[static_cast<size_t>(f)].headingText());
+            caption += u": "_s + headings.join(u", "_s);
+        }
+        captions.append(caption);
+    }
+    return captions;
+}
+
+QStringList FolderLists::fieldCaptions()
+{
+    QStringList captions;
+    for (int f = 0; f < SearchableFields; ++f)
+        captions.append(Fields[static_cast<size_t>(f)].headingText());
+    return captions;
+}
+
+bool FolderLists::criterionNeedsField() const
+{
+    return criterion >= 0 && criterion < CriterionCount
+           && CriterionNames[static_cast<size_t>(criterion)].kind == CriterionKind::Field;
+}
+
+std::optional<Criterion> FolderLists::criterionOfInput(QString& why) const
+{
+    if (criterion < 0 || criterion >= CriterionCount)
+        return std::nullopt;
+    Criterion c;
+    c.kind = CriterionNames[static_cast<size_t>(criterion)].kind;
+    if (c.kind == CriterionKind::Field) {
+        if (field < 0 || field >= SearchableFields)
+            return std::nullopt;
+        c.field = field;
+    }
+    const int limit = folder::criterionLimit(c);
+    const QString text = value.trimmed();
+    bool digits = !text.isEmpty() && text.size() <= 9;
+    for (const QChar ch : text)
+        digits = digits && ch >= u'0' && ch <= u'9';
+    if (!digits || text.toInt() > limit) {
+        why = folderText(QT_TRANSLATE_NOOP("FolderLists", "The value is a number 0..%1")).arg(limit);
+        return std::nullopt;
+    }
+    c.value = text.toInt();
+    return c;
+}
+
+bool FolderLists::find()
+{
+    QString why;
+    const std::optional<Criterion> c = criterionOfInput(why);
+    ListState& s = state(FolderList::Find);
+    if (!c) {
+        s.note = why;
+        platform_.beep();
+        return false;
+    }
+    findCriterion_ = c;
+    s.ran = true;
+    start(FolderList::Find);
+    return true;
+}
+
+void FolderLists::start(FolderList list)
+{
+    ListState& s = state(list);
+    s.note.clear();
+    s.model.clear();
+    s.files = 0;
+    const QStringList paths{folder_};
+    switch (list) {
+    case FolderList::Find: s.scan.emplace(folder::FolderScan::find(paths, *findCriterion_)); break;
+    case FolderList::Check: s.scan.emplace(folder::FolderScan::check(paths)); break;
+    case FolderList::Links: s.scan.emplace(folder::FolderScan::links(paths)); break;
+    }
+    std::erase(queue_, list);
+    queue_.push_back(list);
+}
+
+void FolderLists::rescan()
+{
+    if (folder_.isEmpty())
+        return;
+    for (const FolderList list : {FolderList::Find, FolderList::Check, FolderList::Links}) {
+        if (list == FolderList::Find && !findCriterion_)
+            continue;
+        if (state(list).ran)
+            start(list);
+    }
+}
+
+void FolderLists::fileWritten(const QString& path)
+{
+    if (!folder_.isEmpty() && QFileInfo(path).absoluteDir() == QDir(folder_))
+        rescan();
+}
+
+bool FolderLists::scanFor(int budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool first = true;
+    while (!queue_.empty() && (first || clock.elapsed() < budgetMs)) {
+        ListState& s = state(queue_.front());
+        if (s.scan->atEnd()) {
+            endFront();
+            continue;
+        }
+        first = false;
+        s.model.append(s.scan->next());
+    }
+    // A scan whose last step has just run ends now, not at the next call.
+    while (!queue_.empty() && state(queue_.front()).scan->atEnd())
+        endFront();
+    if (queue_.empty())
+        endedDone_ = endedTotal_ = 0;
+    return !queue_.empty();
+}
+
+void FolderLists::endFront()
+{
+    ListState& s = state(queue_.front());
+    s.files = s.scan->stepCount();
+    endedDone_ += s.files;
+    endedTotal_ += s.files;
+    s.scan.reset();
+    queue_.pop_front();
+}
+
+qsizetype FolderLists::progressDone() const
+{
+    qsizetype done = endedDone_;
+    for (const FolderList list : queue_)
+        done += state(list).scan->stepsDone();
+    return done;
+}
+
+qsizetype FolderLists::progressTotal() const
+{
+    qsizetype total = endedTotal_;
+    for (const FolderList list : queue_)
+        total += state(list).scan->stepCount();
+    return total;
+}
+
+QString FolderLists::status(FolderList list) const
+{
+    const ListState& s = state(list);
+    if (!s.note.isEmpty())
+        return s.note;
+    if (s.scan)
+        return folderText(QT_TRANSLATE_NOOP("FolderLists", "Scanning: %1 of %2"))
+            .arg(QString::number(s.scan->stepsDone()), filesText(s.scan->stepCount()));
+    if (!s.ran || (list == FolderList::Find && !findCriterion_))
+        return list == FolderList::Find
+                   ? folderText(QT_TRANSLATE_NOOP("FolderLists", "Choose a criterion, enter a value and press Find"))
+                   : QString();
+    if (s.files == 0)
+        return folderText(QT_TRANSLATE_NOOP("FolderLists", "No NPC files in this folder"));
+    const qsizetype n = s.model.resultCount();
+    const qsizetype failed = s.model.rowCount() - n;
+    const QString results = n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 result"))
+                                   : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 results")).arg(n);
+    QString status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 in %2")).arg(results, filesText(s.files));
+    if (failed > 0)
+        status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1, %2 could not be read"))
+                     .arg(status, QString::number(failed));
+    return status;
+}
+
+bool FolderLists::activate(FolderList list, int row)
+{
+    const FolderResultsModel& m = model(list);
+    if (row < 0 || row >= m.rowCount() || !corvane_.Enabled || !m.row(row).isResult()) {
+        platform_.beep();
+        return false;
+    }
+    // A copy: the save step may write a file of this folder, and the lists start again.
+    const FolderResultsModel::Row chosen = m.row(row);
+    return corvane_.openAtField(chosen.path, chosen.record, chosen.field);
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "formats/text_out.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+// JSON written as it is produced, value after value, into a UTF-8 output: no document is
+// built in memory. The layout is the one of QJsonDocument::toJson(QJsonDocument::Indented),
+// byte for byte: four spaces a level, "key": value, ",\n" between members, an empty
+// container as "[\n" + indentation + "]", and a line end after the outermost value. Members
+// are written in the order they are given (QJsonObject sorts its keys, so give them sorted
+// to match it). Strings are escaped as Qt escapes them: \" \\ \b \f \n \r \t, other control
+// characters as \u00XX, and a lone surrogate as \uXXXX; everything else is plain UTF-8.
+
+// The inside of a JSON string, written piece by piece: each piece escaped as it needs.
+class JsonText {
+public:
+    explicit JsonText(Utf8Text& out) : out_(out) {}
+
+    void put(TextPair text)
+    {
+        if (text.jsonPlain)
+            out_.put(text);
+        else
+            escaped(text.utf8);
+    }
+    // A text made at run time (a translation, say), escaped as it needs.
+    void put(QStringView text) { escaped(text); }
+    void number(unsigned value) { out_.number(value); }
+    void hexByte(unsigned value) { out_.hexByte(value); }
+    // ASCII text known to hold nothing to escape (headings, digits).
+    void plain(std::string_view ascii) { out_.ascii(ascii); }
+    void plain(char ascii) { out_.ascii(ascii); }
+    // The output itself, for text known to hold nothing to escape.
+    Utf8Text& plainOutput() { return out_; }
+    // Any UTF-8 text.
+    void escaped(std::string_view utf8);
+    // Any UTF-16 text.
+    void escaped(QStringView text);
+
+private:
+    Utf8Text& out_;
+};
+
+class JsonWriter {
+public:
+    explicit JsonWriter(Utf8Text& out) : out_(out) {}
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+
+    // The name of the object member whose value comes next: ASCII without characters to escape.
+    template <std::size_t N>
+    void key(const char (&name)[N])
+    {
+        member();
+        char* at = out_.open(N + 3);
+        at[0] = '"';
+        std::memcpy(at + 1, name, N - 1);
+        std::memcpy(at + N, "\": ", 3);
+        out_.commit(N + 3);
+        afterKey_ = true;
+    }
+
+    void number(unsigned value)
+    {
+        beforeValue();
+        out_.number(value);
+        afterValue();
+    }
+    void null()
+    {
+        beforeValue();
+        out_.ascii("null");
+        afterValue();
+    }
+    void string(QStringView text);
+    void string(TextPair text);
+    // Values whose whole JSON text write(Utf8Text&) writes itself, laid out for level(): one
+    // value, or in an array several elements with their ",\n" and indentation between them.
+    // E.g. objects of a known shape, written from prepared pieces.
+    template <class Write>
+    void rawValues(Write&& write)
+    {
+        beforeValue();
+        write(out_);
+        afterValue();
+    }
+    // The level of the next value: the number of containers open around it. Its members
+    // (if it is a container) are indented by 4 * (level() + 1) spaces, its closing bracket by
+    // 4 * level().
+    int level() const { return depth_; }
+
+    // A string value whose text write(JsonText&) writes.
+    template <class Write>
+    void stringOf(Write&& write)
+    {
+        beforeValue();
+        out_.ascii('"');
+        JsonText text(out_);
+        write(text);
+        out_.ascii('"');
+        afterValue();
+    }
+
+private:
+    static constexpr int MaxDepth = 16;
+    static constexpr int IndentWidth = 4;
+
+    // Before a member of an object or an element of an array: ",\n" after the first one,
+    // then the indentation of the level.
+    void member()
+    {
+        bool& any = hasMembers_[static_cast<std::size_t>(depth_ - 1)];
+        const int spaces = IndentWidth * depth_;
+        char* at = out_.open(2 + spaces + 8);
+        int n = 0;
+        if (any) {
+            at[0] = ',';
+            at[1] = '\n';
+            n = 2;
+        }
+        any = true;
+        for (int i = 0; i < spaces; i += 8)
+            std::memcpy(at + n + i, "        ", 8); // may write past the spaces, into the room
+        out_.commit(n + spaces);
+    }
+    void beforeValue()
+    {
+        if (afterKey_)
+            afterKey_ = false;
+        else if (depth_ > 0)
+            member();
+    }
+    void afterValue()
+    {
+        if (depth_ == 0)
+            out_.ascii('\n');
+    }
+    void open(char bracket)
+    {
+        beforeValue();
+        if (depth_ == MaxDepth)
+            tooDeep();
+        char* at = out_.open(2);
+        at[0] = bracket;
+        at[1] = '\n';
+        out_.commit(2);
+        hasMembers_[static_cast<std::size_t>(depth_++)] = false;
+    }
+    void close(char bracket)
+    {
+        const bool any = hasMembers_[static_cast<std::size_t>(--depth_)];
+        const int spaces = IndentWidth * depth_;
+        char* at = out_.open(1 + spaces + 8 + 1);
+        int n = 0;
+        if (any)
+            at[n++] = '\n';
+        for (int i = 0; i < spaces; i += 8)
+            std::memcpy(at + n + i, "        ", 8);
+        n += spaces;
+        at[n++] = bracket;
+        out_.commit(n);
+        afterValue();
+    }
+    [[noreturn]] static void tooDeep();
+
+    Utf8Text& out_;
+    std::array<bool, MaxDepth> hasMembers_{}; // per open container: something written in it
+    int depth_ = 0;
+    bool afterKey_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "formats/json_writer.h"
+#include "document/npc_record.h"
+#include "formats/text_out.h"
+
+#include <QStringView>
+
+// The records of an NPC file as corvane-tool prints them, written straight from the file's
+// bytes into UTF-8 output.
+
+// show: "Record #n", then one line per field: heading, TAB, the field's bytes as the cells
+// show them ("5E 01"), TAB, its reading. The short record 50 of a Buka file is one line: its
+// 28 bytes, TAB, "Record no exist". Every line ends in "\n".
+void writeRecordLines(Utf8Text& out, const NpcFileView& file, int record);
+
+// dump: the lines of every record, each record followed by an empty line.
+void writeDumpText(Utf8Text& out, const NpcFileView& file);
+
+// dump --json: the file as one JSON object, members in QJsonObject's order:
+//   {"file": name, "kind": "Ja2Ub" | "Buka", "records": [record 1 .. record 50]}
+//   record: {"bytes": hex digits of the record, "fields": [field ...], "record": n}; the short
+//           record has "fields": [] and "reading": "Record no exist" before "record"
+//   field:  {"bytes": "5E 01", "heading": "Bytes 03-04", "reading": ..., "value": number | null}
+// `value` is the byte or the little-endian word, null for bytes 29-32.
+void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& file);
+
+// The kind's name in the JSON: "Ja2Ub" or "Buka".
+TextPair kindId(FileKind kind);

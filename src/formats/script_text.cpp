@@ -1,0 +1,494 @@
+#include "formats/script_text.h"
+
+#include "formats/csv_rows.h"
+#include "semantics/field_table.h"
+#include "semantics/record_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QStringDecoder>
+
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+QString fileKindId(FileKind kind)
+{
+    return kind == FileKind::Buka ? u"Buka"_s : u"Ja2Ub"_s;
+}
+
+std::optional<FileKind> fileKindOfId(QStringView id)
+{
+    if (id == u"Buka")
+        return FileKind::Buka;
+    if (id == u"Ja2Ub")
+        return FileKind::Ja2Ub;
+    return std::nullopt;
+}
+
+QString csvHeaderLine()
+{
+    QString line = u"record"_s;
+    for (const char16_t* name : FieldNames)
+        line += u',' + QString::fromUtf16(name);
+    return line;
+}
+
+QStringList recordsCsvLines(const NpcDocument& document)
+{
+    QStringList lines{csvHeaderLine()};
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        const Cells cells = document.cellsOfRecord(n);
+        const bool shortRecord = isShortRecord(document.Kind, n);
+        QString line = QString::number(n);
+        for (const Field& field : Fields) {
+            line += u',';
+            if (const std::optional<int> value = fieldNumber(field, cells))
+                line += QString::number(*value);
+            else if (!shortRecord)
+                line += joinedCells(cells, field.firstCell, field.lastCell()).remove(u' ');
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+namespace {
+
+constexpr char16_t ByteOrderMark = 0xFEFF;
+
+QString recordName(int record)
+{
+    return u"Record #"_s + QString::number(record);
+}
+
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+int bytesInRecord(FileKind kind, int record)
+{
+    return isShortRecord(kind, record) ? npc::ShortRecordBytes : npc::RecordBytes;
+}
+
+// Fields 1..20 for the short record (bytes 1-28), all 21 for the others.
+int fieldsInRecord(FileKind kind, int record)
+{
+    return isShortRecord(kind, record) ? FieldCount - 1 : FieldCount;
+}
+
+// An error of one record, or of one field of a record.
+struct Refusal {
+    QString text;
+};
+
+[[noreturn]] void refuse(int record, const QString& why)
+{
+    throw Refusal{recordName(record) + u": "_s + why};
+}
+
+[[noreturn]] void refuse(int record, const Field& field, const QString& why)
+{
+    throw Refusal{recordName(record) + u": "_s + field.headingText() + u": "_s + why};
+}
+
+[[noreturn]] void refuseWhole(const QString& why)
+{
+    throw Refusal{why};
+}
+
+// Hexadecimal text as the tool writes it, "5E 01" or "5E01": pairs of digits (either case),
+// spaces allowed between pairs. None when it is anything else.
+std::optional<QByteArray> parseHexBytes(QStringView text)
+{
+    const auto digit = [](QChar c) -> int {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        if (u >= u'A' && u <= u'F')
+            return u - u'A' + 10;
+        if (u >= u'a' && u <= u'f')
+            return u - u'a' + 10;
+        return -1;
+    };
+    QByteArray bytes;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u' ') {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size())
+            return std::nullopt;
+        const int high = digit(text[i]);
+        const int low = digit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.append(static_cast<char>(high * 16 + low));
+        i += 2;
+    }
+    return bytes;
+}
+
+QString spacedHex(QByteArrayView bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i > 0)
+            text += u' ';
+        text += bytesToHex(bytes.sliced(i, 1));
+    }
+    return text;
+}
+
+QString byteCountText(qsizetype count)
+{
+    return QString::number(count) + (count == 1 ? u" byte"_s : u" bytes"_s);
+}
+
+// The bytes of a field from its hex text, or a refusal.
+QByteArray fieldBytesOfHex(int record, const Field& field, const QString& hex)
+{
+    const std::optional<QByteArray> bytes = parseHexBytes(hex);
+    if (!bytes)
+        refuse(record, field, u"bytes "_s + quoted(hex) + u" are not hexadecimal"_s);
+    if (bytes->size() != field.cellCount)
+        refuse(record, field, u"bytes "_s + quoted(hex) + u" are "_s + byteCountText(bytes->size())
+                                  + u", the field has "_s + QString::number(field.cellCount));
+    return *bytes;
+}
+
+// The bytes of a whole number for a byte or word field, or a refusal. `written` is the value
+// as the source wrote it: a CSV cell, or a JSON value with its name.
+QByteArray fieldBytesOfValue(int record, const Field& field, double value, const QString& written,
+                             bool jsonValue = false)
+{
+    const auto shown = [&] { return jsonValue ? written : quoted(written); };
+    if (!std::isfinite(value) || value != std::trunc(value))
+        refuse(record, field, shown() + u" is not a whole number"_s);
+    const int max = field.width == FieldWidth::Word ? 65535 : 255;
+    if (value < 0 || value > max)
+        refuse(record, field, shown() + u" is outside 0.."_s + QString::number(max));
+    const auto v = static_cast<int>(value);
+    QByteArray bytes(1, static_cast<char>(v & 0xFF));
+    if (field.width == FieldWidth::Word)
+        bytes.append(static_cast<char>(v >> 8));
+    return bytes;
+}
+
+// The 50 records as they are given, put together into the file of their kind.
+class FileAssembly {
+public:
+    explicit FileAssembly(FileKind kind) : kind_(kind)
+    {
+        for (int n = 1; n <= npc::RecordCount; ++n)
+            records_[static_cast<size_t>(n - 1)] = QByteArray(bytesInRecord(kind, n), '\0');
+    }
+
+    FileKind kind() const { return kind_; }
+
+    void setField(int record, const Field& field, QByteArrayView bytes)
+    {
+        records_[static_cast<size_t>(record - 1)].replace(field.firstCell - 1, field.cellCount, bytes);
+    }
+
+    void setRecord(int record, const QString& hex)
+    {
+        const std::optional<QByteArray> bytes = parseHexBytes(hex);
+        if (!bytes)
+            refuse(record, u"bytes "_s + quoted(hex) + u" are not hexadecimal"_s);
+        const int expected = bytesInRecord(kind_, record);
+        if (bytes->size() != expected)
+            refuse(record, u"bytes "_s + quoted(hex) + u" are "_s + byteCountText(bytes->size())
+                               + u", the record has "_s + QString::number(expected)
+                               + (isShortRecord(kind_, record) ? u" (the short record of a Buka file)"_s
+                                                               : QString()));
+        records_[static_cast<size_t>(record - 1)] = *bytes;
+    }
+
+    QByteArray bytes() const
+    {
+        QByteArray file;
+        file.reserve(npc::FileSize);
+        if (kind_ == FileKind::Buka)
+            file.append("\x39\x00\x35\x00", 4);
+        for (const QByteArray& record : records_)
+            file.append(record);
+        // A Ja2Ub file beginning with the Buka header would be read back as a Buka file, its
+        // records four bytes further on.
+        if (kind_ == FileKind::Ja2Ub && kindOfBytes(file) == FileKind::Buka)
+            refuse(1, Fields[0],
+                   u"a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka file: it would be read "
+                   u"as one"_s);
+        return file;
+    }
+
+private:
+    FileKind kind_;
+    std::array<QByteArray, npc::RecordCount> records_;
+};
+
+BuiltFile built(const FileAssembly& assembly)
+{
+    BuiltFile result;
+    result.kind = assembly.kind();
+    result.bytes = assembly.bytes();
+    return result;
+}
+
+BuiltFile refused(const Refusal& refusal)
+{
+    BuiltFile result;
+    result.error = refusal.text;
+    return result;
+}
+
+// The text of UTF-8 bytes without a byte-order mark, or none when they are not UTF-8.
+std::optional<QString> utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    if (text.startsWith(QChar(ByteOrderMark)))
+        text.remove(0, 1);
+    return text;
+}
+
+// A JSON value as compact JSON text, for messages.
+QString jsonText(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+int lineOfOffset(QByteArrayView text, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n')
+            ++line;
+    return line;
+}
+
+// --- JSON
+
+void readJsonField(FileAssembly& file, int record, const Field& field, const QJsonObject& object)
+{
+    const QJsonValue value = object.value(u"value"_s);
+    const QJsonValue hex = object.value(u"bytes"_s);
+    const bool hasValue = !value.isUndefined() && !value.isNull();
+    const bool hasBytes = !hex.isUndefined() && !hex.isNull();
+    if (!hasValue && !hasBytes)
+        refuse(record, field, u"missing: neither \"value\" nor \"bytes\""_s);
+
+    std::optional<QByteArray> fromValue;
+    if (hasValue) {
+        if (field.width == FieldWidth::Bytes4)
+            refuse(record, field, u"\"value\" "_s + jsonText(value)
+                                      + u" given, but these bytes are never read as a number: give \"bytes\""_s);
+        if (!value.isDouble())
+            refuse(record, field, u"\"value\" "_s + jsonText(value) + u" is not a whole number"_s);
+        fromValue = fieldBytesOfValue(record, field, value.toDouble(), u"\"value\" "_s + jsonText(value), true);
+    }
+    std::optional<QByteArray> fromHex;
+    if (hasBytes) {
+        if (!hex.isString())
+            refuse(record, field, u"\"bytes\" "_s + jsonText(hex) + u" is not a text of hexadecimal bytes"_s);
+        fromHex = fieldBytesOfHex(record, field, hex.toString());
+    }
+    if (fromValue && fromHex && *fromValue != *fromHex)
+        refuse(record, field, u"\"value\" "_s + jsonText(value) + u" is "_s + quoted(spacedHex(*fromValue))
+                                  + u", but \"bytes\" are "_s + quoted(hex.toString()));
+    file.setField(record, field, fromValue ? *fromValue : *fromHex);
+}
+
+void readJsonRecord(FileAssembly& file, int record, const QJsonValue& entry)
+{
+    if (!entry.isObject())
+        refuse(record, u"entry "_s + QString::number(record) + u" of \"records\" is not an object"_s);
+    const QJsonObject object = entry.toObject();
+    const QJsonValue number = object.value(u"record"_s);
+    if (!number.isUndefined() && !(number.isDouble() && number.toDouble() == record))
+        refuse(record, u"missing: entry "_s + QString::number(record) + u" of \"records\" is \"record\": "_s
+                           + jsonText(number));
+
+    const QJsonValue fields = object.value(u"fields"_s);
+    if (!fields.isUndefined() && !fields.isArray())
+        refuse(record, u"\"fields\" is not a list"_s);
+    const QJsonArray list = fields.toArray();
+    if (list.isEmpty()) {
+        const QJsonValue hex = object.value(u"bytes"_s);
+        if (hex.isUndefined() || hex.isNull())
+            refuse(record, u"missing: neither fields nor \"bytes\""_s);
+        if (!hex.isString())
+            refuse(record, u"\"bytes\" "_s + jsonText(hex) + u" is not a text of hexadecimal bytes"_s);
+        file.setRecord(record, hex.toString());
+        return;
+    }
+
+    const int count = fieldsInRecord(file.kind(), record);
+    for (int i = 0; i < count; ++i) {
+        const Field& field = Fields[static_cast<size_t>(i)];
+        if (i >= list.size())
+            refuse(record, field, u"missing"_s);
+        if (!list[i].isObject())
+            refuse(record, field, u"field "_s + QString::number(i + 1) + u" of \"fields\" is not an object"_s);
+        const QJsonObject object = list[i].toObject();
+        const QJsonValue heading = object.value(u"heading"_s);
+        if (heading.isString() && heading.toString() != field.headingText())
+            refuse(record, field, u"missing: field "_s + QString::number(i + 1) + u" of \"fields\" is "_s
+                                      + quoted(heading.toString()));
+        readJsonField(file, record, field, object);
+    }
+    if (list.size() > count) {
+        if (isShortRecord(file.kind(), record))
+            refuse(record, Fields[FieldCount - 1],
+                   u"given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s);
+        refuse(record, QString::number(list.size()) + u" fields, a record has "_s + QString::number(count));
+    }
+}
+
+BuiltFile buildJson(QByteArrayView json)
+{
+    if (json.startsWith("\xEF\xBB\xBF"))
+        json = json.sliced(3);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError)
+        refuseWhole(u"broken JSON: line "_s + QString::number(lineOfOffset(json, error.offset)) + u": "_s
+                    + error.errorString());
+    if (!document.isObject())
+        refuseWhole(u"not the JSON of one NPC file: an object with \"kind\" and \"records\" was expected"_s);
+    const QJsonObject root = document.object();
+
+    const QJsonValue kindValue = root.value(u"kind"_s);
+    if (kindValue.isUndefined())
+        refuseWhole(u"no \"kind\" (\"Ja2Ub\" or \"Buka\")"_s);
+    const std::optional<FileKind> kind = fileKindOfId(kindValue.toString());
+    if (!kindValue.isString() || !kind)
+        refuseWhole(u"\"kind\" is "_s + jsonText(kindValue) + u", not \"Ja2Ub\" or \"Buka\""_s);
+
+    const QJsonValue records = root.value(u"records"_s);
+    if (!records.isArray())
+        refuseWhole(u"no \"records\" list"_s);
+    const QJsonArray list = records.toArray();
+
+    FileAssembly file(*kind);
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        if (n > list.size())
+            refuse(n, u"missing"_s);
+        readJsonRecord(file, n, list[n - 1]);
+    }
+    if (list.size() > npc::RecordCount)
+        refuse(npc::RecordCount + 1, u"given, but a file has only 50 records"_s);
+    return built(file);
+}
+
+// --- CSV
+
+// The bytes of one CSV cell of a field.
+QByteArray csvFieldBytes(int record, const Field& field, const QString& cell)
+{
+    if (cell.isEmpty())
+        refuse(record, field, u"missing"_s);
+    if (field.width == FieldWidth::Bytes4) {
+        if (cell.size() != 8)
+            refuse(record, field, quoted(cell) + u" is not 8 hexadecimal digits"_s);
+        return fieldBytesOfHex(record, field, cell);
+    }
+    const bool negative = cell.startsWith(u'-');
+    const QStringView digits = QStringView(cell).sliced(negative ? 1 : 0);
+    bool whole = !digits.isEmpty();
+    for (const QChar c : digits)
+        whole = whole && c >= u'0' && c <= u'9';
+    if (!whole)
+        refuse(record, field, quoted(cell) + u" is not a whole number"_s);
+    // Beyond nine digits every value is out of range; the number need not be exact.
+    const double value = digits.size() > 9 ? 1e10 : digits.toInt();
+    return fieldBytesOfValue(record, field, negative ? -value : value, cell);
+}
+
+BuiltFile buildCsv(QByteArrayView csv, FileKind kind)
+{
+    const std::optional<QString> text = utf8Text(csv);
+    if (!text)
+        refuseWhole(u"broken CSV: not UTF-8 text"_s);
+    const CsvRows parsed = parseCsvRows(*text);
+    if (!parsed.error.isEmpty())
+        refuseWhole(u"broken CSV: "_s + parsed.error);
+    const QList<CsvRow>& rows = parsed.rows;
+    if (rows.isEmpty() || rows.front().fields != csvHeaderLine().split(u','))
+        refuseWhole(u"broken CSV: line "_s + QString::number(rows.isEmpty() ? 1 : rows.front().line)
+                    + u" is not the header line "_s + csvHeaderLine());
+
+    const qsizetype columns = 1 + FieldCount;
+    FileAssembly file(kind);
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        if (n >= rows.size())
+            refuse(n, u"missing"_s);
+        const CsvRow& row = rows[n];
+        const QString where = u"line "_s + QString::number(row.line);
+        if (row.fields.front() != QString::number(n))
+            refuse(n, u"missing: "_s + where + u" is record "_s + quoted(row.fields.front()));
+        if (row.fields.size() > columns)
+            refuse(n, u"broken CSV: "_s + where + u" has "_s + QString::number(row.fields.size())
+                          + u" columns, the header "_s + QString::number(columns));
+        for (int i = 0; i < FieldCount; ++i) {
+            const Field& field = Fields[static_cast<size_t>(i)];
+            const QString cell = row.fields.value(i + 1);
+            if (i >= fieldsInRecord(kind, n)) {
+                if (!cell.isEmpty())
+                    refuse(n, field, u"given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s);
+                continue;
+            }
+            if (cell.isEmpty() && n == npc::RecordCount && field.width == FieldWidth::Bytes4)
+                refuse(n, field, u"missing (a Buka file's short record? then build with --kind buka)"_s);
+            if (i + 1 >= row.fields.size())
+                refuse(n, field, u"missing"_s);
+            file.setField(n, field, csvFieldBytes(n, field, cell));
+        }
+    }
+    if (rows.size() > npc::RecordCount + 1)
+        refuse(npc::RecordCount + 1, u"given on line "_s + QString::number(rows[npc::RecordCount + 1].line)
+                                         + u", but a file has only 50 records"_s);
+    return built(file);
+}
+
+} // namespace
+
+SourceForm sourceFormOf(QByteArrayView source)
+{
+    QByteArrayView rest = source;
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    for (const char c : rest) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '{' || c == '[' ? SourceForm::Json : SourceForm::Csv;
+    }
+    return SourceForm::Csv;
+}
+
+BuiltFile buildFromJson(QByteArrayView json)
+{
+    try {
+        return buildJson(json);
+    } catch (const Refusal& refusal) {
+        return refused(refusal);
+    }
+}
+
+BuiltFile buildFromCsv(QByteArrayView csv, FileKind kind)
+{
+    try {
+        return buildCsv(csv, kind);
+    } catch (const Refusal& refusal) {
+        return refused(refusal);
+    }
+}

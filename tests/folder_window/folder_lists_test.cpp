@@ -1,0 +1,333 @@
+// The folder window's logic: its folder, its three lists scanned in steps, and a result
+// opened at its field in the main window after the save step.
+
+#include "folder_window/folder_lists.h"
+#include "support/qstring_print.h"
+
+#include "support/corvane_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+using Changes = std::initializer_list<std::pair<int, int>>;
+
+// A record that fires and that check and links have nothing to say about, with changes.
+void putRecord(QByteArray& file, int record, Changes changes)
+{
+    for (const auto& [b, v] : cleanRecord())
+        file[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
+    for (const auto& [b, v] : changes)
+        file[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
+}
+
+// One row as the window shows it: "FILE|Record #N|HEADING|TEXT".
+QString rowText(const FolderResultsModel& m, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < FolderResultsModel::ColumnCount; ++c)
+        cells.append(m.data(m.index(r, c)).toString());
+    return cells.join(u'|');
+}
+
+QStringList rowTexts(const FolderResultsModel& m)
+{
+    QStringList rows;
+    for (int r = 0; r < m.rowCount(); ++r)
+        rows.append(rowText(m, r));
+    return rows;
+}
+
+class FolderWindowStory : public CorvaneFixture {
+protected:
+    FolderLists lists{corvane, platform};
+    QString folderPath;
+
+    void SetUp() override
+    {
+        folderPath = QDir::cleanPath(dir.path());
+        // 057: item 45 in record 3, a link to the missing 060.npc in record 5.
+        QByteArray a(npc::FileSize, '\0');
+        putRecord(a, 3, {{3, 45}, {4, 0}});
+        putRecord(a, 5, {{18, 60}, {19, 0}});
+        writeNpc(u"057.npc"_s, a);
+        // 058: item 45 handed over in record 2, a record that never fires in record 7.
+        QByteArray b(npc::FileSize, '\0');
+        putRecord(b, 2, {{23, 45}, {24, 0}});
+        putRecord(b, 7, {{11, 0}});
+        writeNpc(u"058.NPC"_s, b);
+        writeNpc(u"readme.npc"_s, QByteArray(10, 'x'));
+        // Wired as the main window wires its folder window.
+        corvane.fileWritten = [this](const QString& p) { lists.fileWritten(p); };
+    }
+
+    void scanAll()
+    {
+        int slices = 0;
+        while (lists.scanFor(50))
+            ASSERT_LT(++slices, 1000);
+    }
+
+    void findItem45()
+    {
+        lists.criterion = 0; // item
+        lists.value = u"45"_s;
+        ASSERT_TRUE(lists.find());
+        scanAll();
+    }
+
+    // The document's record 3 changed and not saved.
+    void changeRecord3()
+    {
+        corvane.setSlider(3);
+        corvane.grid.cell(1).text = u"0A"_s;
+        corvane.setSlider(4); // the cells are committed into the document
+        ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
+    }
+};
+
+TEST_F(FolderWindowStory, OpensOnTheDocumentsFolderAndListsCheckAndLinks)
+{
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    EXPECT_TRUE(platform.folderRequests.isEmpty());
+    EXPECT_EQ(lists.folder(), folderPath);
+    EXPECT_EQ(lists.title(), u"Folder - "_s + QDir::toNativeSeparators(folderPath));
+    scanAll();
+
+    const QString wrongSize = u"Неверный размер файла"_s;
+    EXPECT_EQ(rowTexts(lists.model(FolderList::Check)),
+              QStringList({u"058.NPC|Record #7|Byte 11|Данная запись не сработает никогда!"_s,
+                           u"readme.npc|||"_s + wrongSize}));
+    EXPECT_EQ(rowTexts(lists.model(FolderList::Links)),
+              QStringList({u"057.npc|Record #5|Byte 18|no 060.npc in this folder"_s, u"readme.npc|||"_s + wrongSize}));
+    EXPECT_EQ(lists.status(FolderList::Check), u"1 result in 3 files, 1 could not be read"_s);
+    // Find waits for its criterion.
+    EXPECT_FALSE(lists.hasRun(FolderList::Find));
+    EXPECT_EQ(lists.model(FolderList::Find).rowCount(), 0);
+}
+
+TEST_F(FolderWindowStory, WithoutAFileOnDiskTheUserPicksTheFolder)
+{
+    // No document, then a new one: nothing on disk names a folder.
+    platform.folderAnswers.push_back(QString());
+    EXPECT_FALSE(lists.openOnDocument());
+    EXPECT_TRUE(lists.folder().isEmpty());
+    EXPECT_FALSE(lists.scanning());
+
+    corvane.nNew_Click();
+    platform.folderAnswers.push_back(dir.path() + u"/"_s);
+    ASSERT_TRUE(lists.openOnDocument());
+    EXPECT_EQ(lists.folder(), folderPath);
+    EXPECT_EQ(platform.folderRequests, QList<QString>({QString(), QString()}));
+    // Asked again, the window keeps the folder it shows.
+    EXPECT_TRUE(lists.openOnDocument());
+    EXPECT_EQ(platform.folderRequests.size(), 2);
+}
+
+TEST_F(FolderWindowStory, FindTakesACriterionFromTheTableAndAValueItsFieldsCanHold)
+{
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    EXPECT_EQ(FolderLists::criterionCaptions().at(0), u"Item: Bytes 03-04, Bytes 23-24"_s);
+    EXPECT_EQ(FolderLists::criterionCaptions().at(2), u"Quest: Byte 09, Byte 16, Byte 17"_s);
+    EXPECT_EQ(FolderLists::criterionCaptions().constLast(), u"Field"_s);
+    EXPECT_EQ(FolderLists::fieldCaptions().size(), 20); // every field but bytes 29-32
+
+    findItem45();
+    const QStringList rows = rowTexts(lists.model(FolderList::Find));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].startsWith(u"057.npc|Record #3|Bytes 03-04|Предмет №_45"_s)) << qPrintable(rows[0]);
+    EXPECT_TRUE(rows[1].startsWith(u"058.NPC|Record #2|Bytes 23-24|"_s)) << qPrintable(rows[1]);
+    EXPECT_EQ(rows[2], u"readme.npc|||Неверный размер файла"_s);
+
+    // The Field criterion on one byte: byte 19 holding 0.
+    lists.criterion = 7;
+    ASSERT_TRUE(lists.criterionNeedsField());
+    lists.field = 14;
+    lists.value = u"0"_s;
+    ASSERT_TRUE(lists.find());
+    scanAll();
+    const QStringList byte19 = rowTexts(lists.model(FolderList::Find));
+    ASSERT_EQ(byte19.size(), 2);
+    EXPECT_TRUE(byte19[0].startsWith(u"057.npc|Record #5|Byte 19|"_s)) << qPrintable(byte19[0]);
+
+    // Values that the fields cannot hold start nothing and keep the last list.
+    struct Case { int criterion; QString value; QString note; };
+    const Case refused[] = {
+        {0, u"65536"_s, u"The value is a number 0..65535"_s},
+        {3, u"256"_s, u"The value is a number 0..255"_s},
+        {0, u""_s, u"The value is a number 0..65535"_s},
+        {0, u"4a"_s, u"The value is a number 0..65535"_s},
+    };
+    const int rowsBefore = lists.model(FolderList::Find).rowCount();
+    for (const Case& c : refused) {
+        lists.criterion = c.criterion;
+        lists.value = c.value;
+        const int beeps = platform.beeps;
+        EXPECT_FALSE(lists.find()) << qPrintable(c.value);
+        EXPECT_EQ(platform.beeps, beeps + 1);
+        EXPECT_FALSE(lists.scanning());
+        EXPECT_EQ(lists.status(FolderList::Find), c.note);
+        EXPECT_EQ(lists.model(FolderList::Find).rowCount(), rowsBefore);
+    }
+}
+
+TEST_F(FolderWindowStory, ScansInStepsWithProgressAndRowsAsTheyCome)
+{
+    lists.setFolder(dir.path());
+    ASSERT_TRUE(lists.scanning());
+    // Check, then links: three files each.
+    EXPECT_EQ(lists.progressTotal(), 6);
+    EXPECT_EQ(lists.progressDone(), 0);
+    EXPECT_EQ(lists.status(FolderList::Check), u"Scanning: 0 of 3 files"_s);
+    QList<qsizetype> done;
+    QList<int> checkRows;
+    while (lists.scanFor(0)) {
+        done.append(lists.progressDone());
+        checkRows.append(lists.model(FolderList::Check).rowCount());
+    }
+    // One step a call: 057.npc says nothing, 058.NPC brings its finding, readme.npc its failure.
+    EXPECT_EQ(done, QList<qsizetype>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(checkRows, QList<int>({0, 1, 2, 2, 2}));
+    EXPECT_EQ(lists.model(FolderList::Links).rowCount(), 2);
+    EXPECT_EQ(lists.progressTotal(), 0);
+}
+
+TEST_F(FolderWindowStory, ADoubleClickedResultOpensItsFileAtItsFieldAfterTheSaveStep)
+{
+    // The table of the save step's answers: what is on disk and in the window afterwards.
+    struct Case {
+        MessageAnswer answer;
+        bool opens;
+        bool written;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Yes, true, true},
+        {MessageAnswer::No, true, false},
+        {MessageAnswer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        const QByteArray before = readFile(path(u"057.npc"_s));
+        open(path(u"057.npc"_s));
+        ASSERT_TRUE(lists.openOnDocument());
+        scanAll();
+        changeRecord3();
+        const qsizetype messages = platform.messages.size();
+
+        platform.messageAnswers.push_back(c.answer);
+        ASSERT_EQ(rowText(lists.model(FolderList::Check), 0).left(18), u"058.NPC|Record #7|"_s);
+        EXPECT_EQ(lists.activate(FolderList::Check, 0), c.opens);
+
+        // The prompt of Open came first.
+        ASSERT_EQ(platform.messages.size(), messages + 1);
+        EXPECT_EQ(platform.messages.last().text, u"Сохранить "_s + path(u"057.npc"_s) + u'?');
+        EXPECT_EQ(readFile(path(u"057.npc"_s)) != before, c.written);
+        if (c.opens) {
+            EXPECT_EQ(corvane.SBar_2, path(u"058.NPC"_s));
+            EXPECT_EQ(corvane.Slider, 7);
+            EXPECT_EQ(corvane.L_NLine, u"Record #7"_s);
+            EXPECT_EQ(colors(), u"..........s....................."_s);
+            EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Set);
+            EXPECT_EQ(corvane.grid.L_NByte, u"Byte 11"_s);
+            EXPECT_EQ(corvane.grid.L_Info_User, u"Данная запись не сработает никогда!"_s);
+            EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+        } else {
+            EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
+            EXPECT_EQ(corvane.Slider, 4);
+            EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+        }
+        EXPECT_TRUE(platform.allAnswersUsed());
+        // Put 057 back for the next case, and leave the document unchanged.
+        ASSERT_TRUE(writeFile(path(u"057.npc"_s), before));
+        corvane.Document.SavedNpcFile = corvane.Document.NpcFile;
+    }
+}
+
+TEST_F(FolderWindowStory, AnUnchangedDocumentOpensTheResultWithoutAPrompt)
+{
+    open(path(u"058.NPC"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    scanAll();
+    // Links: 057.npc record 5, byte 18.
+    ASSERT_TRUE(lists.activate(FolderList::Links, 0));
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
+    EXPECT_EQ(corvane.Slider, 5);
+    EXPECT_EQ(colors(), u".................s.............."_s);
+    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 18"_s);
+}
+
+TEST_F(FolderWindowStory, RowsThatCannotOpenOnlyBeep)
+{
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    scanAll();
+    // The file that could not be read; a row past the end.
+    EXPECT_FALSE(lists.activate(FolderList::Check, 1));
+    EXPECT_FALSE(lists.activate(FolderList::Check, 2));
+    // While the byte editor works on the main window's cells, the main window takes no input.
+    corvane.setSlider(3);
+    corvane.nEdit_Click();
+    ASSERT_FALSE(corvane.Enabled);
+    EXPECT_FALSE(lists.activate(FolderList::Check, 0));
+    EXPECT_EQ(platform.beeps, 3);
+    EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
+    EXPECT_EQ(corvane.Slider, 3);
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(FolderWindowStory, SavingAFileOfTheFolderRescansEveryListThatRan)
+{
+    open(path(u"058.NPC"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    findItem45();
+    scanAll();
+    ASSERT_EQ(lists.model(FolderList::Check).resultCount(), 1);
+    ASSERT_EQ(lists.model(FolderList::Find).resultCount(), 2);
+
+    // Record 7 made to fire on day 1 (byte 11 = FF) and record 2's item taken away.
+    corvane.setSlider(7);
+    corvane.grid.cell(11).text = u"FF"_s;
+    corvane.setSlider(2);
+    corvane.grid.cell(23).text = u"00"_s;
+    corvane.setSlider(1);
+    corvane.nSave_Click();
+    ASSERT_FALSE(corvane.Document.hasUnsavedChanges());
+    ASSERT_TRUE(lists.scanning());
+    scanAll();
+    EXPECT_EQ(lists.model(FolderList::Check).resultCount(), 0);
+    EXPECT_EQ(lists.model(FolderList::Find).resultCount(), 1); // 057's, with the same criterion
+    EXPECT_EQ(lists.model(FolderList::Links).resultCount(), 1);
+}
+
+TEST_F(FolderWindowStory, WritingAFileElsewhereLeavesTheListsAlone)
+{
+    QTemporaryDir other;
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    scanAll();
+    // 058 changes behind the window's back; only a rescan shows it.
+    QByteArray b = readFile(path(u"058.NPC"_s));
+    b[6 * 32 + 10] = static_cast<char>(0xFF);
+    ASSERT_TRUE(writeFile(path(u"058.NPC"_s), b));
+
+    platform.saveAnswers.push_back(FakePlatform::chosen(other.filePath(u"copy.npc"_s)));
+    corvane.nSaveas_Click();
+    ASSERT_TRUE(QFile::exists(other.filePath(u"copy.npc"_s)));
+    EXPECT_FALSE(lists.scanning());
+    EXPECT_EQ(lists.model(FolderList::Check).resultCount(), 1);
+
+    lists.rescan();
+    scanAll();
+    EXPECT_EQ(lists.model(FolderList::Check).resultCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// Text in both encodings and the buffers that the tool's output is written into.
+
+#include "formats/text_out.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray utf8Of(TextPair text)
+{
+    return QByteArray(text.utf8.data(), qsizetype(text.utf8.size()));
+}
+
+TEST(TextPair, LiteralsCarryTheirUtf8FormMadeAtCompileTime)
+{
+    const struct {
+        TextPair pair;
+        QString text;
+        bool jsonPlain;
+    } cases[] = {
+        {u""_tp, QString(), true},
+        {u"Record no exist"_tp, u"Record no exist"_s, true},
+        {u"Данная запись не сработает никогда!"_tp, u"Данная запись не сработает никогда!"_s, true},
+        {u"№_"_tp, u"№_"_s, true},                         // three-byte character
+        {u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_tp, u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_s, false},
+        {u"say \"hi\""_tp, u"say \"hi\""_s, false},
+        {u"tab\there"_tp, u"tab\there"_s, false},
+        {u"\U0001F600 past the first plane"_tp, u"\U0001F600 past the first plane"_s, true}, // a surrogate pair
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.pair.utf16, c.text);
+        EXPECT_EQ(utf8Of(c.pair), c.text.toUtf8()) << c.text.toStdString();
+        EXPECT_EQ(c.pair.jsonPlain, c.jsonPlain) << c.text.toStdString();
+        EXPECT_FALSE(c.pair.isNull());
+    }
+    EXPECT_TRUE(TextPair().isNull());
+}
+
+TEST(TextBuffers, BothEncodingsGetTheSameTextAndGrowAsNeeded)
+{
+    Utf8Text utf8;
+    Utf16Text utf16;
+    QString expected;
+    // Enough to make both grow several times.
+    for (unsigned i = 0; i < 3000; ++i) {
+        const unsigned n = i * 7919u % 100003u;
+        const auto write = [&](auto& out) {
+            out.put(u"Тригер №_"_tp);
+            out.number(n);
+            out.ascii(' ');
+            out.hexByte(i & 0xFF);
+            out.ascii(std::string_view("\t"));
+        };
+        write(utf8);
+        write(utf16);
+        expected += u"Тригер №_"_s + QString::number(n) + u' '
+                    + QString::number(i & 0xFF, 16).toUpper().rightJustified(2, u'0') + u'\t';
+    }
+    EXPECT_EQ(utf8.view(), expected.toUtf8());
+    EXPECT_EQ(utf16.take(), expected);
+
+    // Numbers at the edges of their fast paths, as QString::number writes them.
+    for (const unsigned n : {0u, 9u, 10u, 99u, 100u, 255u, 65535u, 4294967295u}) {
+        Utf8Text out;
+        out.number(n);
+        EXPECT_EQ(out.view(), QByteArray::number(qulonglong(n))) << n;
+    }
+}
+
+TEST(TextBuffers, ClearKeepsTheRoomAndTakeHandsTheTextOver)
+{
+    Utf8Text out;
+    out.put(u"Byte 09"_tp);
+    out.clear();
+    EXPECT_EQ(out.size(), 0);
+    out.put(u"Тригер"_tp);
+    out.chop(2); // the last letter: two bytes
+    EXPECT_EQ(out.view(), u"Тригер"_s.chopped(1).toUtf8());
+    const QByteArray taken = out.take();
+    EXPECT_EQ(taken, u"Тригер"_s.chopped(1).toUtf8());
+    EXPECT_EQ(out.size(), 0);
+    out.put(u"again"_tp);
+    EXPECT_EQ(out.view(), QByteArrayView("again"));
+}
+
+} // namespace
