@@ -146,8 +146,9 @@ TEST_F(FlowGraphTest, ClosestMercAndItselfAreNotTheFilesOfCharactersZeroAndOne)
     EXPECT_EQ(edgeNames(g), (QSet<QString>{u"057.npc#1 -> merc: 5"_s, u"057.npc#2 -> merc: 5"_s,
                                            u"057.npc#3 -> merc: 9"_s, u"057.npc#4 -> 057.npc#1"_s}));
     for (const FlowNode& node : g.nodes)
-        if (node.kind == NodeKind::ClosestMerc)
+        if (node.kind == NodeKind::ClosestMerc) {
             EXPECT_EQ(node.label, closestMercText(node.record));
+        }
 }
 
 TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
@@ -170,8 +171,9 @@ TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
         EXPECT_EQ(f.shown, f.name == u"057.npc"_s) << f.name;
     // Each file's nodes are its own.
     for (const FlowNode& node : g.nodes)
-        if (node.kind == NodeKind::Record)
+        if (node.kind == NodeKind::Record) {
             EXPECT_LT(node.file, g.files.size());
+        }
 }
 
 TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinks)
@@ -191,15 +193,20 @@ TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinks)
             missing.insert(node.label);
     EXPECT_EQ(missing, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4),
                                       folder::emptyTargetText(57, 9)}));
-    // Every finding of links for the file is a missing node (links reaches the file's own
-    // records through its number, as the graph does through 01).
+    // Every finding of links for the hand-overs to other characters is a missing node (links
+    // takes byte 18 = 01 for character 1, where the game means the character itself).
     const folder::ScanReport links = folder::FolderScan::links({file}).run();
+    QSet<QString> found;
     for (const folder::FolderResult& r : links.results)
-        EXPECT_TRUE(missing.contains(r.text)) << r.text;
+        if (r.record != 4)
+            found.insert(r.text);
+    EXPECT_EQ(found, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4)}));
+    EXPECT_TRUE(missing.contains(found));
     EXPECT_EQ(edgeNames(g).size(), 5);
     for (const FlowEdge& e : g.edges)
-        if (g.nodes[e.to].kind == NodeKind::Missing)
+        if (g.nodes[e.to].kind == NodeKind::Missing) {
             EXPECT_NE(g.nodes[e.from].record, 5);
+        }
 }
 
 TEST_F(FlowGraphTest, AWholeFolderIsACLusterPerFileWithEveryHandOverOnce)
@@ -221,7 +228,7 @@ TEST_F(FlowGraphTest, AWholeFolderIsACLusterPerFileWithEveryHandOverOnce)
     // The dot text: one cluster per file, each record node inside its own.
     const QByteArray dot = dotText(g);
     for (int f = 0; f < g.files.size(); ++f)
-        EXPECT_EQ(dot.count("subgraph " + clusterName(f) + " {"), 1);
+        EXPECT_EQ(dot.count(QByteArray("subgraph " + clusterName(f) + " {")), 1);
 }
 
 TEST_F(FlowGraphTest, TheDocumentsOwnBytesStandForItsFile)
@@ -285,8 +292,9 @@ TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
         const QRectF& r = layout.nodes[n];
         EXPECT_FALSE(r.isEmpty());
         EXPECT_TRUE(layout.bounds.adjusted(-1, -1, 1, 1).contains(r)) << n;
-        if (g.nodes[n].kind == NodeKind::Record)
+        if (g.nodes[n].kind == NodeKind::Record) {
             EXPECT_TRUE(clusters[g.nodes[n].file].adjusted(-1, -1, 1, 1).contains(r)) << n;
+        }
         for (int m = n + 1; m < g.nodes.size(); ++m)
             EXPECT_FALSE(r.intersects(layout.nodes[m])) << n << " " << m;
     }
