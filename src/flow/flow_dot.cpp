@@ -68,8 +68,10 @@ QByteArray dotText(const FlowGraph& graph)
 {
     QByteArray out;
     out += "digraph flow {\n";
+    // A large graph (a whole folder) gets less of dot's crossing minimisation, which takes
+    // most of its time there.
     out += QByteArray("  graph [fontname=\"") + FontName + "\", fontsize=" + QByteArray::number(ClusterFontSize)
-           + ", nodesep=0.2, ranksep=0.3, newrank=true];\n";
+           + ", nodesep=0.2, ranksep=0.3" + (graph.nodes.size() > LargeGraph ? ", mclimit=0.3" : "") + "];\n";
     out += QByteArray("  node [shape=box, style=\"rounded,filled\", fillcolor=\"") + RecordFill + "\", fontname=\""
            + FontName + "\", fontsize=" + QByteArray::number(NodeFontSize) + ", margin=\"0.06,0.03\"];\n";
     out += "  edge [arrowsize=0.7];\n";

@@ -25,6 +25,9 @@ inline constexpr const char* FontName = "DejaVu Sans";
 inline constexpr double NodeFontSize = 9;
 inline constexpr double ClusterFontSize = 10;
 
+// The nodes above which a graph is laid out with less effort against crossings.
+inline constexpr int LargeGraph = 400;
+
 // Records in a row of a file's block.
 inline constexpr int RowLength = 6;
 

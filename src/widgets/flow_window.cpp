@@ -110,6 +110,42 @@ private:
     bool highlighted_ = false;
 };
 
+QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout)
+{
+    QList<FlowNodeItem*> items;
+    for (const flow::ClusterBox& box : layout.clusters) {
+        auto* rect = scene.addRect(box.rect, QPen(QColor(0xa0, 0xa0, 0x90)), color(flow::ClusterFill));
+        rect->setZValue(-2);
+        auto* caption = scene.addSimpleText(graph.files[box.file].name, nodeFont(flow::ClusterFontSize));
+        caption->setPos(box.labelCenter - caption->boundingRect().center());
+        caption->setZValue(-1);
+        caption->setToolTip(graph.files[box.file].path);
+    }
+    for (const flow::EdgeRoute& route : layout.edges) {
+        if (route.bezier.isEmpty())
+            continue;
+        const bool missing = graph.nodes[route.to].kind == flow::NodeKind::Missing;
+        const QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
+        QPainterPath path(route.bezier[0]);
+        for (qsizetype i = 1; i + 2 < route.bezier.size(); i += 3)
+            path.cubicTo(route.bezier[i], route.bezier[i + 1], route.bezier[i + 2]);
+        scene.addPath(path, QPen(ink, 1));
+        if (route.arrow) {
+            const QPointF from = route.bezier.constLast();
+            const QLineF line(from, route.tip);
+            const QLineF normal = line.normalVector();
+            const QPointF side(normal.dx() * 0.4, normal.dy() * 0.4);
+            scene.addPolygon(QPolygonF({route.tip, from + side, from - side}), QPen(ink, 1), ink);
+        }
+    }
+    for (int n = 0; n < graph.nodes.size(); ++n) {
+        auto* item = new FlowNodeItem(graph.nodes[n], n, layout.nodes.value(n));
+        scene.addItem(item);
+        items.append(item);
+    }
+    return items;
+}
+
 // ---- the view
 
 FlowGraphView::FlowGraphView(QWidget* parent) : QGraphicsView(parent)
@@ -279,36 +315,7 @@ void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout)
         return;
     }
 
-    for (const flow::ClusterBox& box : layout.clusters) {
-        auto* rect = scene_->addRect(box.rect, QPen(QColor(0xa0, 0xa0, 0x90)), color(flow::ClusterFill));
-        rect->setZValue(-2);
-        auto* caption = scene_->addSimpleText(graph.files[box.file].name, nodeFont(flow::ClusterFontSize));
-        caption->setPos(box.labelCenter - caption->boundingRect().center());
-        caption->setZValue(-1);
-        caption->setToolTip(graph.files[box.file].path);
-    }
-    for (const flow::EdgeRoute& route : layout.edges) {
-        if (route.bezier.isEmpty())
-            continue;
-        const bool missing = graph.nodes[route.to].kind == flow::NodeKind::Missing;
-        const QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
-        QPainterPath path(route.bezier[0]);
-        for (qsizetype i = 1; i + 2 < route.bezier.size(); i += 3)
-            path.cubicTo(route.bezier[i], route.bezier[i + 1], route.bezier[i + 2]);
-        scene_->addPath(path, QPen(ink, 1));
-        if (route.arrow) {
-            const QPointF from = route.bezier.constLast();
-            const QLineF line(from, route.tip);
-            const QLineF normal = line.normalVector();
-            const QPointF side(normal.dx() * 0.4, normal.dy() * 0.4);
-            scene_->addPolygon(QPolygonF({route.tip, from + side, from - side}), QPen(ink, 1), ink);
-        }
-    }
-    for (int n = 0; n < graph.nodes.size(); ++n) {
-        auto* item = new FlowNodeItem(graph.nodes[n], n, layout.nodes.value(n));
-        scene_->addItem(item);
-        items_.append(item);
-    }
+    items_ = drawFlow(*scene_, graph, layout);
     scene_->setSceneRect(layout.bounds.adjusted(-20, -20, 20, 20));
     int missing = 0;
     for (const flow::FlowNode& node : graph.nodes)

@@ -14,6 +14,10 @@ class QPushButton;
 class QGraphicsScene;
 class FlowNodeItem;
 
+// Puts the laid-out graph into `scene` as the flow window draws it: clusters, edges with
+// their arrowheads, then the nodes, whose items are returned by node index.
+QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout);
+
 // The picture of the flow: zoom with the wheel (around the pointer), pan by dragging, a
 // click on a node reports it.
 class FlowGraphView final : public QGraphicsView {
