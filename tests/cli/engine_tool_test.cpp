@@ -65,7 +65,7 @@ TEST_F(EngineTool, ExportThenImportGivesTheSameFilesOfEitherKind)
                                              "    {\n        \"profile\": \"MIGUEL\",\n        \"records\": [\n"
                                              "            {\"index\": 0, \"quoteNum\": 12}\n        ]\n    }\n]\n"));
         // Standard output when no --output is given.
-        EXPECT_EQ(runTool({u"export-engine"_s, in + u"/057.npc"_s, in + u"/002.NPC"_s}).out.toUtf8(), readFile(json));
+        EXPECT_EQ(runTool({u"export-engine"_s, in + u"/002.NPC"_s, in + u"/057.npc"_s}).out.toUtf8(), readFile(json));
 
         const ToolRun imported =
             runTool({u"import-engine"_s, json, u"--output-dir"_s, out, u"--kind"_s, kindName});

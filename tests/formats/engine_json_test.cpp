@@ -295,8 +295,8 @@ TEST(EngineJson, HandWrittenScriptsOfTwoCharactersImportToTheirBytes)
         qsizetype start = 0;
         if (kind == FileKind::Buka) {
             // The header, then each record's fields from byte 4 on; record 50 ends the file.
-            lynx.replace(0, 4, "\x39\x00\x35\x00", 4);
-            blood.replace(0, 4, "\x39\x00\x35\x00", 4);
+            lynx.replace(0, 4, QByteArray("\x39\x00\x35\x00", 4));
+            blood.replace(0, 4, QByteArray("\x39\x00\x35\x00", 4));
             start = 4;
         }
         lynx.replace(start + 0, 28, lynx0);
@@ -478,7 +478,7 @@ TEST(EngineJson, UnusedBytesAreRefusedUnlessDropped)
     ja2[32 * 9 + 30] = '\x01'; // in an otherwise empty record
     // Buka: bytes 29-32 of record n are the prefix of record n + 1; record 50 has none.
     QByteArray buka = fileWith(FileKind::Buka, {{0, fieldsWith({{13, 6}})}, {49, fieldsWith({{13, 8}})}});
-    buka.replace(4 + 28, 4, "\x01\x02\x03\x04", 4);
+    buka.replace(4 + 28, 4, QByteArray("\x01\x02\x03\x04", 4));
 
     const engine_json::ExportResult refused =
         engine_json::exportScripts({{u"057.npc"_s, 57, ja2}, {u"058.npc"_s, 58, buka}});
