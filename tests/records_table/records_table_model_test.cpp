@@ -9,6 +9,8 @@
 #include "semantics/readings.h"
 #include "support/corvane_fixture.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -55,6 +57,7 @@ struct ChangeLog {
 TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
 {
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 21);
 
@@ -96,6 +99,7 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
                                                 {15, 0x01}, {18, 0xA9}, {19, 0x31}, {21, 0xFF}, {22, 0x01},
                                                 {25, 0xFF}, {26, 0xFF}, {27, 0xF8}, {28, 0xFF}, {31, 0x42}});
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(bytes));
     const int row = RecordsTableModel::rowOfRecord(3);
     const struct {
@@ -136,6 +140,7 @@ TEST(RecordsTableModel, EmptyRecordsAreMarkedAndShowTheirBytesAlone)
 {
     const QByteArray bytes = fileWithRecord(2, {{32, 0x01}});
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(bytes));
     for (int row = 0; row < 50; ++row)
         EXPECT_EQ(model.data(model.index(row, 5), RecordsTableModel::EmptyRecordRole).toBool(), row != 1) << row;
@@ -154,6 +159,7 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
 {
     // The patterned Buka file: record 50 is bytes 1572..1599 of the file.
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const NpcDocument buka = documentOf(bukaFile());
     model.refresh(buka);
     const int row = RecordsTableModel::rowOfRecord(50);
@@ -182,6 +188,7 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
 TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherLayout)
 {
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ChangeLog log(model);
     NpcDocument doc = documentOf(patternedFile());
     model.refresh(doc);
@@ -217,6 +224,9 @@ TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherL
 class RecordsTableStories : public CorvaneFixture {
 protected:
     RecordsTableModel model;
+    // Qt's own checks of the model after every change it makes: a broken promise ends the
+    // test program.
+    QAbstractItemModelTester checks{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
     CorvaneHost host{corvane, platform};
     std::unique_ptr<Edit> edit;
     int editorRowAtOpening = -2;
@@ -319,6 +329,7 @@ TEST_F(RecordsTableStories, ShowingAnotherRecordCommitsTheCellsFirst)
 TEST(CellsAsTsv, AHeaderRowAndTheSelectedCellsInTableOrder)
 {
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(fileWithRecord(2, {{18, 0x01}, {19, 0x00}})));
     const QModelIndexList cells = {model.index(1, 14), model.index(0, 13), model.index(1, 13)};
     EXPECT_EQ(cellsAsTsv(model, cells), u"Byte 18 NextNpc\tByte 19 NextRecord\n"
