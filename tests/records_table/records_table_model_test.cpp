@@ -4,10 +4,8 @@
 #include "records_table/records_table_model.h"
 #include "support/qstring_print.h"
 
-#include "editor/corvane_host.h"
-#include "record_grid/edit.h"
 #include "semantics/readings.h"
-#include "support/corvane_fixture.h"
+#include "support/byte_editor_fixture.h"
 
 #include <QAbstractItemModelTester>
 
@@ -20,13 +18,6 @@ using namespace Qt::StringLiterals;
 using namespace testing_npc;
 
 namespace {
-
-NpcDocument documentOf(const QByteArray& bytes)
-{
-    NpcDocument doc;
-    doc.loadBytes(bytes);
-    return doc;
-}
 
 int column(const char16_t* name)
 {
@@ -221,26 +212,12 @@ TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherL
 
 // ---- the table beside the main window's logic
 
-class RecordsTableStories : public CorvaneFixture {
+class RecordsTableStories : public ByteEditorFixture {
 protected:
     RecordsTableModel model;
     // Qt's own checks of the model after every change it makes: a broken promise ends the
     // test program.
     QAbstractItemModelTester checks{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
-    CorvaneHost host{corvane, platform};
-    std::unique_ptr<Edit> edit;
-    int editorRowAtOpening = -2;
-
-    void SetUp() override
-    {
-        windows.onShowByteEditor = [this] {
-            editorRowAtOpening = corvane.EditorStartRow;
-            edit = std::make_unique<Edit>(host, platform);
-            edit->Form_Load();
-            if (corvane.EditorStartRow >= 0)
-                edit->List_Click(corvane.EditorStartRow);
-        };
-    }
 
     QString text(int record, const char16_t* field) const
     {
