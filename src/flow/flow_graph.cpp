@@ -67,7 +67,7 @@ struct Folder {
 
 class Builder {
 public:
-    explicit Builder(const std::optional<OpenDocument>& document) : document_(document)
+    explicit Builder(const std::optional<DocumentBytes>& document) : document_(document)
     {
         if (document_ && !document_->path.isEmpty())
             documentKey_ = identity(document_->path);
@@ -185,7 +185,7 @@ private:
     void linkRecord(const Shown& from, int record, const NpcRecord& bytes);
     void linkFromFolder(const Shown& to);
 
-    const std::optional<OpenDocument>& document_;
+    const std::optional<DocumentBytes>& document_;
     QString documentKey_;
     std::map<QString, std::unique_ptr<Folder>> folders_;
     QHash<QString, int> fileIndex_;
@@ -370,7 +370,7 @@ int FlowGraph::fileOf(const QString& path) const
     return -1;
 }
 
-FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<OpenDocument>& document)
+FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document)
 {
     Builder builder(document);
     builder.showPaths(paths);

@@ -72,7 +72,7 @@ struct FlowGraph {
 
 // The editor's document: its bytes as they stand (unsaved changes included) stand for the
 // file at `path`; an untitled document has no path and no folder.
-struct OpenDocument {
+struct DocumentBytes {
     QString path;
     QByteArray bytes;
 };
@@ -82,7 +82,7 @@ struct OpenDocument {
 // files of their folders that hand over to them or that they hand over to. `document`, when
 // given, is shown first and read from its bytes, not from its file. Every NPC file of a shown
 // file's folder is read, to tell which of its trigger records no one hands over to.
-FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<OpenDocument>& document = std::nullopt);
+FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document = std::nullopt);
 
 // The lines of a node: "#N", the approach and the phrase, each cut to a short length.
 QString recordLabel(int record, const QString& approach, const QString& phrase);

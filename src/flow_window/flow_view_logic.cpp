@@ -4,8 +4,6 @@
 #include "folder/folder_files.h"
 #include "language/language.h"
 
-#include <QFileInfo>
-
 using namespace Qt::StringLiterals;
 
 FlowViewLogic::FlowViewLogic(Corvane& corvane) : corvane_(corvane) {}
@@ -14,8 +12,7 @@ QString FlowViewLogic::title() const
 {
     if (!corvane_.hasDocument())
         return u"Flow"_s;
-    const QString name = corvane_.FilePath.isEmpty() ? corvane_.SBar_3 : QFileInfo(corvane_.FilePath).fileName();
-    return u"Flow - "_s + name;
+    return u"Flow - "_s + corvane_.Document.fileName();
 }
 
 void FlowViewLogic::setWholeFolder(bool whole)
@@ -23,28 +20,28 @@ void FlowViewLogic::setWholeFolder(bool whole)
     wholeFolder_ = whole;
 }
 
-std::optional<flow::OpenDocument> FlowViewLogic::document() const
+std::optional<flow::DocumentBytes> FlowViewLogic::document() const
 {
     if (!corvane_.hasDocument())
         return std::nullopt;
-    return flow::OpenDocument{corvane_.FilePath, corvane_.Document.bytes()};
+    return flow::DocumentBytes{corvane_.Document.path(), corvane_.Document.bytes()};
 }
 
 bool FlowViewLogic::refresh(bool reread)
 {
     const QString hex = corvane_.hasDocument() ? corvane_.Document.NpcFile : QString();
     const QString language = language::currentLanguage();
-    if (built_ && !reread && hex == hex_ && corvane_.FilePath == path_ && wholeFolder_ == madeWhole_
+    if (built_ && !reread && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
         && language == language_)
         return false;
     built_ = true;
     language_ = language;
     hex_ = hex;
-    path_ = corvane_.FilePath;
+    path_ = corvane_.Document.path();
     madeWhole_ = wholeFolder_;
 
     flow::FlowGraph graph;
-    if (const std::optional<flow::OpenDocument> doc = document()) {
+    if (const std::optional<flow::DocumentBytes> doc = document()) {
         QStringList paths;
         if (wholeFolder_ && !doc->path.isEmpty())
             paths.append(folder::folderOfFile(doc->path));

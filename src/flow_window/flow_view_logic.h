@@ -16,7 +16,7 @@ class FlowViewLogic {
 public:
     explicit FlowViewLogic(Corvane& corvane);
 
-    // "Flow - 057.npc": the document's file name ("NEW.NPC" for a new document).
+    // "Flow - 057.npc": the document's file name ("new.npc" for a new document).
     QString title() const;
 
     // The "Whole folder" tick box: every NPC file of the document's folder, not only the document.
@@ -40,7 +40,7 @@ public:
     bool clickNode(int node);
 
 private:
-    std::optional<flow::OpenDocument> document() const;
+    std::optional<flow::DocumentBytes> document() const;
     int documentFile() const;
 
     Corvane& corvane_;

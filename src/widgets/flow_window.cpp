@@ -357,7 +357,7 @@ void FlowWindow::exportPicture()
     FileDialogRequest request;
     request.title = tr("Export");
     request.filter = tr("SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png");
-    request.fileName = QFileInfo(main_.logic().FilePath).completeBaseName() + u".svg"_s;
+    request.fileName = QFileInfo(main_.logic().Document.fileName()).completeBaseName() + u".svg"_s;
     request.confirmReplace = true;
     const FileDialogResult chosen = platform.saveFileDialog(request);
     if (!chosen.accepted)

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,11 @@ TEST_F(GraphTool, PrintsTheDotTextByDefaultAndDrawsSvgAndPngThroughGraphviz)
     for (const char* name : {"057.npc", "060.npc", "070.npc"})
         EXPECT_TRUE(folder.out.contains(u"label=\""_s + QLatin1StringView(name) + u"\";"_s)) << name;
 
+#ifndef CORVANE_WITH_GRAPHVIZ
+    const ToolRun without = runTool({u"graph"_s, Fixtures, u"--format"_s, u"svg"_s});
+    EXPECT_EQ(without.exitCode, 2);
+    EXPECT_TRUE(without.err.contains(u"built without Graphviz"_s));
+#else
     const QString svg = path(u"flow.svg"_s);
     const ToolRun drawn = runTool({u"graph"_s, Fixtures, u"--format"_s, u"svg"_s, u"--output"_s, svg});
     EXPECT_EQ(drawn.exitCode, 0);
@@ -53,10 +60,14 @@ TEST_F(GraphTool, PrintsTheDotTextByDefaultAndDrawsSvgAndPngThroughGraphviz)
     const ToolRun png = runToolWithOptions({u"graph"_s, Fixtures, u"--format"_s, u"png"_s}, toFile);
     EXPECT_EQ(png.exitCode, 0);
     EXPECT_TRUE(contentOf(path(u"flow.png"_s)).startsWith("\x89PNG\r\n\x1a\n"));
+#endif
 }
 
 TEST_F(GraphTool, WhatCannotBeReadOrWrittenIsOneErrorLineAndStatus2)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs are POSIX only";
+#else
     const QString good = Fixtures + u"/057.npc"_s;
     const QString fifo = path(u"pipe.npc"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -86,22 +97,28 @@ TEST_F(GraphTool, WhatCannotBeReadOrWrittenIsOneErrorLineAndStatus2)
         }
         EXPECT_EQ(r.out.startsWith(u"digraph flow {"_s), c.graphPrinted);
     }
+#endif
 }
 
 TEST_F(GraphTool, AFullDiskLeavesNoHalfWrittenPicture)
 {
-    const QString out = path(u"flow.svg"_s);
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
+    const QString out = path(u"flow.dot"_s);
     ToolRunOptions options;
     options.childSetup = [] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{512, 512};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     };
-    const ToolRun r = runToolWithOptions({u"graph"_s, Fixtures, u"--format"_s, u"svg"_s, u"--output"_s, out}, options);
+    // The dot text of the folder is about 2.5 KB.
+    const ToolRun r = runToolWithOptions({u"graph"_s, Fixtures, u"--output"_s, out}, options);
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.errLines().size(), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(u"file too large"_s)) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
+#endif
 }
 
 } // namespace

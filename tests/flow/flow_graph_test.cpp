@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <map>
 #include <tuple>
@@ -236,13 +238,13 @@ TEST_F(FlowGraphTest, TheDocumentsOwnBytesStandForItsFile)
     const QString file = put(u"057.npc"_s, script({{1, 1, Itself, 1}, {2, TriggerApproach}}));
     // Unsaved: record 1 hands over to record 3 instead, which fires nothing.
     const QByteArray edited = script({{1, 1, Itself, 2}, {2, TriggerApproach}, {3, TriggerApproach}});
-    const FlowGraph g = buildFlowGraph({dir.path()}, OpenDocument{file, edited});
+    const FlowGraph g = buildFlowGraph({dir.path()}, DocumentBytes{file, edited});
     EXPECT_EQ(g.files.size(), 1);
     EXPECT_EQ(edgeNames(g), QSet<QString>{u"057.npc#1 -> 057.npc#3"_s});
     EXPECT_EQ(unreachable(g), QSet<QString>{u"057.npc#2"_s});
 
     // An untitled document has no folder: every other character is missing.
-    const FlowGraph untitled = buildFlowGraph({}, OpenDocument{QString(), script({{1, 1, 60, 0}})});
+    const FlowGraph untitled = buildFlowGraph({}, DocumentBytes{QString(), script({{1, 1, 60, 0}})});
     EXPECT_EQ(edgeNames(untitled), QSet<QString>{u"#1 -> missing: "_s + folder::missingTargetText(60)});
 }
 
@@ -250,7 +252,11 @@ TEST_F(FlowGraphTest, FilesThatCannotBeReadAreReportedOnceAndLeftOut)
 {
     put(u"060.npc"_s, QByteArray(100, '\0')); // not 1600 bytes: a target that cannot be read
     const QString file = put(u"057.npc"_s, script({{1, 1, 60, 0}, {2, 1, 60, 1}}));
+#ifdef Q_OS_WIN
+    put(u"fifo.npc"_s, QByteArray(3, '\0')); // no FIFOs there: a file of the wrong size
+#else
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(u"fifo.npc"_s)).constData(), 0600), 0);
+#endif
     const FlowGraph g = buildFlowGraph({file, dir.filePath(u"fifo.npc"_s), dir.filePath(u"gone.npc"_s)});
     QStringList failed;
     for (const folder::ReadFailure& f : g.failures)
