@@ -237,6 +237,9 @@ TEST_F(Edt, AnUnreadablePathIsAReadError)
 
 TEST_F(Edt, AFifoOrADeviceIsAReadErrorAndNeverBlocks)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and /dev/zero are POSIX only";
+#else
     const QString fifo = dir.filePath(u"fifo.edt"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     for (const QString& special : {fifo, u"/dev/zero"_s}) {
@@ -251,6 +254,7 @@ TEST_F(Edt, AFifoOrADeviceIsAReadErrorAndNeverBlocks)
         EXPECT_TRUE(exit.exited) << special.toStdString() << " blocked (signal " << exit.signal << ")";
         EXPECT_EQ(exit.code, 0) << special.toStdString();
     }
+#endif
 }
 
 } // namespace
