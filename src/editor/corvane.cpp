@@ -2,11 +2,6 @@
 
 #include "document/error_text.h"
 #include "language/language.h"
-#include "tables/npc_names.h"
-
-#include <QFileInfo>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -68,18 +63,6 @@ void Corvane::nExit_Click()
 void Corvane::ComExit_Click()
 {
     windows_.closeMainWindow();
-}
-
-void Corvane::CorrectBar()
-{
-    const QString head = SBar_3.left(3);
-    bool isNumber = false;
-    const double value = head.trimmed().toDouble(&isNumber);
-    if (!isNumber || head.trimmed().isEmpty())
-        return;
-    const long number = std::lround(value);
-    if (number >= 57 && number < 170)
-        SBar_3 += u" - "_s + Position::npcNameOf(static_cast<int>(number));
 }
 
 void Corvane::clearHint()

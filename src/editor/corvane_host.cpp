@@ -4,7 +4,7 @@
 
 QString CorvaneHost::recordCaption() const
 {
-    return corvane_.L_NLine;
+    return Corvane::recordCaptionOf(corvane_.Slider);
 }
 
 void CorvaneHost::setMainWindowEnabled(bool enabled)

@@ -77,22 +77,7 @@ bool Corvane::setLanguage(const QString& code)
     const std::optional<ReadingOrigin> reading = readingOrigin(grid.L_Info_User, cells, marked);
     const std::optional<ReadingOrigin> readingTip = readingOrigin(grid.L_Info_User_ToolTip, cells, marked);
     const int help = helpOrigin(grid.Help);
-    const bool sized = !SBar_1.isEmpty() && SBar_1 == sizePaneText();
     const bool ignoredSpeech = speech.message == -1 && speech.L_Edt == ignoredSpeechText();
-
-    // The file name pane without the character's name that CorrectBar put after it.
-    std::optional<QString> namePaneBase;
-    const QString namePane = SBar_3;
-    for (qsizetype at = namePane.indexOf(u" - "); at >= 0; at = namePane.indexOf(u" - ", at + 1)) {
-        SBar_3 = namePane.left(at);
-        CorrectBar();
-        const bool same = SBar_3 == namePane;
-        SBar_3 = namePane;
-        if (same) {
-            namePaneBase = namePane.left(at);
-            break;
-        }
-    }
     const bool namePaneTip = !SBar_3_ToolTip.isEmpty() && SBar_3_ToolTip == SBar_3;
 
     std::optional<ViewList> shownList;
@@ -122,12 +107,7 @@ bool Corvane::setLanguage(const QString& code)
         grid.L_Info_User_ToolTip = readingOf(*readingTip, cells);
     if (help >= 0)
         grid.Help = Position::fieldHelpText(Fields[static_cast<size_t>(help)].headingText());
-    if (sized)
-        SBar_1 = sizePaneText();
-    if (namePaneBase) {
-        SBar_3 = *namePaneBase;
-        CorrectBar();
-    }
+    namePanes();
     if (namePaneTip)
         SBar_3_ToolTip = SBar_3;
     if (ignoredSpeech)

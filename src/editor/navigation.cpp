@@ -75,12 +75,8 @@ void Corvane::Form_KeyUp(int keyCode)
 
 void Corvane::Read_From_File()
 {
-    const QString before = Document.NpcFile;
-    const int committed = Document.ShownRecord;
-    Document.New_Data(cellTexts());
     // Cells that changed the document make one step of its history.
-    if (Document.NpcFile != before)
-        history.record(Document.bytes(), committed);
+    Document.commitCells(cellTexts());
     if (Slider == 0)
         return;
     grid.setTexts(Document.cellsOfRecord(Slider));

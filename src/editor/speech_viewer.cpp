@@ -48,9 +48,8 @@ void Corvane::Check_Click()
     }
 
     QString preset;
-    const QFileInfo document(SBar_2);
-    if (hasDocument() && document.isFile())
-        preset = document.fileName();
+    if (Document.fileState() == OpenDocument::FileState::Exists)
+        preset = Document.fileName();
     if (preset.size() > 4 && preset.right(4).toUpper() == u".NPC"_s)
         preset = preset.left(preset.size() - 4) + u".edt"_s;
 
@@ -59,7 +58,7 @@ void Corvane::Check_Click()
     request.filter = edtFilter();
     request.selectedEntry = speech.SpeechKind != 0 ? speech.SpeechKind : 1;
     request.fileName = preset;
-    request.folder = documentFolder();
+    request.folder = Document.folder();
     request.fileMustExist = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.openFileDialog(request);

@@ -78,15 +78,13 @@ TEST_F(LanguageSwitch, EveryTextOfTheStateFollowsAndComesBack)
 
 TEST_F(LanguageSwitch, TextsNotMadeByTheWindowStayAsTheyAre)
 {
-    // A reading in the label that no field of this record gives (left from elsewhere), a file
-    // name without a character, and the help of a heading the window does not know stay.
+    // A reading in the label that no field of this record gives (left from elsewhere) and the
+    // help of a heading the window does not know stay.
     corvane.grid.L_Info_User = u"Запись из другого места"_s;
     corvane.grid.Help = u"Своя справка"_s;
-    corvane.SBar_3 = u"MY - FILE.NPC"_s;
     ASSERT_TRUE(corvane.setLanguage(u"en"_s));
     EXPECT_EQ(corvane.grid.L_Info_User, u"Запись из другого места"_s);
     EXPECT_EQ(corvane.grid.Help, u"Своя справка"_s);
-    EXPECT_EQ(corvane.SBar_3, u"MY - FILE.NPC"_s);
 }
 
 TEST_F(LanguageSwitch, ALanguageThatCannotBeUsedChangesNothing)
