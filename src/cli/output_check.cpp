@@ -8,11 +8,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
 #include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -36,31 +32,12 @@ void noteOutputFailure(const QString& reason)
         first = reason.isEmpty() ? u"write error"_s : reason;
 }
 
-namespace {
-
-bool isOpen(int fd)
-{
-#ifdef Q_OS_WIN
-    return ::_get_osfhandle(fd) >= 0; // -1 for a closed descriptor, -2 for one without a handle
-#else
-    return ::fcntl(fd, F_GETFD) != -1 || errno != EBADF;
-#endif
-}
-
-#ifdef Q_OS_WIN
-constexpr const char* NullDevice = "NUL";
-#else
-constexpr const char* NullDevice = "/dev/null";
-#endif
-
-} // namespace
-
 void guardStandardDescriptors()
 {
     for (int fd = 0; fd <= 2; ++fd) {
-        if (isOpen(fd))
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
-        const int opened = ::open(NullDevice, O_RDWR);
+        const int opened = ::open("/dev/null", O_RDWR);
         if (opened >= 0 && opened != fd) {
             ::dup2(opened, fd);
             ::close(opened);
