@@ -268,4 +268,41 @@ TEST_F(ToolFaults, NamesAreTakenAsTheirBytesAndCannotSplitALine)
 #endif
 }
 
+// The faults of a destination that every system has: a folder, and a read-only file (on
+// Windows the read-only attribute; on POSIX systems root writes such a file all the same).
+TEST_F(ToolFaults, ConvertRefusesAFolderAsItsOutput)
+{
+    const QString source = file(u"a.npc"_s, patternedFile());
+    ASSERT_TRUE(QDir(folder()).mkdir(u"folder.npc"_s));
+    const QStringList before = entries(folder());
+    const QString output = path(u"folder.npc"_s);
+    const ToolRun run = runTool({u"convert"_s, source, u"--to"_s, u"buka"_s, u"--output"_s, output});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errLines(),
+              QStringList{u"corvane-tool: "_s + output + u": cannot write the file: not a regular file (a directory)"_s});
+    EXPECT_EQ(entries(folder()), before);
+    EXPECT_TRUE(QFileInfo(output).isDir());
+    EXPECT_EQ(readFile(source), patternedFile());
+}
+
+TEST_F(ToolFaults, ConvertLeavesAReadOnlyOutputAsItWas)
+{
+#ifdef Q_OS_UNIX
+    if (isRoot())
+        GTEST_SKIP() << "root writes a read-only file all the same";
+#endif
+    const QString source = file(u"a.npc"_s, patternedFile());
+    const QByteArray previous(1600, '\x11');
+    const QString output = file(u"readonly.npc"_s, previous);
+    ASSERT_TRUE(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const QStringList before = entries(folder());
+    const ToolRun run = runTool({u"convert"_s, source, u"--to"_s, u"buka"_s, u"--output"_s, output});
+    QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_EQ(run.errLines().size(), 1) << run.err;
+    EXPECT_TRUE(run.errLines()[0].startsWith(u"corvane-tool: "_s + output + u": cannot write the file: "_s)) << run.err;
+    EXPECT_EQ(readFile(output), previous);
+    EXPECT_EQ(entries(folder()), before); // no temporary file left
+}
+
 } // namespace
