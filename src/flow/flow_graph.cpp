@@ -1,9 +1,9 @@
 #include "flow/flow_graph.h"
 
 #include "document/npc_record.h"
-#include "flow/record_rule_text.h"
 #include "folder/folder_files.h"
 #include "language/language.h"
+#include "semantics/record_rule.h"
 #include "semantics/short_values.h"
 
 #include <QFileInfo>
@@ -146,7 +146,7 @@ private:
         node.record = record;
         node.label = recordLabel(record, shortFieldValue(Byte12, cells), shortFieldValue(Byte14, cells));
         node.toolTip = language::translate("Corvane", "Record #%1").arg(record);
-        if (const QString rule = recordRuleText(bytes); !rule.isEmpty())
+        if (const QString rule = recordRule(bytes); !rule.isEmpty())
             node.toolTip += u'\n' + rule;
         graph.nodes.append(node);
         const int index = static_cast<int>(graph.nodes.size() - 1);
