@@ -202,7 +202,7 @@ TEST_F(RecordsWindowWiring, CopyHidingAndEmptyRecords)
     table->setCurrentIndex(table->model()->index(0, NextNpcColumn));
     QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Byte 18 NextNpc\n00\n01 = 1 Блад\n"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Byte 18 NextNpc\n00\n01 = 1 сам НПЦ\n"_s);
 
     // Hiding the empty records leaves record 2 alone.
     records->hideEmptyBox()->click();
