@@ -1851,8 +1851,8 @@ One message have size %2 bytes</translation>
         <translation>no %1 in this folder</translation>
     </message>
     <message>
-        <source>record %1 of %2 is empty</source>
-        <translation>record %1 of %2 is empty</translation>
+        <source>Record #%1 of %2 is empty</source>
+        <translation>Record #%1 of %2 is empty</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1860,10 @@ One message have size %2 bytes</translation>
     <message>
         <source>cannot read the folder</source>
         <translation>cannot read the folder</translation>
+    </message>
+    <message>
+        <source>a temporary file left by a save of %1 that did not finish</source>
+        <translation>a temporary file left by a save of %1 that did not finish</translation>
     </message>
     <message>
         <source>File</source>

@@ -38,6 +38,9 @@ QString FolderResultsModel::failureText(const folder::ReadFailure& failure)
 {
     if (failure.isFolder)
         return language::translate("FolderResultsModel", "cannot read the folder");
+    if (failure.isLeftover)
+        return language::translate("FolderResultsModel", "a temporary file left by a save of %1 that did not finish")
+            .arg(failure.errorString);
     if (failure.status == ReadStatus::WrongSize)
         return Position::errorText(Position::ErrorCode::WrongSize);
     return failure.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : failure.errorString;

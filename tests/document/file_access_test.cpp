@@ -345,6 +345,8 @@ TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)
 
 TEST_F(FileFaults, AFileWhoseNameIsNotUtf8OpensButIsNotWrittenUnderAnotherName)
 {
+    if (fileLayer() == FileLayer::Portable)
+        GTEST_SKIP() << "Qt's file classes take names as text: names that are bytes are the POSIX layer's";
     const QByteArray raw = QFile::encodeName(dir.path()) + "/\xc0\xe3.npc";
     const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);
