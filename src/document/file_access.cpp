@@ -65,8 +65,10 @@ QString reasonOfError(int error)
     case EACCES:
     case EPERM:
         return u"permission denied"_s;
+#ifdef ELOOP
     case ELOOP:
         return u"not a regular file (a symbolic link loop)"_s;
+#endif
     case EISDIR:
         return u"not a regular file (a directory)"_s;
     case EFBIG:
@@ -274,7 +276,24 @@ WriteResult writeFileSafely(const QString& path, QByteArrayView bytes)
     return activeLayer()->write(path, bytes);
 }
 
+namespace {
+
+void (*renameHook)() = nullptr;
+
+} // namespace
+
+void setBeforeRenameHook(void (*hook)())
+{
+    renameHook = hook;
+}
+
 namespace file_layer {
+
+void beforeRename()
+{
+    if (renameHook)
+        renameHook();
+}
 
 FileFault faultOfError(int error)
 {
@@ -285,7 +304,9 @@ FileFault faultOfError(int error)
     case EACCES:
     case EPERM:
         return FileFault::PermissionDenied;
+#ifdef ELOOP
     case ELOOP:
+#endif
     case EISDIR:
         return FileFault::NotRegularFile;
     case EFBIG:

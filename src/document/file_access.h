@@ -161,3 +161,7 @@ struct WriteResult {
 // A file with more than one (hard) link, or one whose owner or group the new file could
 // not be given, is written in place too, so that its links and its owner stay.
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes);
+
+// For the tests of a write cut off between the temporary file and the rename (a kill, a
+// power failure): called there, when set.
+void setBeforeRenameHook(void (*hook)());

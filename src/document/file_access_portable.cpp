@@ -102,7 +102,7 @@ PathCheck portableCheck(const QString& path)
     case file_type::none:
         check.type = PathType::Unknown;
         if (error == std::errc::too_many_symbolic_link_levels) {
-            check.errorString = reasonOfError(ELOOP);
+            check.errorString = u"not a regular file (a symbolic link loop)"_s;
         } else if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
             check.type = PathType::Missing;
             check.fault = FileFault::NoSuchFile;
@@ -267,6 +267,7 @@ WriteResult portableWrite(const QString& path, QByteArrayView bytes)
                 }
                 done += n;
             }
+            beforeRename();
             errno = 0;
             if (!file.commit()) {
                 const Failure f = failureAfter(file, errno);

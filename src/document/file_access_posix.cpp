@@ -302,6 +302,7 @@ WriteResult posixWrite(const QString& path, QByteArrayView bytes)
         ::unlink(temporary.constData());
         return failureOfError(WriteStatus::Failed, error);
     }
+    beforeRename();
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());

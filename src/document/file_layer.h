@@ -56,6 +56,9 @@ const Layer& portableLayer();
 // until the new ones read back equal and written back if they do not.
 WriteResult writeInPlace(const QString& path, QByteArrayView bytes);
 
+// The hook of setBeforeRenameHook: the writers call it with the temporary file complete.
+void beforeRename();
+
 WriteResult failure(WriteStatus status, FileFault fault, const QString& why);
 // The fault and the reason (reasonOfError) of a system error number.
 FileFault faultOfError(int error);

@@ -1,6 +1,7 @@
 #include "editor/corvane.h"
 
 #include "document/error_text.h"
+#include "document/file_access.h"
 #include "document/fatal.h"
 #include "language/language.h"
 
@@ -254,9 +255,14 @@ void Corvane::ForSave()
             return;
         }
         if (SaveState == SaveState::NotFound) {
-            platform_.message(MessageIcon::Critical, ErrorTitle(),
-                              language::translate("Corvane", "Файл %1 не найден!\r\nВозможно он был удален или перемещен")
-                                  .arg(path));
+            // Something that is there but is no file (a folder, a FIFO) is named as what it is.
+            const PathCheck there = checkRegularFile(path);
+            if (there.type == PathType::Missing)
+                platform_.message(MessageIcon::Critical, ErrorTitle(),
+                                  language::translate("Corvane", "Файл %1 не найден!\r\nВозможно он был удален или перемещен")
+                                      .arg(path));
+            else
+                platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(there.errorString));
         }
         finishSaveAs();
         return;
@@ -311,7 +317,7 @@ bool Corvane::Save()
         // A failed write leaves the file on disk as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
         SaveState = SaveState::NotSaved;
-        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+        platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(written.errorString));
         return false;
     }
     SaveState = SaveState::Saved;

@@ -386,7 +386,7 @@ std::optional<DuplicateKey> duplicateKey(QByteArrayView json)
     QList<QSet<QString>> objects; // the keys of each object open at this point; arrays as none
     QList<bool> isObject;
     qsizetype i = 0;
-    const auto readString = [&](qsizetype start) {
+    const auto readString = [&](qsizetype start) -> QString {
         // From the opening quote; i ends after the closing one. The escapes are decoded so that
         // "\u006bind" is "kind".
         QByteArray utf8;
@@ -451,9 +451,14 @@ BuiltFile buildJson(QByteArrayView json)
 {
     if (json.startsWith("\xEF\xBB\xBF"))
         json = json.sliced(3);
-    // Qt reads UTF-16 and UTF-32 JSON as well, without a word; a dump is UTF-8.
-    if (!utf8Text(json))
-        refuseWhole(u"broken JSON: not UTF-8 text"_s);
+    // Qt reads UTF-16 and UTF-32 JSON as well, without a word; a dump is UTF-8. (A text cut
+    // short inside a character is left to the JSON reader, which names the line.)
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString decoded = decoder.decode(json);
+        if (decoder.hasError() || json.contains('\0'))
+            refuseWhole(u"broken JSON: not UTF-8 text"_s);
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)

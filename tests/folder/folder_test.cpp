@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -552,3 +554,12 @@ TEST_F(Folder, AFolderOrAFileThatCannotBeReadIsOneFailureEach)
 }
 
 } // namespace
+
+#else
+
+TEST(Folder, NeedsPosix)
+{
+    GTEST_SKIP() << "the folders are made with POSIX calls: FIFOs, modes, fork";
+}
+
+#endif
