@@ -59,7 +59,7 @@ void CorvaneWindow::showFolderWindow()
     if (!folder_) {
         folder_ = new FolderWindow(corvane_, platform_, this);
         connect(folder_, &FolderWindow::mainWindowChanged, this, [this] { render(); });
-        corvane_.fileWritten = [this](const QString& path) { folder_->fileWritten(path); };
+        corvane_.fileWritten.add([this](const QString& path) { folder_->fileWritten(path); });
     }
     folder_->openOnDocument();
 }

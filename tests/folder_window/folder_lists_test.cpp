@@ -7,6 +7,7 @@
 #include "support/child_process.h"
 #include "support/corvane_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 
@@ -48,6 +49,11 @@ QStringList rowTexts(const FolderResultsModel& m)
 class FolderWindowStory : public CorvaneFixture {
 protected:
     FolderLists lists{corvane, platform};
+    // Qt's own checks of the three result models (indexes, counts, the signals around each
+    // change) after every change they make: a broken promise ends the test program.
+    QAbstractItemModelTester findChecks{&lists.model(FolderList::Find), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester checkChecks{&lists.model(FolderList::Check), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester linksChecks{&lists.model(FolderList::Links), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QString folderPath;
 
     void SetUp() override
@@ -65,7 +71,7 @@ protected:
         writeNpc(u"058.NPC"_s, b);
         writeNpc(u"readme.npc"_s, QByteArray(10, 'x'));
         // Wired as the main window wires its folder window.
-        corvane.fileWritten = [this](const QString& p) { lists.fileWritten(p); };
+        corvane.fileWritten.add([this](const QString& p) { lists.fileWritten(p); });
     }
 
     void scanAll()
