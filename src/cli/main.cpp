@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     // A write beyond the file size limit fails with "file too large" and status 2.
     ignoreFileSizeSignal();
 #ifdef Q_OS_WIN
-    // "\n" stays "\n": scripts read the output line by line.
+    // "\n" stays "\n": scripts read the output line by line; standard input is taken as the
+    // bytes it is.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
