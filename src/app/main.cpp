@@ -94,6 +94,7 @@ QIcon applicationIcon()
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setOrganizationName(u"Corvane"_s);
     QCoreApplication::setApplicationName(u"Corvane"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf16(CORVANE_VERSION));
 

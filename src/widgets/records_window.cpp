@@ -3,9 +3,14 @@
 #include "records_table/records_commands.h"
 #include "widgets/corvane_window.h"
 #include "widgets/fonts.h"
+#include "widgets/settings.h"
+#include "widgets/window_zoom.h"
+
+#include "editor/main_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -29,6 +34,8 @@ namespace {
 
 // The initial size shows at least this many rows.
 constexpr int InitialRows = 16;
+// Beside the main window it may be smaller, down to this many rows.
+constexpr int LeastRows = 12;
 // A column never starts wider than this; the tooltip has the whole reading.
 constexpr int MaxInitialColumnWidth = 160;
 
@@ -283,9 +290,28 @@ void RecordsWindow::placeAndSize()
     const int height = std::min(rows + hideEmpty_->sizeHint().height() + layout()->spacing() + margins.top()
                                     + margins.bottom(),
                                 available.height() - chrome);
+    // Where the user left it last time, else beside the main window: as large as it likes
+    // where there is room, at least a few columns and rows.
+    const QByteArray remembered = Settings::windowGeometry(u"records"_s);
+    if (!remembered.isEmpty() && restoreGeometry(remembered))
+        return;
     resize(width, height);
-    // Below the main window's cells, across the bottom of the screen.
-    move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
+    const int fewRows = height - (InitialRows - LeastRows) * table_->verticalHeader()->defaultSectionSize();
+    if (!WindowZoom::placeBesideMain(*this, QSize(width, height), QSize(std::min(width, 480), std::min(height, fewRows))))
+        move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
+}
+
+void RecordsWindow::applyZoom(const Zoom& zoom)
+{
+    setFont(Fonts::ui(zoom.scaled(FontPixels::Ui)));
+    table_->setFont(Fonts::narrow(zoom.scaled(FontPixels::Ui)));
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + zoom.scaled(6));
+}
+
+void RecordsWindow::closeEvent(QCloseEvent* event)
+{
+    Settings::setWindowGeometry(u"records"_s, saveGeometry());
+    QWidget::closeEvent(event);
 }
 
 void RecordsWindow::showEvent(QShowEvent* event)
@@ -310,6 +336,7 @@ void CorvaneWindow::showRecordsWindow()
 {
     if (!records_) {
         records_ = new RecordsWindow(*this);
+        records_->applyZoom(zoom_);
         records_->placeAndSize();
     }
     records_->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/zoom.h"
 #include "records_table/records_table_model.h"
 
 #include <QTableView>
@@ -38,6 +39,8 @@ public:
     // The first size and place: all columns at their contents' width up to a limit, as many
     // as the screen takes, and at least 12 rows, across the bottom of the screen.
     void placeAndSize();
+    // The fonts and the rows' height at a step of the zoom.
+    void applyZoom(const Zoom& zoom);
     // Ctrl+C: the selected cells as tab-separated text with a header row.
     void copySelection();
 
@@ -48,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override; // Esc closes
     void changeEvent(QEvent* event) override;      // a new language: every text again
 

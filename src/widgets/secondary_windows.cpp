@@ -4,6 +4,11 @@
 #include "widgets/corvane_window.h"
 #include "widgets/edit_dialog.h"
 #include "widgets/folder_window.h"
+#include "widgets/cell_label.h"
+#include "widgets/fit_label.h"
+#include "widgets/window_zoom.h"
+
+#include <QApplication>
 
 CorvaneWindow::Host::Host(CorvaneWindow& window)
     : CorvaneHost(window.corvane_, window.platform_), window_(window)
@@ -32,9 +37,21 @@ void CorvaneWindow::showSecondary(QWidget* window)
     window->activateWindow();
 }
 
+std::vector<QRect> CorvaneWindow::readingParts() const
+{
+    const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    QRect row = global(cells_.front()).united(global(cells_.back()));
+    row = row.united(global(infoUser_)).united(global(nByte_));
+    std::vector<QRect> parts = {row, global(help_)};
+    for (const FitLabel* pane : sbar_)
+        parts.push_back(global(pane));
+    return parts;
+}
+
 void CorvaneWindow::showByteEditor()
 {
     auto* dialog = new EditDialog(host_, platform_, this);
+    WindowZoom::scaleFixedLayout(*dialog, zoom_);
     // Opened from a cell of the records table: that cell's field is chosen.
     if (corvane_.EditorStartRow >= 0) {
         dialog->logic().List_Click(corvane_.EditorStartRow);
@@ -46,7 +63,9 @@ void CorvaneWindow::showByteEditor()
 
 void CorvaneWindow::showAbout()
 {
-    showSecondary(new AboutWindow(host_, this));
+    auto* about = new AboutWindow(host_, this);
+    about->applyZoom(zoom_);
+    showSecondary(about);
 }
 
 void CorvaneWindow::closeMainWindow()
@@ -58,6 +77,7 @@ void CorvaneWindow::showFolderWindow()
 {
     if (!folder_) {
         folder_ = new FolderWindow(corvane_, platform_, this);
+        folder_->applyZoom(zoom_);
         connect(folder_, &FolderWindow::mainWindowChanged, this, [this] { render(); });
         corvane_.fileWritten = [this](const QString& path) { folder_->fileWritten(path); };
     }
