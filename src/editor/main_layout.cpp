@@ -45,6 +45,7 @@ MainLayout MainLayout::at(const Zoom& z)
     l.signLeftmost = z.px(7560);
     l.switchWidth = z.scaled(180);
     l.fontPixels = z.scaled(FontPixels::Ui);
-    l.leastPixels = z.scaled(FontPixels::Least);
+    // Rounded down: the cells' face at its own width still keeps its gap at 150 %.
+    l.leastPixels = FontPixels::Least * z.percent() / 100;
     return l;
 }

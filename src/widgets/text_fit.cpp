@@ -63,7 +63,7 @@ bool meetsCellRule(const QFont& font, std::span<const QRectF> cells, const QPain
     }
     const double digit = widestDigit(fm);
     const auto breaks = [&](double text) {
-        return text > narrowest - 2 || (cells.size() > 1 && !((closest - text) / digit >= 1.0));
+        return text > narrowest - 2 || (cells.size() > 1 && !((closest - text) / digit >= LeastGapInDigits));
     };
     static const QString digits = u"0123456789ABCDEF"_s;
     // A face whose sixteen digits take sixteen times the width of one sets every two-digit

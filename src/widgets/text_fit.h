@@ -54,8 +54,13 @@ bool captionFits(const QAbstractButton& control);
 // MinimumPixelSize; true when the caption fits.
 bool shrinkCaptionToFit(QAbstractButton& control);
 
+// The least room between the two-digit texts of neighbouring byte cells, in digits: the
+// cells of a field stand close together (29 to 32 are 14 px apart at 100 %), and half a
+// digit keeps the bytes apart there at the face's own width.
+inline constexpr double LeastGapInDigits = 0.5;
+
 // The byte cells: a fixed-pitch font whose two-digit texts, centred in their cells, keep at
-// least one digit's width from the texts of the neighbouring cells and a pixel from their
+// least LeastGapInDigits from the texts of the neighbouring cells and a pixel from their
 // cell's edges, and whose line fits the cell's height. `cells` are the cells' rectangles in
 // row order. The face's own width is taken at the largest pixel size down to `least`; only
 // where none of those meets the rule are a few narrower set widths tried, size by size.
@@ -63,7 +68,7 @@ QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDev
                int least = MinimumPixelSize);
 
 // The least distance between the two-digit texts of neighbouring cells, in digits of `font`
-// (the cells' rule asks for 1 or more), and whether every text stays inside its cell.
+// (the cells' rule asks for LeastGapInDigits or more), and whether every text stays inside its cell.
 struct CellSpacing {
     double gapInDigits = 0;
     bool insideCells = false;

@@ -75,7 +75,7 @@ TEST(Zoom, EveryStepScalesTheWholeLayoutAndItsFonts)
         const MainLayout l = MainLayout::at(zoom);
         EXPECT_EQ(l.client, QSize(times(594, step), times(423, step)));
         EXPECT_EQ(l.fontPixels, times(12, step));
-        EXPECT_EQ(l.leastPixels, times(9, step));
+        EXPECT_EQ(l.leastPixels, 9 * step / 100);
         EXPECT_GE(l.leastPixels, 9);
 
         const std::vector<QRect> at100 = boxesOf(actual);

@@ -2,6 +2,7 @@
 // the fonts the windows really use.
 
 #include "editor/corvane_host.h"
+#include "editor/main_layout.h"
 #include "widgets/corvane_window.h"
 #include "widgets/cell_label.h"
 #include "widgets/edit_dialog.h"
@@ -135,7 +136,7 @@ protected:
     {
         FitLabel& label = *window.readingLabel();
         const QFont font = label.font();
-        const int least = window.zoom().scaled(9);
+        const int least = MainLayout::at(window.zoom()).leastPixels;
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(label.lines(), TextFit::Lines::Wrap);
         const QSizeF box = label.textBox().size();
@@ -185,7 +186,7 @@ protected:
             QString text = Position::fieldHelpText(field.headingText());
             text.replace(u"\r\n"_s, u"\n"_s);
             help.setText(text);
-            expectReadable(help, window.zoom().scaled(9));
+            expectReadable(help, MainLayout::at(window.zoom()).leastPixels);
             EXPECT_FALSE(help.isElided()) << field.headingText().toStdString();
         }
     }
@@ -261,22 +262,30 @@ TEST_F(TextsFit, AllHelpTextsFitTheHelpBoxAtDoubleSize)
     expectEveryHelpTextFits();
 }
 
-TEST_F(TextsFit, HexCellsAreFixedPitchWithADigitBetweenBytes)
+// At every step of the zoom the cells are set in DejaVu Sans Mono at its own width, at the
+// least size or larger, with a gap between bytes; the rule is real: a larger size breaks it.
+TEST_F(TextsFit, HexCellsAreFixedPitchAtTheirOwnWidthWithAGapBetweenBytes)
 {
-    std::vector<QRectF> boxes;
-    for (int c = 1; c <= npc::RecordBytes; ++c)
-        boxes.push_back(window.cellWidget(c)->geometry());
-    const QFont font = window.cellWidget(1)->font();
-    EXPECT_TRUE(QFontInfo(font).fixedPitch());
-    const TextFit::CellSpacing spacing = TextFit::cellSpacing(font, boxes, window.cellWidget(1));
-    EXPECT_TRUE(spacing.insideCells);
-    EXPECT_GE(spacing.gapInDigits, 1.0);
-    EXPECT_GE(font.pixelSize(), 9);
+    for (int step : Zoom::Steps) {
+        SCOPED_TRACE(step);
+        window.setZoom(step);
+        std::vector<QRectF> boxes;
+        for (int c = 1; c <= npc::RecordBytes; ++c)
+            boxes.push_back(window.cellWidget(c)->geometry());
+        const QFont font = window.cellWidget(1)->font();
+        EXPECT_TRUE(QFontInfo(font).fixedPitch());
+        EXPECT_EQ(QFontInfo(font).family(), u"DejaVu Sans Mono"_s);
+        EXPECT_EQ(font.stretch(), 100);
+        const TextFit::CellSpacing spacing = TextFit::cellSpacing(font, boxes, window.cellWidget(1));
+        EXPECT_TRUE(spacing.insideCells);
+        EXPECT_GE(spacing.gapInDigits, TextFit::LeastGapInDigits);
+        EXPECT_GE(font.pixelSize(), MainLayout::at(window.zoom()).leastPixels);
 
-    // The rule is real: the same font at a larger size breaks it on the narrow cells 31, 32.
-    QFont larger = font;
-    larger.setPixelSize(font.pixelSize() + 3);
-    EXPECT_LT(TextFit::cellSpacing(larger, boxes, window.cellWidget(1)).gapInDigits, 1.0);
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + window.zoom().scaled(3));
+        const TextFit::CellSpacing tight = TextFit::cellSpacing(larger, boxes, window.cellWidget(1));
+        EXPECT_TRUE(tight.gapInDigits < TextFit::LeastGapInDigits || !tight.insideCells);
+    }
 }
 
 // The cells' font is the first of the sizes and set widths, largest first, that the full
@@ -294,7 +303,7 @@ TEST_F(TextsFit, CellFontIsTheLargestThatMeetsTheCellRule)
     const QWidget* device = window.cellWidget(1);
     const auto meets = [&](const QFont& font, const std::vector<QRectF>& cells) {
         const TextFit::CellSpacing s = TextFit::cellSpacing(font, cells, device);
-        return s.insideCells && s.gapInDigits >= 1.0;
+        return s.insideCells && s.gapInDigits >= TextFit::LeastGapInDigits;
     };
 
     const struct {
