@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/engine_commands.h"
 #include "cli/text_commands.h"
 #include "cli/folder_commands.h"
 #include "cli/language_option.h"
@@ -42,6 +43,17 @@ const QCommandLineOption BuildKindOption(u"kind"_s,
                                          u"The kind of file that a CSV source describes: ja2ub (the default) or "
                                          u"buka. A JSON source names its kind itself."_s,
                                          u"kind"_s);
+const QCommandLineOption EngineOutputOption(u"output"_s, u"The JSON file to write, atomically (default: standard output)."_s,
+                                            u"FILE"_s);
+const QCommandLineOption DropUnusedOption(u"drop-unused"_s,
+                                          u"Leave out byte 20 and bytes 29-32, which the game does not read, instead of "
+                                          u"refusing a record where they are not zero."_s);
+const QCommandLineOption OutputDirOption(u"output-dir"_s, u"The folder to write the NNN.npc files into."_s, u"DIR"_s);
+const QCommandLineOption EngineKindOption(u"kind"_s, u"The kind of NPC file to write: ja2ub (the default) or buka."_s,
+                                          u"kind"_s);
+const QCommandLineOption ProfileOption(u"profile"_s,
+                                       u"Only this character's script (its internal name); may be given again."_s,
+                                       u"NAME"_s);
 const QCommandLineOption ToOption(u"to"_s, u"The kind to convert to: buka or ja2ub."_s, u"kind"_s);
 const QCommandLineOption OutputOption(u"output"_s, u"Write the converted file here (default: FILE itself)."_s,
                                       u"OUT"_s);
@@ -121,6 +133,25 @@ const QList<Command>& commands()
          u"Records that hand control (bytes 18, 19) to a file or record that is not there; exit 1 when any."_s,
          {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return links(a, c); }},
+        {u"export-engine"_s, u"PATH... [--output FILE] [--drop-unused]"_s,
+         u"The NPC files as the open engine's JSON scripts, one entry per file."_s,
+         {{u"PATH"_s, u"NPC files named NNN.npc, or folders: their *.npc files in name order."_s}}, 1, -1,
+         {EngineOutputOption, DropUnusedOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (p.isSet(EngineOutputOption) && p.value(EngineOutputOption).isEmpty())
+                 throw BadArguments{u"--output needs a file name"_s};
+             return exportEngine(a, p.value(EngineOutputOption), p.isSet(DropUnusedOption), c);
+         }},
+        {u"import-engine"_s, u"JSON --output-dir DIR [--kind buka|ja2ub] [--profile NAME...]"_s,
+         u"The NNN.npc files of the open engine's JSON scripts, each written atomically; nothing written when "
+         u"anything is refused."_s,
+         {{u"JSON"_s, u"The engine's scripts (script-records-NPCs.json)."_s}}, 1, 1,
+         {OutputDirOption, EngineKindOption, ProfileOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (!p.isSet(OutputDirOption))
+                 throw BadArguments{u"import-engine needs --output-dir DIR"_s};
+             return importEngine(a[0], p.value(OutputDirOption), p.value(EngineKindOption), p.values(ProfileOption), c);
+         }},
     };
     return table;
 }
@@ -168,7 +199,8 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff, check, find or links."_s,
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff, check, find, links, export-engine or "
+                                  u"import-engine."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);
     const QString name = general.positionalArguments().value(0);

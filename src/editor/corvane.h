@@ -1,9 +1,8 @@
 #pragma once
 
 #include "document/error_text.h"
-#include "document/npc_file.h"
+#include "document/open_document.h"
 #include "editor/speech_viewer.h"
-#include "editor/undo_history.h"
 #include "editor/view_list_box.h"
 #include "platform/platform.h"
 #include "platform/windows.h"
@@ -15,6 +14,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // The main window's logic: the state of its controls as plain values and the procedures
 // that change it. The widget (CorvaneWindow) renders this state, forwards events and carries
@@ -33,19 +34,35 @@ enum class PendingAction {
     Error,  // "ERROR$": the caller stops, nothing is lost
 };
 
-// Inside the save step: where the document belongs, and what the last save did.
-enum class SaveState {
-    None,
-    Old,      // "old": a file exists at the path pane's path
-    New,      // "new": the path pane shows the new document's placeholder
-    NotFound, // "!new!": the path pane names a file that is gone
-    Saved,    // "SAVE$": Save has written the file
-    NotSaved, // "NOSAVE$": nothing was written
+// Those told of every file that the editor has written.
+class FileWrittenListeners {
+public:
+    using Listener = std::function<void(const QString& path)>;
+    void add(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void tell(const QString& path) const
+    {
+        for (const Listener& listener : listeners_)
+            listener(path);
+    }
+
+private:
+    std::vector<Listener> listeners_;
 };
 
 class Corvane {
 public:
     Corvane(Platform& platform, WindowRequests& windows);
+
+    // ---- what the shown texts are made from
+    // The hint line's text.
+    enum class Hint { None, Cell, Slider };
+    // What a reading label shows: nothing, the text of a record that is not complete, or the
+    // reading of a field in the cells of the record shown then.
+    struct ReadingSource {
+        enum class Kind { None, NoRecord, Field } kind = Kind::None;
+        int field = -1;
+        Cells cells;
+    };
 
     // ---- fixed values, in the language in use
     static QString CellHint();   // "Click-select / Dbl. Click-edit"
@@ -65,13 +82,8 @@ public:
     bool nEdit_Enabled = false;
     bool Enabled = true; // the main window takes input
 
-    // ---- document and protocol variables
-    NpcDocument Document;
-    QString FilePath;
-    FileStamp DocumentStamp; // what the document's file held when it was opened or last saved
-    ::PendingAction PendingAction = PendingAction::None;
-    ::SaveState SaveState = SaveState::None;
-    UndoHistory history; // the document's bytes after each change since it was opened or created
+    // ---- the document: its bytes, its file, its history
+    OpenDocument Document;
 
     // "Record #7": the caption of the record at slider position p.
     static QString recordCaptionOf(int p);
@@ -87,13 +99,15 @@ public:
     // window in it again; the document, the record, the marked field and the View list
     // stay. False, with nothing changed, when the language cannot be put in use.
     bool setLanguage(const QString& code);
+    // Makes every text of the window again from what it is made of, in the language in use;
+    // texts that come from the files (paths, names, the .edt message) stay as they are.
+    void renderTexts();
     // The window is about to close: runs the save step; returns true to cancel the closing.
     bool Form_Unload();
     void nExit_Click();
     void ComExit_Click();
 
     // ---- status panes and hint line
-    void CorrectBar();
     void clearHint(); // mouse over the bare window or a passive control
     void SBar_3_MouseMove();
     void L_Info_User_MouseMove();
@@ -106,10 +120,6 @@ public:
     void GreatNewFile();
     void nSave_Click();
     void nSaveas_Click();
-    void FileSave();
-    void ForSave();
-    void SaveAs();
-    bool Save(); // false when nothing was written (the user has been told)
 
     // ---- opening from the desktop
     // Opens the file at `path` as File > Open... opens a chosen one (its size check and
@@ -127,7 +137,7 @@ public:
     // (the short record of Buka) is shown with no field selected.
     bool openAtField(const QString& path, int record, int fieldIndex);
     // Told the path of every file that the editor has written (Save, Save as, Type > Change).
-    std::function<void(const QString& path)> fileWritten;
+    FileWrittenListeners fileWritten;
 
     // ---- Tools
     void nEdit_Click();
@@ -138,8 +148,8 @@ public:
     // step changed shown. They commit nothing and write no file.
     void nUndo_Click();
     void nRedo_Click();
-    bool nUndo_Enabled() const { return history.canUndo(); }
-    bool nRedo_Enabled() const { return history.canRedo(); }
+    bool nUndo_Enabled() const { return Document.canUndo(); }
+    bool nRedo_Enabled() const { return Document.canRedo(); }
 
     // ---- record navigation
     // Moves the slider as the user or the program does; a change runs the record-change handling.
@@ -186,6 +196,14 @@ public:
 private:
     enum class OpenOutcome { Opened, WrongSize, Failed };
 
+    // The save step: the command waiting for it, then its answer.
+    void FileSave();
+    void ForSave(OpenDocument::FileState where);
+    // Save as: the dialog, then the write; false when nothing was written.
+    bool SaveAs();
+    // Writes the document to `path`; false when nothing was written (the user has been told).
+    bool Save(const QString& path);
+
     // The save step for `action`: true when the command may go on. New and Open (and a
     // drop) offer to save only unsaved changes; Save and Save as always run the step.
     bool saveStep(::PendingAction action);
@@ -195,25 +213,29 @@ private:
     static FileDialogRequest npcOpenRequest(const QString& title);
     // Open after its dialog: the size check, the reading and the new document, or the
     // message that tells why not.
-    OpenOutcome openChosenFile(const QString& path, const QString& fileName);
-    // Tells fileWritten, when set, that the file at `path` was written.
+    OpenOutcome openChosenFile(const QString& path);
+    // Tells fileWritten that the file at `path` was written.
     void reportWritten(const QString& path);
-    // Puts the document's bytes from the history back and shows the record they changed.
-    void restoreFromHistory(const UndoHistory::Restore& restore);
-    // The folder of the open document's file, where the file dialogs start; empty when the
-    // document has none.
-    QString documentFolder() const;
-    // Whether path names the open document's own file.
-    bool isDocumentFile(const QString& path) const;
+    // After the document's bytes came back from its history: shows the record they changed.
+    void showRestoredRecord(int record);
     // Before the document's own file is written: when another program has changed it since
     // it was opened or last saved, the user decides whether to replace it.
     bool mayReplaceDocumentFile(const QString& path);
-    // Makes the bytes read from path the open document, with the view reset.
-    void loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read);
+    // The file at `path` read into the document: the panes named and the view reset; the
+    // read's result, with the window as it was when the file could not be read.
+    NpcReadResult loadDocument(const QString& path);
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);
-    void namePanesAfterSave();
+    // Each shown text set from its source, and its source kept for renderTexts.
+    void showHint(Hint hint);
+    void showReading(const ReadingSource& source);
+    static QString readingText(const ReadingSource& source);
+    // The name pane's text for the document, and its tooltip's.
+    QString namePane() const;
+    void renderListTip();
+    // The size, path and name panes, made from the document.
+    void namePanes();
     void resetViewForNewDocument();
     void speechStepOfByte14();
     void switchSpeechOff();
@@ -221,4 +243,13 @@ private:
 
     Platform& platform_;
     WindowRequests& windows_;
+    ::PendingAction PendingAction = PendingAction::None;
+
+    Hint hint_ = Hint::None;
+    ReadingSource reading_;    // of grid.L_Info_User
+    ReadingSource readingTip_; // of grid.L_Info_User_ToolTip
+    bool nameTip_ = false;     // SBar_3_ToolTip shows the name pane
+    std::optional<ViewList> shownList_;
+    // The View list line that List_ToolTip shows: the list and the line.
+    std::optional<std::pair<ViewList, int>> listTip_;
 };

@@ -10,7 +10,7 @@ bool Corvane::openPath(const QString& path)
     // The panes show the full path, as after the open dialog.
     const QFileInfo info(path);
     const QString full = path.isEmpty() ? path : QDir::cleanPath(info.absoluteFilePath());
-    return openChosenFile(full, info.fileName()) == OpenOutcome::Opened;
+    return openChosenFile(full) == OpenOutcome::Opened;
 }
 
 void Corvane::dropUrls(const QList<QUrl>& urls)

@@ -3,9 +3,11 @@
 #include "document/error_text.h"
 #include "document/fatal.h"
 #include "language/language.h"
+#include "tables/npc_names.h"
 
-#include <QDir>
 #include <QFileInfo>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +23,19 @@ QString corvaneTitle()
 {
     return language::translate("Corvane", "CORVANE");
 }
-const QString NewDocumentPath = u"...\\new.npc"_s;
-
-bool fileExists(const QString& path)
+// The name pane: the file's name, and after the name of a character's own file (057 to
+// 169) that character's name.
+QString namePaneText(const QString& name)
 {
-    return !path.isEmpty() && path != NewDocumentPath && QFileInfo(path).isFile();
+    const QString head = name.left(3);
+    bool isNumber = false;
+    const double value = head.trimmed().toDouble(&isNumber);
+    if (!isNumber || head.trimmed().isEmpty())
+        return name;
+    const long number = std::lround(value);
+    if (number >= 57 && number < 170)
+        return name + u" - "_s + Position::npcNameOf(static_cast<int>(number));
+    return name;
 }
 
 } // namespace
@@ -54,25 +64,9 @@ void Corvane::nOpen_Click()
     saveStepThen(PendingAction::Open, &Corvane::FileOpen);
 }
 
-QString Corvane::documentFolder() const
-{
-    if (!hasDocument() || SBar_2.isEmpty() || SBar_2 == NewDocumentPath)
-        return {};
-    const QFileInfo file(SBar_2);
-    return file.absoluteDir().exists() ? file.absolutePath() : QString();
-}
-
-bool Corvane::isDocumentFile(const QString& path) const
-{
-    if (!hasDocument() || !fileExists(SBar_2) || !fileExists(path))
-        return false;
-    const QString own = QFileInfo(SBar_2).canonicalFilePath();
-    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
-}
-
 bool Corvane::mayReplaceDocumentFile(const QString& path)
 {
-    if (!changedOnDisk(path, DocumentStamp))
+    if (!Document.changedOnDiskSince(path))
         return true;
     const MessageAnswer answer = platform_.message(
         MessageIcon::Question, corvaneTitle(),
@@ -100,15 +94,14 @@ void Corvane::FileOpen()
         const FileDialogResult chosen = platform_.openFileDialog(request);
         if (!chosen.accepted)
             return;
-        if (openChosenFile(chosen.path, chosen.fileName) != OpenOutcome::WrongSize)
+        if (openChosenFile(chosen.path) != OpenOutcome::WrongSize)
             return;
     }
 }
 
-Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString& fileName)
+Corvane::OpenOutcome Corvane::openChosenFile(const QString& path)
 {
-    FilePath = path;
-    const NpcReadResult read = readNpcFile(FilePath);
+    const NpcReadResult read = loadDocument(path);
     if (read.status == ReadStatus::WrongSize) {
         showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
         return OpenOutcome::WrongSize;
@@ -119,37 +112,46 @@ Corvane::OpenOutcome Corvane::openChosenFile(const QString& path, const QString&
         showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
         return OpenOutcome::Failed;
     }
-
-    loadDocument(FilePath, fileName, read);
     return OpenOutcome::Opened;
 }
 
-void Corvane::loadDocument(const QString& path, const QString& fileName, const NpcReadResult& read)
+NpcReadResult Corvane::loadDocument(const QString& path)
 {
-    SBar_1 = sizePaneText();
-    SBar_2 = path;
-    SBar_3 = fileName.toUpper();
-    Document.loadBytes(read.bytes); // ShownRecord becomes 0 before the slider moves
-    DocumentStamp = read.stamp;
-    CorrectBar();
+    NpcReadResult read = Document.open(path); // no record is shown before the slider moves
+    if (read.status != ReadStatus::Ok)
+        return read;
+    namePanes();
     setSlider(0);
     resetViewForNewDocument();
+    return read;
+}
+
+void Corvane::namePanes()
+{
+    SBar_1 = hasDocument() ? sizePaneText() : QString();
+    SBar_2 = Document.pathText();
+    SBar_3 = namePane();
+}
+
+QString Corvane::namePane() const
+{
+    return namePaneText(Document.fileName().toUpper());
 }
 
 void Corvane::resetViewForNewDocument()
 {
-    // Every way a new document comes into the window ends here: its history starts anew.
-    history.reset(Document.bytes());
+    // Every way a new document comes into the window ends here.
     speech.Check_Enabled = true;
     grid.All_L_Color_Back();
-    speech.L_Edt.clear();
-    grid.L_Info_User.clear();
+    speech.showText({});
+    showReading({});
     grid.SelectionFlag = SelectionFlag::Clear;
     nEdit_Enabled = false;
     nSave_Enabled = true;
     nSaveas_Enabled = true;
+    nameTip_ = false;
     SBar_3_ToolTip.clear();
-    grid.Help.clear();
+    grid.showHelpOf({});
 }
 
 void Corvane::nNew_Click()
@@ -159,62 +161,43 @@ void Corvane::nNew_Click()
 
 void Corvane::GreatNewFile()
 {
-    Document.makeNew();
-    DocumentStamp = {}; // no file behind it
+    Document.create();
     setSlider(0);
-    SBar_1 = sizePaneText();
-    SBar_2 = NewDocumentPath;
-    SBar_3 = u"NEW.NPC"_s;
+    namePanes();
     resetViewForNewDocument();
 }
 
 void Corvane::nSave_Click()
 {
-    saveStepThen(PendingAction::Save, &Corvane::namePanesAfterSave);
+    saveStepThen(PendingAction::Save, &Corvane::namePanes);
 }
 
 void Corvane::nSaveas_Click()
 {
-    saveStepThen(PendingAction::SaveAs, &Corvane::namePanesAfterSave);
-}
-
-void Corvane::namePanesAfterSave()
-{
-    SBar_2 = FilePath;
-    SBar_3 = QFileInfo(FilePath).fileName().toUpper();
-    SBar_3_ToolTip.clear();
-    CorrectBar();
+    saveStepThen(PendingAction::SaveAs, &Corvane::namePanes);
 }
 
 void Corvane::FileSave()
 {
-    ForSave();
+    // Where the document belongs decides, as it is before the question is asked.
+    const OpenDocument::FileState where = Document.fileState();
+    ForSave(where);
     if (PendingAction == PendingAction::Ok || PendingAction == PendingAction::Error)
         return;
     if (!Document.hasUnsavedChanges())
         return;
 
-    const MessageAnswer answer =
-        platform_.message(MessageIcon::Question, corvaneTitle(),
-                          language::translate("Corvane", "Сохранить %1?").arg(SBar_2), MessageButtons::YesNoCancel);
+    const MessageAnswer answer = platform_.message(MessageIcon::Question, corvaneTitle(),
+                                                   language::translate("Corvane", "Сохранить %1?").arg(Document.pathText()),
+                                                   MessageButtons::YesNoCancel);
     switch (answer) {
     case MessageAnswer::Yes:
-        if (SaveState == SaveState::Old) {
-            FilePath = SBar_2;
-            if (!Save()) {
-                PendingAction = PendingAction::Error;
-                return;
-            }
-        } else {
-            SaveAs();
-            if (SaveState != SaveState::Saved) {
-                PendingAction = PendingAction::Error;
-                return;
-            }
+        if (!(where == OpenDocument::FileState::Exists ? Save(Document.path()) : SaveAs())) {
+            PendingAction = PendingAction::Error;
+            return;
         }
         // Saved: the waiting command replaces the document or ends the program. Until it
-        // does, the document stays whole and now counts as saved.
-        Document.SavedNpcFile = Document.NpcFile;
+        // does, the document stays whole and counts as saved.
         PendingAction = PendingAction::Ok;
         return;
     case MessageAnswer::No:
@@ -228,41 +211,27 @@ void Corvane::FileSave()
     }
 }
 
-void Corvane::ForSave()
+void Corvane::ForSave(OpenDocument::FileState where)
 {
-    const QString path = SBar_2;
-    if (fileExists(path))
-        SaveState = SaveState::Old;
-    else if (path == NewDocumentPath)
-        SaveState = SaveState::New;
-    else
-        SaveState = SaveState::NotFound;
-
     if (PendingAction == PendingAction::New || PendingAction == PendingAction::Open || PendingAction == PendingAction::Exit
         || PendingAction == PendingAction::Change)
         return;
 
-    const auto finishSaveAs = [this] {
-        SaveAs();
-        settleSave(SaveState == SaveState::Saved);
-    };
-
     if (PendingAction == PendingAction::Save) {
-        if (SaveState == SaveState::Old) {
-            FilePath = path;
-            settleSave(Save());
+        if (where == OpenDocument::FileState::Exists) {
+            settleSave(Save(Document.path()));
             return;
         }
-        if (SaveState == SaveState::NotFound) {
+        if (where == OpenDocument::FileState::Gone) {
             platform_.message(MessageIcon::Critical, ErrorTitle(),
                               language::translate("Corvane", "Файл %1 не найден!\r\nВозможно он был удален или перемещен")
-                                  .arg(path));
+                                  .arg(Document.pathText()));
         }
-        finishSaveAs();
+        settleSave(SaveAs());
         return;
     }
     if (PendingAction == PendingAction::SaveAs) {
-        finishSaveAs();
+        settleSave(SaveAs());
         return;
     }
     Position::fatal(Position::errorText(Position::ErrorCode::MemoryFault));
@@ -270,54 +239,38 @@ void Corvane::ForSave()
 
 void Corvane::settleSave(bool saved)
 {
-    if (saved) {
-        Document.SavedNpcFile = Document.NpcFile;
-        PendingAction = PendingAction::Ok;
-    } else {
-        PendingAction = PendingAction::Error;
-    }
+    PendingAction = saved ? PendingAction::Ok : PendingAction::Error;
 }
 
-void Corvane::SaveAs()
+bool Corvane::SaveAs()
 {
     FileDialogRequest request;
     request.title = language::translate("Corvane", "CORVANE - SAVE AS...");
     request.filter = npcFilter();
     request.selectedEntry = 1;
-    request.folder = documentFolder();
+    request.folder = Document.folder();
     request.confirmReplace = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(request);
-    if (!chosen.accepted) {
-        SaveState = SaveState::NotSaved;
-        return;
-    }
-    FilePath = chosen.path;
-    Save();
+    return chosen.accepted && Save(chosen.path);
 }
 
-bool Corvane::Save()
+bool Corvane::Save(const QString& path)
 {
     // The document's own file, written by another program since: replaced only when the
     // user says so; No ends the save as a cancelled one.
-    if (isDocumentFile(FilePath) && !mayReplaceDocumentFile(FilePath)) {
-        SaveState = SaveState::NotSaved;
+    if (Document.isOwnFile(path) && !mayReplaceDocumentFile(path))
         return false;
-    }
-    WriteResult written;
-    if (Document.isLoaded())
-        written = writeNpcFile(FilePath, Document.bytes());
-    if (!written.ok()) {
+    if (!Document.saveTo(path).ok()) {
         // A failed write leaves the file on disk as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
-        SaveState = SaveState::NotSaved;
         showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
         return false;
     }
-    SaveState = SaveState::Saved;
     // From now on the document is the file just written, whichever command saved it.
-    DocumentStamp = written.stamp;
-    namePanesAfterSave();
-    reportWritten(FilePath);
+    nameTip_ = false;
+    SBar_3_ToolTip.clear();
+    namePanes();
+    reportWritten(path);
     return true;
 }

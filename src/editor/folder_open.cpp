@@ -18,6 +18,5 @@ bool Corvane::openAtField(const QString& path, int record, int fieldIndex)
 
 void Corvane::reportWritten(const QString& path)
 {
-    if (fileWritten)
-        fileWritten(path);
+    fileWritten.tell(path);
 }

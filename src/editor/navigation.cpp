@@ -1,7 +1,5 @@
 #include "editor/corvane.h"
 
-#include "semantics/record_text.h"
-
 using namespace Qt::StringLiterals;
 
 void Corvane::setSlider(int position)
@@ -27,14 +25,14 @@ void Corvane::Slider_Change()
         grid.All_L_Color_Back();
         grid.L_All_Cls();
         nEdit_Enabled = false;
-        grid.L_Info_User.clear();
+        showReading({});
         grid.L_NByte = u"Byte 0"_s;
         grid.SelectionFlag = SelectionFlag::Clear;
         return;
     }
     if (!complete) {
         nEdit_Enabled = false;
-        grid.L_Info_User = noRecordText();
+        showReading({ReadingSource::Kind::NoRecord, -1, {}});
         grid.L_NByte = u"Byte 0"_s;
         grid.SelectionFlag = SelectionFlag::Clear;
         grid.All_L_Color_Back();
@@ -75,12 +73,8 @@ void Corvane::Form_KeyUp(int keyCode)
 
 void Corvane::Read_From_File()
 {
-    const QString before = Document.NpcFile;
-    const int committed = Document.ShownRecord;
-    Document.New_Data(cellTexts());
     // Cells that changed the document make one step of its history.
-    if (Document.NpcFile != before)
-        history.record(Document.bytes(), committed);
+    Document.commitCells(cellTexts());
     if (Slider == 0)
         return;
     grid.setTexts(Document.cellsOfRecord(Slider));

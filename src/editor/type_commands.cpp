@@ -7,8 +7,6 @@
 #include "document/file_info.h"
 #include "language/language.h"
 
-#include <QFileInfo>
-
 using namespace Qt::StringLiterals;
 
 void Corvane::nCurrent_Click()
@@ -24,12 +22,11 @@ void Corvane::nCurrent_Click()
 void Corvane::nChaing_Click()
 {
     FileDialogRequest open = npcOpenRequest(language::translate("Corvane", "CORVANE - OPEN FILE FOR CHANGE"));
-    open.folder = documentFolder();
+    open.folder = Document.folder();
     const FileDialogResult source = platform_.openFileDialog(open);
     if (!source.accepted)
         return;
-    FilePath = source.path;
-    NpcReadResult read = readNpcFile(FilePath);
+    NpcReadResult read = readNpcFile(source.path);
     if (read.status == ReadStatus::WrongSize) {
         showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
         return;
@@ -46,8 +43,8 @@ void Corvane::nChaing_Click()
     target.filter = language::translate("Corvane", "Buka:АВ") + u"|*.npc|"_s
                     + language::translate("Corvane", "Ja2:eng.,UB:eng.&rus.") + u"|*.npc"_s;
     target.selectedEntry = kind == FileKind::Ja2Ub ? 1 : 2;
-    target.fileName = FilePath;
-    target.folder = documentFolder();
+    target.fileName = source.path;
+    target.folder = Document.folder();
     target.confirmReplace = true;
     target.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(target);
@@ -72,12 +69,9 @@ void Corvane::nChaing_Click()
 
     // Converting the open document's own file: the document is read again from it
     // afterwards, so its unsaved changes are offered for saving first, as before Open.
-    const bool ownFile = isDocumentFile(destination);
+    const bool ownFile = Document.isOwnFile(destination);
     if (ownFile && Document.hasUnsavedChanges()) {
-        platform_.focusSlider();
-        PendingAction = PendingAction::Change;
-        FileSave();
-        if (PendingAction != PendingAction::Ok)
+        if (!saveStep(PendingAction::Change))
             return;
         // The save may have written the very file to convert: convert what it holds now.
         read = readNpcFile(source.path);
@@ -95,13 +89,9 @@ void Corvane::nChaing_Click()
     reportWritten(destination);
     if (!ownFile)
         return;
-    const QString documentPath = SBar_2;
-    const NpcReadResult converted = readNpcFile(documentPath);
-    if (converted.status != ReadStatus::Ok) {
+    if (loadDocument(Document.path()).status != ReadStatus::Ok) {
         // The document stays as it was; its file no longer matches it, so a later Save
         // asks before replacing the conversion.
         showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
-        return;
     }
-    loadDocument(documentPath, QFileInfo(documentPath).fileName(), converted);
 }

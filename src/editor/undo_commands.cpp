@@ -4,26 +4,22 @@
 
 void Corvane::nUndo_Click()
 {
-    if (const auto restore = history.undo())
-        restoreFromHistory(*restore);
+    if (const auto record = Document.undo())
+        showRestoredRecord(*record);
 }
 
 void Corvane::nRedo_Click()
 {
-    if (const auto restore = history.redo())
-        restoreFromHistory(*restore);
+    if (const auto record = Document.redo())
+        showRestoredRecord(*record);
 }
 
-void Corvane::restoreFromHistory(const UndoHistory::Restore& restore)
+void Corvane::showRestoredRecord(int record)
 {
-    // The kind stays the document's: a step never touches a Buka header.
-    Document.NpcFile = bytesToHex(restore.bytes);
-    Document.Old_Data();
-    // The cells still show the record as it was before: nothing of theirs goes back into
-    // the document. Showing the changed record fills them from the restored bytes.
-    Document.ShownRecord = 0;
-    if (Slider == restore.record)
+    // The cells still show the record as it was before: nothing of theirs went back into the
+    // document. Showing the changed record fills them from the restored bytes.
+    if (Slider == record)
         Slider_Change();
     else
-        setSlider(restore.record);
+        setSlider(record);
 }

@@ -63,10 +63,9 @@ QString FolderLists::title() const
 
 QString FolderLists::documentFolder() const
 {
-    if (!corvane_.hasDocument())
+    if (corvane_.Document.fileState() != OpenDocument::FileState::Exists)
         return {};
-    const QFileInfo file(corvane_.SBar_2);
-    return file.isFile() ? cleanFolder(file.absolutePath()) : QString();
+    return cleanFolder(QFileInfo(corvane_.Document.path()).absolutePath());
 }
 
 bool FolderLists::openOnDocument()

@@ -13,14 +13,7 @@ using namespace Qt::StringLiterals;
 
 QString documentFileName(const Corvane& corvane)
 {
-    if (!corvane.hasDocument())
-        return {};
-    // The path pane holds a real file's absolute path, or the new document's placeholder
-    // "...\new.npc", whose name follows its backslash.
-    const QString& path = corvane.SBar_2;
-    if (path.contains(u'/'))
-        return QFileInfo(path).fileName();
-    return path.mid(path.lastIndexOf(u'\\') + 1);
+    return corvane.Document.fileName();
 }
 
 QString recordsWindowTitle(const Corvane& corvane)
@@ -63,8 +56,8 @@ bool exportRecordsCsv(const Corvane& corvane, Platform& platform)
         return false;
     const QString name = documentFileName(corvane);
     QString proposed = QFileInfo(name).completeBaseName() + u".csv"_s;
-    if (corvane.SBar_2.contains(u'/'))
-        proposed = QFileInfo(corvane.SBar_2).absoluteDir().filePath(proposed);
+    if (const QString& path = corvane.Document.path(); !path.isEmpty())
+        proposed = QFileInfo(path).absoluteDir().filePath(proposed);
 
     FileDialogRequest request;
     request.title = language::translate("RecordsWindow", "CORVANE - EXPORT CSV");

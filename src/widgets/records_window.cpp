@@ -338,6 +338,11 @@ void CorvaneWindow::showRecordsWindow()
         records_ = new RecordsWindow(*this);
         records_->applyZoom(zoom_);
         records_->placeAndSize();
+        // A save can give the document another file, and the table's title its name.
+        corvane_.fileWritten.add([this](const QString&) {
+            if (records_->isVisible())
+                records_->refresh();
+        });
     }
     records_->show();
     records_->raise();

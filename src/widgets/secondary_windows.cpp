@@ -79,7 +79,7 @@ void CorvaneWindow::showFolderWindow()
         folder_ = new FolderWindow(corvane_, platform_, this);
         folder_->applyZoom(zoom_);
         connect(folder_, &FolderWindow::mainWindowChanged, this, [this] { render(); });
-        corvane_.fileWritten = [this](const QString& path) { folder_->fileWritten(path); };
+        corvane_.fileWritten.add([this](const QString& path) { folder_->fileWritten(path); });
     }
     folder_->openOnDocument();
 }

@@ -177,7 +177,6 @@ TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
     for (auto command : {&Corvane::nOpen_Click, &Corvane::nNew_Click}) {
         platform.messageAnswers.push_back(MessageAnswer::Cancel);
         (corvane.*command)();
-        EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     }
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
@@ -213,7 +212,6 @@ TEST_F(SaveStep, SaveOnANewDocumentAsksForANameAndNamesTheCharacter)
     EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - SAVE AS..."_s);
     EXPECT_EQ(platform.saveRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
-    EXPECT_EQ(corvane.PendingAction, PendingAction::Ok);
     EXPECT_EQ(corvane.SBar_2, target);
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s));
     EXPECT_EQ(readFile(target), QByteArray(1600, '\0'));
@@ -261,7 +259,6 @@ TEST_F(SaveStep, CancelledSaveAsWritesNothing)
     editFirstByte(corvane, u"EE"_s);
     platform.saveAnswers.push_back(FakePlatform::cancelled());
     corvane.nSaveas_Click();
-    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
@@ -277,7 +274,6 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     corvane.nSaveas_Click();
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время сохранения файла"_s)));
-    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
@@ -288,7 +284,6 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
     corvane.nNew_Click();
-    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_EQ(corvane.SBar_2, p);
 }
@@ -307,7 +302,7 @@ TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
             const bool reported = platform.messages.size() == 1
                                   && platform.messages[0].icon == MessageIcon::Critical
                                   && platform.messages[0].text == u"Ошибка во время сохранения файла"_s;
-            return reported && corvane.PendingAction == PendingAction::Error && corvane.Document.hasUnsavedChanges() ? 0 : 1;
+            return reported && corvane.Document.hasUnsavedChanges() ? 0 : 1;
         },
         limits);
     EXPECT_TRUE(exit.exited) << "signal " << exit.signal;
@@ -379,8 +374,6 @@ TEST_F(ChangedOnDisk, SaveAsksAndNoLeavesTheirFileAndOurChanges)
     corvane.nSave_Click();
     expectQuestion();
     EXPECT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
-    EXPECT_EQ(corvane.SaveState, SaveState::NotSaved);
     EXPECT_EQ(readFile(p), theirs);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_TRUE(platform.saveRequests.isEmpty());
@@ -392,7 +385,6 @@ TEST_F(ChangedOnDisk, YesReplacesTheirFileAndTheNextSaveDoesNotAskAgain)
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     corvane.nSave_Click();
     expectQuestion();
-    EXPECT_EQ(corvane.PendingAction, PendingAction::Ok);
     EXPECT_EQ(readFile(p), ours());
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
 
@@ -430,7 +422,6 @@ TEST_F(ChangedOnDisk, TheSavePromptOfNewOpenAndExitAsksTooAndNoStopsTheCommand)
         ASSERT_EQ(platform.messages.size(), 2) << c.command;
         EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
         expectQuestion(1);
-        EXPECT_EQ(corvane.PendingAction, PendingAction::Error) << c.command;
         EXPECT_EQ(readFile(p), theirs) << c.command;
         EXPECT_EQ(corvane.SBar_2, p) << c.command;
         EXPECT_TRUE(corvane.Document.hasUnsavedChanges()) << c.command;
@@ -511,7 +502,6 @@ TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
         EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
                                                                 u"Ошибка во время сохранения файла"_s)))
             << qPrintable(target);
-        EXPECT_EQ(corvane.PendingAction, PendingAction::Error);
         EXPECT_EQ(corvane.SBar_2, p);
         EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     }

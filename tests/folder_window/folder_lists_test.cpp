@@ -64,7 +64,7 @@ protected:
         writeNpc(u"058.NPC"_s, b);
         writeNpc(u"readme.npc"_s, QByteArray(10, 'x'));
         // Wired as the main window wires its folder window.
-        corvane.fileWritten = [this](const QString& p) { lists.fileWritten(p); };
+        corvane.fileWritten.add([this](const QString& p) { lists.fileWritten(p); });
     }
 
     void scanAll()

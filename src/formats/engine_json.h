@@ -1,0 +1,83 @@
+#pragma once
+
+#include "document/npc_file.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The open engine's own JSON form of the scripts (script-records-NPCs.json): an array of
+// {"profile": NAME, "records": [...]}, each record an object of named keys with items,
+// characters, quests and approaches by the engine's internal names, and every key left out
+// that holds the engine's default. A file's record is its 28 field bytes as the game reads
+// them (bytes 1-28 of the record in either kind); byte 20 and the four bytes after the fields
+// (bytes 29-32, the next record's prefix in a Buka file) have no place in the JSON.
+
+namespace engine_json {
+
+// The characters' internal names, as "profile", "triggerNPC" and "turnToFace" give them.
+// Empty for a number without one.
+QString profileName(int profile);
+// The number of the character of that internal name, or -1.
+int profileOfName(QStringView name);
+
+// ---- NPC files to JSON ----
+
+struct ExportFile {
+    QString label;    // the file as the messages name it ("mods/057.npc")
+    int profile = -1; // the character whose script it is (the file's number)
+    QByteArray bytes; // its 1600 bytes, either kind
+};
+
+enum class UnusedBytes {
+    Refuse, // a record whose byte 20 or bytes 29-32 are not zero is refused
+    Drop,   // those bytes are left out
+};
+
+struct ExportResult {
+    QByteArray json;    // UTF-8, when errors is empty
+    QStringList errors; // one line each: "mods/057.npc: Record #4: Bytes 03-04: ..."
+
+    bool ok() const { return errors.isEmpty(); }
+};
+
+// The files as one JSON array, one entry per file in the order given, records in index
+// order, empty (all-zero) records left out, keys in the schema's order and only those that
+// differ from the engine's defaults. A value the JSON cannot hold (a code without an
+// internal name, flag bits the engine does not know, ...) is refused with its record named,
+// never changed.
+ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused = UnusedBytes::Refuse);
+
+// ---- JSON to NPC files ----
+
+struct ImportedScript {
+    int profile = -1;
+    QString profileName;
+    QByteArray bytes; // 1600 bytes of the kind asked for; records not listed all zero
+};
+
+struct ImportResult {
+    QList<ImportedScript> scripts; // in the order of the JSON's entries, when errors is empty
+    QStringList errors;            // one line each, naming the profile and the record index
+
+    bool ok() const { return errors.isEmpty(); }
+};
+
+// The characters whose scripts the JSON holds, in its order; errors when it cannot be read.
+struct ProfileList {
+    QStringList names;
+    QStringList errors;
+
+    bool ok() const { return errors.isEmpty(); }
+};
+ProfileList profilesIn(QByteArrayView json);
+
+// The NPC files of the JSON's entries (of those named in `only` when it is not empty, each of
+// which must be there). `//` and `/* */` comments are accepted. Unknown keys and names, values
+// out of range, an index given twice, keys that exclude each other and a trigger without its
+// record are refused; any refusal leaves `scripts` empty.
+ImportResult importScripts(QByteArrayView json, FileKind kind, const QStringList& only = {});
+
+} // namespace engine_json

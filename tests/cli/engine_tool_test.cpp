@@ -1,0 +1,198 @@
+// The open engine's JSON scripts through corvane-tool: export-engine and import-engine, their
+// round trip, their refusals (nothing written), and faults of what they write.
+
+#include "cli/tool_runner.h"
+#include "support/qstring_print.h"
+
+#include "support/npc_bytes.h"
+#include "support/random_npc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using namespace testing_npc;
+
+namespace {
+
+// A file of the kind whose record `index` holds `quoteNum` as its phrase and the engine's
+// defaults elsewhere.
+QByteArray scriptFile(FileKind kind, int index, int quoteNum)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    if (kind == FileKind::Buka)
+        bytes.replace(0, 4, BukaHeader);
+    const QByteArray fields = QByteArray::fromHex("00000000FFFFFFFFFF00FF0000FFFFFFFFFFFF00FFFF0000FFFF0000");
+    QByteArray record = fields;
+    record[13] = char(quoteNum);
+    bytes.replace((kind == FileKind::Buka ? 4 : 0) + 32 * index, 28, record);
+    return bytes;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class EngineTool : public ToolTest {};
+
+TEST_F(EngineTool, ExportThenImportGivesTheSameFilesOfEitherKind)
+{
+    for (const FileKind kind : {FileKind::Ja2Ub, FileKind::Buka}) {
+        const QString kindName = kind == FileKind::Buka ? u"buka"_s : u"ja2ub"_s;
+        const QString in = path(u"in-"_s + kindName);
+        const QString out = path(u"out-"_s + kindName);
+        ASSERT_TRUE(QDir().mkpath(in));
+        const QByteArray a = scriptFile(kind, 0, 12);
+        const QByteArray b = scriptFile(kind, 49, 3);
+        ASSERT_TRUE(writeFile(in + u"/057.npc"_s, a));
+        ASSERT_TRUE(writeFile(in + u"/002.NPC"_s, b));
+
+        const QString json = path(kindName + u".json"_s);
+        const ToolRun exported = runTool({u"export-engine"_s, in, u"--output"_s, json});
+        ASSERT_EQ(exported.exitCode, 0) << exported.err;
+        EXPECT_TRUE(exported.out.isEmpty());
+        // A folder stands for its NPC files in name order.
+        EXPECT_EQ(readFile(json), QByteArray("[\n    {\n        \"profile\": \"LYNX\",\n        \"records\": [\n"
+                                             "            {\"index\": 49, \"quoteNum\": 3}\n        ]\n    },\n"
+                                             "    {\n        \"profile\": \"MIGUEL\",\n        \"records\": [\n"
+                                             "            {\"index\": 0, \"quoteNum\": 12}\n        ]\n    }\n]\n"));
+        // Standard output when no --output is given.
+        EXPECT_EQ(runTool({u"export-engine"_s, in + u"/002.NPC"_s, in + u"/057.npc"_s}).out.toUtf8(), readFile(json));
+
+        const ToolRun imported =
+            runTool({u"import-engine"_s, json, u"--output-dir"_s, out, u"--kind"_s, kindName});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_EQ(filesIn(out), QStringList({u"002.npc"_s, u"057.npc"_s}));
+        EXPECT_EQ(readFile(out + u"/057.npc"_s), a);
+        EXPECT_EQ(readFile(out + u"/002.npc"_s), b);
+    }
+}
+
+TEST_F(EngineTool, ImportWritesOnlyTheProfilesAskedFor)
+{
+    const QString json = file(u"s.json"_s, R"([
+        // two characters
+        {"profile": "LYNX", "records": [{"index": 3, "quoteNum": 7}]},
+        {"profile": "BLOOD", "records": [{"index": 0, "quoteNum": 1}]},
+        {"profile": "GRIZZLY", "records": []}
+    ])");
+    const QString out = path(u"out"_s);
+    const ToolRun run = runTool({u"import-engine"_s, json, u"--output-dir"_s, out, u"--profile"_s, u"GRIZZLY"_s,
+                                 u"--profile"_s, u"LYNX"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(filesIn(out), QStringList({u"002.npc"_s, u"003.npc"_s}));
+    EXPECT_EQ(readFile(out + u"/002.npc"_s), scriptFile(FileKind::Ja2Ub, 3, 7));
+    EXPECT_EQ(readFile(out + u"/003.npc"_s), QByteArray(npc::FileSize, '\0'));
+}
+
+TEST_F(EngineTool, RefusalsNameTheProfileAndRecordAndWriteNothing)
+{
+    const QString out = path(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QByteArray old(npc::FileSize, '\x11');
+    ASSERT_TRUE(writeFile(out + u"/002.npc"_s, old));
+    const QString json = file(u"bad.json"_s, R"([
+        {"profile": "LYNX", "records": [{"index": 3, "quoteNum": 7}]},
+        {"profile": "BLOOD", "records": [{"index": 0, "giftItem": "GLOCK_17", "userInterface": "TURN_UI_ON"},
+                                         {"index": 0, "lastDay": 400}]}
+    ])");
+    const ToolRun run = runTool({u"import-engine"_s, json, u"--output-dir"_s, out});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errLines(),
+              QStringList({u"corvane-tool: "_s + json
+                               + u": profile BLOOD: record 0: \"giftItem\" and \"userInterface\" exclude each other"_s,
+                           u"corvane-tool: "_s + json + u": profile BLOOD: record 0: index 0 given twice"_s}));
+    EXPECT_EQ(filesIn(out), QStringList(u"002.npc"_s));
+    EXPECT_EQ(readFile(out + u"/002.npc"_s), old);
+
+    // Export: a name that is no character's number, and a value without a name; no output.
+    const QString notes = file(u"notes.npc"_s, scriptFile(FileKind::Ja2Ub, 0, 1));
+    QByteArray unnamed = scriptFile(FileKind::Ja2Ub, 4, 1);
+    unnamed[32 * 4 + 11] = char(31); // approach 31
+    const QString approachFile = file(u"101.npc"_s, unnamed);
+    const QString output = path(u"all.json"_s);
+    const ToolRun exported = runTool({u"export-engine"_s, notes, approachFile, u"--output"_s, output});
+    EXPECT_EQ(exported.exitCode, 2);
+    EXPECT_EQ(exported.errLines(),
+              QStringList({u"corvane-tool: "_s + notes + u": not a character's script: the name must be NNN.npc, NNN 000..169"_s}));
+    const ToolRun one = runTool({u"export-engine"_s, approachFile, u"--output"_s, output});
+    EXPECT_EQ(one.exitCode, 2);
+    EXPECT_EQ(one.errLines(), QStringList({u"corvane-tool: "_s + approachFile
+                                           + u": Record #5: Byte 12: approach 31 has no name in the engine's JSON"_s}));
+    EXPECT_FALSE(QFileInfo::exists(output));
+    EXPECT_TRUE(one.out.isEmpty());
+}
+
+TEST_F(EngineTool, UnusedBytesNeedDropUnused)
+{
+    QByteArray bytes = scriptFile(FileKind::Ja2Ub, 1, 5);
+    bytes[32 + 19] = '\x01'; // byte 20
+    const QString npcFile = file(u"058.npc"_s, bytes);
+    const ToolRun refused = runTool({u"export-engine"_s, npcFile});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.errLines(),
+              QStringList(u"corvane-tool: "_s + npcFile
+                          + u": Record #2: Byte 20: 01 is not zero, and the engine's JSON has no place for it "
+                            u"(--drop-unused leaves it out)"_s));
+    EXPECT_TRUE(refused.out.isEmpty());
+
+    const ToolRun dropped = runTool({u"export-engine"_s, npcFile, u"--drop-unused"_s});
+    EXPECT_EQ(dropped.exitCode, 0) << dropped.err;
+    EXPECT_TRUE(dropped.out.contains(u"{\"index\": 1, \"quoteNum\": 5}"_s)) << dropped.out;
+}
+
+TEST_F(EngineTool, ArgumentsAndFaultsOfTheFilesWritten)
+{
+    const QString json = file(u"s.json"_s, R"([{"profile": "LYNX", "records": [{"index": 3, "quoteNum": 7}]}])");
+    EXPECT_EQ(runTool({u"import-engine"_s, json}).exitCode, 2);
+    const ToolRun kind = runTool({u"import-engine"_s, json, u"--output-dir"_s, path(u"o"_s), u"--kind"_s, u"x"_s});
+    EXPECT_EQ(kind.exitCode, 2);
+    EXPECT_EQ(kind.errLines().value(0), u"corvane-tool: import-engine: --kind takes buka or ja2ub, not \"x\""_s);
+
+    // A folder that takes no files: the error names the file, nothing is left there.
+    const QString locked = path(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0500), 0);
+    const ToolRun denied = runTool({u"import-engine"_s, json, u"--output-dir"_s, locked});
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(denied.exitCode, 2);
+        EXPECT_EQ(denied.errLines(), QStringList(u"corvane-tool: "_s + locked
+                                                 + u"/002.npc: cannot write the file: permission denied"_s));
+        EXPECT_TRUE(filesIn(locked).isEmpty());
+    }
+
+    // A full disk while the JSON is written: the old file stays whole, no temporary file left.
+    const QString npcFile = file(u"002.npc"_s, scriptFile(FileKind::Ja2Ub, 0, 1));
+    const QByteArray previous(4000, 'x');
+    const QString output = file(u"old.json"_s, previous);
+    ToolRunOptions full;
+    full.childSetup = [] {
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    };
+    const QStringList before = filesIn(path(QString()));
+    const ToolRun run = runToolWithOptions({u"export-engine"_s, npcFile, u"--output"_s, output}, full);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errLines(), QStringList(u"corvane-tool: "_s + output + u": cannot write the file: file too large"_s));
+    EXPECT_EQ(readFile(output), previous);
+    EXPECT_EQ(filesIn(path(QString())), before);
+
+    // A FIFO as the JSON to read is refused without blocking.
+    const QString fifo = path(u"pipe.json"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ToolRun piped = runTool({u"import-engine"_s, fifo, u"--output-dir"_s, path(u"o"_s)});
+    EXPECT_EQ(piped.exitCode, 2);
+    EXPECT_EQ(piped.errLines(), QStringList(u"corvane-tool: "_s + fifo + u": cannot read the file: not a regular file (a FIFO)"_s));
+}
+
+} // namespace
