@@ -4,8 +4,8 @@
 
 #include "support/qstring_print.h"
 #include "support/npc_bytes.h"
+#include "support/process_run.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QString>
@@ -53,28 +53,21 @@ inline ToolRun runToolWithOptions(const QStringList& arguments, const ToolRunOpt
             env.remove(name);
     for (const QString& entry : options.environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-    QProcess process;
-    process.setProgram(options.program.isEmpty() ? QStringLiteral(CORVANE_TOOL_PATH) : options.program);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(env);
-    if (options.childSetup)
-        process.setChildProcessModifier(options.childSetup);
-    if (!options.standardOutputFile.isEmpty())
-        process.setStandardOutputFile(options.standardOutputFile);
-    process.start();
-    if (!options.input.isEmpty())
-        process.write(options.input);
-    process.closeWriteChannel();
+    testing_process::Options processOptions;
+    processOptions.environment = env;
+    processOptions.input = options.input;
+    processOptions.childSetup = options.childSetup;
+    processOptions.standardOutputFile = options.standardOutputFile;
+    const testing_process::Run process = testing_process::run(
+        options.program.isEmpty() ? QStringLiteral(CORVANE_TOOL_PATH) : options.program, arguments, processOptions);
     ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "corvane-tool did not finish: " << process.errorString().toStdString();
-        process.kill();
-        process.waitForFinished();
+    if (!process.finished) {
+        ADD_FAILURE() << "corvane-tool did not finish: " << process.failure.toStdString();
         return run;
     }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitCode;
+    run.out = process.out;
+    run.err = process.err;
     return run;
 }
 
