@@ -78,7 +78,7 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     : QMainWindow(parent), qtPlatform_(this), platform_(platform ? *platform : qtPlatform_),
       corvane_(platform_, *this), host_(*this)
 {
-    setWindowTitle(u"Corvane"_s);
+    setWindowTitle(u"Corvane[*]"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(Fonts::ui());
@@ -171,7 +171,11 @@ void CorvaneWindow::buildControls()
         auto* cell = new CellLabel(c, client);
         connect(cell, &CellLabel::hovered, this, [this](int n) { act([&] { corvane_.cellMouseMove(n); }); });
         connect(cell, &CellLabel::clicked, this, [this](int n) { act([&] { corvane_.cellClick(n); }); });
-        connect(cell, &CellLabel::doubleClicked, this, [this](int n) { act([&] { corvane_.cellDblClick(n); }); });
+        connect(cell, &CellLabel::doubleClicked, this, [this](int n) {
+            editedCell_ = n;
+            act([&] { corvane_.cellDblClick(n); });
+            editedCell_ = 0;
+        });
         cells_[static_cast<size_t>(c - 1)] = cell;
     }
     joinFieldCells(cells_);
@@ -493,6 +497,8 @@ void CorvaneWindow::render()
     zoomActions_[0]->setEnabled(zoom_.canZoomIn());
     zoomActions_[1]->setEnabled(zoom_.canZoomOut());
     zoomActions_[2]->setEnabled(zoom_.percent() != Zoom::Steps.front());
+    // "Corvane*" while the document has unsaved changes, the Qt way.
+    setWindowModified(c.hasDocument() && c.Document.hasUnsavedChanges());
     centralWidget()->setEnabled(c.Enabled);
     menuBar()->setEnabled(c.Enabled);
     {

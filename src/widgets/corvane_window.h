@@ -133,6 +133,7 @@ private:
     Corvane corvane_;
     Host host_;
     bool placed_ = false;
+    int editedCell_ = 0; // the byte cell being double-clicked, while it opens the byte editor
     Zoom zoom_;
     std::array<QAction*, 3> zoomActions_{}; // in, out, actual size
     int listFills_ = 0; // the View command whose lines the list shows

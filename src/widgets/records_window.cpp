@@ -8,7 +8,9 @@
 
 #include "editor/main_layout.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QClipboard>
@@ -336,6 +338,10 @@ void CorvaneWindow::showRecordsWindow()
 {
     if (!records_) {
         records_ = new RecordsWindow(*this);
+        // The main window's menu keys work in it as well (Ctrl+S, Ctrl+Z, ...).
+        for (QAction* action : menuBar()->findChildren<QAction*>())
+            if (!action->shortcuts().isEmpty())
+                records_->addAction(action);
         records_->applyZoom(zoom_);
         records_->placeAndSize();
         // A save can give the document another file, and the table's title its name.

@@ -9,6 +9,7 @@
 #include "widgets/window_zoom.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 CorvaneWindow::Host::Host(CorvaneWindow& window)
     : CorvaneHost(window.corvane_, window.platform_), window_(window)
@@ -37,6 +38,22 @@ void CorvaneWindow::showSecondary(QWidget* window)
     window->activateWindow();
 }
 
+namespace {
+
+// The byte editor's row for byte cell `cell`: the row of the field or byte it belongs to.
+int editRowOfCell(int cell)
+{
+    const auto& rows = editRows();
+    for (int r = 0; r < EditRowCount; ++r) {
+        const EditRow& row = rows[static_cast<size_t>(r)];
+        if (row.firstByte == cell || (row.word && row.firstByte + 1 == cell))
+            return r;
+    }
+    return -1;
+}
+
+} // namespace
+
 std::vector<QRect> CorvaneWindow::readingParts() const
 {
     const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
@@ -52,10 +69,18 @@ void CorvaneWindow::showByteEditor()
 {
     auto* dialog = new EditDialog(host_, platform_, this);
     WindowZoom::scaleFixedLayout(*dialog, zoom_);
-    // Opened from a cell of the records table: that cell's field is chosen.
-    if (corvane_.EditorStartRow >= 0) {
-        dialog->logic().List_Click(corvane_.EditorStartRow);
+    // Opened on a field: the records table's cell, the byte cell double-clicked, or the
+    // field marked in the main window (Tools > Edit); its row chosen, the number box ready.
+    int row = corvane_.EditorStartRow;
+    if (row < 0 && editedCell_ > 0)
+        row = editRowOfCell(editedCell_);
+    if (row < 0)
+        row = corvane_.grid.markedField();
+    if (row >= 0 && row < EditRowCount) {
+        dialog->logic().List_Click(row);
         dialog->render();
+        dialog->numberBox()->setFocus(Qt::OtherFocusReason);
+        dialog->numberBox()->selectAll();
     }
     connect(dialog, &EditDialog::edited, this, [this] { render(); });
     showSecondary(dialog);
