@@ -145,9 +145,9 @@ int main(int argc, char** argv)
 
     // Without a display a usage error is told as anywhere else: the window system would end
     // the program before the command line is read.
-    if (asksForText(argc, argv) || !hasDisplay(argc, argv)) {
+    if (const bool text = asksForText(argc, argv); text || !hasDisplay(argc, argv)) {
         const QCoreApplication core(argc, argv);
-        const CommandLine line = parseCommandLine(QCoreApplication::arguments(), false);
+        const CommandLine line = parseCommandLine(QCoreApplication::arguments(), !text);
         if (line.exitStatus)
             return *line.exitStatus;
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ TEST_F(WindowExtras, TheTitleMarksUnsavedChangesOnly)
     window.logic().Document.NpcFile[0] = window.logic().Document.NpcFile[0] == u'0' ? u'1' : u'0';
     window.render();
     EXPECT_TRUE(window.isWindowModified());
+    EXPECT_EQ(window.windowHandle()->title(), u"Corvane*"_s);
     window.logic().Document.markSaved();
     window.render();
     EXPECT_FALSE(window.isWindowModified());
