@@ -9,6 +9,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -83,6 +84,9 @@ const QList<Command>& commands()
              }
              return dump(a, p.isSet(JsonOption), c);
          }},
+        {u"script"_s, u"FILE..."_s, u"Each record that is not empty read as one rule, in the order the game carries it out."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return script(a, c); }},
         {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
          u"The lines of one of the View menu's lists."_s, {{u"LIST"_s, listNames().join(u", "_s)}}, 1, 1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return list(a[0], c); }},
@@ -182,6 +186,20 @@ QString generalDescription()
            + usageBlock() + u"\nExit status: 0 success, 1 check or links found something, find found nothing or diff a difference, 2 an error."_s;
 }
 
+// The version and help go to standard output as text on every system (Qt's own showVersion and
+// showHelp open a message box on Windows when the program has no console).
+int printVersion(Console& console)
+{
+    console.line(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
+    return ExitOk;
+}
+
+int printHelp(const QCommandLineParser& parser, Console& console)
+{
+    console.write(parser.helpText().toUtf8());
+    return ExitOk;
+}
+
 void addStandardOptions(QCommandLineParser& parser, const QString& description)
 {
     parser.setApplicationDescription(description);
@@ -199,16 +217,16 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff, check, find, links, export-engine or "
-                                  u"import-engine."_s,
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, build, diff, check, find, links, "
+                                  u"export-engine or import-engine."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);
     const QString name = general.positionalArguments().value(0);
     if (name.isEmpty()) {
         if (general.isSet(u"version"_s))
-            general.showVersion();
+            return printVersion(console);
         if (general.isSet(u"help"_s))
-            general.showHelp(ExitOk);
+            return printHelp(general, console);
         return badArguments(console, generalParsed ? u"no command given"_s : general.errorText(), usageBlock());
     }
 
@@ -233,9 +251,9 @@ int runTool(const QStringList& arguments)
     if (const QString bad = applyLanguageOption(parser, console); !bad.isEmpty())
         return badArguments(console, bad, usage);
     if (parser.isSet(u"help"_s))
-        parser.showHelp(ExitOk);
+        return printHelp(parser, console);
     if (parser.isSet(u"version"_s))
-        parser.showVersion();
+        return printVersion(console);
 
     const QStringList args = parser.positionalArguments().mid(1);
     if (args.size() < command->minArgs || (command->maxArgs >= 0 && args.size() > command->maxArgs))

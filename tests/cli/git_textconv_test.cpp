@@ -20,6 +20,9 @@ protected:
     void SetUp() override
     {
         ToolTest::SetUp();
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "git's textconv runs the tool through a POSIX shell";
+#endif
         ASSERT_TRUE(QDir().mkpath(path(u"repo"_s)));
         ASSERT_TRUE(QDir().mkpath(path(u"home"_s)));
         ASSERT_EQ(git({u"init"_s, u"-q"_s}).exitCode, 0);

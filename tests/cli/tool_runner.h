@@ -38,19 +38,24 @@ struct ToolRun {
 struct ToolRunOptions {
     QStringList environment;               // "NAME=value" each, added to the environment
     QByteArray input;                      // written to its standard input
-    std::function<void()> childSetup;      // run in the child before the tool starts
+    std::function<void()> childSetup;      // run in the child before the tool starts (POSIX only)
     QString standardOutputFile;            // where its standard output goes, when named
     QString program;                       // the tool itself when empty
 };
 
 // The tool runs without the variables that choose its language (so in Russian, whatever the
-// locale of the machine running the tests), plus the options' environment.
+// locale of the machine running the tests), plus the options' environment. On Windows the
+// system's language is the user's setting, not a variable: there the tool is told Russian
+// through CORVANE_LANG unless the options name a language themselves.
 inline ToolRun runToolWithOptions(const QStringList& arguments, const ToolRunOptions& options)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name == u"LANG" || name == u"LANGUAGE" || name == u"CORVANE_LANG" || name.startsWith(u"LC_"))
             env.remove(name);
+#ifdef Q_OS_WIN
+    env.insert(QStringLiteral("CORVANE_LANG"), QStringLiteral("ru"));
+#endif
     for (const QString& entry : options.environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     testing_process::Options processOptions;

@@ -26,7 +26,7 @@ struct Options {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString workingDirectory;          // the test's own when empty
     QByteArray input;                  // written to its standard input, which is then closed
-    std::function<void()> childSetup;  // run in the child before the program starts
+    std::function<void()> childSetup;  // run in the child before the program starts (POSIX only)
     QString standardOutputFile;        // where its standard output goes, when named
     int timeoutMs = 60000;
 };
@@ -40,8 +40,10 @@ inline Run run(const QString& program, const QStringList& arguments, const Optio
     process.setProcessEnvironment(options.environment);
     if (!options.workingDirectory.isEmpty())
         process.setWorkingDirectory(options.workingDirectory);
+#ifdef Q_OS_UNIX
     if (options.childSetup)
         process.setChildProcessModifier(options.childSetup);
+#endif
     if (!options.standardOutputFile.isEmpty())
         process.setStandardOutputFile(options.standardOutputFile);
     process.start();
