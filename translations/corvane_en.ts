@@ -323,6 +323,18 @@ One message have size %2 bytes</translation>
         <source>All records</source>
         <translation>All records</translation>
     </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Actual size</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -4503,6 +4515,14 @@ One message have size %2 bytes</translation>
 </context>
 <context>
     <name>RecordsWindow</name>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Показать байты</source>
+        <translation>Show bytes</translation>
+    </message>
     <message>
         <source>Records</source>
         <translation>Records</translation>

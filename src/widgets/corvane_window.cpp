@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -384,10 +385,10 @@ void CorvaneWindow::buildMenus()
         });
         zoomActions_[static_cast<size_t>(which)] = action;
     };
-    zoomItem(QT_TR_NOOP("Zoom in"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 0,
+    zoomItem(QT_TR_NOOP("Увеличить"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 0,
              [](Zoom& z) { return z.zoomIn(); });
-    zoomItem(QT_TR_NOOP("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 1, [](Zoom& z) { return z.zoomOut(); });
-    zoomItem(QT_TR_NOOP("Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 2, [](Zoom& z) { return z.actualSize(); });
+    zoomItem(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 1, [](Zoom& z) { return z.zoomOut(); });
+    zoomItem(QT_TR_NOOP("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 2, [](Zoom& z) { return z.actualSize(); });
     // Each language under its own name, whichever is in use.
     nView->addSeparator();
     QMenu* nLanguage = menu(nView, QT_TR_NOOP("Language"));
@@ -485,6 +486,14 @@ void CorvaneWindow::setZoom(int percent)
     Settings::setZoomPercent(zoom_.percent());
     applyLayout();
     render();
+    // The window takes its new fixed size at once; grown past the screen's edge, it stands
+    // where it stands at start-up again.
+    layout()->activate();
+    if (isVisible()) {
+        const QScreen* screen = this->screen();
+        if (screen && !screen->availableGeometry().contains(frameGeometry()))
+            Position::PlaceForm(*this);
+    }
     if (records_)
         records_->applyZoom(zoom_);
     if (folder_)

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class CorvaneWindow;
+class QAction;
 class QCheckBox;
+class RecordsShownTexts;
 class QPushButton;
 
 // The table of the records window: Enter or Return on a cell chooses it, as a double-click
@@ -48,6 +50,10 @@ public:
     RecordsTableView* tableView() const { return table_; }
     QCheckBox* hideEmptyBox() const { return hideEmpty_; }
     QPushButton* exportButton() const { return export_; }
+    // View > "Show bytes": the cells with their bytes before the short value.
+    QAction* showBytesAction() const { return showBytes_; }
+    // The header's context menu: one entry per column, ticked while it shows.
+    void hideColumn(int column, bool hidden);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,12 +66,16 @@ private:
     void applyHiddenRows();
     void fitColumns();
     void chooseCell(const QModelIndex& index);
+    void columnMenu(const QPoint& at);
 
     CorvaneWindow& main_;
     RecordsTableModel model_;
     RecordsTableView* table_ = nullptr;
     QCheckBox* hideEmpty_ = nullptr;
     QPushButton* export_ = nullptr;
+    RecordsShownTexts* shown_ = nullptr; // the model's texts as the table shows them
+    QAction* showBytes_ = nullptr;
+    QAction* viewMenu_ = nullptr;
     bool syncing_ = false; // the current row is being set from the logic
     bool fitted_ = false;  // the columns have been fitted to a document's texts
 };

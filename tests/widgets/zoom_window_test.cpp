@@ -51,6 +51,19 @@ TEST_F(ZoomWindow, TheKeysWalkTheStepsAndTheWindowFollows)
     }
 }
 
+// The entries in Russian, and in English once the language is switched.
+TEST_F(ZoomWindow, TheEntriesSpeakTheLanguageInUse)
+{
+    const QStringList russian = {u"Увеличить"_s, u"Уменьшить"_s, u"Обычный размер"_s};
+    const QStringList english = {u"Zoom in"_s, u"Zoom out"_s, u"Actual size"_s};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(window.zoomAction(i)->text(), russian[i]);
+    window.chooseLanguage(u"en"_s);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(window.zoomAction(i)->text(), english[i]);
+    window.chooseLanguage(u"ru"_s);
+}
+
 // The zoom is kept for the next run, where the program names itself; the tests' own runs,
 // which do not, keep nothing.
 TEST(ZoomSettings, TheZoomIsRememberedForTheNextWindow)
