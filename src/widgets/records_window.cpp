@@ -224,6 +224,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
         applyHiddenRows();
         refresh();
     });
+    setCaptions();
     table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this, &RecordsWindow::columnMenu);
     for (int column : Settings::hiddenColumns())
@@ -286,8 +287,10 @@ void RecordsWindow::columnMenu(const QPoint& at)
 
 void RecordsWindow::setCaptions()
 {
-    viewMenu_->setText(tr("Вид"));
-    showBytes_->setText(tr("Показать байты"));
+    if (viewMenu_) {
+        viewMenu_->setText(tr("Вид"));
+        showBytes_->setText(tr("Показать байты"));
+    }
     hideEmpty_->setText(tr("Hide empty records"));
     export_->setText(tr("Export CSV..."));
 }
