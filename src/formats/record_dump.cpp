@@ -117,7 +117,7 @@ void writeScriptLines(Utf8Text& out, const NpcFileView& file)
         out.ascii("Record #");
         out.number(static_cast<unsigned>(n));
         out.ascii('\t');
-        out.put(QStringView(recordRule(record)));
+        writeRecordRule(out, record);
         out.ascii('\n');
     }
 }
@@ -245,7 +245,7 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
         json.key("record");
         json.number(static_cast<unsigned>(n));
         json.key("rule");
-        json.string(QStringView(recordRule(record)));
+        json.stringOf([&](JsonText& out) { writeRecordRule(out, record); });
         json.endObject();
     }
     json.endArray();
