@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -188,11 +189,23 @@ struct Template {
     }
 };
 
+// The tables name codes below this; beyond it only the action codes from 65000 on.
+constexpr int NamedBelow = 1024;
+constexpr int NamedActionsFrom = 65000;
+
+// Whether a code of the field at `firstCell` may have a name at all.
+bool mayBeNamed(int firstCell, int v)
+{
+    return v < NamedBelow || (firstCell == 27 && v >= NamedActionsFrom);
+}
+
 // The templates and names of one language.
 struct LanguageTexts {
     QString code;
     std::array<Template, PhraseCount> templates;
-    QHash<quint32, Text> names;
+    // By the field's first cell: the names of codes below NamedBelow, made when first asked.
+    std::array<std::vector<std::optional<Text>>, npc::RecordBytes + 1> names;
+    QHash<int, Text> highActions;
 
     explicit LanguageTexts(QString language) : code(std::move(language))
     {
@@ -202,13 +215,22 @@ struct LanguageTexts {
 
     // A code and its name, "58 <Ира>", as the short value of the field at `firstCell` names
     // it; the number alone when the short value has no name for it.
+    // Only for a code that mayBeNamed.
     const Text& name(int firstCell, int v)
     {
-        const quint32 key = (quint32(firstCell) << 16) | quint32(v & 0xFFFF);
-        auto it = names.constFind(key);
-        if (it == names.constEnd())
-            it = names.insert(key, Text(nameOf(firstCell, v)));
-        return it.value();
+        if (v >= NamedBelow) {
+            auto it = highActions.constFind(v);
+            if (it == highActions.constEnd())
+                it = highActions.insert(v, Text(nameOf(firstCell, v)));
+            return it.value();
+        }
+        std::vector<std::optional<Text>>& field = names[static_cast<std::size_t>(firstCell)];
+        if (field.empty())
+            field.resize(NamedBelow);
+        std::optional<Text>& name = field[static_cast<std::size_t>(v)];
+        if (!name)
+            name.emplace(nameOf(firstCell, v));
+        return *name;
     }
 
 private:
@@ -287,7 +309,12 @@ void putArg(Out& out, LanguageTexts& language, const Arg& arg)
     switch (arg.kind) {
     case Arg::None: break;
     case Arg::Number: out.number(static_cast<unsigned>(arg.value)); break;
-    case Arg::Named: out.put(language.name(arg.firstCell, arg.value).pair()); break;
+    case Arg::Named:
+        if (mayBeNamed(arg.firstCell, arg.value))
+            out.put(language.name(arg.firstCell, arg.value).pair());
+        else
+            out.number(static_cast<unsigned>(arg.value));
+        break;
     }
 }
 
