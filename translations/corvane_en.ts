@@ -1991,6 +1991,10 @@ phrase %1</translation>
         <source>Record #%1 of %2 is empty</source>
         <translation>Record #%1 of %2 is empty</translation>
     </message>
+    <message>
+        <source>Record #%1 of this file is empty</source>
+        <translation>Record #%1 of this file is empty</translation>
+    </message>
 </context>
 <context>
     <name>FolderResultsModel</name>
@@ -4607,8 +4611,8 @@ phrase %1</translation>
         <translation>then control passes to character %1</translation>
     </message>
     <message>
-        <source>затем срабатывает Record #%1 ближайшего наёмника, который видит НПЦ</source>
-        <translation>then Record #%1 of the closest merc who sees the NPC fires</translation>
+        <source>затем ближайший наёмник, который видит НПЦ, говорит свою фразу %1</source>
+        <translation>then the closest merc who sees the NPC says its own phrase %1</translation>
     </message>
     <message>
         <source>затем срабатывает его же Record #%1</source>

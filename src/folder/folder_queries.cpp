@@ -25,6 +25,9 @@ constexpr int Byte14 = 9;
 constexpr int Byte16 = 11;
 constexpr int Byte17 = 12;
 constexpr int Byte18 = 13;
+// Byte 18's two values that name no file: the closest merc who sees the NPC, and the NPC itself.
+constexpr int ClosestMerc = 0;
+constexpr int ItSelf = 1;
 constexpr int Byte19 = 14;
 constexpr int Bytes21_22 = 16;
 constexpr int Bytes23_24 = 17;
@@ -135,6 +138,11 @@ QString emptyTargetText(int npc, int targetRecord)
         .arg(QString::number(targetRecord + 1), npcFileName(npc));
 }
 
+QString emptyOwnRecordText(int targetRecord)
+{
+    return language::translate("FolderQueries", "Record #%1 of this file is empty").arg(QString::number(targetRecord + 1));
+}
+
 QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target)
 {
     QList<FolderResult> results;
@@ -148,6 +156,15 @@ QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, co
         const int npc = byteAt(record, Fields[Byte18].firstCell);
         if (npc > LastNpc)
             continue; // FF hands control nowhere; 170..254 is for check to report
+        if (npc == ClosestMerc)
+            continue; // the merc who sees the NPC says a phrase of its own: no file to look for
+        if (npc == ItSelf) {
+            // The character's own script goes on: the landing record is in this file.
+            const int r = byteAt(record, Fields[Byte19].firstCell);
+            if (r < npc::RecordCount && isEmptyRecord(view.record(r + 1)))
+                results.append({file, n, Byte19, emptyOwnRecordText(r)});
+            continue;
+        }
         const LinkTarget landing = target(npc);
         if (!landing.exists) {
             results.append({file, n, Byte18, missingTargetText(npc)});

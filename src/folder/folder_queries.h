@@ -93,8 +93,10 @@ struct LinkTarget {
 };
 using TargetLookup = std::function<LinkTarget(int npc)>;
 
-// The links of the records of `bytes` that do not land. For every searched record whose byte
-// 18 is an NPC number n (0..169): "no NNN.npc in this folder" on byte 18 when the lookup finds
+// The links of the records of `bytes` that do not land. Byte 18 = 00 (the closest merc who sees
+// the NPC says a phrase of its own) lands always; 01 (the NPC itself) lands on record r + 1 of
+// this same file, "Record #(r + 1) of this file is empty" on byte 19 when that is empty. For
+// every other record whose byte 18 is an NPC number n (2..169): "no NNN.npc in this folder" on byte 18 when the lookup finds
 // no file; otherwise, when byte 19 is a record number r (0..49) and the target could be read,
 // "Record #(r + 1) of NNN.npc is empty" on byte 19 when record r + 1 of that file is empty.
 QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target);
@@ -102,6 +104,8 @@ QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, co
 // The finding texts of links.
 QString missingTargetText(int npc);
 QString emptyTargetText(int npc, int targetRecord);
+// The line for a hand-over to the character itself (byte 18 = 01) whose record is empty.
+QString emptyOwnRecordText(int targetRecord);
 
 } // namespace folder
 

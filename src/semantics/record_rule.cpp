@@ -134,7 +134,7 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к ближайшему наёмнику, который видит НПЦ"),
     QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к самому НПЦ"),
     QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к персонажу %1"),
-    QT_TRANSLATE_NOOP("RecordRule", "затем срабатывает Record #%1 ближайшего наёмника, который видит НПЦ"),
+    QT_TRANSLATE_NOOP("RecordRule", "затем ближайший наёмник, который видит НПЦ, говорит свою фразу %1"),
     QT_TRANSLATE_NOOP("RecordRule", "затем срабатывает его же Record #%1"),
     QT_TRANSLATE_NOOP("RecordRule", "затем срабатывает Record #%1 персонажа %2"),
     QT_TRANSLATE_NOOP("RecordRule", " и "),
@@ -439,7 +439,7 @@ void writeRule(Out& out, const NpcRecord& r)
                                             : ControlToCharacter,
                      nextNpc > NpcItself ? named(18, nextNpc) : Arg{});
         else if (nextNpc == ClosestMerc)
-            does.add(NextOfClosestMerc, shown);
+            does.add(NextOfClosestMerc, number(nextRecord)); // a phrase of the merc's own, as the game counts it
         else if (nextNpc == NpcItself)
             does.add(NextOfItself, shown);
         else

@@ -125,8 +125,10 @@ protected:
         putRecord(from, FileKind::Ja2Ub, 10, {{18, 57}, {19, 0}});   // itself, record 1
         putRecord(from, FileKind::Ja2Ub, 11, {{18, 64}, {19, 0}});   // 064.npc is a folder: not judged
         putRecord(from, FileKind::Ja2Ub, 12, {{18, 63}, {19, 0}});   // 063.npc is in a subfolder
-        putRecord(from, FileKind::Ja2Ub, 13, {{18, 0}, {19, 0}});    // NPC 0
-        // Records 14..50 are all zero: their byte 18 would name NPC 0 if they were searched.
+        putRecord(from, FileKind::Ja2Ub, 13, {{18, 0}, {19, 0}});    // the closest merc: no file
+        putRecord(from, FileKind::Ja2Ub, 14, {{18, 1}, {19, 0}});    // the NPC itself, record 1: lands
+        putRecord(from, FileKind::Ja2Ub, 15, {{18, 1}, {19, 20}});   // the NPC itself, record 21: empty
+        // Records 16..50 are all zero: their byte 18 would be 00 if they were searched.
         write(u"057.npc"_s, from);
 
         QByteArray upper = emptyFile(FileKind::Ja2Ub);
@@ -152,7 +154,7 @@ protected:
             {file, 2, 13, u"no 061.npc in this folder"_s},
             {file, 3, 14, u"Record #6 of 060.npc is empty"_s},
             {file, 12, 13, u"no 063.npc in this folder"_s},
-            {file, 13, 13, u"no 000.npc in this folder"_s},
+            {file, 15, 14, u"Record #21 of this file is empty"_s},
         };
     }
 

@@ -77,12 +77,12 @@ std::vector<Golden> goldens()
                      {26, 0x04}, {23, 0xE9}, {24, 0xFD}, {18, 0}, {19, 8}}),
          u"При воздействии 1 <Игрок говорит дружески>, если НПЦ стоит на клетке 12345 и с последнего разговора НПЦ "
          u"настал новый день: поворачивается к персонажу 58 <Карлос|Гастон>, говорит фразу 5, помечается «сказано» "
-         u"до конца разговора, включает интерфейс, идёт на клетку 1234, затем срабатывает Record #9 ближайшего "
-         u"наёмника, который видит НПЦ."_s,
+         u"до конца разговора, включает интерфейс, идёт на клетку 1234, затем ближайший наёмник, "
+         u"который видит НПЦ, говорит свою фразу 8."_s,
          u"On approach 1 <Player talks friendly>, if the NPC stands on grid 12345 and a new day has begun since the "
          u"NPC last spoke: turns to face character 58 <Carlos|Gaston>, says phrase 5, is marked “said” until the "
-         u"conversation ends, turns the interface on, walks to grid 1234, then Record #9 of the closest merc who "
-         u"sees the NPC fires."_s},
+         u"conversation ends, turns the interface on, walks to grid 1234, then the closest merc who sees "
+         u"the NPC says its own phrase 8."_s},
         {"a trigger's record (no opinion asked): quests, the action before the move",
          recordWith({{12, 10}, {13, 30}, {27, 0xE8}, {28, 0xFF}, {25, 0xF4}, {26, 0x01}, {16, 2}, {17, 3}}),
          u"При воздействии 10 <Запись получила управление от другой записи\\НПЦ>: завершает квест 3 <Отдал кубок "
@@ -108,7 +108,7 @@ std::vector<Golden> goldens()
          recordWith({{10, 2}}),
          u"При воздействии 1 <Игрок говорит дружески>, если идёт день 2 или позже: ничего не делает."_s,
          u"On approach 1 <Player talks friendly>, if it is day 2 or later: does nothing."_s},
-        {"zeros read as the game reads them: fact 0, quest 0, day 0, grid 0, the closest merc's Record #1",
+        {"zeros read as the game reads them: fact 0, quest 0, day 0, grid 0, the closest merc's phrase 0",
          [] {
              NpcRecord r;
              r.data[11] = 2;
@@ -117,12 +117,12 @@ std::vector<Golden> goldens()
          u"При воздействии 2 <Игрок говорит прямо>, если тригер 0 <Омерта освобождена> выполнен, тригер 0 <Омерта "
          u"освобождена> не выполнен, квест 0 <Доставить письмо Мигелю> идёт и идёт день 0 или раньше: переводит "
          u"тригер 0 <Омерта освобождена> в True, завершает квест 0 <Воссоединение с повстанцами>, начинает квест 0 "
-         u"<Доставить письмо Мигелю>, идёт на клетку 0, затем срабатывает Record #1 ближайшего наёмника, который "
-         u"видит НПЦ."_s,
+         u"<Доставить письмо Мигелю>, идёт на клетку 0, затем ближайший наёмник, который видит "
+         u"НПЦ, говорит свою фразу 0."_s,
          u"On approach 2 <Player talks direct>, if fact 0 <Omerta liberated> is true, fact 0 <Omerta liberated> is "
          u"false, quest 0 <Deliver the letter to Miguel> is in progress and it is day 0 or earlier: sets fact 0 "
          u"<Omerta liberated> true, ends quest 0 <Reunited with the rebels>, starts quest 0 <Deliver the letter to "
-         u"Miguel>, walks to grid 0, then Record #1 of the closest merc who sees the NPC fires."_s},
+         u"Miguel>, walks to grid 0, then the closest merc who sees the NPC says its own phrase 0."_s},
     };
 }
 
