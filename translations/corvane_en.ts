@@ -323,6 +323,22 @@ One message have size %2 bytes</translation>
         <source>All records</source>
         <translation>All records</translation>
     </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Actual size</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -1649,6 +1665,65 @@ One message have size %2 bytes</translation>
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>доступ запрещён</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>доступ запрещён (файл только для чтения)</source>
+        <translation>permission denied (the file is read-only)</translation>
+    </message>
+    <message>
+        <source>это не файл, а папка</source>
+        <translation>not a regular file (a directory)</translation>
+    </message>
+    <message>
+        <source>это не файл, а канал (FIFO)</source>
+        <translation>not a regular file (a FIFO)</translation>
+    </message>
+    <message>
+        <source>это не файл, а устройство</source>
+        <translation>not a regular file (a device)</translation>
+    </message>
+    <message>
+        <source>это не файл, а сокет</source>
+        <translation>not a regular file (a socket)</translation>
+    </message>
+    <message>
+        <source>это не файл, а петля символических ссылок</source>
+        <translation>not a regular file (a symbolic link loop)</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файл слишком большой для предела размера файлов</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on device</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>имя файла не в кодировке UTF-8</source>
+        <translation>the name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>файл не прочитался так, как был записан</source>
+        <translation>the file did not read back as written</translation>
+    </message>
+</context>
+<context>
     <name>FieldHelp</name>
     <message>
         <source>Значение этого слова (2 байта) имеет три возможных значения: 0000, 0200, 0400 и определяет как сработает запись.<byte value="xd"/>
@@ -1762,6 +1837,68 @@ One message have size %2 bytes</translation>
     </message>
 </context>
 <context>
+    <name>Flow</name>
+    <message>
+        <source>phrase %1</source>
+        <translation>phrase %1</translation>
+    </message>
+    <message>
+        <source>the closest merc
+who sees the NPC,
+phrase %1</source>
+        <translation>the closest merc
+who sees the NPC,
+phrase %1</translation>
+    </message>
+    <message>
+        <source>No record hands over to this trigger record: it never fires.</source>
+        <translation>No record hands over to this trigger record: it never fires.</translation>
+    </message>
+</context>
+<context>
+    <name>FlowWindow</name>
+    <message>
+        <source>Whole folder</source>
+        <translation>Whole folder</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>The whole picture in the window</source>
+        <translation>The whole picture in the window</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Laying out...</source>
+        <translation>Laying out...</translation>
+    </message>
+    <message>
+        <source>Graphviz: %1</source>
+        <translation>Graphviz: %1</translation>
+    </message>
+    <message>
+        <source>%1 nodes, %2 hand-overs, %3 missing</source>
+        <translation>%1 nodes, %2 hand-overs, %3 missing</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</source>
+        <translation>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>the picture could not be made</translation>
+    </message>
+</context>
+<context>
     <name>FolderLists</name>
     <message>
         <source>1 file</source>
@@ -1851,8 +1988,8 @@ One message have size %2 bytes</translation>
         <translation>no %1 in this folder</translation>
     </message>
     <message>
-        <source>record %1 of %2 is empty</source>
-        <translation>record %1 of %2 is empty</translation>
+        <source>Record #%1 of %2 is empty</source>
+        <translation>Record #%1 of %2 is empty</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1997,10 @@ One message have size %2 bytes</translation>
     <message>
         <source>cannot read the folder</source>
         <translation>cannot read the folder</translation>
+    </message>
+    <message>
+        <source>a temporary file left by a save of %1 that did not finish</source>
+        <translation>a temporary file left by a save of %1 that did not finish</translation>
     </message>
     <message>
         <source>File</source>
@@ -4503,6 +4644,14 @@ One message have size %2 bytes</translation>
 </context>
 <context>
     <name>RecordsWindow</name>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Показать байты</source>
+        <translation>Show bytes</translation>
+    </message>
     <message>
         <source>Records</source>
         <translation>Records</translation>
