@@ -1,9 +1,11 @@
 #include "record_grid/edit.h"
 
+#include "document/decimal_number.h"
 #include "document/error_text.h"
 #include "document/hex.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
+#include "semantics/readings.h"
 
 #include <algorithm>
 
@@ -41,6 +43,7 @@ void Edit::Form_Load()
     for (const EditRow& row : editRows())
         List << row.text;
     ListIndex = -1;
+    Reading.clear();
     Old_Data();
     L_H.clear();
     L_D.clear();
@@ -81,6 +84,30 @@ void Edit::showRow(int row)
     }
 }
 
+void Edit::updateReading()
+{
+    if (ListIndex < 0) {
+        Reading.clear();
+        return;
+    }
+    const EditRow& r = editRows()[static_cast<size_t>(ListIndex)];
+    int field = 0;
+    while (field + 1 < FieldCount && Fields[static_cast<size_t>(field + 1)].firstCell <= r.firstByte)
+        ++field;
+    Cells cells = WorkBytes;
+    // At most six digits are a number worth looking at; a longer one fits no field.
+    const int limit = r.word ? 65535 : 255;
+    if (!Txt_1.isEmpty() && Txt_1.size() <= 6) {
+        const int v = Txt_1.toInt();
+        if (v <= limit) {
+            cellAt(cells, r.firstByte) = Position::byteHex(v % 256);
+            if (r.word)
+                cellAt(cells, r.firstByte + 1) = Position::byteHex(v / 256);
+        }
+    }
+    Reading = fieldReading(field, cells);
+}
+
 void Edit::List_Click(int row)
 {
     if (row < 0 || row >= EditRowCount)
@@ -89,6 +116,7 @@ void Edit::List_Click(int row)
     showRow(row);
     host_.showHelpOf(editRows()[static_cast<size_t>(row)].helpHeading);
     O_1_Value = O_2_Value = false;
+    updateReading();
 }
 
 // ---- the number box and the encoding
@@ -110,21 +138,24 @@ QString Edit::digitsOnly(QStringView text)
 void Edit::Txt_1_Change(const QString& text)
 {
     Txt_1 = digitsOnly(text);
+    updateReading();
 }
 
 bool Edit::readNumber(qint64& value)
 {
-    // Any run of digits is a number; past a billion every value encodes alike (too big).
-    constexpr qint64 Saturated = 1'000'000'000;
-    value = 0;
-    for (QChar c : Txt_1) {
-        if (c < u'0' || c > u'9') {
-            platform_.message(MessageIcon::Critical, language::translate("Corvane", "ERROR"),
-                              Position::errorText(Position::ErrorCode::BadInput));
-            return false;
-        }
-        value = std::min(Saturated, value * 10 + (c.unicode() - u'0'));
+    // Any run of digits is a number, leading zeros and all (they are dropped first, so a long
+    // run of them is no different); past a billion every value encodes alike (too big).
+    constexpr int Saturated = 1'000'000'000;
+    QStringView digits(Txt_1);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    const decimal::Reading number = decimal::read(digits, Saturated - 1);
+    if (number.status == decimal::Status::NotANumber) {
+        platform_.message(MessageIcon::Critical, language::translate("Corvane", "ERROR"),
+                          Position::errorText(Position::ErrorCode::BadInput));
+        return false;
     }
+    value = number.ok() ? number.value : Saturated;
     return true;
 }
 
@@ -190,6 +221,7 @@ void Edit::ComApply_Click()
         at(r.firstByte) = Txt_4;
     }
     showRow(ListIndex);
+    updateReading();
 }
 
 void Edit::ComOK_Click()

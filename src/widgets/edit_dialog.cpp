@@ -3,6 +3,7 @@
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 #include "widgets/place_form.h"
+#include "widgets/window_zoom.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -190,6 +191,12 @@ void EditDialog::buildControls()
     comOK_ = button(this, QRect(4, 187, 88, 28), tr("&Apply"));
     connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
     comCl_ = button(this, QRect(187, 187, 88, 28), tr("Cancel"));
+    reading_ = new FitLabel(this);
+    reading_->setGeometry(94, 187, 91, 28);
+    reading_->setFont(Fonts::ui());
+    reading_->setLines(TextFit::Lines::Wrap);
+    reading_->setElideMode(Qt::ElideRight);
+    reading_->setAlignment(Qt::AlignCenter);
     connect(comCl_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComCl_Click(); }); });
 
     QWidget* order[] = {txt1_, list_, comOK_, comCl_, txt4_, o1_, o2_, comApply_};
@@ -221,6 +228,7 @@ void EditDialog::render()
     }
     lH_->setText(edit_.L_H);
     lD_->setText(edit_.L_D);
+    reading_->setText(edit_.Reading);
     if (txt1_->text() != edit_.Txt_1) {
         const QSignalBlocker block(txt1_);
         txt1_->setText(edit_.Txt_1);
@@ -271,6 +279,7 @@ void EditDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        Position::PlaceForm(*this);
+        if (!WindowZoom::placeBesideMain(*this))
+            Position::PlaceForm(*this);
     }
 }
