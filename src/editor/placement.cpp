@@ -57,10 +57,10 @@ QRect place(const Request& r)
     if (!best.isNull())
         return best;
 
-    // No side has room: the least covering. Along either axis the covered area changes its
+    // No side has room: the least covering, at the least size. Along either axis the covered area changes its
     // slope only where an edge of the window meets an edge of a part, so the least is found
     // among those positions (and the screen's edges).
-    const QSize size = r.preferred.boundedTo(a.size()).expandedTo(r.minimum.boundedTo(a.size()));
+    const QSize size = r.minimum.boundedTo(a.size());
     const int lastLeft = a.right() - size.width() + 1;
     const int lastTop = a.bottom() - size.height() + 1;
     std::set<int> lefts = {a.left(), std::max(a.left(), lastLeft)};

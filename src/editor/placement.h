@@ -19,8 +19,8 @@ struct Request {
 
 // The frame for the window: beside the main window (right, below, left, above) where one of
 // those sides has room for it, the side that leaves it largest (the first of them when
-// several are alike); else inside the screen where it covers the least of `keepClear`, the
-// nearest to the main window's right side among equals.
+// several are alike); else at its least size inside the screen where it covers the least of
+// `keepClear`, the nearest to the main window's right side among equals.
 QRect place(const Request& request);
 
 // How much of `keepClear` the frame `window` covers, in square pixels.

@@ -415,7 +415,9 @@ void RecordsWindow::placeAndSize()
     if (!remembered.isEmpty() && restoreGeometry(remembered))
         return;
     resize(width, height);
-    const int fewRows = height - (InitialRows - LeastRows) * table_->verticalHeader()->defaultSectionSize();
+    // (two rows to spare for the headings, which take their second line once a document's
+    // columns are fitted)
+    const int fewRows = height - (InitialRows - LeastRows - 2) * table_->verticalHeader()->defaultSectionSize();
     if (!WindowZoom::placeBesideMain(*this, QSize(width, height), QSize(std::min(width, 480), std::min(height, fewRows))))
         move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
 }
