@@ -43,6 +43,12 @@ Failure failureAfter(const QFileDevice& file, int error)
         return {FileFault::PermissionDenied, reasonOfError(EACCES)};
     case QFileDevice::ResourceError:
         return {FileFault::NoSpace, reasonOfError(ENOSPC)};
+    case QFileDevice::OpenError:
+        // Windows says "path not found" where POSIX says ENOENT or ENOTDIR: a folder on the
+        // way that is not there, or is a file.
+        if (!QFileInfo(QFileInfo(file.fileName()).absolutePath()).isDir())
+            return {FileFault::NoSuchFile, reasonOfError(ENOENT)};
+        return {FileFault::Other, lowerFirst(file.errorString())};
     default:
         return {FileFault::Other, lowerFirst(file.errorString())};
     }

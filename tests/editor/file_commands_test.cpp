@@ -544,8 +544,10 @@ TEST_F(SaveStep, SavingOntoWhatIsNoLongerAFileSaysWhatItIs)
         std::function<bool(const QString&)> make;
         QString reason;
     } cases[] = {
+#ifdef Q_OS_UNIX
         {"a FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; },
          u"это не файл, а канал (FIFO)"_s},
+#endif
         {"a folder", [](const QString& p) { return QDir().mkdir(p); }, u"это не файл, а папка"_s},
     };
     for (const auto& c : cases) {

@@ -122,6 +122,9 @@ TEST_F(FolderWindowStory, OpensOnTheDocumentsFolderAndListsCheckAndLinks)
 
 TEST_F(FolderWindowStory, TheCheckListNamesAFifoLinkALeftoverAndAnOddNameAndNeverWaits)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs, symbolic links and names that are not UTF-8 are POSIX only";
+#else
     const QByteArray folder = QFile::encodeName(folderPath);
     ASSERT_EQ(::mkfifo(QByteArray(folder + "/pipe").constData(), 0644), 0);
     ASSERT_EQ(::symlink("pipe", QByteArray(folder + "/059.npc").constData()), 0);
@@ -153,6 +156,7 @@ TEST_F(FolderWindowStory, TheCheckListNamesAFifoLinkALeftoverAndAnOddNameAndNeve
     EXPECT_TRUE(exit.exited) << "ended by signal " << exit.signal;
     EXPECT_EQ(exit.code, 0) << "the Check list is not as expected";
     ::unlink(QByteArray(folder + "/\x01\xC0.npc").constData()); // Qt cannot name it to remove it
+#endif
 }
 
 TEST_F(FolderWindowStory, WithoutAFileOnDiskTheUserPicksTheFolder)

@@ -138,6 +138,9 @@ protected:
     static void SetUpTestSuite()
     {
         prefix_ = std::make_unique<QTemporaryDir>();
+#ifdef Q_OS_WIN
+        return; // the installation of a Linux desktop; Windows has the installer instead
+#endif
         install_ = run(QStringLiteral(CORVANE_CMAKE_COMMAND),
                        {u"--install"_s, QStringLiteral(CORVANE_BUILD_DIR), u"--prefix"_s, prefix_->path()});
     }
@@ -145,6 +148,9 @@ protected:
 
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "the installation for Linux desktops (desktop entry, shared-mime-info, icons)";
+#endif
         ASSERT_TRUE(prefix_->isValid());
         ASSERT_TRUE(install_.finished && install_.exitCode == 0) << "cmake --install failed:\n" << install_.all();
     }
@@ -261,6 +267,9 @@ protected:
     static void SetUpTestSuite()
     {
         out_ = std::make_unique<QTemporaryDir>();
+#ifdef Q_OS_WIN
+        return; // Debian packaging
+#endif
         cpack_ = run(QStringLiteral(CORVANE_CPACK_COMMAND),
                      {u"-G"_s, u"DEB"_s, u"--config"_s, QStringLiteral(CORVANE_BUILD_DIR "/CPackConfig.cmake"),
                       u"-B"_s, out_->path()});
@@ -272,6 +281,9 @@ protected:
 
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "Debian packaging";
+#endif
         ASSERT_TRUE(cpack_.finished && cpack_.exitCode == 0) << "cpack failed:\n" << cpack_.all();
         ASSERT_FALSE(deb_.isEmpty()) << "cpack made no single .deb:\n" << cpack_.all();
     }
