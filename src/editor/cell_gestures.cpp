@@ -2,7 +2,6 @@
 
 #include "editor/corvane.h"
 
-#include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 
@@ -18,7 +17,7 @@ void Corvane::cellMouseMove(int cell)
 {
     if (!Move_L())
         return;
-    L_Info_Line = CellHint();
+    showHint(Hint::Cell);
     const int f = fieldIndexOfCell(cell);
     const Field& field = Fields[static_cast<size_t>(f)];
     if (grid.cell(field.firstCell).color == CellColor::ColorSelected) {
@@ -66,7 +65,7 @@ void Corvane::Dbl_Click_All_L()
 
 void Corvane::showFieldReading(int fieldIndex)
 {
-    grid.L_Info_User = fieldReading(fieldIndex, cellTexts());
+    showReading({ReadingSource::Kind::Field, fieldIndex, cellTexts()});
     if (fieldIndex == Byte14Field)
         speechStepOfByte14();
 }
@@ -75,7 +74,7 @@ void Corvane::speechStepOfByte14()
 {
     const Cells texts = cellTexts();
     if (isAllZero(texts)) {
-        speech.L_Edt.clear();
+        speech.showText({});
         return;
     }
     if (!speech.Check_Value)
@@ -85,7 +84,7 @@ void Corvane::speechStepOfByte14()
         speech.message = v;
         Read_EDT();
     } else {
-        speech.L_Edt = language::translate("Corvane", "Игнорируетя");
+        speech.showIgnored();
         speech.message = -1;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "document/error_text.h"
 #include "language/language.h"
+#include "semantics/readings.h"
+#include "semantics/record_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,29 +67,60 @@ void Corvane::ComExit_Click()
     windows_.closeMainWindow();
 }
 
+void Corvane::showHint(Hint hint)
+{
+    hint_ = hint;
+    switch (hint) {
+    case Hint::None: L_Info_Line.clear(); return;
+    case Hint::Cell: L_Info_Line = CellHint(); return;
+    case Hint::Slider: L_Info_Line = language::translate("Corvane", "Choose record (50 lines X 32 bytes)"); return;
+    }
+}
+
+QString Corvane::readingText(const ReadingSource& source)
+{
+    switch (source.kind) {
+    case ReadingSource::Kind::None: break;
+    case ReadingSource::Kind::NoRecord: return noRecordText();
+    case ReadingSource::Kind::Field: return fieldReading(source.field, source.cells);
+    }
+    return {};
+}
+
+void Corvane::showReading(const ReadingSource& source)
+{
+    reading_ = source;
+    grid.L_Info_User = readingText(source);
+}
+
 void Corvane::clearHint()
 {
-    L_Info_Line.clear();
+    showHint(Hint::None);
 }
 
 void Corvane::SBar_3_MouseMove()
 {
     clearHint();
-    if (SBar_3.size() >= 27)
-        SBar_3_ToolTip = SBar_3;
+    const QString pane = namePane();
+    if (pane.size() >= 27) {
+        nameTip_ = true;
+        SBar_3_ToolTip = pane;
+    }
 }
 
 void Corvane::L_Info_User_MouseMove()
 {
     clearHint();
-    if (!grid.L_Info_User.isEmpty())
-        grid.L_Info_User_ToolTip = grid.L_Info_User;
+    if (!readingText(reading_).isEmpty()) {
+        readingTip_ = reading_;
+        grid.L_Info_User_ToolTip = readingText(readingTip_);
+    }
 }
 
 void Corvane::Slider_MouseMove()
 {
     if (hasDocument())
-        L_Info_Line = language::translate("Corvane", "Choose record (50 lines X 32 bytes)");
+        showHint(Hint::Slider);
 }
 
 void Corvane::nEdit_Click()

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The main window's logic: the state of its controls as plain values and the procedures
@@ -52,6 +53,17 @@ class Corvane {
 public:
     Corvane(Platform& platform, WindowRequests& windows);
 
+    // ---- what the shown texts are made from
+    // The hint line's text.
+    enum class Hint { None, Cell, Slider };
+    // What a reading label shows: nothing, the text of a record that is not complete, or the
+    // reading of a field in the cells of the record shown then.
+    struct ReadingSource {
+        enum class Kind { None, NoRecord, Field } kind = Kind::None;
+        int field = -1;
+        Cells cells;
+    };
+
     // ---- fixed values, in the language in use
     static QString CellHint();   // "Click-select / Dbl. Click-edit"
     static QString ErrorTitle(); // "ERROR"
@@ -87,6 +99,9 @@ public:
     // window in it again; the document, the record, the marked field and the View list
     // stay. False, with nothing changed, when the language cannot be put in use.
     bool setLanguage(const QString& code);
+    // Makes every text of the window again from what it is made of, in the language in use;
+    // texts that come from the files (paths, names, the .edt message) stay as they are.
+    void renderTexts();
     // The window is about to close: runs the save step; returns true to cancel the closing.
     bool Form_Unload();
     void nExit_Click();
@@ -220,6 +235,13 @@ private:
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);
+    // Each shown text set from its source, and its source kept for renderTexts.
+    void showHint(Hint hint);
+    void showReading(const ReadingSource& source);
+    static QString readingText(const ReadingSource& source);
+    // The name pane's text for the document, and its tooltip's.
+    QString namePane() const;
+    void renderListTip();
     // The size, path and name panes, made from the document.
     void namePanes();
     void resetViewForNewDocument();
@@ -230,4 +252,12 @@ private:
     Platform& platform_;
     WindowRequests& windows_;
     ::PendingAction PendingAction = PendingAction::None;
+
+    Hint hint_ = Hint::None;
+    ReadingSource reading_;    // of grid.L_Info_User
+    ReadingSource readingTip_; // of grid.L_Info_User_ToolTip
+    bool nameTip_ = false;     // SBar_3_ToolTip shows the name pane
+    std::optional<ViewList> shownList_;
+    // The View list line that List_ToolTip shows: the list and the line.
+    std::optional<std::pair<ViewList, int>> listTip_;
 };

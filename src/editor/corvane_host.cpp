@@ -27,9 +27,9 @@ void CorvaneHost::setCellText(int cell, const QString& text)
     corvane_.grid.cell(cell).text = text;
 }
 
-void CorvaneHost::setHelp(const QString& text)
+void CorvaneHost::showHelpOf(const QString& heading)
 {
-    corvane_.grid.Help = text;
+    corvane_.grid.showHelpOf(heading);
 }
 
 void CorvaneHost::Read_From_File()

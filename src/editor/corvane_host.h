@@ -16,7 +16,7 @@ public:
 
     QString cellText(int cell) const override;
     void setCellText(int cell, const QString& text) override;
-    void setHelp(const QString& text) override;
+    void showHelpOf(const QString& heading) override;
     void Read_From_File() override;
 
 private:

@@ -130,7 +130,12 @@ void Corvane::namePanes()
 {
     SBar_1 = hasDocument() ? sizePaneText() : QString();
     SBar_2 = Document.pathText();
-    SBar_3 = namePaneText(Document.fileName().toUpper());
+    SBar_3 = namePane();
+}
+
+QString Corvane::namePane() const
+{
+    return namePaneText(Document.fileName().toUpper());
 }
 
 void Corvane::resetViewForNewDocument()
@@ -138,14 +143,15 @@ void Corvane::resetViewForNewDocument()
     // Every way a new document comes into the window ends here.
     speech.Check_Enabled = true;
     grid.All_L_Color_Back();
-    speech.L_Edt.clear();
-    grid.L_Info_User.clear();
+    speech.showText({});
+    showReading({});
     grid.SelectionFlag = SelectionFlag::Clear;
     nEdit_Enabled = false;
     nSave_Enabled = true;
     nSaveas_Enabled = true;
+    nameTip_ = false;
     SBar_3_ToolTip.clear();
-    grid.Help.clear();
+    grid.showHelpOf({});
 }
 
 void Corvane::nNew_Click()
@@ -262,6 +268,7 @@ bool Corvane::Save(const QString& path)
         return false;
     }
     // From now on the document is the file just written, whichever command saved it.
+    nameTip_ = false;
     SBar_3_ToolTip.clear();
     namePanes();
     reportWritten(path);

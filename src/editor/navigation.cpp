@@ -1,7 +1,5 @@
 #include "editor/corvane.h"
 
-#include "semantics/record_text.h"
-
 using namespace Qt::StringLiterals;
 
 void Corvane::setSlider(int position)
@@ -27,14 +25,14 @@ void Corvane::Slider_Change()
         grid.All_L_Color_Back();
         grid.L_All_Cls();
         nEdit_Enabled = false;
-        grid.L_Info_User.clear();
+        showReading({});
         grid.L_NByte = u"Byte 0"_s;
         grid.SelectionFlag = SelectionFlag::Clear;
         return;
     }
     if (!complete) {
         nEdit_Enabled = false;
-        grid.L_Info_User = noRecordText();
+        showReading({ReadingSource::Kind::NoRecord, -1, {}});
         grid.L_NByte = u"Byte 0"_s;
         grid.SelectionFlag = SelectionFlag::Clear;
         grid.All_L_Color_Back();

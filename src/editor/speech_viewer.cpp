@@ -23,6 +23,18 @@ QString edtFilter()
 
 } // namespace
 
+void SpeechViewer::showIgnored()
+{
+    Ignored = true;
+    L_Edt = language::translate("Corvane", "Игнорируетя");
+}
+
+void SpeechViewer::renderText()
+{
+    if (Ignored)
+        showIgnored();
+}
+
 void Corvane::setCheck(bool ticked)
 {
     if (speech.Check_Value == ticked)
@@ -37,7 +49,7 @@ void Corvane::switchSpeechOff()
     speech.Com1_Enabled = false;
     speech.Com2_Enabled = false;
     speech.message = 0;
-    speech.L_Edt.clear();
+    speech.showText({});
 }
 
 void Corvane::Check_Click()
@@ -95,21 +107,21 @@ void Corvane::Read_EDT()
     // then, as for a message beyond the end of the file, never an earlier message's text
     // under the new number.
     if (!QFileInfo::exists(speech.SpeechPath)) {
-        speech.L_Edt.clear();
+        speech.showText({});
         return;
     }
     const EdtMessage read = readEdtMessage(speech.SpeechPath, speech.message, speech.SpeechKind);
     switch (read.status) {
     case EdtStatus::Ok:
-        speech.L_Edt = read.text;
+        speech.showText(read.text);
         return;
     case EdtStatus::NotInFile:
-        speech.L_Edt.clear();
+        speech.showText({});
         return;
     case EdtStatus::ReadError:
         platform_.message(MessageIcon::Critical, ErrorTitle(),
                           Position::errorText(Position::ErrorCode::ReadFailed) + u"\r\n"_s + speech.SpeechPath);
-        speech.L_Edt.clear();
+        speech.showText({});
         speech.message = 0;
         setCheck(false);
         return;

@@ -87,7 +87,7 @@ void Edit::List_Click(int row)
         return;
     ListIndex = row;
     showRow(row);
-    host_.setHelp(Position::fieldHelpText(editRows()[static_cast<size_t>(row)].helpHeading));
+    host_.showHelpOf(editRows()[static_cast<size_t>(row)].helpHeading);
     O_1_Value = O_2_Value = false;
 }
 

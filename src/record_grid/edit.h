@@ -15,7 +15,7 @@ class EditHost : public SecondaryWindowHost {
 public:
     virtual QString cellText(int cell) const = 0; // byte cell 1..32
     virtual void setCellText(int cell, const QString& text) = 0;
-    virtual void setHelp(const QString& text) = 0;
+    virtual void showHelpOf(const QString& heading) = 0;
     // Commits the cells into the document and shows the record at the slider again.
     virtual void Read_From_File() = 0;
 };

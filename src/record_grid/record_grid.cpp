@@ -47,5 +47,16 @@ int RecordGrid::markedField() const
 void RecordGrid::showHeading(const Field& field)
 {
     L_NByte = field.headingText();
-    Help = Position::fieldHelpText(L_NByte);
+    showHelpOf(L_NByte);
+}
+
+void RecordGrid::showHelpOf(const QString& heading)
+{
+    HelpHeading = heading;
+    renderHelp();
+}
+
+void RecordGrid::renderHelp()
+{
+    Help = HelpHeading.isEmpty() ? QString() : Position::fieldHelpText(HelpHeading);
 }

@@ -24,7 +24,8 @@ enum class SelectionFlag { Clear, Set };
 struct RecordGrid {
     std::array<ByteCell, npc::RecordBytes> cells; // L_1 .. L_32
     QString L_NByte = QStringLiteral("Byte 0");   // heading of the marked field
-    QString Help;                                 // help text of the marked field
+    QString Help;        // help text of the marked field, made from HelpHeading
+    QString HelpHeading; // the heading whose help Help shows; "" for none
     QString L_Info_User;                          // reading of the marked field
     QString L_Info_User_ToolTip;
     ::SelectionFlag SelectionFlag = SelectionFlag::Clear;
@@ -44,4 +45,7 @@ struct RecordGrid {
     int markedField() const;
     // Marks a field: its heading and help text shown.
     void showHeading(const Field& field);
+    // Shows the help text of a heading ("" for none); makes it again in the language in use.
+    void showHelpOf(const QString& heading);
+    void renderHelp();
 };

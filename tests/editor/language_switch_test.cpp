@@ -5,6 +5,7 @@
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "tables/npc_names.h"
+#include "tables/view_lists.h"
 
 #include "support/corvane_fixture.h"
 #include "support/language_scope.h"
@@ -76,15 +77,35 @@ TEST_F(LanguageSwitch, EveryTextOfTheStateFollowsAndComesBack)
     EXPECT_EQ(texts(), russian);
 }
 
-TEST_F(LanguageSwitch, TextsNotMadeByTheWindowStayAsTheyAre)
+TEST_F(LanguageSwitch, TextsFromTheFilesStayAndTheViewListFollows)
 {
-    // A reading in the label that no field of this record gives (left from elsewhere) and the
-    // help of a heading the window does not know stay.
-    corvane.grid.L_Info_User = u"Запись из другого места"_s;
-    corvane.grid.Help = u"Своя справка"_s;
+    // Message 0 of the .edt file in the viewer; a View list with a line chosen, its tooltip
+    // shown, then another list filled (the tooltip stays the first list's line).
+    corvane.Com2_Click(); // from -1 (the NPC says nothing) on to message 0
+    const QString message = corvane.speech.L_Edt;
+    ASSERT_FALSE(message.isEmpty());
+    ASSERT_NE(message, u"Игнорируетя"_s);
+    corvane.showViewList(ViewList::Items);
+    corvane.List_Click(2);
+    corvane.List_GotFocus();
+    corvane.showViewList(ViewList::QuestsGive);
+    corvane.List_Click(1);
+    const QStringList russianQuests = corvane.listBox.List;
+    const QString russianTip = corvane.listBox.List_ToolTip;
+
     ASSERT_TRUE(corvane.setLanguage(u"en"_s));
-    EXPECT_EQ(corvane.grid.L_Info_User, u"Запись из другого места"_s);
-    EXPECT_EQ(corvane.grid.Help, u"Своя справка"_s);
+    EXPECT_EQ(corvane.speech.L_Edt, message);
+    EXPECT_EQ(corvane.SBar_2, path(u"100.npc"_s));
+    EXPECT_TRUE(corvane.SBar_3.startsWith(u"100.NPC - "_s));
+    EXPECT_EQ(corvane.listBox.List, viewListLines(ViewList::QuestsGive));
+    EXPECT_NE(corvane.listBox.List, russianQuests);
+    EXPECT_EQ(corvane.listBox.ListIndex, 1);
+    EXPECT_EQ(corvane.listBox.List_ToolTip, viewListLines(ViewList::Items)[2]);
+    EXPECT_NE(corvane.listBox.List_ToolTip, russianTip);
+
+    ASSERT_TRUE(corvane.setLanguage(u"ru"_s));
+    EXPECT_EQ(corvane.listBox.List, russianQuests);
+    EXPECT_EQ(corvane.listBox.List_ToolTip, russianTip);
 }
 
 TEST_F(LanguageSwitch, ALanguageThatCannotBeUsedChangesNothing)
