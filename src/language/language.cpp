@@ -113,6 +113,7 @@ bool useLanguage(const QString& code)
             return false;
     }
     detail::translating.store(next != nullptr, std::memory_order_relaxed);
+    detail::languageIndex.store(static_cast<int>(availableLanguages().indexOf(chosen)), std::memory_order_release);
     if (s.translator)
         QCoreApplication::removeTranslator(s.translator.get());
     s.translator = std::move(next);

@@ -54,6 +54,7 @@ QString languageName(const QString& code);
 
 namespace detail {
 inline std::atomic<bool> translating{false};
+inline std::atomic<int> languageIndex{0};
 }
 
 // Whether texts go through the translator. False while Russian is in use, so that a lookup
@@ -61,6 +62,13 @@ inline std::atomic<bool> translating{false};
 inline bool translating()
 {
     return detail::translating.load(std::memory_order_relaxed);
+}
+
+// The place of the language in use in availableLanguages(): 0 while Russian is in use. Texts
+// made once per language are kept under it.
+inline int languageIndex()
+{
+    return detail::languageIndex.load(std::memory_order_acquire);
 }
 
 // A source text (UTF-8, marked with QT_TRANSLATE_NOOP under `context`) in the language in use.

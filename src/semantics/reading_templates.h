@@ -1,22 +1,87 @@
 #pragma once
 
-#include "document/npc_file.h"
+#include "formats/text_out.h"
+#include "tables/language_texts.h"
 
 #include <QString>
 
-// The readings as whole sentences with placeholders ("Предмет №_%1 <%2> должен быть у НПЦ"),
-// so that a translation can put the number and the table's text where its language wants
-// them. This is how a reading is made while a translation is in use; in Russian the readings
-// are written straight into their text (readings.cpp), and the two give the same Russian
-// text.
+#include <initializer_list>
+#include <span>
+#include <vector>
 
-// A template's text in the language to use: `source` is the Russian template (UTF-8), marked
-// with QT_TRANSLATE_NOOP under the context "Readings".
-using ReadingTemplateText = QString (*)(const char* source);
+// A reading's sentence: one text with the placeholders %1..%9 ("Предмет №_%1 <%2> должен быть у
+// НПЦ"), marked with QT_TRANSLATE_NOOP under the context "Readings", so that a translation puts
+// the numbers and the tables' texts where its language wants them. Each sentence is split at
+// its placeholders once per language, on its first use in it; writing it then copies the
+// pieces and the arguments into the output, in either encoding, with nothing translated,
+// looked up or converted.
 
-// The reading of field `fieldIndex` (0..20, the order of Fields) of the record whose cells
-// these are, from the templates as `text` gives them; the empty text for another index.
-QString templateReading(int fieldIndex, const Cells& cells, ReadingTemplateText text);
+// What fills a placeholder: a number in decimal (negative ones with a minus sign) or a text in
+// both encodings (a table's row in the language in use, a sentence's piece).
+struct SentenceArg {
+    constexpr SentenceArg(int value) : number(value) {}
+    constexpr SentenceArg(TextPair value) : text(value), isText(true) {}
 
-// The same, with the templates in the language in use.
-QString templateReading(int fieldIndex, const Cells& cells);
+    int number = 0;
+    TextPair text;
+    bool isText = false;
+};
+
+class Sentence {
+public:
+    // One piece of the split sentence: a fixed text, then the argument `arg` (0-based; -1 for
+    // none after the last text).
+    struct Piece {
+        TextPair text;
+        int arg;
+    };
+    struct Split {
+        Position::TextPairs texts;
+        std::vector<Piece> pieces;
+    };
+
+    // `source`: the Russian sentence (UTF-8), marked for translation under "Readings".
+    constexpr explicit Sentence(const char* source) : source_(source) {}
+    Sentence(const Sentence&) = delete;
+    Sentence& operator=(const Sentence&) = delete;
+
+    const char* source() const { return source_; }
+    // The sentence in the language in use, split at its placeholders.
+    const Split& split() const;
+    // The sentence with its arguments, as a text of its own.
+    QString text(std::initializer_list<SentenceArg> args = {}) const;
+
+private:
+    const char* source_;
+    Position::PerLanguage<Split> split_;
+};
+
+// The sentence `text` (a translation, say) split at its placeholders %1..%9; a '%' not followed
+// by one of those digits is text.
+Sentence::Split splitSentence(const QString& text);
+
+template <class Out>
+void putSentenceArg(Out& out, const SentenceArg& arg)
+{
+    if (arg.isText) {
+        out.put(arg.text);
+    } else if (arg.number < 0) {
+        out.put(u"-"_tp);
+        out.number(0u - static_cast<unsigned>(arg.number));
+    } else {
+        out.number(static_cast<unsigned>(arg.number));
+    }
+}
+
+// Writes `sentence` in the language in use with its placeholders filled from `args`; a
+// placeholder without an argument writes nothing.
+template <class Out>
+void say(Out& out, const Sentence& sentence, std::initializer_list<SentenceArg> args = {})
+{
+    const std::span<const SentenceArg> given(args.begin(), args.size());
+    for (const Sentence::Piece& piece : sentence.split().pieces) {
+        out.put(piece.text);
+        if (piece.arg >= 0 && static_cast<size_t>(piece.arg) < given.size())
+            putSentenceArg(out, given[static_cast<size_t>(piece.arg)]);
+    }
+}

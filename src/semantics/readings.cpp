@@ -12,14 +12,13 @@
 #include "tables/quests.h"
 #include "tables/table_texts.h"
 
-#include <iterator>
-
 using namespace Qt::StringLiterals;
 
-// Every reading is written once, as a template over its output and its record: the QString
-// of the window and the UTF-8 lines (or JSON strings) of corvane-tool get the same text from
-// the same code, straight from the record's bytes or the window's cells, with each fixed
-// text already in the output's encoding. The tables' texts come in the language in use.
+// Every reading is written once, as a template over its output and its record, and each of its
+// cases is one sentence (reading_templates.h): the QString of the window and the UTF-8 lines
+// (or JSON strings) of corvane-tool get the same text from the same code, straight from the
+// record's bytes or the window's cells, in the language in use, with the sentences' pieces and
+// the tables' texts already in the output's encoding.
 
 namespace {
 
@@ -30,13 +29,6 @@ constexpr int LastNpc = Position::NpcNameCount - 1;
 using npc::RecordCount;
 constexpr int MaxLeadership = 100;
 constexpr int NoneByte = 255;
-
-constexpr TextPair IgnoredItem = u"Игнорируется"_tp;
-
-unsigned num(int v)
-{
-    return static_cast<unsigned>(v);
-}
 
 // A reading asks its record (an NpcRecord or the window's Cells) what byteAt, wordAt and
 // isAllZero answer for either, and the one thing below. The cells are parsed only where a
@@ -57,121 +49,137 @@ bool wordIsFF(const Record& r, int b)
     return byteAt(r, b) == 0xFF && byteAt(r, b + 1) == 0xFF;
 }
 
-// A table's row as a reading shows it. While Russian is in use: the row's own text in both
-// encodings, nothing looked up or converted. While translating: the translator's text,
-// written into the output as it comes.
-struct ShownRow {
-    TextPair source; // null: the code has no row
-    QString translated;
-    bool translating = false;
-
-    bool isNull() const { return source.isNull(); }
-    qsizetype size() const { return translating ? translated.size() : source.utf16.size(); }
-    // The row's own text is `text`, whatever the language in use.
-    bool is(TextPair text) const { return !isNull() && source.utf16 == text.utf16; }
-};
-
-ShownRow shown(TextPair source, const Position::TableTexts& table, qsizetype i)
+// A table's row in the language in use, in both encodings; a null pair for a code without one.
+TextPair itemName(int v) { return Position::itemNameTable().shownPair(v); }
+TextPair fact(int v) { return Position::factTable().shownPair(v); }
+TextPair questStart(int v) { return Position::questStartTable().shownPair(v); }
+TextPair questEnd(int v) { return Position::questEndTable().shownPair(v); }
+TextPair npcName(int v) { return Position::npcNameTable().shownPair(v); }
+TextPair codeRow(int code, const Position::CodeTable& table)
 {
-    if (source.isNull() || !language::translating())
-        return {source, {}, false};
-    return {source, table.text(i), true};
+    return table.texts().shownPair(table.indexOf(code));
 }
-
-ShownRow shownCode(int code, const Position::CodeTable& table)
-{
-    const TextPair source = Position::sourceRow(code, table);
-    if (source.isNull() || !language::translating())
-        return {source, {}, false};
-    return {source, table.texts().text(table.indexOf(code)), true};
-}
-
-ShownRow itemName(int v) { return shown(Position::itemNameRow(v), Position::itemNameTable(), v); }
-ShownRow fact(int v) { return shown(Position::factRow(v), Position::factTable(), v); }
-ShownRow questStart(int v) { return shown(Position::questStartRow(v), Position::questStartTable(), v); }
-ShownRow questEnd(int v) { return shown(Position::questEndRow(v), Position::questEndTable(), v); }
-ShownRow npcName(int v) { return shown(Position::npcNameRow(v), Position::npcNameTable(), v); }
-ShownRow approach(int v) { return shownCode(v, Position::approachCodeTable()); }
-ShownRow action(int v) { return shownCode(v, Position::actionCodeTable()); }
-
-template <class Out>
-void put(Out& out, const ShownRow& row)
-{
-    if (row.translating)
-        out.put(QStringView(row.translated));
-    else
-        out.put(row.source);
-}
+TextPair approach(int v) { return codeRow(v, Position::approachCodeTable()); }
+TextPair action(int v) { return codeRow(v, Position::actionCodeTable()); }
 
 // A table's text for a code: its row, or the code in decimal when it has none.
-template <class Out>
-void rowOrNumber(Out& out, const ShownRow& row, int code)
+SentenceArg rowOrNumber(TextPair row, int code)
 {
-    if (row.isNull())
-        out.number(num(code));
-    else
-        put(out, row);
+    return row.isNull() ? SentenceArg(code) : SentenceArg(row);
 }
 
-// The three trigger fields share one rule with their own texts.
-struct TriggerTexts {
-    TextPair notTested; // both bytes FF
-    TextPair tail;      // after "Тригер №_" + v + " <" + fact
-    TextPair tooLarge;  // after "№_" + v
+// Every sentence of the readings, grouped by the field that says it.
+
+// bytes 1-2
+constinit const Sentence AlwaysFires{
+    QT_TRANSLATE_NOOP("Readings", "Эта запись будет сработывать всегда, без передачи на стандартные записи")};
+constinit const Sentence FiresOnce{QT_TRANSLATE_NOOP(
+    "Readings", "Эта запись сработает только один раз во всей игре и управление передастся стандартной записи")};
+constinit const Sentence FiresAlwaysRepeat{QT_TRANSLATE_NOOP(
+    "Readings", "Эта запись сработает всегда и при повторе управление передастся стандартные записи")};
+constinit const Sentence Unknown{QT_TRANSLATE_NOOP("Readings", "<?>")};
+// bytes 3-4
+constinit const Sentence NoItemChecked{QT_TRANSLATE_NOOP("Readings", "№_%1 Запись не проверят наличия у НПЦ предметов")};
+constinit const Sentence ItemHeld{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть у НПЦ")};
+constinit const Sentence ItemUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1<?>")};
+// bytes 5-6, 7-8, 21-22
+constinit const Sentence NoTrueFact{
+    QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение True")};
+constinit const Sentence FactTrue{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> должен быть выполнен")};
+constinit const Sentence FactTooLarge{
+    QT_TRANSLATE_NOOP("Readings", "№_%1   слишком большое число! (всего 500 тригеров (0-499))")};
+constinit const Sentence NoFalseFact{
+    QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение False")};
+constinit const Sentence FactFalse{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> не должен быть выполненым")};
+constinit const Sentence NoFactSet{
+    QT_TRANSLATE_NOOP("Readings", "Данная запись не переводит тригеры в логическое значение True")};
+constinit const Sentence FactSet{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> будет переведен в значение True")};
+constinit const Sentence SetFactTooLarge{
+    QT_TRANSLATE_NOOP("Readings", "№_%1 слишком большое число! (всего 500 тригеров (0-499))")};
+// byte 9, 16, 17
+constinit const Sentence NoQuestChecked{QT_TRANSLATE_NOOP("Readings", "№_-1 Запись не проверяет получение квеста игроком")};
+constinit const Sentence QuestReceived{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть получен игроком")};
+constinit const Sentence QuestUnknown{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <?>")};
+constinit const Sentence NoQuestGiven{QT_TRANSLATE_NOOP("Readings", "Данная запись не дает квестов")};
+constinit const Sentence QuestGiven{QT_TRANSLATE_NOOP("Readings", "Игрок получает квест №_%1 <%2>")};
+constinit const Sentence NoQuestEnded{QT_TRANSLATE_NOOP("Readings", "Данная запись не принимает квестов")};
+constinit const Sentence QuestEnded{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2>")};
+// bytes 10, 11
+constinit const Sentence NeverFires{QT_TRANSLATE_NOOP("Readings", "Данная запись не сработает никогда!")};
+constinit const Sentence FromStart{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает с начала игры")};
+constinit const Sentence FromDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает начиная с %1 дня")};
+constinit const Sentence NoDayLimit{QT_TRANSLATE_NOOP("Readings", "Ограничений на срабатование данной записи нет")};
+constinit const Sentence UntilDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает только до %1 дня")};
+// bytes 12, 27-28
+constinit const Sentence CodeNamed{QT_TRANSLATE_NOOP("Readings", "№_%1 <%2>")};
+// byte 13
+constinit const Sentence LeadershipTooHigh{QT_TRANSLATE_NOOP(
+    "Readings", "Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть %1)")};
+constinit const Sentence AnyLeadership{
+    QT_TRANSLATE_NOOP("Readings", "Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства")};
+constinit const Sentence LeadershipAbove{
+    QT_TRANSLATE_NOOP("Readings", "Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока > %1")};
+// bytes 14, 15
+constinit const Sentence SaysNothing{QT_TRANSLATE_NOOP("Readings", "НПЦ ничего не скажет")};
+constinit const Sentence SaysPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет фразу №_%1")};
+constinit const Sentence NothingNeeds01{
+    QT_TRANSLATE_NOOP("Readings", "Байт 14 = 'FF' (НПЦ ничего не скажет), байт 15 должен быть равен '01'!")};
+constinit const Sentence SaysOnlyPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет только фразу №_%1")};
+constinit const Sentence Default01{QT_TRANSLATE_NOOP("Readings", "По умолчанию этот байт должен быть равен '01' !")};
+// The Russian word for "phrases" after 2, 3 and 4, and after every other count.
+constinit const Sentence SaysFewPhrases{
+    QT_TRANSLATE_NOOP("Readings", "НПЦ скажет %1 фразы, после фразы №_%2 (включительно)")};
+constinit const Sentence SaysManyPhrases{
+    QT_TRANSLATE_NOOP("Readings", "НПЦ скажет %1 фраз, после фразы №_%2 (включительно)")};
+// bytes 18, 19
+constinit const Sentence NoControlPassed{QT_TRANSLATE_NOOP("Readings", "Данная запись не передает управление")};
+constinit const Sentence ControlToNpc{QT_TRANSLATE_NOOP("Readings", "Управление передается %1 (№_#%2)")};
+constinit const Sentence NpcTooLarge{QT_TRANSLATE_NOOP(
+    "Readings", "Запись не передаст управление #%1 т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)")};
+constinit const Sentence ControlToRecord{
+    QT_TRANSLATE_NOOP("Readings", "Управление передается на запись №_%1 (Record #%2)")};
+constinit const Sentence RecordTooLarge{
+    QT_TRANSLATE_NOOP("Readings", "№_%1 - файл может иметь максимум 50 записей по 32 байта (0-49)")};
+// bytes 20, 29-32
+constinit const Sentence UnknownByte{QT_TRANSLATE_NOOP("Readings", "Unknown byte")};
+constinit const Sentence ByteAlways00{QT_TRANSLATE_NOOP("Readings", "Данный байт у всех существующих НПЦ = '00'!")};
+constinit const Sentence UnknownBytes{QT_TRANSLATE_NOOP("Readings", "Unknown bytes")};
+constinit const Sentence BytesAlways00{QT_TRANSLATE_NOOP("Readings", "Данные байты у всех существующих НПЦ = '00'!")};
+// bytes 23-24
+constinit const Sentence NoItemGiven{QT_TRANSLATE_NOOP("Readings", "НПЦ не пердает игроку ни каких предметов")};
+constinit const Sentence ItemGiven{
+    QT_TRANSLATE_NOOP("Readings", "При выполнении всех условий предмет №_%1 <%2> будет передан игроку ")};
+constinit const Sentence GivenUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1 <?>")};
+// bytes 25-26
+constinit const Sentence NoMove{QT_TRANSLATE_NOOP("Readings", "Данная запись не перемещает НПЦ")};
+constinit const Sentence MovesTo{QT_TRANSLATE_NOOP("Readings", "НПЦ переместиться на координаты %1")};
+// every field of an all-zero record
+constinit const Sentence BadRecord{QT_TRANSLATE_NOOP("Readings", "Bad record")};
+
+// The three trigger fields share one rule with their own sentences.
+struct TriggerSentences {
+    const Sentence& notTested; // both bytes FF
+    const Sentence& named;
+    const Sentence& tooLarge;
 };
 
-constexpr TriggerTexts TrueTrigger = {u"Данная запись не проверяет тригеры на логические значение True"_tp,
-                                      u"> должен быть выполнен"_tp,
-                                      u"   слишком большое число! (всего 500 тригеров (0-499))"_tp};
-constexpr TriggerTexts FalseTrigger = {u"Данная запись не проверяет тригеры на логические значение False"_tp,
-                                       u"> не должен быть выполненым"_tp,
-                                       u"   слишком большое число! (всего 500 тригеров (0-499))"_tp};
-constexpr TriggerTexts SetTrigger = {u"Данная запись не переводит тригеры в логическое значение True"_tp,
-                                     u"> будет переведен в значение True"_tp,
-                                     u" слишком большое число! (всего 500 тригеров (0-499))"_tp};
-
 template <class Out, class Record>
-void trigger(Out& out, const Record& r, int b, const TriggerTexts& texts)
+void trigger(Out& out, const Record& r, int b, const TriggerSentences& s)
 {
-    if (wordIsFF(r, b)) {
-        out.put(texts.notTested);
-        return;
-    }
+    if (wordIsFF(r, b))
+        return say(out, s.notTested);
     const int v = wordAt(r, b);
-    if (v <= LastFact) {
-        out.put(u"Тригер №_"_tp);
-        out.number(num(v));
-        out.put(u" <"_tp);
-        rowOrNumber(out, fact(v), v);
-        out.put(texts.tail);
-        return;
-    }
-    out.put(u"№_"_tp);
-    out.number(num(v));
-    out.put(texts.tooLarge);
-}
-
-template <class Out>
-void questNumberUnknown(Out& out, int v)
-{
-    out.put(u"Квест №_"_tp);
-    out.number(num(v));
-    out.put(u" <?>"_tp);
+    if (v <= LastFact)
+        return say(out, s.named, {v, rowOrNumber(fact(v), v)});
+    say(out, s.tooLarge, {v});
 }
 
 // "№_" v " <" text ">" for the approach and action codes: the row's text when it has at least
 // `least` characters (a code without a row would show as its number, which is shorter), "?" else.
 template <class Out>
-void codeReading(Out& out, int v, const ShownRow& row, qsizetype least)
+void codeReading(Out& out, int v, TextPair row, qsizetype least)
 {
-    out.put(u"№_"_tp);
-    out.number(num(v));
-    out.put(u" <"_tp);
-    if (!row.isNull() && row.size() >= least)
-        put(out, row);
-    else
-        out.put(u"?"_tp);
-    out.put(u">"_tp);
+    say(out, CodeNamed, {v, !row.isNull() && row.utf16.size() >= least ? row : u"?"_tp});
 }
 
 // bytes 1-2
@@ -180,13 +188,13 @@ void bytes1_2(Out& out, const Record& r)
 {
     const int v = wordAt(r, 1);
     if (v == 0)
-        out.put(u"Эта запись будет сработывать всегда, без передачи на стандартные записи"_tp);
+        say(out, AlwaysFires);
     else if (v == 2)
-        out.put(u"Эта запись сработает только один раз во всей игре и управление передастся стандартной записи"_tp);
+        say(out, FiresOnce);
     else if (v == 4)
-        out.put(u"Эта запись сработает всегда и при повторе управление передастся стандартные записи"_tp);
+        say(out, FiresAlwaysRepeat);
     else
-        out.put(u"<?>"_tp);
+        say(out, Unknown);
 }
 
 // bytes 3-4
@@ -194,38 +202,25 @@ template <class Out, class Record>
 void bytes3_4(Out& out, const Record& r)
 {
     const int v = wordAt(r, 3);
-    if (v > LastItem) {
-        out.put(u"№_"_tp);
-        out.number(num(v));
-        out.put(u"<?>"_tp);
-        return;
-    }
-    const ShownRow name = itemName(v);
-    if (name.is(IgnoredItem)) {
-        out.put(u"№_"_tp);
-        out.number(num(v));
-        out.put(u" Запись не проверят наличия у НПЦ предметов"_tp);
-        return;
-    }
-    out.put(u"Предмет №_"_tp);
-    out.number(num(v));
-    out.put(u" <"_tp);
-    rowOrNumber(out, name, v);
-    out.put(u"> должен быть у НПЦ"_tp);
+    if (v > LastItem)
+        return say(out, ItemUnknown, {v});
+    if (v == 0) // item 0: nothing to hold
+        return say(out, NoItemChecked, {v});
+    say(out, ItemHeld, {v, rowOrNumber(itemName(v), v)});
 }
 
 // bytes 5-6
 template <class Out, class Record>
 void bytes5_6(Out& out, const Record& r)
 {
-    trigger(out, r, 5, TrueTrigger);
+    trigger(out, r, 5, {NoTrueFact, FactTrue, FactTooLarge});
 }
 
 // bytes 7-8
 template <class Out, class Record>
 void bytes7_8(Out& out, const Record& r)
 {
-    trigger(out, r, 7, FalseTrigger);
+    trigger(out, r, 7, {NoFalseFact, FactFalse, FactTooLarge});
 }
 
 // byte 9
@@ -233,17 +228,12 @@ template <class Out, class Record>
 void byte9(Out& out, const Record& r)
 {
     const int v = byteAt(r, 9);
-    if (v == NoneByte) {
-        out.put(u"№_-1 Запись не проверяет получение квеста игроком"_tp);
-    } else if (v < QuestCount) {
-        out.put(u"Квест №_"_tp);
-        out.number(num(v));
-        out.put(u" <"_tp);
-        rowOrNumber(out, questStart(v), v);
-        out.put(u"> уже должен быть получен игроком"_tp);
-    } else {
-        questNumberUnknown(out, v);
-    }
+    if (v == NoneByte)
+        say(out, NoQuestChecked);
+    else if (v < QuestCount)
+        say(out, QuestReceived, {v, rowOrNumber(questStart(v), v)});
+    else
+        say(out, QuestUnknown, {v});
 }
 
 // byte 10
@@ -251,15 +241,12 @@ template <class Out, class Record>
 void byte10(Out& out, const Record& r)
 {
     const int v = byteAt(r, 10);
-    if (v == NoneByte) {
-        out.put(u"Данная запись не сработает никогда!"_tp);
-    } else if (v == 0) {
-        out.put(u"Данная запись сработает с начала игры"_tp);
-    } else {
-        out.put(u"Данная запись сработает начиная с "_tp);
-        out.number(num(v));
-        out.put(u" дня"_tp);
-    }
+    if (v == NoneByte)
+        say(out, NeverFires);
+    else if (v == 0)
+        say(out, FromStart);
+    else
+        say(out, FromDay, {v});
 }
 
 // byte 11
@@ -267,15 +254,12 @@ template <class Out, class Record>
 void byte11(Out& out, const Record& r)
 {
     const int v = byteAt(r, 11);
-    if (v == NoneByte) {
-        out.put(u"Ограничений на срабатование данной записи нет"_tp);
-    } else if (v == 0) {
-        out.put(u"Данная запись не сработает никогда!"_tp);
-    } else {
-        out.put(u"Данная запись сработает только до "_tp);
-        out.number(num(v));
-        out.put(u" дня"_tp);
-    }
+    if (v == NoneByte)
+        say(out, NoDayLimit);
+    else if (v == 0)
+        say(out, NeverFires);
+    else
+        say(out, UntilDay, {v});
 }
 
 // byte 12: a code without a row shows as its number, at most three digits
@@ -291,16 +275,12 @@ template <class Out, class Record>
 void byte13(Out& out, const Record& r)
 {
     const int v = byteAt(r, 13);
-    if (v > MaxLeadership) {
-        out.put(u"Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть "_tp);
-        out.number(num(v));
-        out.put(u")"_tp);
-    } else if (v == 0) {
-        out.put(u"Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства"_tp);
-    } else {
-        out.put(u"Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока > "_tp);
-        out.number(num(v));
-    }
+    if (v > MaxLeadership)
+        say(out, LeadershipTooHigh, {v});
+    else if (v == 0)
+        say(out, AnyLeadership);
+    else
+        say(out, LeadershipAbove, {v});
 }
 
 // byte 14
@@ -308,12 +288,10 @@ template <class Out, class Record>
 void byte14(Out& out, const Record& r)
 {
     const int v = byteAt(r, 14);
-    if (v == NoneByte) {
-        out.put(u"НПЦ ничего не скажет"_tp);
-    } else {
-        out.put(u"НПЦ скажет фразу №_"_tp);
-        out.number(num(v));
-    }
+    if (v == NoneByte)
+        say(out, SaysNothing);
+    else
+        say(out, SaysPhrase, {v});
 }
 
 // byte 15
@@ -322,23 +300,16 @@ void byte15(Out& out, const Record& r)
 {
     const int m = byteAt(r, 14);
     const int n = byteAt(r, 15);
-    if (m == NoneByte && n == 1) {
-        out.put(u"НПЦ ничего не скажет"_tp);
-    } else if (m == NoneByte) {
-        out.put(u"Байт 14 = 'FF' (НПЦ ничего не скажет), байт 15 должен быть равен '01'!"_tp);
-    } else if (n == 1) {
-        out.put(u"НПЦ скажет только фразу №_"_tp);
-        out.number(num(m));
-    } else if (n == 0) {
-        out.put(u"По умолчанию этот байт должен быть равен '01' !"_tp);
-    } else {
-        out.put(u"НПЦ скажет "_tp);
-        out.number(num(n));
-        out.put(n >= 2 && n <= 4 ? u" фразы"_tp : u" фраз"_tp);
-        out.put(u", после фразы №_"_tp);
-        out.number(num(m));
-        out.put(u" (включительно)"_tp);
-    }
+    if (m == NoneByte && n == 1)
+        say(out, SaysNothing);
+    else if (m == NoneByte)
+        say(out, NothingNeeds01);
+    else if (n == 1)
+        say(out, SaysOnlyPhrase, {m});
+    else if (n == 0)
+        say(out, Default01);
+    else
+        say(out, n >= 2 && n <= 4 ? SaysFewPhrases : SaysManyPhrases, {n, m});
 }
 
 // byte 16
@@ -346,17 +317,12 @@ template <class Out, class Record>
 void byte16(Out& out, const Record& r)
 {
     const int v = byteAt(r, 16);
-    if (v == NoneByte) {
-        out.put(u"Данная запись не дает квестов"_tp);
-    } else if (v < QuestCount) {
-        out.put(u"Игрок получает квест №_"_tp);
-        out.number(num(v));
-        out.put(u" <"_tp);
-        rowOrNumber(out, questStart(v), v);
-        out.put(u">"_tp);
-    } else {
-        questNumberUnknown(out, v);
-    }
+    if (v == NoneByte)
+        say(out, NoQuestGiven);
+    else if (v < QuestCount)
+        say(out, QuestGiven, {v, rowOrNumber(questStart(v), v)});
+    else
+        say(out, QuestUnknown, {v});
 }
 
 // byte 17
@@ -364,17 +330,12 @@ template <class Out, class Record>
 void byte17(Out& out, const Record& r)
 {
     const int v = byteAt(r, 17);
-    if (v == NoneByte) {
-        out.put(u"Данная запись не принимает квестов"_tp);
-    } else if (v < QuestCount) {
-        out.put(u"Квест №_"_tp);
-        out.number(num(v));
-        out.put(u" <"_tp);
-        rowOrNumber(out, questEnd(v), v);
-        out.put(u">"_tp);
-    } else {
-        questNumberUnknown(out, v);
-    }
+    if (v == NoneByte)
+        say(out, NoQuestEnded);
+    else if (v < QuestCount)
+        say(out, QuestEnded, {v, rowOrNumber(questEnd(v), v)});
+    else
+        say(out, QuestUnknown, {v});
 }
 
 // byte 18
@@ -382,53 +343,40 @@ template <class Out, class Record>
 void byte18(Out& out, const Record& r)
 {
     const int v = byteAt(r, 18);
-    if (v == NoneByte) {
-        out.put(u"Данная запись не передает управление"_tp);
-    } else if (v <= LastNpc) {
-        out.put(u"Управление передается "_tp);
-        rowOrNumber(out, npcName(v), v);
-        out.put(u" (№_#"_tp);
-        out.number(num(v));
-        out.put(u")"_tp);
-    } else {
-        out.put(u"Запись не передаст управление #"_tp);
-        out.number(num(v));
-        out.put(u" т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)"_tp);
-    }
+    if (v == NoneByte)
+        say(out, NoControlPassed);
+    else if (v <= LastNpc)
+        say(out, ControlToNpc, {rowOrNumber(npcName(v), v), v});
+    else
+        say(out, NpcTooLarge, {v});
 }
 
-// byte 19: inside a record the first record of a file is number 0
+// byte 19: inside a record the first record of a file is number 0; the window shows it as
+// Record #1
 template <class Out, class Record>
 void byte19(Out& out, const Record& r)
 {
     const int v = byteAt(r, 19);
-    if (v == NoneByte) {
-        out.put(u"Данная запись не передает управление"_tp);
-    } else if (v < RecordCount) {
-        out.put(u"Управление передается на запись №_"_tp);
-        out.number(num(v));
-        out.put(u" (Record #"_tp);
-        out.number(num(v + 1));
-        out.put(u")"_tp);
-    } else {
-        out.put(u"№_"_tp);
-        out.number(num(v));
-        out.put(u" - файл может иметь максимум 50 записей по 32 байта (0-49)"_tp);
-    }
+    if (v == NoneByte)
+        say(out, NoControlPassed);
+    else if (v < RecordCount)
+        say(out, ControlToRecord, {v, v + 1});
+    else
+        say(out, RecordTooLarge, {v});
 }
 
 // byte 20
 template <class Out, class Record>
 void byte20(Out& out, const Record& r)
 {
-    out.put(byteAt(r, 20) == 0 ? u"Unknown byte"_tp : u"Данный байт у всех существующих НПЦ = '00'!"_tp);
+    say(out, byteAt(r, 20) == 0 ? UnknownByte : ByteAlways00);
 }
 
 // bytes 21-22
 template <class Out, class Record>
 void bytes21_22(Out& out, const Record& r)
 {
-    trigger(out, r, 21, SetTrigger);
+    trigger(out, r, 21, {NoFactSet, FactSet, SetFactTooLarge});
 }
 
 // bytes 23-24
@@ -436,34 +384,21 @@ template <class Out, class Record>
 void bytes23_24(Out& out, const Record& r)
 {
     const int v = wordAt(r, 23);
-    if (v > LastItem) {
-        out.put(u"№_"_tp);
-        out.number(num(v));
-        out.put(u" <?>"_tp);
-        return;
-    }
-    const ShownRow name = itemName(v);
-    if (name.is(IgnoredItem)) {
-        out.put(u"НПЦ не пердает игроку ни каких предметов"_tp);
-        return;
-    }
-    out.put(u"При выполнении всех условий предмет №_"_tp);
-    out.number(num(v));
-    out.put(u" <"_tp);
-    rowOrNumber(out, name, v);
-    out.put(u"> будет передан игроку "_tp);
+    if (v > LastItem)
+        return say(out, GivenUnknown, {v});
+    if (v == 0) // item 0: nothing given
+        return say(out, NoItemGiven);
+    say(out, ItemGiven, {v, rowOrNumber(itemName(v), v)});
 }
 
 // bytes 25-26
 template <class Out, class Record>
 void bytes25_26(Out& out, const Record& r)
 {
-        if (wordIsFF(r, 25)) {
-            out.put(u"Данная запись не перемещает НПЦ"_tp);
-        } else {
-            out.put(u"НПЦ переместиться на координаты "_tp);
-            out.number(num(wordAt(r, 25)));
-        }
+    if (wordIsFF(r, 25))
+        say(out, NoMove);
+    else
+        say(out, MovesTo, {wordAt(r, 25)});
 }
 
 // bytes 27-28: a code without a row shows as its number, at most five digits
@@ -481,34 +416,15 @@ void bytes29_32(Out& out, const Record& r)
     bool zero = true;
     for (int b = 29; b <= 32 && zero; ++b)
         zero = isZeroByte(r, b);
-    out.put(zero ? u"Unknown bytes"_tp : u"Данные байты у всех существующих НПЦ = '00'!"_tp);
-}
-
-// The record as the window's cells show it, for the sentence templates.
-const Cells& templateCells(const Cells& cells)
-{
-    return cells;
-}
-
-Cells templateCells(const NpcRecord& record)
-{
-    return cellsOf(record);
+    say(out, zero ? UnknownBytes : BytesAlways00);
 }
 
 // The readings in the order of Fields; an empty record reads "Bad record" whatever the field.
-// While a translation is in use a reading is made from its sentence template in that language
-// (reading_templates.h); the Russian texts are written straight into the output.
 template <class Out, class Record>
 void reading(Out& out, int field, const Record& r)
 {
-    if (language::translating()) {
-        out.put(QStringView(templateReading(field, templateCells(r))));
-        return;
-    }
-    if (isAllZero(r)) {
-        out.put(u"Bad record"_tp);
-        return;
-    }
+    if (isAllZero(r))
+        return say(out, BadRecord);
     switch (field) {
     case 0: bytes1_2(out, r); return;
     case 1: bytes3_4(out, r); return;
@@ -606,5 +522,5 @@ QString fieldReading(int fieldIndex, const Cells& cells)
 
 QString badRecordText()
 {
-    return language::translate("Readings", "Bad record");
+    return BadRecord.text();
 }

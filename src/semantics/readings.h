@@ -11,9 +11,8 @@
 // reading is a pure function of the 32 cell texts of the shown record (cells of two
 // upper-case hexadecimal digits, as the window holds them), or of the same record's bytes;
 // an all-zero record (isAllZero) reads "Bad record". The speech step of byte 14 belongs to
-// the window, not to the reading. The texts are Russian, written straight into the result;
-// while a translation is in use the readings are made from their sentence templates in that
-// language (reading_templates.h).
+// the window, not to the reading. Each case of a reading is one sentence with placeholders,
+// in the language in use (reading_templates.h).
 
 QString Info_For_Bytes_1_2(const Cells& cells);
 QString Info_For_Bytes_3_4(const Cells& cells);

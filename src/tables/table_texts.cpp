@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace Position {
 
 namespace {
@@ -53,17 +55,36 @@ QString TableTexts::translatedText(qsizetype i) const
     return QCoreApplication::translate(context_, row);
 }
 
+const TextPairs& TableTexts::translatedPairs() const
+{
+    return translated_.get([this] {
+        QStringList texts;
+        texts.reserve(size());
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (!hasRow(i)) {
+                texts.append(QString()); // no row: the null pair
+                continue;
+            }
+            const QString text = translatedText(i);
+            texts.append(text.isNull() ? QStringLiteral("") : text);
+        }
+        return TextPairs(texts);
+    });
+}
+
 CodeTable::CodeTable(const char* context, const std::vector<CodeRow>& rows)
     : codes_(codesOf(rows)), texts_(context, textsOf(rows))
 {
+    Q_ASSERT(std::is_sorted(codes_.begin(), codes_.end()));
 }
 
 qsizetype CodeTable::indexOf(int code) const
 {
-    for (size_t i = 0; i < codes_.size(); ++i)
-        if (codes_[i] == code)
-            return static_cast<qsizetype>(i);
-    return -1;
+    // The codes are in ascending order.
+    const auto at = std::lower_bound(codes_.begin(), codes_.end(), code);
+    if (at == codes_.end() || *at != code)
+        return -1;
+    return at - codes_.begin();
 }
 
 void tableLookup(QString& code, const TableTexts& table)

@@ -8,6 +8,7 @@
 
 #include "formats/text_out.h"
 #include "language/language.h"
+#include "tables/language_texts.h"
 
 #include <QString>
 
@@ -53,8 +54,20 @@ public:
                 s.jsonPlain};
     }
 
+    // Row i in the language in use in both encodings, for output written straight from it; a
+    // null pair when i is no row. While translating, every row is translated once per language.
+    TextPair shownPair(qsizetype i) const
+    {
+        if (!language::translating())
+            return sourcePair(i);
+        if (!hasRow(i))
+            return {};
+        return translatedPairs().at(i);
+    }
+
 private:
     QString translatedText(qsizetype i) const;
+    const TextPairs& translatedPairs() const;
 
     struct Span {
         qsizetype offset;
@@ -66,6 +79,7 @@ private:
     std::vector<const char*> rows_;
     QString storage_; // every row's text, one after another; never changed after construction
     std::vector<Span> spans_;
+    PerLanguage<TextPairs> translated_;
 };
 
 // Sparse tables of a few rows each, keyed by a byte or a word (0..65535).

@@ -1,10 +1,8 @@
 // The readings over a sweep of every field's values: with English in use every reading is an
-// English sentence made from translated templates only; in Russian the templates give, word
-// for word, what the readings write straight into their text.
+// English sentence, and a switch of language gives each language's texts again.
 
 #include "document/hex.h"
 #include "semantics/field_table.h"
-#include "semantics/reading_templates.h"
 #include "semantics/readings.h"
 #include "tables/codes.h"
 #include "tables/items.h"
@@ -13,7 +11,6 @@
 #include "support/npc_bytes.h"
 
 #include <QSet>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -96,62 +93,46 @@ std::vector<SweepCase> sweep()
     return cases;
 }
 
-// The templates that a reading asked for without an English entry.
-QSet<QString>& untranslated()
-{
-    static QSet<QString> sources;
-    return sources;
-}
-
-QTranslator& englishTranslator()
-{
-    static QTranslator translator;
-    static const bool loaded = translator.load(u":/i18n/corvane_en.qm"_s);
-    EXPECT_TRUE(loaded);
-    return translator;
-}
-
-// The English template, noting a source without an entry.
-QString englishTemplate(const char* source)
-{
-    const QString en = englishTranslator().translate("Readings", source);
-    if (en.isEmpty())
-        untranslated().insert(QString::fromUtf8(source));
-    return en.isEmpty() ? QString::fromUtf8(source) : en;
-}
-
-QString russianTemplate(const char* source)
-{
-    return QString::fromUtf8(source);
-}
-
-TEST(EnglishReadings, EveryReadingOfTheSweepIsEnglishFromTranslatedTemplatesOnly)
+TEST(EnglishReadings, EveryReadingOfTheSweepIsEnglish)
 {
     const std::vector<SweepCase> cases = sweep();
     ASSERT_GT(cases.size(), 9000u);
-    untranslated().clear();
     const LanguageScope english(u"en"_s);
     QSet<QString> distinct;
     for (const SweepCase& c : cases) {
         const QString reading = fieldReading(c.field, c.cells);
         EXPECT_FALSE(hasCyrillic(reading)) << c.what.toStdString() << ": " << reading.toStdString();
         EXPECT_FALSE(reading.isEmpty()) << c.what.toStdString();
-        // The window's reading is the template path's, with the translator's own entries.
-        EXPECT_EQ(reading, templateReading(c.field, c.cells, englishTemplate)) << c.what.toStdString();
         distinct.insert(reading);
     }
-    EXPECT_TRUE(untranslated().isEmpty()) << QStringList(untranslated().values()).join(u"\n"_s).toStdString();
     // The sweep reaches the tables' texts, not a few fixed sentences.
     EXPECT_GT(distinct.size(), 2000);
 }
 
-TEST(EnglishReadings, InRussianTheTemplatesGiveExactlyTheReadingsText)
+TEST(EnglishReadings, BackInRussianTheSweepReadsAsBeforeTheSwitch)
 {
-    ASSERT_FALSE(language::translating());
-    for (const SweepCase& c : sweep()) {
-        EXPECT_EQ(templateReading(c.field, c.cells, russianTemplate), fieldReading(c.field, c.cells))
-            << c.what.toStdString();
+    // The sentences and the tables' texts are kept per language: a switch there and back
+    // gives the Russian texts again, and English again the English ones.
+    const std::vector<SweepCase> cases = sweep();
+    std::vector<QString> russian;
+    russian.reserve(cases.size());
+    for (const SweepCase& c : cases)
+        russian.push_back(fieldReading(c.field, c.cells));
+    std::vector<QString> english;
+    {
+        const LanguageScope scope(u"en"_s);
+        for (const SweepCase& c : cases)
+            english.push_back(fieldReading(c.field, c.cells));
     }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        ASSERT_EQ(fieldReading(cases[i].field, cases[i].cells), russian[i]) << cases[i].what.toStdString();
+        if (hasCyrillic(russian[i])) {
+            ASSERT_NE(english[i], russian[i]) << cases[i].what.toStdString();
+        }
+    }
+    const LanguageScope scope(u"en"_s);
+    for (size_t i = 0; i < cases.size(); ++i)
+        ASSERT_EQ(fieldReading(cases[i].field, cases[i].cells), english[i]) << cases[i].what.toStdString();
 }
 
 TEST(EnglishReadings, SentencesAndTheItemZeroOfBothItemFields)
