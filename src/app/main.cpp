@@ -13,12 +13,43 @@
 #include <cstdlib>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The editor is a window program and has no console of its own: help and the version go to the
+// console of the program that started it, unless they go to a file or a pipe already.
+void useParentConsole()
+{
+    const auto isOpen = [](FILE* stream) { return _get_osfhandle(_fileno(stream)) >= 0; };
+    const bool out = isOpen(stdout);
+    const bool err = isOpen(stderr);
+    if ((!out || !err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!out)
+            std::freopen("CONOUT$", "w", stdout);
+        if (!err)
+            std::freopen("CONOUT$", "w", stderr);
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+#endif
+
 void print(FILE* stream, const QString& text)
 {
+#ifdef Q_OS_WIN
+    static const bool attached = (useParentConsole(), true);
+    Q_UNUSED(attached);
+#endif
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 

@@ -18,7 +18,9 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv)
 {
 #ifdef Q_OS_WIN
-    // "\n" stays "\n": scripts read the output line by line.
+    // "\n" stays "\n": scripts read the output line by line; standard input is taken as the
+    // bytes it is.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif

@@ -1,14 +1,17 @@
 #include "cli/text_commands.h"
 
 #include "cli/commands.h"
+#include "document/file_access.h"
 #include "document/npc_file.h"
 #include "formats/file_diff.h"
 #include "formats/script_text.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -33,13 +36,39 @@ QString optionName(FileKind kind)
     return kind == FileKind::Buka ? u"buka"_s : u"ja2ub"_s;
 }
 
+// Standard input to its end. The C library's reading ends a pipe at its end on every system
+// (a QFile on stdin reports the end of a pipe as a read error on Windows).
+std::optional<QByteArray> readStandardInput(const QString& name, Console& console)
+{
+    QByteArray data;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        errno = 0;
+        const size_t got = std::fread(buffer.data(), 1, buffer.size(), stdin);
+        data.append(buffer.data(), static_cast<qsizetype>(got));
+        if (data.size() > MaxSourceBytes) {
+            console.error(name + u": more than "_s + QString::number(MaxSourceBytes / (1024 * 1024))
+                          + u" MiB, not the dump of an NPC file"_s);
+            return std::nullopt;
+        }
+        if (got < buffer.size()) {
+            if (std::ferror(stdin)) {
+                console.error(name + u": cannot read the file: "_s
+                              + (errno != 0 ? reasonOfError(errno) : u"read error"_s));
+                return std::nullopt;
+            }
+            return data;
+        }
+    }
+}
+
 // The whole of SOURCE, or of standard input for "-"; on failure reports it.
 std::optional<QByteArray> readSource(const QString& source, const QString& name, Console& console)
 {
-    QFile file;
-    const bool opened = source == u"-"_s ? file.open(stdin, QIODevice::ReadOnly)
-                                         : (file.setFileName(source), file.open(QIODevice::ReadOnly));
-    if (!opened) {
+    if (source == u"-"_s)
+        return readStandardInput(name, console);
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
         console.error(name + u": cannot read the file: "_s + file.errorString());
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -182,6 +183,20 @@ QString generalDescription()
            + usageBlock() + u"\nExit status: 0 success, 1 check or links found something, find found nothing or diff a difference, 2 an error."_s;
 }
 
+// The version and help go to standard output as text on every system (Qt's own showVersion and
+// showHelp open a message box on Windows when the program has no console).
+int printVersion(Console& console)
+{
+    console.line(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
+    return ExitOk;
+}
+
+int printHelp(const QCommandLineParser& parser, Console& console)
+{
+    console.write(parser.helpText().toUtf8());
+    return ExitOk;
+}
+
 void addStandardOptions(QCommandLineParser& parser, const QString& description)
 {
     parser.setApplicationDescription(description);
@@ -206,9 +221,9 @@ int runTool(const QStringList& arguments)
     const QString name = general.positionalArguments().value(0);
     if (name.isEmpty()) {
         if (general.isSet(u"version"_s))
-            general.showVersion();
+            return printVersion(console);
         if (general.isSet(u"help"_s))
-            general.showHelp(ExitOk);
+            return printHelp(general, console);
         return badArguments(console, generalParsed ? u"no command given"_s : general.errorText(), usageBlock());
     }
 
@@ -233,9 +248,9 @@ int runTool(const QStringList& arguments)
     if (const QString bad = applyLanguageOption(parser, console); !bad.isEmpty())
         return badArguments(console, bad, usage);
     if (parser.isSet(u"help"_s))
-        parser.showHelp(ExitOk);
+        return printHelp(parser, console);
     if (parser.isSet(u"version"_s))
-        parser.showVersion();
+        return printVersion(console);
 
     const QStringList args = parser.positionalArguments().mid(1);
     if (args.size() < command->minArgs || (command->maxArgs >= 0 && args.size() > command->maxArgs))

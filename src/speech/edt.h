@@ -25,6 +25,9 @@ struct EdtMessage {
     qint64 fileSize = -1;              // when the file was opened
 };
 
+// The character of a single-byte Windows-1251 code (the code page of the game's Russian texts).
+char16_t windows1251Character(unsigned char code);
+
 // Decodes message `message` (from 0) of the file at path for the viewer kind.
 // Any message n >= 0 that lies wholly in the file is read, however far in. A negative n, a
 // message that reaches past the file's end and a file that does not exist give NotInFile.

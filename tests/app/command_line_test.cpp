@@ -1,7 +1,8 @@
 // The corvane executable's command line, run as a process: help and the version need no
 // display, anything it does not know is a usage error with status 2.
 
-#include <QProcess>
+#include "support/process_run.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,6 @@ struct CorvaneRun {
 // Runs corvane; `display` false takes the display away (no X server, no platform named).
 CorvaneRun runCorvane(const QStringList& arguments, bool display)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"DISPLAY"_s);
     env.remove(u"WAYLAND_DISPLAY"_s);
@@ -31,18 +31,18 @@ CorvaneRun runCorvane(const QStringList& arguments, bool display)
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     else
         env.remove(u"QT_QPA_PLATFORM"_s);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(CORVANE_PATH), arguments);
+    testing_process::Options options;
+    options.environment = env;
+    options.timeoutMs = 30000;
+    const testing_process::Run process = testing_process::run(QStringLiteral(CORVANE_PATH), arguments, options);
     CorvaneRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.finished) {
         ADD_FAILURE() << "corvane did not end by itself";
-        process.kill();
-        process.waitForFinished();
         return run;
     }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitCode;
+    run.out = process.out;
+    run.err = process.err;
     return run;
 }
 

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -157,6 +159,9 @@ TEST_F(EngineTool, ArgumentsAndFaultsOfTheFilesWritten)
     EXPECT_EQ(kind.exitCode, 2);
     EXPECT_EQ(kind.errLines().value(0), u"corvane-tool: import-engine: --kind takes buka or ja2ub, not \"x\""_s);
 
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "folder modes, RLIMIT_FSIZE and FIFOs are POSIX only";
+#else
     // A folder that takes no files: the error names the file, nothing is left there.
     const QString locked = path(u"locked"_s);
     ASSERT_TRUE(QDir().mkpath(locked));
@@ -193,6 +198,7 @@ TEST_F(EngineTool, ArgumentsAndFaultsOfTheFilesWritten)
     const ToolRun piped = runTool({u"import-engine"_s, fifo, u"--output-dir"_s, path(u"o"_s)});
     EXPECT_EQ(piped.exitCode, 2);
     EXPECT_EQ(piped.errLines(), QStringList(u"corvane-tool: "_s + fifo + u": cannot read the file: not a regular file (a FIFO)"_s));
+#endif
 }
 
 } // namespace

@@ -20,6 +20,9 @@ protected:
     void SetUp() override
     {
         ToolTest::SetUp();
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "git's textconv runs the tool through a POSIX shell";
+#endif
         ASSERT_TRUE(QDir().mkpath(path(u"repo"_s)));
         ASSERT_TRUE(QDir().mkpath(path(u"home"_s)));
         ASSERT_EQ(git({u"init"_s, u"-q"_s}).exitCode, 0);
@@ -28,7 +31,6 @@ protected:
     // git in the repository, away from the user's and the system's configuration.
     ToolRun git(const QStringList& arguments)
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"HOME"_s, path(u"home"_s));
         environment.insert(u"GIT_CONFIG_NOSYSTEM"_s, u"1"_s);
@@ -37,18 +39,19 @@ protected:
         environment.insert(u"GIT_AUTHOR_EMAIL"_s, u"corvane@example.org"_s);
         environment.insert(u"GIT_COMMITTER_NAME"_s, u"Corvane"_s);
         environment.insert(u"GIT_COMMITTER_EMAIL"_s, u"corvane@example.org"_s);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(path(u"repo"_s));
-        process.start(u"git"_s, arguments);
+        testing_process::Options options;
+        options.environment = environment;
+        options.workingDirectory = path(u"repo"_s);
+        const testing_process::Run process = testing_process::run(u"git"_s, arguments, options);
         ToolRun run;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        if (!process.finished) {
             ADD_FAILURE() << "git " << arguments.join(u' ').toStdString()
-                          << " did not run: " << process.errorString().toStdString();
+                          << " did not run: " << process.failure.toStdString();
             return run;
         }
-        run.exitCode = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
+        run.exitCode = process.exitCode;
+        run.out = process.out;
+        run.err = process.err;
         return run;
     }
 

@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -33,6 +36,7 @@ ToolRun runToolWith(const QStringList& arguments, const QByteArray& input, qint6
 {
     ToolRunOptions options;
     options.input = input;
+#ifdef Q_OS_UNIX
     if (limitFileSize >= 0) {
         options.childSetup = [limitFileSize] {
             const rlimit limit{static_cast<rlim_t>(limitFileSize), static_cast<rlim_t>(limitFileSize)};
@@ -40,6 +44,9 @@ ToolRun runToolWith(const QStringList& arguments, const QByteArray& input, qint6
             std::signal(SIGXFSZ, SIG_IGN);
         };
     }
+#else
+    Q_UNUSED(limitFileSize);
+#endif
     return runToolWithOptions(arguments, options);
 }
 
@@ -429,6 +436,9 @@ TEST_F(TextTool, BuildRefusesWithOneErrorLineAndWritesNothing)
 
 TEST_F(TextTool, BuildOnAFullDiskLeavesTheOldFileWhole)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
     const QByteArray bytes = randomFile(FileKind::Buka, 71);
     const QByteArray json = runTool({u"dump"_s, file(u"a.npc"_s, bytes), u"--json"_s}).out.toUtf8();
     const QByteArray previous(npc::FileSize, '\x11');
@@ -446,6 +456,7 @@ TEST_F(TextTool, BuildOnAFullDiskLeavesTheOldFileWhole)
     const ToolRun roomy = runToolWith({u"build"_s, u"-"_s, u"--output"_s, existing}, json, 1600);
     EXPECT_EQ(roomy.exitCode, 0) << roomy.err;
     EXPECT_EQ(readFile(existing), bytes);
+#endif
 }
 
 TEST_F(TextTool, DiffPrintsTheFieldsThatDifferAndExitsOneForThem)

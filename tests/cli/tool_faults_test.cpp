@@ -13,14 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/sysmacros.h>
+#endif
 
 using namespace Qt::StringLiterals;
+#ifdef Q_OS_UNIX
 using namespace testing_child;
+#endif
 using namespace testing_npc;
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // Runs `program` (the tool when empty) in a child under the limits, its standard output
 // going to `standardOutput` when one is named.
 ToolRun runUnder(const QStringList& arguments, const ChildLimits& limits, const QString& standardOutput = {},
@@ -43,6 +48,8 @@ ChildLimits fullDisk()
     return limits;
 }
 
+#endif
+
 class ToolFaults : public ToolTest {
 protected:
     static QStringList entries(const QString& folder)
@@ -55,6 +62,9 @@ protected:
 
 TEST_F(ToolFaults, ConvertOnAFullDiskExitsWithTheReasonAndWritesNothing)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
     const QString source = file(u"a.npc"_s, patternedFile());
     const QByteArray previous(1600, '\x11');
     const QString existing = file(u"out.npc"_s, previous);
@@ -73,10 +83,14 @@ TEST_F(ToolFaults, ConvertOnAFullDiskExitsWithTheReasonAndWritesNothing)
         EXPECT_EQ(readFile(existing), previous);
         EXPECT_EQ(entries(folder()), before) << "a temporary file was left";
     }
+#endif
 }
 
 TEST_F(ToolFaults, ConvertInAFolderThatTakesNoNewFileWritesInPlace)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "folder modes and a child run as nobody are POSIX only";
+#else
     ASSERT_TRUE(setMode(folder(), 0755));
     ASSERT_TRUE(QDir(folder()).mkdir(u"locked"_s));
     const QString locked = path(u"locked"_s);
@@ -98,10 +112,14 @@ TEST_F(ToolFaults, ConvertInAFolderThatTakesNoNewFileWritesInPlace)
     EXPECT_EQ(readFile(npc), BukaHeader + patternedFile().left(1596));
     EXPECT_EQ(entries(locked), QStringList{u"a.npc"_s});
     setMode(locked, 0755);
+#endif
 }
 
 TEST_F(ToolFaults, ConvertRefusesAnOutputThatIsNotARegularFile)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs, symbolic links and device nodes are POSIX only (the folder case has its own test here)";
+#else
     const QString source = file(u"a.npc"_s, patternedFile());
     ASSERT_TRUE(QDir(folder()).mkdir(u"folder.npc"_s));
     const QString fifo = path(u"fifo.npc"_s);
@@ -137,10 +155,14 @@ TEST_F(ToolFaults, ConvertRefusesAnOutputThatIsNotARegularFile)
     ASSERT_FALSE(empty.errLines().isEmpty());
     EXPECT_EQ(empty.errLines()[0], u"corvane-tool: convert: --output needs a file name"_s);
     EXPECT_EQ(readFile(source), patternedFile());
+#endif
 }
 
 TEST_F(ToolFaults, OutputThatCannotBeWrittenIsAnError)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "needs /dev/full";
+#else
     const QString npc = file(u"a.npc"_s, patternedFile());
     const QStringList commands[] = {
         {u"dump"_s, npc, u"--json"_s}, {u"dump"_s, npc},         {u"info"_s, npc},
@@ -156,10 +178,14 @@ TEST_F(ToolFaults, OutputThatCannotBeWrittenIsAnError)
     }
     // Output that was written is no error.
     EXPECT_EQ(runUnder({u"info"_s, npc}, {}, u"/dev/null"_s).exitCode, 0);
+#endif
 }
 
 TEST_F(ToolFaults, ErrorLinesNameTheTrueReason)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs, /dev/zero and a child run as nobody are POSIX only";
+#else
     ASSERT_TRUE(setMode(folder(), 0755));
     const QString fifo = path(u"fifo.npc"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
@@ -192,10 +218,14 @@ TEST_F(ToolFaults, ErrorLinesNameTheTrueReason)
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_EQ(run.errLines(), QStringList{u"corvane-tool: "_s + c.line}) << name;
     }
+#endif
 }
 
 TEST_F(ToolFaults, NamesAreTakenAsTheirBytesAndCannotSplitALine)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "names that are not UTF-8 or hold a newline are POSIX only";
+#else
     ASSERT_TRUE(QDir(folder()).mkdir(u"raw"_s));
     const QByteArray rawFolder = QFile::encodeName(path(u"raw"_s));
     const auto create = [&](const QByteArray& name, const QByteArray& bytes) {
@@ -235,6 +265,44 @@ TEST_F(ToolFaults, NamesAreTakenAsTheirBytesAndCannotSplitALine)
     EXPECT_EQ(check.exitCode, 1);
     for (const QString& line : check.outLines())
         EXPECT_TRUE(line.startsWith(path(u"bad\\nname.npc: Record #"_s))) << line;
+#endif
+}
+
+// The faults of a destination that every system has: a folder, and a read-only file (on
+// Windows the read-only attribute; on POSIX systems root writes such a file all the same).
+TEST_F(ToolFaults, ConvertRefusesAFolderAsItsOutput)
+{
+    const QString source = file(u"a.npc"_s, patternedFile());
+    ASSERT_TRUE(QDir(folder()).mkdir(u"folder.npc"_s));
+    const QStringList before = entries(folder());
+    const QString output = path(u"folder.npc"_s);
+    const ToolRun run = runTool({u"convert"_s, source, u"--to"_s, u"buka"_s, u"--output"_s, output});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errLines(),
+              QStringList{u"corvane-tool: "_s + output + u": cannot write the file: not a regular file (a directory)"_s});
+    EXPECT_EQ(entries(folder()), before);
+    EXPECT_TRUE(QFileInfo(output).isDir());
+    EXPECT_EQ(readFile(source), patternedFile());
+}
+
+TEST_F(ToolFaults, ConvertLeavesAReadOnlyOutputAsItWas)
+{
+#ifdef Q_OS_UNIX
+    if (isRoot())
+        GTEST_SKIP() << "root writes a read-only file all the same";
+#endif
+    const QString source = file(u"a.npc"_s, patternedFile());
+    const QByteArray previous(1600, '\x11');
+    const QString output = file(u"readonly.npc"_s, previous);
+    ASSERT_TRUE(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const QStringList before = entries(folder());
+    const ToolRun run = runTool({u"convert"_s, source, u"--to"_s, u"buka"_s, u"--output"_s, output});
+    QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_EQ(run.errLines().size(), 1) << run.err;
+    EXPECT_TRUE(run.errLines()[0].startsWith(u"corvane-tool: "_s + output + u": cannot write the file: "_s)) << run.err;
+    EXPECT_EQ(readFile(output), previous);
+    EXPECT_EQ(entries(folder()), before); // no temporary file left
 }
 
 } // namespace

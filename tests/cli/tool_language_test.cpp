@@ -8,6 +8,8 @@
 
 #include "support/npc_bytes.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,11 @@ TEST(ToolLanguage, OptionThenEnvironmentThenLocaleChoose)
         {"--lang in capitals", {u"list"_s, u"--lang"_s, u"EN"_s, u"npcs"_s}, {}, true},
     };
     for (const Case& c : cases) {
+#ifdef Q_OS_WIN
+        // There the locale is the user's setting, not these variables.
+        if (c.environment.filter(u"CORVANE_LANG"_s).isEmpty() && c.arguments.filter(u"--lang"_s).isEmpty())
+            continue;
+#endif
         const ToolRun run = runTool(c.arguments, c.environment);
         EXPECT_EQ(run.exitCode, 0) << c.name;
         EXPECT_EQ(run.err, QString()) << c.name;
@@ -112,7 +119,13 @@ TEST(ToolLanguage, AnUnknownLanguageIsRefusedOrPassedOver)
     EXPECT_EQ(passedOver.exitCode, 0);
     EXPECT_EQ(passedOver.errLines(),
               QStringList{u"corvane-tool: CORVANE_LANG=\"klingon\" names no language (ru or en); passed over"_s});
+#ifdef Q_OS_WIN
+    // There the locale is the user's setting, the same for the tool as for the test.
+    EXPECT_EQ(passedOver.outLines(),
+              listIn(language::languageForUiLanguages(QLocale::system().uiLanguages()), ViewList::InputCodes));
+#else
     EXPECT_EQ(passedOver.outLines(), listIn(u"en"_s, ViewList::InputCodes));
+#endif
 }
 
 class ToolLanguageFiles : public ToolTest {};
@@ -156,7 +169,7 @@ TEST_F(ToolLanguageFiles, DumpReadsInEnglishUnderAnEnglishLocaleAndInRussianWith
 
     const ToolRun bare = runTool({u"dump"_s, npcFile});
     const ToolRun russian = runTool({u"--lang"_s, u"ru"_s, u"dump"_s, npcFile});
-    const ToolRun english = runTool({u"dump"_s, npcFile}, {u"LANG=en_US.UTF-8"_s});
+    const ToolRun english = runTool({u"dump"_s, npcFile}, {u"CORVANE_LANG=en"_s});
     for (const ToolRun* run : {&bare, &russian, &english}) {
         EXPECT_EQ(run->exitCode, 0);
         EXPECT_EQ(run->err, QString());
@@ -179,7 +192,7 @@ TEST_F(ToolLanguageFiles, DumpReadsInEnglishUnderAnEnglishLocaleAndInRussianWith
     EXPECT_TRUE(en.contains(u"Bytes 03-04\t00 00\t№_0 The record does not check that the NPC has an item"_s)) << english.out;
 
     // The findings of the folder commands too.
-    const ToolRun links = runTool({u"links"_s, npcFile}, {u"LANG=en_US.UTF-8"_s});
+    const ToolRun links = runTool({u"links"_s, npcFile}, {u"CORVANE_LANG=en"_s});
     EXPECT_TRUE(links.out.contains(u"no 060.npc in this folder"_s)) << links.out;
     EXPECT_FALSE(hasCyrillic(links.out));
     const ToolRun check = runTool({u"--lang"_s, u"en"_s, u"check"_s, npcFile});

@@ -4,8 +4,8 @@
 
 #include "support/qstring_print.h"
 #include "support/npc_bytes.h"
+#include "support/process_run.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QString>
@@ -38,43 +38,41 @@ struct ToolRun {
 struct ToolRunOptions {
     QStringList environment;               // "NAME=value" each, added to the environment
     QByteArray input;                      // written to its standard input
-    std::function<void()> childSetup;      // run in the child before the tool starts
+    std::function<void()> childSetup;      // run in the child before the tool starts (POSIX only)
     QString standardOutputFile;            // where its standard output goes, when named
     QString program;                       // the tool itself when empty
 };
 
 // The tool runs without the variables that choose its language (so in Russian, whatever the
-// locale of the machine running the tests), plus the options' environment.
+// locale of the machine running the tests), plus the options' environment. On Windows the
+// system's language is the user's setting, not a variable: there the tool is told Russian
+// through CORVANE_LANG unless the options name a language themselves.
 inline ToolRun runToolWithOptions(const QStringList& arguments, const ToolRunOptions& options)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name == u"LANG" || name == u"LANGUAGE" || name == u"CORVANE_LANG" || name.startsWith(u"LC_"))
             env.remove(name);
+#ifdef Q_OS_WIN
+    env.insert(QStringLiteral("CORVANE_LANG"), QStringLiteral("ru"));
+#endif
     for (const QString& entry : options.environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-    QProcess process;
-    process.setProgram(options.program.isEmpty() ? QStringLiteral(CORVANE_TOOL_PATH) : options.program);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(env);
-    if (options.childSetup)
-        process.setChildProcessModifier(options.childSetup);
-    if (!options.standardOutputFile.isEmpty())
-        process.setStandardOutputFile(options.standardOutputFile);
-    process.start();
-    if (!options.input.isEmpty())
-        process.write(options.input);
-    process.closeWriteChannel();
+    testing_process::Options processOptions;
+    processOptions.environment = env;
+    processOptions.input = options.input;
+    processOptions.childSetup = options.childSetup;
+    processOptions.standardOutputFile = options.standardOutputFile;
+    const testing_process::Run process = testing_process::run(
+        options.program.isEmpty() ? QStringLiteral(CORVANE_TOOL_PATH) : options.program, arguments, processOptions);
     ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "corvane-tool did not finish: " << process.errorString().toStdString();
-        process.kill();
-        process.waitForFinished();
+    if (!process.finished) {
+        ADD_FAILURE() << "corvane-tool did not finish: " << process.failure.toStdString();
         return run;
     }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitCode;
+    run.out = process.out;
+    run.err = process.err;
     return run;
 }
 

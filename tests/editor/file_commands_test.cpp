@@ -8,7 +8,9 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
@@ -290,6 +292,9 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
 
 TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     editFirstByte(corvane, u"EE"_s);
@@ -309,6 +314,7 @@ TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
     EXPECT_EQ(exit.code, 0);
     EXPECT_EQ(readFile(p), patternedFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
+#endif
 }
 
 TEST_F(SaveStep, ExitAsksOnlyWhenThereAreChanges)
@@ -486,6 +492,9 @@ TEST_F(SavedFileNaming, YesBeforeExitOnAVanishedFileNamesTheFileSavedAs)
 
 TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and symbolic links are POSIX only";
+#else
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     editFirstByte(corvane, u"EE"_s);
@@ -509,6 +518,7 @@ TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QFileInfo(loop).isSymLink());
     EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
+#endif
 }
 
 TEST_F(SaveStep, SaveAsStartsInTheDocumentsFolder)

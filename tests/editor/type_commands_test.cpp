@@ -90,6 +90,9 @@ TEST_F(ChangeKind, RefusalsAndFailuresAreReported)
 
 TEST_F(ChangeKind, AFullDiskIsReportedAndLeavesTheFileAsItWas)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     testing_child::ChildLimits limits;
     limits.fileSizeLimit = 1000;
@@ -106,10 +109,14 @@ TEST_F(ChangeKind, AFullDiskIsReportedAndLeavesTheFileAsItWas)
     EXPECT_EQ(exit.code, 0);
     EXPECT_EQ(readFile(p), patternedFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
+#endif
 }
 
 TEST_F(ChangeKind, ADestinationThatIsNotARegularFileIsNeverReplaced)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs are POSIX only";
+#else
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     const QString fifo = path(u"fifo.npc"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
@@ -118,6 +125,7 @@ TEST_F(ChangeKind, ADestinationThatIsNotARegularFileIsNeverReplaced)
     EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
     EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_EQ(readFile(p), patternedFile());
+#endif
 }
 
 TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)

@@ -1,11 +1,9 @@
 // Undo and Redo: the document's history of byte changes, through the byte editor's Apply and
 // through committed cells, over real files and a scripted platform.
 
-#include "support/corvane_fixture.h"
+#include "support/byte_editor_fixture.h"
 #include "support/matchers.h"
 
-#include "editor/corvane_host.h"
-#include "record_grid/edit.h"
 
 #include <memory>
 
@@ -14,20 +12,14 @@ using namespace testing_npc;
 
 namespace {
 
-class UndoStories : public CorvaneFixture {
+class UndoStories : public ByteEditorFixture {
 protected:
-    CorvaneHost host{corvane, platform};
-    std::unique_ptr<Edit> edit;
     QString file;
 
     void SetUp() override
     {
         file = writeNpc(u"a.npc"_s, patternedFile());
         open(file);
-        windows.onShowByteEditor = [this] {
-            edit = std::make_unique<Edit>(host, platform);
-            edit->Form_Load();
-        };
     }
 
     // Byte 9 of `record` becomes `value` through the byte editor: row "Byte 09", the number

@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <ostream>
 #include <utility>
@@ -162,6 +164,9 @@ private:
 
 TEST_F(Folder, ListsItsNpcFilesInAnyLetterCaseInNameOrderAndNotInSubfolders)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A.Npc beside a.npc needs a case-sensitive file system";
+#else
     makeLinkFolder();
     write(u"A.Npc"_s, emptyFile(FileKind::Ja2Ub));
     write(u"a.npc"_s, emptyFile(FileKind::Ja2Ub));
@@ -170,10 +175,14 @@ TEST_F(Folder, ListsItsNpcFilesInAnyLetterCaseInNameOrderAndNotInSubfolders)
     EXPECT_EQ(npcFileNames(root()),
               (QStringList{u"057.npc"_s, u"060.NPC"_s, u"062.npc"_s, u"A.Npc"_s, u"a.npc"_s, u"broken.npc"_s}));
     EXPECT_TRUE(npcFileNames(path(u"none"_s)).isEmpty());
+#endif
 }
 
 TEST_F(Folder, ANamedPipeInTheFolderIsNoFileAndGivenByNameFailsWithoutWaiting)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs are POSIX only";
+#else
     const QString pipe = path(u"070.npc"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     write(u"071.npc"_s, emptyFile(FileKind::Ja2Ub));
@@ -193,6 +202,7 @@ TEST_F(Folder, ANamedPipeInTheFolderIsNoFileAndGivenByNameFailsWithoutWaiting)
         EXPECT_FALSE(report.failures[0].errorString.isEmpty());
     }
     alarm(0);
+#endif
 }
 
 TEST(FolderNames, PathsAndNpcFileNames)
@@ -507,6 +517,9 @@ TEST_F(Folder, AScanGoesOneFileAtATimeAndCanBeStopped)
 
 TEST_F(Folder, AFolderOrAFileThatCannotBeReadIsOneFailureEach)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "folder modes and a child run as nobody are POSIX only";
+#else
     const QString locked = path(u"locked"_s);
     ASSERT_TRUE(QDir(root()).mkpath(u"locked"_s));
     write(u"locked/057.npc"_s, emptyFile(FileKind::Ja2Ub));
@@ -544,6 +557,7 @@ TEST_F(Folder, AFolderOrAFileThatCannotBeReadIsOneFailureEach)
     ASSERT_TRUE(WIFEXITED(status));
     chmod(QFile::encodeName(secret).constData(), 0600);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: find, 2: links did not fail as they should; 3: could not become an ordinary user";
+#endif
 }
 
 } // namespace

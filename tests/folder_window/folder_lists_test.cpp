@@ -6,6 +6,7 @@
 
 #include "support/corvane_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 
@@ -47,6 +48,11 @@ QStringList rowTexts(const FolderResultsModel& m)
 class FolderWindowStory : public CorvaneFixture {
 protected:
     FolderLists lists{corvane, platform};
+    // Qt's own checks of the three result models (indexes, counts, the signals around each
+    // change) after every change they make: a broken promise ends the test program.
+    QAbstractItemModelTester findChecks{&lists.model(FolderList::Find), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester checkChecks{&lists.model(FolderList::Check), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester linksChecks{&lists.model(FolderList::Links), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QString folderPath;
 
     void SetUp() override

@@ -33,13 +33,6 @@ std::vector<QByteArray> files()
     return all;
 }
 
-NpcDocument documentOf(const QByteArray& bytes)
-{
-    NpcDocument document;
-    document.loadBytes(bytes);
-    return document;
-}
-
 // show's lines of record n, from the cells.
 QString referenceRecordText(const NpcDocument& document, int n)
 {

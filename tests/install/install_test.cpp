@@ -3,6 +3,7 @@
 // a desktop looks for it, and checked with the desktop's own tools.
 
 #include <QByteArray>
+#include "support/process_run.h"
 #include "support/qstring_print.h"
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
@@ -35,33 +35,18 @@ namespace {
 const QString NpcType = u"application/x-ja2-npc"_s;
 const int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-struct ProcessRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QString all() const { return out + err; }
-};
+using ProcessRun = testing_process::Run;
 
+// A run that does not finish reports why in its standard error.
 ProcessRun run(const QString& program, const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(environment);
-    process.start();
-    ProcessRun result;
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit) {
-        result.err = program + u": "_s + process.errorString();
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.finished = true;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
+    testing_process::Options options;
+    options.environment = environment;
+    options.timeoutMs = 600000;
+    ProcessRun result = testing_process::run(program, arguments, options);
+    if (!result.finished)
+        result.err = program + u": "_s + result.failure;
     return result;
 }
 

@@ -16,9 +16,13 @@
 #include "tables/view_lists.h"
 
 #include "support/language_scope.h"
+#include "support/lookup_tables.h"
 #include "support/npc_bytes.h"
 
 #include <QTranslator>
+
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,31 +30,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using InOut = void (*)(QString&);
-using ByNumber = QString (*)(int);
+using testing_tables::ByNumber;
+using Table = testing_tables::LookupTable;
 
-struct Table {
-    const char* name;
-    const Position::TableTexts& (*texts)();
-    InOut lookup;     // nullptr: no in-out lookup (the help texts)
-    ByNumber byNumber;
-    int minimumSize;  // the shortest text that a caller may take for a row's text
-};
-
-const Table kTables[] = {
-    {"NpcNames", Position::npcNameTable, Position::NpcNameOf, Position::npcNameOf, 0},
-    {"QuestsGive", Position::questStartTable, Position::QuestStartText, Position::questStartText, 4},
-    {"QuestsTake", Position::questEndTable, Position::QuestEndText, Position::questEndText, 4},
-    {"Items", Position::itemNameTable, Position::ItemNameOf, Position::itemNameOf, 1},
-    // The fact list drops texts below 4 characters; the readings of bytes 12 and 27-28 take
-    // texts below 4 and 6 characters for "no row".
-    {"Facts", Position::factTable, Position::FactText, Position::factText, 4},
-    {"ApproachCodes", []() -> const Position::TableTexts& { return Position::approachCodeTable().texts(); },
-     Position::ApproachText, Position::approachText, 4},
-    {"ActionCodes", []() -> const Position::TableTexts& { return Position::actionCodeTable().texts(); },
-     Position::ActionText, Position::actionText, 6},
-    {"FieldHelp", Position::fieldHelpBodies, nullptr, nullptr, 1},
-};
+// Every lookup table, and the help texts.
+const std::vector<Table> kTables = [] {
+    std::vector<Table> tables(std::begin(testing_tables::LookupTables), std::end(testing_tables::LookupTables));
+    tables.push_back({"FieldHelp", nullptr, Position::fieldHelpBodies, nullptr, nullptr, 1});
+    return tables;
+}();
 
 // The code of row i of a table: the index, or the code of a sparse table's row.
 int codeOfRow(const Table& table, qsizetype i)

@@ -1,11 +1,9 @@
 // The byte editor's stories, on its logic over the main window's logic and a scripted platform.
 
-#include "support/corvane_fixture.h"
+#include "support/byte_editor_fixture.h"
 #include "support/matchers.h"
 
 #include "document/error_text.h"
-#include "editor/corvane_host.h"
-#include "record_grid/edit.h"
 #include "semantics/field_table.h"
 
 #include <memory>
@@ -16,10 +14,8 @@ using namespace testing_npc;
 
 namespace {
 
-class EditStories : public CorvaneFixture {
+class EditStories : public ByteEditorFixture {
 protected:
-    CorvaneHost host{corvane, platform};
-    std::unique_ptr<Edit> edit;
     QString file;
 
     void SetUp() override
@@ -27,10 +23,6 @@ protected:
         file = writeNpc(u"e.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {9, 0xFF}, {31, 0x42}}));
         open(file);
         corvane.setSlider(7);
-        windows.onShowByteEditor = [this] {
-            edit = std::make_unique<Edit>(host, platform);
-            edit->Form_Load();
-        };
     }
 
     // Opens the editor as a double-click on a cell does.

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -81,6 +83,9 @@ TEST_F(RecordsCommands, ExportWritesTheCsvOfTheToolBesideTheDocument)
 
 TEST_F(RecordsCommands, AFailedExportTellsTheUserAndLeavesTheOldFileWhole)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
     open(writeNpc(u"075.npc"_s, patternedFile()));
     const QString target = writeNpc(u"old.csv"_s, "old contents\n");
 
@@ -108,6 +113,7 @@ TEST_F(RecordsCommands, AFailedExportTellsTheUserAndLeavesTheOldFileWhole)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported as written, 2: the user was not told";
     EXPECT_EQ(readFile(target), "old contents\n");
+#endif
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "records_table/records_table_model.h"
 #include "support/qstring_print.h"
 
-#include "editor/corvane_host.h"
-#include "record_grid/edit.h"
 #include "semantics/readings.h"
-#include "support/corvane_fixture.h"
+#include "support/byte_editor_fixture.h"
+
+#include <QAbstractItemModelTester>
 
 #include <gmock/gmock.h>
 
@@ -18,13 +18,6 @@ using namespace Qt::StringLiterals;
 using namespace testing_npc;
 
 namespace {
-
-NpcDocument documentOf(const QByteArray& bytes)
-{
-    NpcDocument doc;
-    doc.loadBytes(bytes);
-    return doc;
-}
 
 int column(const char16_t* name)
 {
@@ -55,6 +48,7 @@ struct ChangeLog {
 TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
 {
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 21);
 
@@ -96,6 +90,7 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
                                                 {15, 0x01}, {18, 0xA9}, {19, 0x31}, {21, 0xFF}, {22, 0x01},
                                                 {25, 0xFF}, {26, 0xFF}, {27, 0xF8}, {28, 0xFF}, {31, 0x42}});
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(bytes));
     const int row = RecordsTableModel::rowOfRecord(3);
     const struct {
@@ -136,6 +131,7 @@ TEST(RecordsTableModel, EmptyRecordsAreMarkedAndShowTheirBytesAlone)
 {
     const QByteArray bytes = fileWithRecord(2, {{32, 0x01}});
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(bytes));
     for (int row = 0; row < 50; ++row)
         EXPECT_EQ(model.data(model.index(row, 5), RecordsTableModel::EmptyRecordRole).toBool(), row != 1) << row;
@@ -154,6 +150,7 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
 {
     // The patterned Buka file: record 50 is bytes 1572..1599 of the file.
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const NpcDocument buka = documentOf(bukaFile());
     model.refresh(buka);
     const int row = RecordsTableModel::rowOfRecord(50);
@@ -182,6 +179,7 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
 TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherLayout)
 {
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ChangeLog log(model);
     NpcDocument doc = documentOf(patternedFile());
     model.refresh(doc);
@@ -214,23 +212,12 @@ TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherL
 
 // ---- the table beside the main window's logic
 
-class RecordsTableStories : public CorvaneFixture {
+class RecordsTableStories : public ByteEditorFixture {
 protected:
     RecordsTableModel model;
-    CorvaneHost host{corvane, platform};
-    std::unique_ptr<Edit> edit;
-    int editorRowAtOpening = -2;
-
-    void SetUp() override
-    {
-        windows.onShowByteEditor = [this] {
-            editorRowAtOpening = corvane.EditorStartRow;
-            edit = std::make_unique<Edit>(host, platform);
-            edit->Form_Load();
-            if (corvane.EditorStartRow >= 0)
-                edit->List_Click(corvane.EditorStartRow);
-        };
-    }
+    // Qt's own checks of the model after every change it makes: a broken promise ends the
+    // test program.
+    QAbstractItemModelTester checks{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 
     QString text(int record, const char16_t* field) const
     {
@@ -319,6 +306,7 @@ TEST_F(RecordsTableStories, ShowingAnotherRecordCommitsTheCellsFirst)
 TEST(CellsAsTsv, AHeaderRowAndTheSelectedCellsInTableOrder)
 {
     RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(fileWithRecord(2, {{18, 0x01}, {19, 0x00}})));
     const QModelIndexList cells = {model.index(1, 14), model.index(0, 13), model.index(1, 13)};
     EXPECT_EQ(cellsAsTsv(model, cells), u"Byte 18 NextNpc\tByte 19 NextRecord\n"

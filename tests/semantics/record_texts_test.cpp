@@ -19,13 +19,6 @@ using namespace testing_npc;
 
 namespace {
 
-NpcDocument documentOf(const QByteArray& bytes)
-{
-    NpcDocument doc;
-    doc.loadBytes(bytes);
-    return doc;
-}
-
 QByteArray withBytes(QByteArray bytes, std::initializer_list<std::pair<int, int>> offsetsAndValues)
 {
     for (const auto& [offset, value] : offsetsAndValues)

@@ -48,11 +48,32 @@ protected:
     int count = 0;
 };
 
-TEST(EdtCodePage, Windows1251IsAvailable)
+// The decoder's own table gives, code for code, what the system's converter gives for the
+// code page (ICU's, on Linux); a Qt without ICU (Windows) has no converter to compare with.
+TEST(EdtCodePage, OwnTableMatchesTheSystemConverter)
 {
     QStringDecoder decoder("windows-1251");
-    ASSERT_TRUE(decoder.isValid());
-    EXPECT_EQ(decoder.decode(bytesOf({0xC0, 0xFF, 0x41})), u"АяA"_s);
+    if (!decoder.isValid())
+        GTEST_SKIP() << "this Qt has no Windows-1251 converter (built without ICU)";
+    for (int code = 0; code < 256; ++code) {
+        const char byte = static_cast<char>(code);
+        const QString expected = decoder.decode(QByteArrayView(&byte, 1));
+        ASSERT_EQ(expected.size(), 1) << code;
+        EXPECT_EQ(windows1251Character(static_cast<unsigned char>(code)), expected[0].unicode()) << code;
+    }
+}
+
+// Letters outside А..я and the signs between them, read through a message on every system.
+TEST_F(Edt, DecodesTheWholeCodePageWithoutAConverter)
+{
+    // Each unit holds its code plus 1 (so code FF, "я", is never a unit of its own).
+    const int codes[] = {0xC0, 0xDF, 0xE0, 0xFE, 0xA8, 0xB8, 0xB9, 0x88, 0x96, 0xAB, 0xBB, 0xB2, 0xA5, 0x80, 0x41};
+    QByteArray units;
+    for (int code : codes)
+        units.append(static_cast<char>(code + 1));
+    const EdtMessage m = readEdtMessage(write(fileBytes(480, units)), 0, 1);
+    ASSERT_EQ(m.status, EdtStatus::Ok);
+    EXPECT_EQ(m.text, u"АЯаюЁё№€–«»ІҐЂA"_s);
 }
 
 TEST(EdtMessageSize, Is320ForKindsTwoAndThreeOnly)
@@ -216,6 +237,9 @@ TEST_F(Edt, AnUnreadablePathIsAReadError)
 
 TEST_F(Edt, AFifoOrADeviceIsAReadErrorAndNeverBlocks)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and /dev/zero are POSIX only";
+#else
     const QString fifo = dir.filePath(u"fifo.edt"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     for (const QString& special : {fifo, u"/dev/zero"_s}) {
@@ -230,6 +254,7 @@ TEST_F(Edt, AFifoOrADeviceIsAReadErrorAndNeverBlocks)
         EXPECT_TRUE(exit.exited) << special.toStdString() << " blocked (signal " << exit.signal << ")";
         EXPECT_EQ(exit.code, 0) << special.toStdString();
     }
+#endif
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QString>
 
+// POSIX only: on Windows the tests that need these are skipped.
+#ifdef Q_OS_UNIX
+
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -92,3 +95,5 @@ inline bool setMode(const QString& path, mode_t mode)
 }
 
 } // namespace testing_child
+
+#endif // Q_OS_UNIX

@@ -1,8 +1,4 @@
-#include "tables/codes.h"
-#include "tables/facts.h"
-#include "tables/items.h"
-#include "tables/npc_names.h"
-#include "tables/quests.h"
+#include "support/lookup_tables.h"
 
 #include <QStringList>
 
@@ -14,29 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using InOut = void (*)(QString&);
-using ByNumber = QString (*)(int);
-
-struct Table {
-    const char* name;
-    InOut lookup;
-    ByNumber byNumber;
-};
-
-const Table kTables[] = {
-    {"NpcNameOf", Position::NpcNameOf, Position::npcNameOf},
-    {"QuestStartText", Position::QuestStartText, Position::questStartText},
-    {"QuestEndText", Position::QuestEndText, Position::questEndText},
-    {"ItemNameOf", Position::ItemNameOf, Position::itemNameOf},
-    {"FactText", Position::FactText, Position::factText},
-    {"ApproachText", Position::ApproachText, Position::approachText},
-    {"ActionText", Position::ActionText, Position::actionText},
-};
+using testing_tables::InOut;
+using Table = testing_tables::LookupTable;
+const auto& kTables = testing_tables::LookupTables;
 
 const Table& table(const char* name)
 {
     for (const Table& t : kTables) {
-        if (qstrcmp(t.name, name) == 0)
+        if (qstrcmp(t.lookupName, name) == 0)
             return t;
     }
     ADD_FAILURE() << "no table " << name;
@@ -216,7 +197,7 @@ TEST(Tables, OnlyTheExactDecimalTextOfACodeMatches)
             bool ok = false;
             const int value = text.toInt(&ok);
             const QString expected = ok && QString::number(value) == text ? t.byNumber(value) : text;
-            EXPECT_EQ(applied(t.lookup, text), expected) << t.name << " \"" << qPrintable(text) << '"';
+            EXPECT_EQ(applied(t.lookup, text), expected) << t.lookupName << " \"" << qPrintable(text) << '"';
         }
     }
 }
@@ -226,7 +207,7 @@ TEST(Tables, ByNumberAgreesWithTheTextLookup)
     for (const Table& t : kTables) {
         for (int n = -300; n <= 66000; ++n) {
             const QString number = QString::number(n);
-            ASSERT_EQ(t.byNumber(n), applied(t.lookup, number)) << t.name << " " << n;
+            ASSERT_EQ(t.byNumber(n), applied(t.lookup, number)) << t.lookupName << " " << n;
         }
     }
     EXPECT_EQ(Position::npcNameOf(163), u""_s);
@@ -240,7 +221,7 @@ TEST(Tables, ALookupOfItsOwnResultChangesNothing)
     for (const Table& t : kTables) {
         for (int n = 0; n <= 65535; ++n) {
             const QString once = applied(t.lookup, QString::number(n));
-            ASSERT_EQ(applied(t.lookup, once), once) << t.name << " " << n;
+            ASSERT_EQ(applied(t.lookup, once), once) << t.lookupName << " " << n;
         }
     }
 }

@@ -1,0 +1,73 @@
+# Windows: the programs, Qt's DLLs and plugins and the MinGW runtime in one folder, which is
+# what the zip holds; cpack -G NSIS makes the installer of the same folder (the template beside
+# this file: per user or for all users, a Start-menu entry, the NPC file type, an uninstaller).
+
+# --- the icon, in the programs themselves
+find_program(CORVANE_MAGICK NAMES convert magick)
+if(NOT CORVANE_MAGICK)
+  message(FATAL_ERROR "ImageMagick's convert is needed to make the Windows icon; scripts/install-deps installs it")
+endif()
+set(ico ${CMAKE_CURRENT_BINARY_DIR}/corvane.ico)
+set(ico_pngs)
+foreach(size 16 24 32 48 64 128 256)
+  list(APPEND ico_pngs ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/corvane.png)
+endforeach()
+add_custom_command(OUTPUT ${ico} COMMAND ${CORVANE_MAGICK} ${ico_pngs} ${ico} DEPENDS ${ico_pngs}
+                   COMMENT "Making the Windows icon" VERBATIM)
+add_custom_target(corvane_ico DEPENDS ${ico})
+set(CORVANE_ICO ${ico})
+string(REPLACE "." "," CORVANE_VERSION_COMMAS "${PROJECT_VERSION}.0")
+foreach(program corvane corvane-tool)
+  set(CORVANE_RC_PROGRAM ${program})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc @ONLY)
+  target_sources(${program} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${program}.rc DIRECTORY ${PROJECT_SOURCE_DIR}
+                              PROPERTIES OBJECT_DEPENDS ${ico})
+  add_dependencies(${program} corvane_ico)
+endforeach()
+set_target_properties(corvane PROPERTIES WIN32_EXECUTABLE ON)
+
+# --- the folder
+install(TARGETS corvane corvane-tool RUNTIME DESTINATION .)
+foreach(lib Core Gui Widgets)
+  install(FILES $<TARGET_FILE:Qt6::${lib}> DESTINATION .)
+endforeach()
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+if(TARGET Qt6::QWindowsVistaStylePlugin)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+endif()
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE path
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    find_file(path_${dll} ${dll} PATHS /usr/${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32/lib NO_DEFAULT_PATH REQUIRED)
+    set(path ${path_${dll}})
+  endif()
+  install(FILES ${path} DESTINATION .)
+endforeach()
+# Stripped installs (cmake --install --strip, cpack) strip the DLLs as well as the programs.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(dll \${dlls})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
+# --- the installer (cpack -G NSIS)
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_NAME Corvane)
+set(CPACK_PACKAGE_VENDOR "Corvane")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvane)
+set(CPACK_PACKAGE_FILE_NAME Corvane-${PROJECT_VERSION}-win64-setup)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_NSIS_MUI_ICON ${ico})
+set(CPACK_NSIS_MUI_UNIICON ${ico})
+set(CPACK_NSIS_INSTALLED_ICON_NAME corvane.exe)
+set(CPACK_NSIS_DISPLAY_NAME Corvane)
+set(CPACK_NSIS_PACKAGE_NAME Corvane)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+include(CPack)
