@@ -4280,6 +4280,204 @@ Write the script without these bytes?</translation>
     </message>
 </context>
 <context>
+    <name>RecordRule</name>
+    <message>
+        <source>с записи снята отметка «сказано»</source>
+        <translation>the record&apos;s mark “said” is cleared</translation>
+    </message>
+    <message>
+        <source>НПЦ получает любой предмет</source>
+        <translation>the NPC is given any item</translation>
+    </message>
+    <message>
+        <source>у НПЦ есть любой предмет</source>
+        <translation>the NPC has any item</translation>
+    </message>
+    <message>
+        <source>НПЦ получает любую винтовку</source>
+        <translation>the NPC is given any rifle</translation>
+    </message>
+    <message>
+        <source>у НПЦ есть любая винтовка</source>
+        <translation>the NPC has any rifle</translation>
+    </message>
+    <message>
+        <source>НПЦ получает предмет %1</source>
+        <translation>the NPC is given item %1</translation>
+    </message>
+    <message>
+        <source>у НПЦ есть предмет %1</source>
+        <translation>the NPC has item %1</translation>
+    </message>
+    <message>
+        <source>НПЦ стоит на клетке %1</source>
+        <translation>the NPC stands on grid %1</translation>
+    </message>
+    <message>
+        <source>тригер %1 выполнен</source>
+        <translation>fact %1 is true</translation>
+    </message>
+    <message>
+        <source>тригер %1 не выполнен</source>
+        <translation>fact %1 is false</translation>
+    </message>
+    <message>
+        <source>квест %1 выполнен</source>
+        <translation>quest %1 is done</translation>
+    </message>
+    <message>
+        <source>квест %1 не начат</source>
+        <translation>quest %1 is not started</translation>
+    </message>
+    <message>
+        <source>квест %1 идёт</source>
+        <translation>quest %1 is in progress</translation>
+    </message>
+    <message>
+        <source>с последнего разговора НПЦ настал новый день</source>
+        <translation>a new day has begun since the NPC last spoke</translation>
+    </message>
+    <message>
+        <source>идут дни %1–%2</source>
+        <translation>it is day %1–%2</translation>
+    </message>
+    <message>
+        <source>идёт день %1 или позже</source>
+        <translation>it is day %1 or later</translation>
+    </message>
+    <message>
+        <source>идёт день %1 или раньше</source>
+        <translation>it is day %1 or earlier</translation>
+    </message>
+    <message>
+        <source>желание НПЦ говорить не меньше %1</source>
+        <translation>the NPC&apos;s desire to talk is at least %1</translation>
+    </message>
+    <message>
+        <source>поворачивается к ближайшему наёмнику</source>
+        <translation>turns to face the nearest merc</translation>
+    </message>
+    <message>
+        <source>поворачивается к персонажу %1</source>
+        <translation>turns to face character %1</translation>
+    </message>
+    <message>
+        <source>говорит фразу %1</source>
+        <translation>says phrase %1</translation>
+    </message>
+    <message>
+        <source>говорит фразы %1–%2</source>
+        <translation>says phrases %1–%2</translation>
+    </message>
+    <message>
+        <source>помечается «сказано» и больше не срабатывает</source>
+        <translation>is marked “said” and never fires again</translation>
+    </message>
+    <message>
+        <source>помечается «сказано» до конца разговора</source>
+        <translation>is marked “said” until the conversation ends</translation>
+    </message>
+    <message>
+        <source>оставляет предмет себе</source>
+        <translation>keeps the item</translation>
+    </message>
+    <message>
+        <source>переводит тригер %1 в True</source>
+        <translation>sets fact %1 true</translation>
+    </message>
+    <message>
+        <source>завершает квест %1</source>
+        <translation>ends quest %1</translation>
+    </message>
+    <message>
+        <source>начинает квест %1</source>
+        <translation>starts quest %1</translation>
+    </message>
+    <message>
+        <source>выключает интерфейс</source>
+        <translation>turns the interface off</translation>
+    </message>
+    <message>
+        <source>включает интерфейс</source>
+        <translation>turns the interface on</translation>
+    </message>
+    <message>
+        <source>выключает особый интерфейс</source>
+        <translation>turns the special interface off</translation>
+    </message>
+    <message>
+        <source>включает особый интерфейс</source>
+        <translation>turns the special interface on</translation>
+    </message>
+    <message>
+        <source>даёт предмет %1</source>
+        <translation>gives item %1</translation>
+    </message>
+    <message>
+        <source>перед уходом выполняет действие %1</source>
+        <translation>before moving carries out action %1</translation>
+    </message>
+    <message>
+        <source>выполняет действие %1</source>
+        <translation>carries out action %1</translation>
+    </message>
+    <message>
+        <source>идёт на клетку %1 и там выполняет действие %2</source>
+        <translation>walks to grid %1 and there carries out action %2</translation>
+    </message>
+    <message>
+        <source>идёт на клетку %1</source>
+        <translation>walks to grid %1</translation>
+    </message>
+    <message>
+        <source>затем управление переходит к ближайшему наёмнику, который видит НПЦ</source>
+        <translation>then control passes to the closest merc who sees the NPC</translation>
+    </message>
+    <message>
+        <source>затем управление переходит к самому НПЦ</source>
+        <translation>then control passes to the NPC itself</translation>
+    </message>
+    <message>
+        <source>затем управление переходит к персонажу %1</source>
+        <translation>then control passes to character %1</translation>
+    </message>
+    <message>
+        <source>затем срабатывает Record #%1 ближайшего наёмника, который видит НПЦ</source>
+        <translation>then Record #%1 of the closest merc who sees the NPC fires</translation>
+    </message>
+    <message>
+        <source>затем срабатывает его же Record #%1</source>
+        <translation>then its own Record #%1 fires</translation>
+    </message>
+    <message>
+        <source>затем срабатывает Record #%1 персонажа %2</source>
+        <translation>then Record #%1 of character %2 fires</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>При воздействии %1</source>
+        <translation>On approach %1</translation>
+    </message>
+    <message>
+        <source>%1, если %2</source>
+        <translation>%1, if %2</translation>
+    </message>
+    <message>
+        <source>ничего не делает</source>
+        <translation>does nothing</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsTable</name>
+    <message>
+        <source>Запись как одно правило: когда она срабатывает и что тогда делает игра, по порядку</source>
+        <translation>The record as one rule: when it fires and what the game then does, in order</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>

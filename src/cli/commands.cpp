@@ -185,6 +185,12 @@ int dump(const QStringList& files, bool json, Console& console)
     return failed ? ExitError : ExitOk;
 }
 
+int script(const QStringList& files, Console& console)
+{
+    return eachFile(files, console,
+                    [](Utf8Text& out, const QString&, const NpcFileView& file) { writeScriptLines(out, file); });
+}
+
 int list(const QString& name, Console& console)
 {
     for (const NamedList& l : NamedLists) {

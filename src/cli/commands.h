@@ -33,6 +33,8 @@ struct BadArguments {
 int info(const QStringList& files, Console& console);
 int show(const QStringList& files, const QString& record, Console& console);
 int dump(const QStringList& files, bool json, Console& console);
+// The rule of each record that is not empty: "Record #n", TAB, the rule.
+int script(const QStringList& files, Console& console);
 int list(const QString& name, Console& console);
 int help(const QString& heading, Console& console);
 int convert(const QString& file, const QString& to, const QString& output, Console& console);

@@ -84,6 +84,9 @@ const QList<Command>& commands()
              }
              return dump(a, p.isSet(JsonOption), c);
          }},
+        {u"script"_s, u"FILE..."_s, u"Each record that is not empty read as one rule, in the order the game carries it out."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return script(a, c); }},
         {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
          u"The lines of one of the View menu's lists."_s, {{u"LIST"_s, listNames().join(u", "_s)}}, 1, 1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return list(a[0], c); }},
@@ -214,8 +217,8 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, list, help, convert, speech, build, diff, check, find, links, export-engine or "
-                                  u"import-engine."_s,
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, build, diff, check, find, links, "
+                                  u"export-engine or import-engine."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);
     const QString name = general.positionalArguments().value(0);

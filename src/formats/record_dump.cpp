@@ -2,6 +2,7 @@
 
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
+#include "semantics/record_rule.h"
 
 #include <QByteArray>
 
@@ -103,6 +104,20 @@ void writeDumpText(Utf8Text& out, const NpcFileView& file)
 {
     for (int n = 1; n <= npc::RecordCount; ++n) {
         writeRecordLines(out, file, n);
+        out.ascii('\n');
+    }
+}
+
+void writeScriptLines(Utf8Text& out, const NpcFileView& file)
+{
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        const NpcRecord record = file.record(n);
+        if (record.presentBytesZero())
+            continue;
+        out.ascii("Record #");
+        out.number(static_cast<unsigned>(n));
+        out.ascii('\t');
+        out.put(QStringView(recordRule(record)));
         out.ascii('\n');
     }
 }
@@ -229,6 +244,8 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
         }
         json.key("record");
         json.number(static_cast<unsigned>(n));
+        json.key("rule");
+        json.string(QStringView(recordRule(record)));
         json.endObject();
     }
     json.endArray();

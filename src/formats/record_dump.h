@@ -19,11 +19,16 @@ void writeDumpText(Utf8Text& out, const NpcFileView& file);
 
 // dump --json: the file as one JSON object, members in QJsonObject's order:
 //   {"file": name, "kind": "Ja2Ub" | "Buka", "records": [record 1 .. record 50]}
-//   record: {"bytes": hex digits of the record, "fields": [field ...], "record": n}; the short
+//   record: {"bytes": hex digits of the record, "fields": [field ...], "record": n,
+//           "rule": the record's rule (record_rule.h), "" for an empty record}; the short
 //           record has "fields": [] and "reading": "Record no exist" before "record"
 //   field:  {"bytes": "5E 01", "heading": "Bytes 03-04", "reading": ..., "value": number | null}
 // `value` is the byte or the little-endian word, null for bytes 29-32.
 void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& file);
+
+// script: the rule of every record that is not empty, one line each: "Record #n", TAB, the
+// rule.
+void writeScriptLines(Utf8Text& out, const NpcFileView& file);
 
 // The kind's name in the JSON: "Ja2Ub" or "Buka".
 TextPair kindId(FileKind kind);

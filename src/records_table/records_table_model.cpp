@@ -2,6 +2,7 @@
 
 #include "language/language.h"
 #include "semantics/readings.h"
+#include "semantics/record_rule.h"
 #include "semantics/record_text.h"
 #include "semantics/short_values.h"
 
@@ -10,6 +11,13 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const RuleHelp =
+    QT_TRANSLATE_NOOP("RecordsTable", "Запись как одно правило: когда она срабатывает и что тогда делает игра, по порядку");
+
+} // namespace
 
 RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -80,7 +88,7 @@ void RecordsTableModel::refresh(const NpcDocument& document)
         if (old.hex == document.slot(r))
             continue;
         old = rowOf(document, r);
-        emit dataChanged(index(rowOfRecord(r), 0), index(rowOfRecord(r), FieldCount - 1));
+        emit dataChanged(index(rowOfRecord(r), 0), index(rowOfRecord(r), ColumnCount - 1));
     }
 }
 
@@ -91,20 +99,35 @@ int RecordsTableModel::rowCount(const QModelIndex& parent) const
 
 int RecordsTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FieldCount;
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+const QString& RecordsTableModel::ruleOf(int row) const
+{
+    Row& r = rows_[static_cast<size_t>(row)];
+    if (!r.ruleMade) {
+        r.rule = recordRule(r.cells);
+        r.ruleMade = true;
+    }
+    return r.rule;
 }
 
 QString RecordsTableModel::cellText(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= FieldCount)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
         return {};
-    return rows_[static_cast<size_t>(row)].text[static_cast<size_t>(column)];
+    if (column == RuleColumn)
+        return ruleOf(row);
+    return rows_[static_cast<size_t>(row)].text[static_cast<size_t>(fieldOfColumn(column))];
 }
 
 QString RecordsTableModel::cellToolTip(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= FieldCount)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
         return {};
+    if (column == RuleColumn)
+        return ruleOf(row);
+    column = fieldOfColumn(column);
     const Row& r = rows_[static_cast<size_t>(row)];
     // The main window shows the 28 bytes of the short record and no reading.
     return r.shortRecord ? noRecordText() : fieldReading(column, r.cells);
@@ -123,6 +146,7 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return cellText(index.row(), index.column());
     case Qt::ToolTipRole: return cellToolTip(index.row(), index.column());
     case EmptyRecordRole: return isEmptyRecord(index.row());
+    case LeftOutOfCopyRole: return index.column() == RuleColumn;
     default: return {};
     }
 }
@@ -130,12 +154,20 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const
 QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {
-        if (section < 0 || section >= FieldCount)
+        if (section < 0 || section >= ColumnCount)
             return {};
+        if (section == RuleColumn) {
+            if (role == Qt::DisplayRole)
+                return u"Rule"_s;
+            if (role == Qt::ToolTipRole)
+                return language::translate("RecordsTable", RuleHelp);
+            return {};
+        }
+        const int field = fieldOfColumn(section);
         if (role == Qt::DisplayRole)
-            return columnHeading(section);
+            return columnHeading(field);
         if (role == Qt::ToolTipRole)
-            return Position::fieldHelpText(Fields[static_cast<size_t>(section)].headingText())
+            return Position::fieldHelpText(Fields[static_cast<size_t>(field)].headingText())
                 .replace(u"\r\n"_s, u"\n"_s);
         return {};
     }
@@ -167,7 +199,7 @@ QString cellsAsTsv(const QAbstractItemModel& model, const QModelIndexList& cells
         return text;
     };
     for (const QModelIndex& cell : cells) {
-        if (!cell.isValid() || cell.model() != &model)
+        if (!cell.isValid() || cell.model() != &model || cell.data(RecordsTableModel::LeftOutOfCopyRole).toBool())
             continue;
         rows.insert(cell.row());
         columns.insert(cell.column());

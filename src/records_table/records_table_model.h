@@ -9,8 +9,9 @@
 #include <array>
 #include <vector>
 
-// The whole document as one table: a row per record (1..50), a column per field of the field
-// table. A cell shows the field's bytes as the byte cells show them and the field's short
+// The whole document as one table: a row per record (1..50); a first column "Rule" with the
+// record read as one rule (record_rule.h: its whole text in the tooltip, nothing for an empty
+// record), then a column per field of the field table. A field's cell shows the field's bytes as the byte cells show them and the field's short
 // value ("5E 01 = 350 Имячко"); its tooltip is the reading that the main window shows for it.
 // The table is never edited: refresh() rebuilds it from the document, and only the rows whose
 // bytes changed are reported as changed.
@@ -20,7 +21,16 @@ public:
     enum Role {
         // true for a record whose bytes are all 00 (the short record: its 28 bytes).
         EmptyRecordRole = Qt::UserRole + 1,
+        // true for the cells that a copy of the table leaves out: the rule's.
+        LeftOutOfCopyRole,
     };
+
+    // The rule's column; field f is in column f + 1.
+    static constexpr int RuleColumn = 0;
+    static constexpr int ColumnCount = FieldCount + 1;
+    // The field (0..20) of a column, -1 for the rule's.
+    static constexpr int fieldOfColumn(int column) { return column - 1; }
+    static constexpr int columnOfField(int fieldIndex) { return fieldIndex + 1; }
 
     explicit RecordsTableModel(QObject* parent = nullptr);
 
@@ -40,7 +50,7 @@ public:
     // The column heading of field 0..20: "01-02 FireMode", "Byte 18 NextNpc", "29-32 Reserved".
     static QString columnHeading(int fieldIndex);
 
-    // The texts of row 0..49, column 0..20.
+    // The texts of row 0..49, column 0..21 (the rule's, then the fields').
     QString cellText(int row, int column) const;
     QString cellToolTip(int row, int column) const;
     bool isEmptyRecord(int row) const;
@@ -50,20 +60,24 @@ private:
         QString hex; // the record's slot as read
         Cells cells; // for the readings, made when a tooltip is asked for
         std::array<QString, FieldCount> text;
+        QString rule; // made when the rule's cell is first asked for
+        bool ruleMade = false;
         bool shortRecord = false;
         bool empty = false;
     };
     static Row rowOf(const NpcDocument& document, int record);
+    const QString& ruleOf(int row) const;
 
     QString hex_; // the document's text when last refreshed
     QString language_ = QStringLiteral("ru"); // the language of the texts
     FileKind kind_ = FileKind::Ja2Ub;
     bool loaded_ = false;
-    std::vector<Row> rows_;
+    mutable std::vector<Row> rows_;
 };
 
 // The cells of `cells` (any order, any model) as tab-separated text for the clipboard: a
 // header row with the headings of the columns in use, then one line per row in use; a cell
-// of that rectangle that is not in `cells` stays empty. Tabs and line breaks inside a text
+// of that rectangle that is not in `cells` stays empty; the cells of a column whose
+// LeftOutOfCopyRole is true are left out. Tabs and line breaks inside a text
 // become spaces. Lines end in "\n"; no cells give "".
 QString cellsAsTsv(const QAbstractItemModel& model, const QModelIndexList& cells);

@@ -200,7 +200,9 @@ void RecordsWindow::chooseCell(const QModelIndex& index)
     if (!index.isValid())
         return;
     const int record = RecordsTableModel::recordOfRow(index.row());
-    const int field = index.column();
+    const int field = RecordsTableModel::fieldOfColumn(index.column());
+    if (field < 0)
+        return; // the rule's column: the row has made its record the shown one already
     main_.runStep([record, field](Corvane& c) { c.editRecordField(record, field); });
 }
 

@@ -50,6 +50,7 @@ TEST_F(SeveralFiles, EachFilesTextUnderItsHeaderAsHeadPrintsThem)
         {"info", {u"info"_s}, {}},
         {"show", {u"show"_s}, {u"7"_s}},
         {"dump", {u"dump"_s}, {}},
+        {"script", {u"script"_s}, {}},
     };
     const QStringList files = {ja2, buka, russian, ja2};
     for (const auto& c : commands) {

@@ -6,6 +6,7 @@
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "formats/record_dump.h"
+#include "semantics/record_rule.h"
 #include "semantics/record_text.h"
 
 #include "support/npc_bytes.h"
@@ -72,6 +73,8 @@ QJsonObject referenceJson(const NpcDocument& document, const QString& name)
             }
         }
         object[u"fields"_s] = fields;
+        // The rule, read from the window's cells; an empty record has none.
+        object[u"rule"_s] = recordRule(cells);
         records.append(object);
     }
     return QJsonObject{{u"file"_s, name},

@@ -19,13 +19,19 @@ using namespace testing_npc;
 
 namespace {
 
-int column(const char16_t* name)
+int fieldOf(const char16_t* name)
 {
     for (int f = 0; f < FieldCount; ++f)
         if (QStringView(FieldNames[static_cast<size_t>(f)]) == QStringView(name))
             return f;
     ADD_FAILURE() << "no field " << QString::fromUtf16(name).toStdString();
     return 0;
+}
+
+// The table's column of the named field (the rule's column comes first).
+int column(const char16_t* name)
+{
+    return RecordsTableModel::columnOfField(fieldOf(name));
 }
 
 // The rows that dataChanged reported, and the resets.
@@ -37,7 +43,7 @@ struct ChangeLog {
     {
         QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
             EXPECT_EQ(from.column(), 0);
-            EXPECT_EQ(to.column(), FieldCount - 1);
+            EXPECT_EQ(to.column(), FieldCount);
             for (int r = from.row(); r <= to.row(); ++r)
                 rows.insert(r);
         });
@@ -50,7 +56,7 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
     RecordsTableModel model;
     const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_EQ(model.columnCount(), 21);
+    EXPECT_EQ(model.columnCount(), 22);
 
     model.refresh(documentOf(patternedFile()));
     ASSERT_EQ(model.rowCount(), 50);
@@ -58,10 +64,11 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
     EXPECT_EQ(model.headerData(49, Qt::Vertical).toInt(), 50);
     EXPECT_EQ(model.headerData(49, Qt::Vertical, Qt::ToolTipRole).toString(), u"Record #50"_s);
     EXPECT_FALSE(model.index(50, 0).isValid());
-    EXPECT_FALSE(model.index(0, 21).isValid());
+    EXPECT_FALSE(model.index(0, 22).isValid());
     EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
 
     const QStringList headings = {
+        u"Rule"_s,
         u"01-02 FireMode"_s,     u"03-04 RequiredItem"_s, u"05-06 TrueTrigger"_s,  u"07-08 FalseTrigger"_s,
         u"Byte 09 QuestReceived"_s, u"Byte 10 FirstDay"_s, u"Byte 11 LastDay"_s,   u"Byte 12 ApproachCode"_s,
         u"Byte 13 Leadership"_s, u"Byte 14 MessageNumber"_s, u"Byte 15 MessageCount"_s, u"Byte 16 QuestGiven"_s,
@@ -74,7 +81,7 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
         shown << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(shown, headings);
     // A heading's tooltip is its field's help.
-    EXPECT_THAT(model.headerData(13, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
+    EXPECT_THAT(model.headerData(column(u"NextNpc"), Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
                 testing::StartsWith("Byte 18 as BYTE\n\nНомер НПЦ."));
 
     model.refresh(NpcDocument{});
@@ -122,7 +129,9 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
     // The tooltip is the main window's reading of the same bytes, for every field.
     const Cells cells = documentOf(bytes).cellsOfRecord(3);
     for (int f = 0; f < FieldCount; ++f)
-        EXPECT_EQ(model.data(model.index(row, f), Qt::ToolTipRole).toString(), fieldReading(f, cells)) << f;
+        EXPECT_EQ(model.data(model.index(row, RecordsTableModel::columnOfField(f)), Qt::ToolTipRole).toString(),
+                  fieldReading(f, cells))
+            << f;
     EXPECT_EQ(model.data(model.index(row, column(u"NextNpc")), Qt::ToolTipRole).toString(),
               u"Управление передается  (№_#169)"_s);
 }
@@ -161,7 +170,9 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
                 testing::StartsWith(QString(cellAt(cells, 27) + u' ' + cellAt(cells, 28) + u" = "_s).toStdString()));
     EXPECT_EQ(model.data(model.index(row, column(u"Reserved"))).toString(), u"Record no exist"_s);
     for (int f = 0; f < FieldCount; ++f)
-        EXPECT_EQ(model.data(model.index(row, f), Qt::ToolTipRole).toString(), u"Record no exist"_s) << f;
+        EXPECT_EQ(model.data(model.index(row, RecordsTableModel::columnOfField(f)), Qt::ToolTipRole).toString(),
+                  u"Record no exist"_s)
+            << f;
     EXPECT_FALSE(model.isEmptyRecord(row));
     // Record 49 of the same file is whole.
     EXPECT_EQ(model.data(model.index(row - 1, column(u"Reserved"))).toString(),
@@ -174,6 +185,35 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
     EXPECT_TRUE(model.isEmptyRecord(row));
     EXPECT_EQ(model.data(model.index(row, column(u"ActionCode"))).toString(), u"00 00"_s);
     EXPECT_EQ(model.data(model.index(row, column(u"Reserved"))).toString(), u"Record no exist"_s);
+}
+
+TEST(RecordsTableModel, TheFirstColumnIsEachRecordsRuleWholeInItsTooltip)
+{
+    const QByteArray bytes = fileWithRecord(3, {{5, 0xFF}, {6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {11, 0xFF},
+                                                {12, 0x01}, {13, 0xFF}, {14, 0x0C}, {15, 0x01}, {16, 0xFF},
+                                                {17, 0xFF}, {18, 0xFF}, {21, 0xFF}, {22, 0xFF}, {25, 0xFF},
+                                                {26, 0xFF}});
+    RecordsTableModel model;
+    model.refresh(documentOf(bytes));
+    const QString rule = u"При воздействии 1 <Игрок говорит дружески>: говорит фразу 12."_s;
+    const QModelIndex three = model.index(RecordsTableModel::rowOfRecord(3), RecordsTableModel::RuleColumn);
+    EXPECT_EQ(model.data(three).toString(), rule);
+    EXPECT_EQ(model.data(three, Qt::ToolTipRole).toString(), rule);
+    EXPECT_TRUE(model.data(three, RecordsTableModel::LeftOutOfCopyRole).toBool());
+    EXPECT_FALSE(model.data(model.index(0, column(u"FireMode")), RecordsTableModel::LeftOutOfCopyRole).toBool());
+    // An empty record has no rule.
+    EXPECT_EQ(model.data(model.index(0, RecordsTableModel::RuleColumn)).toString(), QString());
+    EXPECT_EQ(model.headerData(RecordsTableModel::RuleColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              u"Запись как одно правило: когда она срабатывает и что тогда делает игра, по порядку"_s);
+
+    // An edit reads the rule again.
+    NpcDocument doc = documentOf(bytes);
+    Cells cells = doc.cellsOfRecord(3);
+    cellAt(cells, 15) = u"02"_s;
+    doc.ShownRecord = 3;
+    doc.New_Data(cells);
+    model.refresh(doc);
+    EXPECT_EQ(model.data(three).toString(), u"При воздействии 1 <Игрок говорит дружески>: говорит фразы 12–13."_s);
 }
 
 TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherLayout)
@@ -233,12 +273,12 @@ TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
 
     // A double-click on record 7's NextNpc cell: the record is shown, the editor opens on
     // that field; the new value applied reaches the table.
-    corvane.editRecordField(7, column(u"NextNpc"));
+    corvane.editRecordField(7, fieldOf(u"NextNpc"));
     ASSERT_TRUE(edit);
     EXPECT_EQ(corvane.Slider, 7);
-    EXPECT_EQ(editorRowAtOpening, column(u"NextNpc"));
+    EXPECT_EQ(editorRowAtOpening, fieldOf(u"NextNpc"));
     EXPECT_EQ(corvane.EditorStartRow, -1);
-    EXPECT_EQ(edit->ListIndex, column(u"NextNpc"));
+    EXPECT_EQ(edit->ListIndex, fieldOf(u"NextNpc"));
     EXPECT_EQ(edit->L_H, u"01"_s);
     edit->Txt_1_Change(u"255"_s);
     edit->O_1_Click();
@@ -250,7 +290,7 @@ TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
     // Bytes 29-32 open on byte 29.
     edit.reset();
     corvane.Enabled = true;
-    corvane.editRecordField(2, column(u"Reserved"));
+    corvane.editRecordField(2, fieldOf(u"Reserved"));
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->List.value(edit->ListIndex), u"Byte 29"_s);
     edit->ComCl_Click();
@@ -280,7 +320,7 @@ TEST_F(RecordsTableStories, ACellOfTheShortRecordCannotBeEditedAndNothingWithout
     EXPECT_EQ(platform.beeps, 0);
 
     open(writeNpc(u"b.npc"_s, bukaFile()));
-    corvane.editRecordField(50, column(u"FireMode"));
+    corvane.editRecordField(50, fieldOf(u"FireMode"));
     EXPECT_EQ(corvane.Slider, 50);
     EXPECT_EQ(windows.byteEditorShown, 0);
     EXPECT_EQ(platform.beeps, 1);
@@ -308,10 +348,13 @@ TEST(CellsAsTsv, AHeaderRowAndTheSelectedCellsInTableOrder)
     RecordsTableModel model;
     const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(fileWithRecord(2, {{18, 0x01}, {19, 0x00}})));
-    const QModelIndexList cells = {model.index(1, 14), model.index(0, 13), model.index(1, 13)};
+    // The rule's cells, selected with the others, are left out.
+    const QModelIndexList cells = {model.index(1, column(u"NextRecord")), model.index(0, column(u"NextNpc")),
+                                   model.index(1, RecordsTableModel::RuleColumn), model.index(1, column(u"NextNpc"))};
     EXPECT_EQ(cellsAsTsv(model, cells), u"Byte 18 NextNpc\tByte 19 NextRecord\n"
                                         u"00\t\n"
                                         u"01 = 1 Блад\t00 = 0 (Record #1)\n"_s);
+    EXPECT_EQ(cellsAsTsv(model, {model.index(1, RecordsTableModel::RuleColumn)}), QString());
     EXPECT_EQ(cellsAsTsv(model, {}), QString());
     EXPECT_EQ(cellsAsTsv(model, {QModelIndex()}), QString());
 }

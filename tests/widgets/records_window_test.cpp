@@ -29,7 +29,7 @@ using namespace testing_npc;
 
 namespace {
 
-constexpr int NextNpcColumn = 13;
+constexpr int NextNpcColumn = RecordsTableModel::columnOfField(13);
 
 class RecordsWindowWiring : public ShownWindowTest {
 protected:
@@ -88,7 +88,7 @@ TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
     EXPECT_TRUE(records->isVisible());
     EXPECT_EQ(records->windowTitle(), u"Records - 057.npc"_s);
     EXPECT_EQ(records->tableView()->model()->rowCount(), 50);
-    EXPECT_EQ(records->tableView()->model()->columnCount(), 21);
+    EXPECT_EQ(records->tableView()->model()->columnCount(), 22);
     EXPECT_TRUE(records->exportButton()->isEnabled());
     // At least twelve rows show without scrolling.
     const QTableView* table = records->tableView();
@@ -98,7 +98,7 @@ TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(records->isVisible());
     EXPECT_EQ(records->windowTitle(), u"Records - new.npc"_s);
-    EXPECT_EQ(cell(records, 1, 0), u"00 00"_s);
+    EXPECT_EQ(cell(records, 1, RecordsTableModel::columnOfField(0)), u"00 00"_s);
     EXPECT_EQ(window.recordsWindow(), records); // one window, opened again
     EXPECT_EQ(openRecords(), records);
 
@@ -136,7 +136,7 @@ TEST_F(RecordsWindowWiring, TheTablesRowAndTheMainWindowsRecordFollowEachOther)
     EXPECT_EQ(window.logic().Slider, 11);
     QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(window.logic().Slider, 50);
-    EXPECT_EQ(table->currentIndex().column(), 20);
+    EXPECT_EQ(table->currentIndex().column(), 21);
     QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(window.logic().Slider, 1);
 
@@ -180,13 +180,36 @@ TEST_F(RecordsWindowWiring, ADoubleClickOrEnterOpensTheByteEditorOnThatFieldAndA
 
     // Enter on a cell of another record.
     table->setFocus();
-    table->setCurrentIndex(table->model()->index(2, 0));
+    table->setCurrentIndex(table->model()->index(2, RecordsTableModel::columnOfField(0)));
     EXPECT_EQ(window.logic().Slider, 3);
     QTest::keyClick(table, Qt::Key_Return);
     dialog = window.findChild<EditDialog*>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->listWidget()->currentItem()->text(), u"Bytes 01-02"_s);
     dialog->cancelButton()->click();
+}
+
+TEST_F(RecordsWindowWiring, TheRuleColumnComesFirstElidedAndADoubleClickOnItOpensNoEditor)
+{
+    openFile(u"e.npc"_s, fileWithRecord(7, {{18, 0x01}}));
+    RecordsWindow* records = openRecords();
+    ASSERT_TRUE(records);
+    QTableView* table = records->tableView();
+    EXPECT_EQ(table->model()->headerData(RecordsTableModel::RuleColumn, Qt::Horizontal).toString(), u"Rule"_s);
+    const QModelIndex rule = table->model()->index(6, RecordsTableModel::RuleColumn);
+    const QString text = rule.data().toString();
+    EXPECT_TRUE(text.startsWith(u"При воздействии "_s)) << text.toStdString();
+    EXPECT_EQ(rule.data(Qt::ToolTipRole).toString(), text);
+    // The column starts narrower than its text: the cell shows it elided.
+    EXPECT_LT(table->columnWidth(RecordsTableModel::RuleColumn), table->fontMetrics().horizontalAdvance(text));
+
+    table->scrollTo(rule);
+    const QRect rect = table->visualRect(rule);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(window.logic().Slider, 7);
+    EXPECT_FALSE(window.findChild<EditDialog*>());
+    EXPECT_TRUE(window.logic().Enabled);
 }
 
 TEST_F(RecordsWindowWiring, CopyHidingAndEmptyRecords)
@@ -203,6 +226,13 @@ TEST_F(RecordsWindowWiring, CopyHidingAndEmptyRecords)
     QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Byte 18 NextNpc\n00\n01 = 1 Блад\n"_s);
+    // A row from the rule to bytes 01-02: the rule stays out of the copy.
+    EXPECT_FALSE(records->model().cellText(1, RecordsTableModel::RuleColumn).isEmpty());
+    table->selectionModel()->select(QItemSelection(table->model()->index(1, RecordsTableModel::RuleColumn),
+                                                   table->model()->index(1, RecordsTableModel::columnOfField(0))),
+                                    QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"01-02 FireMode\n00 00 = 0\n"_s);
 
     // Hiding the empty records leaves record 2 alone.
     records->hideEmptyBox()->click();

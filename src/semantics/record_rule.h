@@ -1,0 +1,24 @@
+#pragma once
+
+#include "document/npc_file.h"
+#include "document/npc_record.h"
+
+#include <QString>
+
+// A record read as one rule: the conditions under which the game fires it, then what the
+// game does, in the order it does it (turn to face, speech, the "said" mark, taking the item
+// handed over, setting the fact, ending and starting quests, giving an item or an interface
+// code, the action, the move, and the next record that fires). Only the parts the record
+// uses are named; each code comes with its name from the tables, as the short values give
+// it ("fact 24 <…>"). In the language in use, one line, ending in a full stop:
+//
+//   On approach 1 <Player talks friendly>, if fact 24 <…> is true and quest 1 <…> is not
+//   started: says phrases 18–19, sets fact 27 <…>, gives item 68 <…>, then Record #4 of
+//   character 58 <…> fires.
+//
+// An empty record (all its bytes 00) has no rule: the empty text. The short record 50 of a
+// Buka file is read from its 28 bytes; bytes 29-32 play no part in a rule.
+QString recordRule(const NpcRecord& record);
+// The same from the window's 32 cell texts (two hexadecimal digits each; empty past the end
+// of a short record).
+QString recordRule(const Cells& cells);

@@ -1,0 +1,181 @@
+// Each record read as one rule: conditions, then the steps in the order the game carries them
+// out, with the codes named as the short values name them.
+
+#include "document/npc_record.h"
+#include "semantics/record_rule.h"
+
+#include "support/language_scope.h"
+#include "support/random_npc.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A record that uses nothing: facts, quests, speech, trigger, move and days at their "none"
+// values, approach 1; then the given (byte, value) pairs.
+NpcRecord recordWith(std::initializer_list<std::pair<int, int>> bytes)
+{
+    NpcRecord record;
+    const int quiet[32] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF,
+                           0x01, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF,
+                           0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    for (int b = 1; b <= 32; ++b)
+        record.data[static_cast<std::size_t>(b - 1)] = static_cast<std::uint8_t>(quiet[b - 1]);
+    for (const auto& [b, v] : bytes)
+        record.data[static_cast<std::size_t>(b - 1)] = static_cast<std::uint8_t>(v);
+    return record;
+}
+
+
+
+// Hand-made records, each with its rule in both languages.
+struct Golden {
+    const char* what;
+    NpcRecord record;
+    QString russian;
+    QString english;
+};
+
+std::vector<Golden> goldens()
+{
+    return {
+        {"conditions, speech, fact, gift and the next record of another character",
+         recordWith({{5, 24}, {6, 0}, {9, 101}, {14, 18}, {15, 2}, {21, 27}, {22, 0}, {23, 68}, {24, 0}, {18, 58}, {19, 3}}),
+         u"При воздействии 1 <Игрок говорит дружески>, если тригер 24 <Айра перебила Мигеля во время чтения письма> "
+         u"выполнен и квест 1 <Повстанцам нужна провизия из Драссена> не начат: говорит фразы 18–19, переводит "
+         u"тригер 27 <Квест №_1 - доставить продовольствие из Драссена - уже получен> в True, даёт предмет 68 "
+         u"<Имячко | Модифицированный EMF Хэртфорд шестизарядный>, затем срабатывает Record #4 персонажа 58 "
+         u"<Карлос|Гастон>."_s,
+         u"On approach 1 <Player talks friendly>, if fact 24 <Ira interrupted Miguel while he was reading the letter> "
+         u"is true and quest 1 <The rebels need food from Drassen> is not started: says phrases 18–19, sets fact 27 "
+         u"<Quest #1 - bring food from Drassen - already received> true, gives item 68 <Unnamed | Modified EMF "
+         u"Hartford six-shooter>, then Record #4 of character 58 <Carlos|Gaston> fires."_s},
+        {"an item handed over and given back, flags, a done quest, days, opinion, the NPC itself next",
+         recordWith({{1, 0x03}, {12, 6}, {3, 1}, {27, 1}, {9, 205}, {10, 3}, {11, 10}, {13, 50}, {18, 1}, {19, 0}}),
+         u"При воздействии 6 <НПЦ получает\\имеет предмет от наемника\\НПЦ>, если с записи снята отметка «сказано», "
+         u"НПЦ получает предмет 1 <Глок 17>, квест 5 <Найти мальчишку Джои> выполнен, идут дни 3–10 и желание НПЦ "
+         u"говорить не меньше 50: помечается «сказано» и больше не срабатывает, выполняет действие 1 <НПЦ "
+         u"возвращает предмет переданный наемником>, затем срабатывает его же Record #1."_s,
+         u"On approach 6 <NPC receives\\has an item from a merc\\NPC>, if the record's mark “said” is cleared, the "
+         u"NPC is given item 1 <Glock 17>, quest 5 <Find the boy Joey> is done, it is day 3–10 and the NPC's desire "
+         u"to talk is at least 50: is marked “said” and never fires again, carries out action 1 <NPC gives back the "
+         u"item the merc handed over>, then its own Record #1 fires."_s},
+        {"an item handed over and kept",
+         recordWith({{12, 6}, {3, 1}, {14, 7}, {15, 1}}),
+         u"При воздействии 6 <НПЦ получает\\имеет предмет от наемника\\НПЦ>, если НПЦ получает предмет 1 <Глок 17>: "
+         u"говорит фразу 7, оставляет предмет себе."_s,
+         u"On approach 6 <NPC receives\\has an item from a merc\\NPC>, if the NPC is given item 1 <Glock 17>: says "
+         u"phrase 7, keeps the item."_s},
+        {"a grid to stand on, a new day, turning first, the interface, the closest merc next",
+         recordWith({{1, 0x04}, {3, 0xC7}, {4, 0xCF}, {10, 254}, {14, 5}, {15, 1}, {27, 0x2E}, {28, 0x02}, {25, 0xD2},
+                     {26, 0x04}, {23, 0xE9}, {24, 0xFD}, {18, 0}, {19, 8}}),
+         u"При воздействии 1 <Игрок говорит дружески>, если НПЦ стоит на клетке 12345 и с последнего разговора НПЦ "
+         u"настал новый день: поворачивается к персонажу 58 <Карлос|Гастон>, говорит фразу 5, помечается «сказано» "
+         u"до конца разговора, включает интерфейс, идёт на клетку 1234, затем срабатывает Record #9 ближайшего "
+         u"наёмника, который видит НПЦ."_s,
+         u"On approach 1 <Player talks friendly>, if the NPC stands on grid 12345 and a new day has begun since the "
+         u"NPC last spoke: turns to face character 58 <Carlos|Gaston>, says phrase 5, is marked “said” until the "
+         u"conversation ends, turns the interface on, walks to grid 1234, then Record #9 of the closest merc who "
+         u"sees the NPC fires."_s},
+        {"a trigger's record (no opinion asked): quests, the action before the move",
+         recordWith({{12, 10}, {13, 30}, {27, 0xE8}, {28, 0xFF}, {25, 0xF4}, {26, 0x01}, {16, 2}, {17, 3}}),
+         u"При воздействии 10 <Запись получила управление от другой записи\\НПЦ>: завершает квест 3 <Отдал кубок "
+         u"Боссу>, начинает квест 2 <Награда за головы терористов>, перед уходом выполняет действие 24 <НПЦ "
+         u"прекращает разговор и диалоговое окно закрывается>, идёт на клетку 500."_s,
+         u"On approach 10 <Record got control from another record\\NPC>: ends quest 3 <Gave the chalice to "
+         u"Kingpin>, starts quest 2 <Bounty on the terrorists' heads>, before moving carries out action 24 <NPC ends "
+         u"the talk and the dialogue box closes>, walks to grid 500."_s},
+        {"the action on arrival, any item",
+         recordWith({{27, 4}, {25, 0x09}, {26, 0x03}, {12, 4}, {3, 0xE8}, {4, 0x03}}),
+         u"При воздействии 4 <Игрок хочет нанять НПЦ>, если у НПЦ есть любой предмет: идёт на клетку 777 и там "
+         u"выполняет действие 4 <НПЦ вступает в отряд (бесплатно)>."_s,
+         u"On approach 4 <Player wants to recruit the NPC>, if the NPC has any item: walks to grid 777 and there "
+         u"carries out action 4 <NPC joins the squad (for free)>."_s},
+        {"the nearest merc faced, any rifle, a day limit, control to a character with no record",
+         recordWith({{27, 0xF4}, {28, 0x01}, {3, 0xE9}, {4, 0x03}, {11, 4}, {18, 58}, {23, 0xE8}, {24, 0xFD}}),
+         u"При воздействии 1 <Игрок говорит дружески>, если у НПЦ есть любая винтовка и идёт день 4 или раньше: "
+         u"поворачивается к ближайшему наёмнику, выключает интерфейс, затем управление переходит к персонажу 58 "
+         u"<Карлос|Гастон>."_s,
+         u"On approach 1 <Player talks friendly>, if the NPC has any rifle and it is day 4 or earlier: turns to face "
+         u"the nearest merc, turns the interface off, then control passes to character 58 <Carlos|Gaston>."_s},
+        {"nothing to do",
+         recordWith({{10, 2}}),
+         u"При воздействии 1 <Игрок говорит дружески>, если идёт день 2 или позже: ничего не делает."_s,
+         u"On approach 1 <Player talks friendly>, if it is day 2 or later: does nothing."_s},
+        {"zeros read as the game reads them: fact 0, quest 0, day 0, grid 0, the closest merc's Record #1",
+         [] {
+             NpcRecord r;
+             r.data[11] = 2;
+             return r;
+         }(),
+         u"При воздействии 2 <Игрок говорит прямо>, если тригер 0 <Омерта освобождена> выполнен, тригер 0 <Омерта "
+         u"освобождена> не выполнен, квест 0 <Доставить письмо Мигелю> идёт и идёт день 0 или раньше: переводит "
+         u"тригер 0 <Омерта освобождена> в True, завершает квест 0 <Воссоединение с повстанцами>, начинает квест 0 "
+         u"<Доставить письмо Мигелю>, идёт на клетку 0, затем срабатывает Record #1 ближайшего наёмника, который "
+         u"видит НПЦ."_s,
+         u"On approach 2 <Player talks direct>, if fact 0 <Omerta liberated> is true, fact 0 <Omerta liberated> is "
+         u"false, quest 0 <Deliver the letter to Miguel> is in progress and it is day 0 or earlier: sets fact 0 "
+         u"<Omerta liberated> true, ends quest 0 <Reunited with the rebels>, starts quest 0 <Deliver the letter to "
+         u"Miguel>, walks to grid 0, then Record #1 of the closest merc who sees the NPC fires."_s},
+    };
+}
+
+} // namespace
+
+TEST(RecordRule, HandMadeRecordsInBothLanguages)
+{
+    const std::vector<Golden> cases = goldens();
+    for (const Golden& c : cases) {
+        EXPECT_EQ(recordRule(c.record), c.russian) << c.what;
+        EXPECT_EQ(recordRule(cellsOf(c.record)), c.russian) << c.what;
+    }
+    LanguageScope english(u"en"_s);
+    for (const Golden& c : cases) {
+        EXPECT_EQ(recordRule(c.record), c.english) << c.what;
+        EXPECT_FALSE(hasCyrillic(recordRule(c.record))) << c.what;
+    }
+}
+
+TEST(RecordRule, AnEmptyRecordHasNoRuleAndTheShortRecordReadsItsTwentyEightBytes)
+{
+    EXPECT_EQ(recordRule(NpcRecord{}), QString());
+    NpcRecord shortEmpty;
+    shortEmpty.size = npc::ShortRecordBytes;
+    EXPECT_EQ(recordRule(shortEmpty), QString());
+    Cells cells = cellsOf(shortEmpty);
+    EXPECT_EQ(recordRule(cells), QString());
+
+    // The fields of record 50 of a Buka file are bytes 01..28: its rule is the full record's.
+    const NpcRecord full = goldens()[0].record;
+    NpcRecord shortRecord = full;
+    shortRecord.size = npc::ShortRecordBytes;
+    for (int b = npc::ShortRecordBytes + 1; b <= npc::RecordBytes; ++b)
+        shortRecord.data[static_cast<std::size_t>(b - 1)] = 0;
+    EXPECT_EQ(recordRule(shortRecord), recordRule(full));
+    EXPECT_EQ(recordRule(cellsOf(shortRecord)), recordRule(full));
+}
+
+TEST(RecordRule, CellsAndBytesReadAlikeAndEveryRuleIsOneSentence)
+{
+    for (const FileKind kind : {FileKind::Ja2Ub, FileKind::Buka}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            const QByteArray bytes = testing_npc::randomFile(kind, seed);
+            const NpcFileView file(bytes);
+            for (int n = 1; n <= npc::RecordCount; ++n) {
+                const NpcRecord record = file.record(n);
+                const QString rule = recordRule(record);
+                EXPECT_EQ(recordRule(cellsOf(record)), rule) << n;
+                ASSERT_FALSE(rule.isEmpty()) << n;
+                EXPECT_TRUE(rule.startsWith(u"При воздействии "_s)) << rule.toStdString();
+                EXPECT_TRUE(rule.endsWith(u'.')) << rule.toStdString();
+                EXPECT_FALSE(rule.contains(u'\n') || rule.contains(u'\t')) << rule.toStdString();
+            }
+        }
+    }
+}
