@@ -24,7 +24,7 @@ void Corvane::renderTexts()
     if (hasDocument())
         namePanes();
     if (nameTip_)
-        SBar_3_ToolTip = SBar_3;
+        SBar_3_ToolTip = namePane();
     speech.renderText();
     if (shownList_)
         listBox.List = viewListLines(*shownList_);
