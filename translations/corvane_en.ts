@@ -4278,6 +4278,82 @@ Write the script without these bytes?</translation>
         <source>Unknown bytes</source>
         <translation>Unknown bytes</translation>
     </message>
+    <message>
+        <source>Запись уже помечена как сказанная: игра ее пропускает, пока пометка не снята</source>
+        <translation>The record is already marked as said: the game passes it over until the mark is cleared</translation>
+    </message>
+    <message>
+        <source>Эта запись сработает только один раз во всей игре, и она уже помечена как сказанная: игра ее пропускает</source>
+        <translation>This record fires only once in the whole game, and it is already marked as said: the game passes it over</translation>
+    </message>
+    <message>
+        <source>Эта запись сработает один раз за разговор, и она уже помечена как сказанная: до конца разговора игра ее пропускает</source>
+        <translation>This record fires once per conversation, and it is already marked as said: the game passes it over until the conversation ends</translation>
+    </message>
+    <message>
+        <source>Эта запись сработает только один раз во всей игре (и не больше раза за разговор)</source>
+        <translation>This record fires only once in the whole game (and no more than once per conversation)</translation>
+    </message>
+    <message>
+        <source>Эта запись сработает только один раз во всей игре (и не больше раза за разговор), и она уже помечена как сказанная: игра ее пропускает</source>
+        <translation>This record fires only once in the whole game (and no more than once per conversation), and it is already marked as said: the game passes it over</translation>
+    </message>
+    <message>
+        <source>№_%1 У НПЦ должен быть любой предмет</source>
+        <translation>№_%1 The NPC must hold any item</translation>
+    </message>
+    <message>
+        <source>№_%1 У НПЦ должна быть любая винтовка</source>
+        <translation>№_%1 The NPC must hold any rifle</translation>
+    </message>
+    <message>
+        <source>№_%1 НПЦ должен стоять на клетке %2</source>
+        <translation>№_%1 The NPC must stand on grid %2</translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; еще не должен быть получен игроком (%3 = 100 + %1)</source>
+        <translation>Quest №_%1 &lt;%2&gt; must not have been started by the player yet (%3 = 100 + %1)</translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; уже должен быть выполнен игроком (%3 = 200 + %1)</source>
+        <translation>Quest №_%1 &lt;%2&gt; must already be done by the player (%3 = 200 + %1)</translation>
+    </message>
+    <message>
+        <source>Данная запись сработает только в новый день, после того дня, когда НПЦ говорил в последний раз</source>
+        <translation>This record fires only on a new day, after the day the NPC last spoke</translation>
+    </message>
+    <message>
+        <source>Вероятно данный НПЦ никогда не вступит в диалог с игроком: его желание говорить (лидерство наемника и мнение НПЦ о нем) должно быть не меньше %1</source>
+        <translation>This NPC will probably never talk to the player: his desire to talk (the merc&apos;s leadership and the NPC&apos;s opinion of him) would have to be at least %1</translation>
+    </message>
+    <message>
+        <source>Данный НПЦ вступит в диалог с игроком, если его желание говорить (лидерство наемника и мнение НПЦ о нем) не меньше %1</source>
+        <translation>This NPC talks to the player when his desire to talk (the merc&apos;s leadership and the NPC&apos;s opinion of him) is at least %1</translation>
+    </message>
+    <message>
+        <source>Данная запись не проверяет желание НПЦ говорить с игроком</source>
+        <translation>This record does not check the NPC&apos;s desire to talk to the player</translation>
+    </message>
+    <message>
+        <source>Управление передается ближайшему наемнику, который видит НПЦ (№_#%1)</source>
+        <translation>Control passes to the closest merc who sees the NPC (№_#%1)</translation>
+    </message>
+    <message>
+        <source>Управление передается самому НПЦ (№_#%1)</source>
+        <translation>Control passes to the NPC itself (№_#%1)</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;НПЦ поворачивается к %2 (№_#%3), прежде чем заговорить&gt;</source>
+        <translation>№_%1 &lt;The NPC turns to face %2 (№_#%3) before speaking&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;Перед перемещением: %2&gt;</source>
+        <translation>№_%1 &lt;Before moving: %2&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;Перед перемещением НПЦ поворачивается к %2 (№_#%3)&gt;</source>
+        <translation>№_%1 &lt;Before moving, the NPC turns to face %2 (№_#%3)&gt;</translation>
+    </message>
 </context>
 <context>
     <name>RecordRule</name>
@@ -4518,6 +4594,46 @@ Write the script without these bytes?</translation>
         <source>%1 (Record #%2)</source>
         <translation>%1 (Record #%2)</translation>
     </message>
+    <message>
+        <source>клетка %1</source>
+        <translation>grid %1</translation>
+    </message>
+    <message>
+        <source>любой предмет</source>
+        <translation>any item</translation>
+    </message>
+    <message>
+        <source>любая винтовка</source>
+        <translation>any rifle</translation>
+    </message>
+    <message>
+        <source>не начат: %1</source>
+        <translation>not started: %1</translation>
+    </message>
+    <message>
+        <source>выполнен: %1</source>
+        <translation>done: %1</translation>
+    </message>
+    <message>
+        <source>поворот к %1</source>
+        <translation>faces %1</translation>
+    </message>
+    <message>
+        <source>перед перемещением: %1</source>
+        <translation>before moving: %1</translation>
+    </message>
+    <message>
+        <source>новый день</source>
+        <translation>new day</translation>
+    </message>
+    <message>
+        <source>ближайший наемник</source>
+        <translation>closest merc</translation>
+    </message>
+    <message>
+        <source>сам НПЦ</source>
+        <translation>the NPC itself</translation>
+    </message>
 </context>
 <context>
     <name>ViewLists</name>
@@ -4595,6 +4711,1222 @@ Write the script without these bytes?</translation>
         <source>(00 00) НПЦ перемещается</source>
         <extracomment>Action code 65528, bytes F8 FF (the source shows 00 00)</extracomment>
         <translation>(F8 FF) NPC moves</translation>
+    </message>
+</context>
+<context>
+    <name>GameActions</name>
+    <message>
+        <source>НПЦ поворачивается к ближайшему наемнику</source>
+        <translation>NPC turns to the nearest merc</translation>
+    </message>
+    <message>
+        <source>НПЦ открывает ближайшую дверь</source>
+        <translation>NPC opens the nearest door</translation>
+    </message>
+    <message>
+        <source>НПЦ угрожающе поднимает оружие</source>
+        <translation>NPC raises his gun threateningly</translation>
+    </message>
+    <message>
+        <source>НПЦ опускает оружие</source>
+        <translation>NPC lowers his gun</translation>
+    </message>
+    <message>
+        <source>НПЦ берет оружие наизготовку</source>
+        <translation>NPC readies his gun</translation>
+    </message>
+    <message>
+        <source>НПЦ переходит на бег</source>
+        <translation>NPC starts running</translation>
+    </message>
+    <message>
+        <source>НПЦ перестает бежать</source>
+        <translation>NPC stops running</translation>
+    </message>
+    <message>
+        <source>Лояльность города растет</source>
+        <translation>The town&apos;s loyalty rises</translation>
+    </message>
+    <message>
+        <source>Лояльность города падает</source>
+        <translation>The town&apos;s loyalty falls</translation>
+    </message>
+    <message>
+        <source>НПЦ не дает игроку оказывать ему первую помощь</source>
+        <translation>NPC stops the player giving him first aid</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на север</source>
+        <translation>NPC turns to face north</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на северо-восток</source>
+        <translation>NPC turns to face north-east</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на восток</source>
+        <translation>NPC turns to face east</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на юго-восток</source>
+        <translation>NPC turns to face south-east</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на юг</source>
+        <translation>NPC turns to face south</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на юго-запад</source>
+        <translation>NPC turns to face south-west</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на запад</source>
+        <translation>NPC turns to face west</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается на северо-запад</source>
+        <translation>NPC turns to face north-west</translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в бой</source>
+        <translation>NPC enters combat</translation>
+    </message>
+    <message>
+        <source>Террорист раскрывает себя</source>
+        <translation>The terrorist reveals himself</translation>
+    </message>
+    <message>
+        <source>НПЦ открывает ближайший шкаф</source>
+        <translation>NPC opens the nearest cabinet</translation>
+    </message>
+    <message>
+        <source>НПЦ дает пощечину</source>
+        <translation>NPC slaps the merc</translation>
+    </message>
+    <message>
+        <source>Королева реагирует на число городов под контролем игрока</source>
+        <translation>The queen reacts to the number of towns the player holds</translation>
+    </message>
+    <message>
+        <source>Армия посылает солдат в Драссен</source>
+        <translation>The army sends soldiers to Drassen</translation>
+    </message>
+    <message>
+        <source>Армия посылает солдат к месту боя</source>
+        <translation>The army sends soldiers to the battle&apos;s sector</translation>
+    </message>
+    <message>
+        <source>Королева реагирует на число ЗРК под контролем игрока</source>
+        <translation>The queen reacts to the number of SAM sites the player holds</translation>
+    </message>
+    <message>
+        <source>НПЦ бьет наемника в первой ячейке отряда</source>
+        <translation>NPC punches the merc in the squad&apos;s first slot</translation>
+    </message>
+    <message>
+        <source>НПЦ бьет наемника во второй ячейке отряда</source>
+        <translation>NPC punches the merc in the squad&apos;s second slot</translation>
+    </message>
+    <message>
+        <source>НПЦ бьет наемника в третьей ячейке отряда</source>
+        <translation>NPC punches the merc in the squad&apos;s third slot</translation>
+    </message>
+    <message>
+        <source>НПЦ в раздражении дает пощечину</source>
+        <translation>NPC slaps the merc in frustration</translation>
+    </message>
+    <message>
+        <source>НПЦ бьет первого живого наемника</source>
+        <translation>NPC punches the first living merc</translation>
+    </message>
+    <message>
+        <source>НПЦ стреляет в Эллиота</source>
+        <translation>NPC shoots Elliot</translation>
+    </message>
+    <message>
+        <source>Игрок скажет что-то приятное позже</source>
+        <translation>The player will say something nice later</translation>
+    </message>
+    <message>
+        <source>НПЦ берет предметы из ближайшего шкафа</source>
+        <translation>NPC takes the items from the nearest cabinet</translation>
+    </message>
+    <message>
+        <source>Открывается окно торговли</source>
+        <translation>The shopkeeper&apos;s trade screen opens</translation>
+    </message>
+    <message>
+        <source>НПЦ встает с инвалидного кресла</source>
+        <translation>NPC gets out of the wheelchair</translation>
+    </message>
+    <message>
+        <source>НПЦ встает с инвалидного кресла и становится враждебен</source>
+        <translation>NPC gets out of the wheelchair and turns hostile</translation>
+    </message>
+    <message>
+        <source>Игрок скажет что-то грубое позже</source>
+        <translation>The player will say something nasty later</translation>
+    </message>
+    <message>
+        <source>Наемник получает опыт (уровень 1)</source>
+        <translation>The merc gains experience (level 1)</translation>
+    </message>
+    <message>
+        <source>Наемник получает опыт (уровень 2)</source>
+        <translation>The merc gains experience (level 2)</translation>
+    </message>
+    <message>
+        <source>Наемник получает опыт (уровень 3)</source>
+        <translation>The merc gains experience (level 3)</translation>
+    </message>
+    <message>
+        <source>Наемник получает опыт (уровень 4)</source>
+        <translation>The merc gains experience (level 4)</translation>
+    </message>
+    <message>
+        <source>Наемник получает опыт (уровень 5)</source>
+        <translation>The merc gains experience (level 5)</translation>
+    </message>
+    <message>
+        <source>НПЦ уходит в убежище</source>
+        <translation>NPC goes to the hideout</translation>
+    </message>
+    <message>
+        <source>Фатима отдает письмо</source>
+        <translation>Fatima hands over the letter</translation>
+    </message>
+    <message>
+        <source>НПЦ покидает убежище</source>
+        <translation>NPC leaves the hideout</translation>
+    </message>
+    <message>
+        <source>НПЦ уходит с карты на восток</source>
+        <translation>NPC leaves the map to the east</translation>
+    </message>
+    <message>
+        <source>НПЦ уходит с карты на юг</source>
+        <translation>NPC leaves the map to the south</translation>
+    </message>
+    <message>
+        <source>НПЦ уходит с карты на запад</source>
+        <translation>NPC leaves the map to the west</translation>
+    </message>
+    <message>
+        <source>НПЦ уходит с карты на север</source>
+        <translation>NPC leaves the map to the north</translation>
+    </message>
+    <message>
+        <source>НПЦ сообщает размер поставки</source>
+        <translation>NPC reports the shipment&apos;s size</translation>
+    </message>
+    <message>
+        <source>НПЦ возвращает украденные предметы поставки</source>
+        <translation>NPC returns the stolen shipment items</translation>
+    </message>
+    <message>
+        <source>Задержка после взятки Пабло</source>
+        <translation>Pablo&apos;s bribe delay is set</translation>
+    </message>
+    <message>
+        <source>НПЦ спрашивает о сопровождении</source>
+        <translation>NPC asks about being escorted</translation>
+    </message>
+    <message>
+        <source>НПЦ пьет</source>
+        <translation>NPC drinks</translation>
+    </message>
+    <message>
+        <source>Задание с провизией завершается</source>
+        <translation>The food quest ends</translation>
+    </message>
+    <message>
+        <source>Пакос прячется</source>
+        <translation>The Pacos go into hiding</translation>
+    </message>
+    <message>
+        <source>Пакос следуют за игроком</source>
+        <translation>The Pacos follow the player</translation>
+    </message>
+    <message>
+        <source>Запускается таймер задержки посылки</source>
+        <translation>The delayed-package timer starts</translation>
+    </message>
+    <message>
+        <source>Запускается таймер случайной порчи посылки</source>
+        <translation>The random package-damage timer starts</translation>
+    </message>
+    <message>
+        <source>Дети освобождены</source>
+        <translation>The kids are freed</translation>
+    </message>
+    <message>
+        <source>Игрок выбирает врача</source>
+        <translation>The player chooses a doctor</translation>
+    </message>
+    <message>
+        <source>НПЦ сообщает остаток на счету</source>
+        <translation>NPC reports the balance</translation>
+    </message>
+    <message>
+        <source>НПЦ спрашивает об оплате</source>
+        <translation>NPC asks about being paid</translation>
+    </message>
+    <message>
+        <source>Бренда уходит (с задержкой)</source>
+        <translation>Brenda leaves (after a delay)</translation>
+    </message>
+    <message>
+        <source>Секс</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Кайл получает деньги</source>
+        <translation>Kyle gets the money</translation>
+    </message>
+    <message>
+        <source>Лейле дали не ту сумму</source>
+        <translation>Layla was given the wrong amount of cash</translation>
+    </message>
+    <message>
+        <source>Девушки свободны</source>
+        <translation>The girls are available</translation>
+    </message>
+    <message>
+        <source>Задержка, пока девушки освободятся</source>
+        <translation>A delay until the girls are available</translation>
+    </message>
+    <message>
+        <source>Ожидание девушки сбрасывается</source>
+        <translation>Waiting for a girl is reset</translation>
+    </message>
+    <message>
+        <source>Лейла переходит к записи 13, 14 или 15</source>
+        <translation>Layla&apos;s record 13, 14 or 15 fires</translation>
+    </message>
+    <message>
+        <source>Открывается дверь Карлы</source>
+        <translation>Carla&apos;s door opens</translation>
+    </message>
+    <message>
+        <source>Открывается дверь Синди</source>
+        <translation>Cindy&apos;s door opens</translation>
+    </message>
+    <message>
+        <source>Открывается дверь Бэмби</source>
+        <translation>Bambi&apos;s door opens</translation>
+    </message>
+    <message>
+        <source>Открывается дверь Марии</source>
+        <translation>Maria&apos;s door opens</translation>
+    </message>
+    <message>
+        <source>Возможно, предлагается Синди</source>
+        <translation>Cindy may be offered</translation>
+    </message>
+    <message>
+        <source>Возможно, предлагается Бэмби</source>
+        <translation>Bambi may be offered</translation>
+    </message>
+    <message>
+        <source>Даррен спрашивает игрока (запрос)</source>
+        <translation>Darren asks the player (a question box)</translation>
+    </message>
+    <message>
+        <source>Джои появляется в мире</source>
+        <translation>Joey is added to the world</translation>
+    </message>
+    <message>
+        <source>Фраза 0 Босса отмечена как сказанная</source>
+        <translation>Kingpin&apos;s quote 0 is marked as used</translation>
+    </message>
+    <message>
+        <source>Начинается боксерский поединок</source>
+        <translation>The boxing match starts</translation>
+    </message>
+    <message>
+        <source>Включается скидка врача в Камбрии</source>
+        <translation>The Cambria doctor&apos;s bonus is enabled</translation>
+    </message>
+    <message>
+        <source>Марта умирает</source>
+        <translation>Martha dies</translation>
+    </message>
+    <message>
+        <source>Даррен получает деньги</source>
+        <translation>Darren is given cash</translation>
+    </message>
+    <message>
+        <source>Энжел получает деньги</source>
+        <translation>Angel is given cash</translation>
+    </message>
+    <message>
+        <source>Энжел переходит к записи 17 или 18</source>
+        <translation>Angel&apos;s record 17 or 18 fires</translation>
+    </message>
+    <message>
+        <source>Покупка кожаного кевларового жилета</source>
+        <translation>The leather Kevlar vest is bought</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись Марии</source>
+        <translation>Maria&apos;s record fires</translation>
+    </message>
+    <message>
+        <source>Энжел переходит к записи 16 или 19</source>
+        <translation>Angel&apos;s record 16 or 19 fires</translation>
+    </message>
+    <message>
+        <source>Энжел оставляет купчую</source>
+        <translation>Angel leaves the deed</translation>
+    </message>
+    <message>
+        <source>Энжел переходит к записи 21 или 22</source>
+        <translation>Angel&apos;s record 21 or 22 fires</translation>
+    </message>
+    <message>
+        <source>Сопровождаемый покидает отряд</source>
+        <translation>The escorted character leaves the squad</translation>
+    </message>
+    <message>
+        <source>НПЦ перемещается в другое место</source>
+        <translation>NPC is teleported elsewhere</translation>
+    </message>
+    <message>
+        <source>Дорин убирается из игры</source>
+        <translation>Doreen is removed</translation>
+    </message>
+    <message>
+        <source>Сведения о прибытии поставки сбрасываются</source>
+        <translation>The shipment&apos;s arrival details are reset</translation>
+    </message>
+    <message>
+        <source>Выбираются действующие террористы</source>
+        <translation>The active terrorists are chosen</translation>
+    </message>
+    <message>
+        <source>Отец Уокер переходит к записи 18, 20 или 15</source>
+        <translation>Father Walker&apos;s record 18, 20 or 15 fires</translation>
+    </message>
+    <message>
+        <source>Проверка головы последнего террориста</source>
+        <translation>The last terrorist&apos;s head is checked</translation>
+    </message>
+    <message>
+        <source>Кармен уходит в C13</source>
+        <translation>Carmen leaves for C13</translation>
+    </message>
+    <message>
+        <source>Кармен уходит навсегда</source>
+        <translation>Carmen leaves for good</translation>
+    </message>
+    <message>
+        <source>Кармен уйдет при следующей загрузке сектора</source>
+        <translation>Carmen leaves when the next sector loads</translation>
+    </message>
+    <message>
+        <source>Винс реагирует на лояльность</source>
+        <translation>Vince reacts to the loyalty</translation>
+    </message>
+    <message>
+        <source>Врач спрашивает игрока (запрос)</source>
+        <translation>The doctor asks the player (a question box)</translation>
+    </message>
+    <message>
+        <source>Врач спрашивает игрока (второй запрос)</source>
+        <translation>The doctor asks the player (a second question box)</translation>
+    </message>
+    <message>
+        <source>Проверка денег, данных за лечение</source>
+        <translation>The money given for the treatment is checked</translation>
+    </message>
+    <message>
+        <source>Начинается лечение</source>
+        <translation>The treatment starts</translation>
+    </message>
+    <message>
+        <source>Винса больше нельзя нанять</source>
+        <translation>Vince can no longer be recruited</translation>
+    </message>
+    <message>
+        <source>Бой заканчивается</source>
+        <translation>Combat ends</translation>
+    </message>
+    <message>
+        <source>НПЦ становится дружелюбным и бой заканчивается</source>
+        <translation>NPC becomes friendly and combat ends</translation>
+    </message>
+    <message>
+        <source>Сопровождаемый становится обычным НПЦ</source>
+        <translation>The escorted character becomes an ordinary NPC</translation>
+    </message>
+    <message>
+        <source>Запрос о покупке машины</source>
+        <translation>The question box about buying the vehicle</translation>
+    </message>
+    <message>
+        <source>Заканчивается сцена «тем временем»</source>
+        <translation>The meanwhile scene ends</translation>
+    </message>
+    <message>
+        <source>Начинается задание с кошками-убийцами</source>
+        <translation>The bloodcat quest starts</translation>
+    </message>
+    <message>
+        <source>Шахта начинает работу</source>
+        <translation>The mine starts working</translation>
+    </message>
+    <message>
+        <source>Шахта прекращает работу</source>
+        <translation>The mine stops working</translation>
+    </message>
+    <message>
+        <source>Захват шахты сбрасывается</source>
+        <translation>The mine&apos;s capture is reset</translation>
+    </message>
+    <message>
+        <source>Запись 13 Освальда отмечена как использованная</source>
+        <translation>Oswald&apos;s record 13 is marked as used</translation>
+    </message>
+    <message>
+        <source>Запись 13 Калвина отмечена как использованная</source>
+        <translation>Calvin&apos;s record 13 is marked as used</translation>
+    </message>
+    <message>
+        <source>Запись 13 Карла отмечена как использованная</source>
+        <translation>Carl&apos;s record 13 is marked as used</translation>
+    </message>
+    <message>
+        <source>Запись 13 Фреда отмечена как использованная</source>
+        <translation>Fred&apos;s record 13 is marked as used</translation>
+    </message>
+    <message>
+        <source>Запись 13 Мэтта отмечена как использованная</source>
+        <translation>Matt&apos;s record 13 is marked as used</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись Мэтта</source>
+        <translation>Matt&apos;s record fires</translation>
+    </message>
+    <message>
+        <source>Условия жалованья Конрада снижаются</source>
+        <translation>Conrad&apos;s salary conditions are reduced</translation>
+    </message>
+    <message>
+        <source>Конрад убирается из игры</source>
+        <translation>Conrad is removed</translation>
+    </message>
+    <message>
+        <source>Кротт спрашивает игрока (запрос)</source>
+        <translation>Krott asks the player (a question box)</translation>
+    </message>
+    <message>
+        <source>Лояльность растет, пока Кротт жив</source>
+        <translation>The loyalty rises while Krott is alive</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись Янни</source>
+        <translation>Yanni&apos;s record fires</translation>
+    </message>
+    <message>
+        <source>Мэри или Джон переходят к записи 9</source>
+        <translation>Mary&apos;s or John&apos;s record 9 fires</translation>
+    </message>
+    <message>
+        <source>Мэри или Джон переходят к записи 10</source>
+        <translation>Mary&apos;s or John&apos;s record 10 fires</translation>
+    </message>
+    <message>
+        <source>Добавляется поставка оружия Джона</source>
+        <translation>John&apos;s gun shipment is added</translation>
+    </message>
+    <message>
+        <source>Кротт переходит к записи 11 или 12</source>
+        <translation>Krott&apos;s record 11 or 12 fires</translation>
+    </message>
+    <message>
+        <source>Мэдлаб получает оружие</source>
+        <translation>Madlab is given the gun</translation>
+    </message>
+    <message>
+        <source>Мэдлаб получает камеру</source>
+        <translation>Madlab is given the camera</translation>
+    </message>
+    <message>
+        <source>Мэдлаб ставит исправную камеру</source>
+        <translation>Madlab attaches the good camera</translation>
+    </message>
+    <message>
+        <source>Робот готов</source>
+        <translation>The robot is made ready</translation>
+    </message>
+    <message>
+        <source>Уолтер получает первые деньги</source>
+        <translation>Walter is given money for the first time</translation>
+    </message>
+    <message>
+        <source>Уолтер получает деньги</source>
+        <translation>Walter is given money</translation>
+    </message>
+    <message>
+        <source>НПЦ становится первым барменом</source>
+        <translation>NPC becomes the first bartender</translation>
+    </message>
+    <message>
+        <source>НПЦ становится вторым барменом</source>
+        <translation>NPC becomes the second bartender</translation>
+    </message>
+    <message>
+        <source>НПЦ становится третьим барменом</source>
+        <translation>NPC becomes the third bartender</translation>
+    </message>
+    <message>
+        <source>НПЦ становится четвертым барменом</source>
+        <translation>NPC becomes the fourth bartender</translation>
+    </message>
+    <message>
+        <source>Джерард получает деньги</source>
+        <translation>Gerard is given cash</translation>
+    </message>
+    <message>
+        <source>Машина заправляется</source>
+        <translation>The vehicle is filled up</translation>
+    </message>
+    <message>
+        <source>Джо получает деньги</source>
+        <translation>Joe is given cash</translation>
+    </message>
+    <message>
+        <source>Эллиот переходит к записи 9 или 10</source>
+        <translation>Elliot&apos;s record 9 or 10 fires</translation>
+    </message>
+    <message>
+        <source>Конец поединка</source>
+        <translation>The end of the fight is handled</translation>
+    </message>
+    <message>
+        <source>Даррен платит игроку</source>
+        <translation>Darren pays the player</translation>
+    </message>
+    <message>
+        <source>Запрос о новом поединке</source>
+        <translation>The question box about fighting again</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись Спайка или Даррена</source>
+        <translation>Spike&apos;s or Darren&apos;s record fires</translation>
+    </message>
+    <message>
+        <source>Мэнни меняет место</source>
+        <translation>Manny changes position</translation>
+    </message>
+    <message>
+        <source>Запускается таймер машины</source>
+        <translation>The vehicle&apos;s timer starts</translation>
+    </message>
+    <message>
+        <source>НПЦ спрашивает об оплате с ежедневным жалованьем</source>
+        <translation>NPC asks about being paid a daily salary</translation>
+    </message>
+    <message>
+        <source>Мики реагирует на фантастический режим</source>
+        <translation>Micky reacts to the sci-fi mode</translation>
+    </message>
+    <message>
+        <source>Эллиот реагирует на исход боя</source>
+        <translation>Elliot reacts to the battle&apos;s result</translation>
+    </message>
+    <message>
+        <source>Эллиот реагирует на отключенный ЗРК</source>
+        <translation>Elliot reacts to the disabled SAM site</translation>
+    </message>
+    <message>
+        <source>Следующая фраза Лейлы после Карлы</source>
+        <translation>Layla&apos;s next line after Carla</translation>
+    </message>
+    <message>
+        <source>Следующая фраза Лейлы после Синди</source>
+        <translation>Layla&apos;s next line after Cindy</translation>
+    </message>
+    <message>
+        <source>Следующая фраза Лейлы после Бэмби</source>
+        <translation>Layla&apos;s next line after Bambi</translation>
+    </message>
+    <message>
+        <source>Следующая фраза Лейлы после Марии</source>
+        <translation>Layla&apos;s next line after Maria</translation>
+    </message>
+    <message>
+        <source>Игроку предлагают солгать</source>
+        <translation>The player is prompted to lie</translation>
+    </message>
+    <message>
+        <source>Джо и королева убираются из сцены</source>
+        <translation>Joe and the queen are removed</translation>
+    </message>
+    <message>
+        <source>Эллиот убирается, сцена «тем временем» заканчивается</source>
+        <translation>Elliot is removed and the meanwhile scene ends</translation>
+    </message>
+    <message>
+        <source>Без фантастического режима: сцена «тем временем» заканчивается</source>
+        <translation>Without the sci-fi mode the meanwhile scene ends</translation>
+    </message>
+    <message>
+        <source>Запрос о свадьбе с Дэрилом</source>
+        <translation>The question box about marrying Daryl</translation>
+    </message>
+    <message>
+        <source>Вступивший в брак НПЦ покидает отряд</source>
+        <translation>The married NPC leaves the team</translation>
+    </message>
+    <message>
+        <source>Босс получает деньги</source>
+        <translation>Kingpin is given money</translation>
+    </message>
+    <message>
+        <source>Босс переходит к записи 25 или 14</source>
+        <translation>Kingpin&apos;s record 25 or 14 fires</translation>
+    </message>
+    <message>
+        <source>Отправляется письмо Энрико от Мигеля</source>
+        <translation>The e-mail of Enrico about Miguel is sent</translation>
+    </message>
+    <message>
+        <source>Конец демо-версии</source>
+        <translation>The end of the demo</translation>
+    </message>
+    <message>
+        <source>Включается режим разговора</source>
+        <translation>The conversation mode is switched on</translation>
+    </message>
+    <message>
+        <source>Запускается таймер до закрытия лавки Кита</source>
+        <translation>The timer until Keith goes out of business starts</translation>
+    </message>
+    <message>
+        <source>Кит снова открывает лавку</source>
+        <translation>Keith goes back into business</translation>
+    </message>
+    <message>
+        <source>Крыса исчезает</source>
+        <translation>The rat disappears</translation>
+    </message>
+    <message>
+        <source>Врач сопровождает пациентов</source>
+        <translation>The doctor escorts the patients</translation>
+    </message>
+    <message>
+        <source>Эллиот выбирает фразу на нападение игрока</source>
+        <translation>Elliot chooses his line for the player&apos;s attack</translation>
+    </message>
+    <message>
+        <source>Королева выбирает фразу на нападение игрока</source>
+        <translation>The queen chooses her line for the player&apos;s attack</translation>
+    </message>
+    <message>
+        <source>Путевые точки НПЦ отменяются</source>
+        <translation>The NPC&apos;s waypoints are cancelled</translation>
+    </message>
+    <message>
+        <source>На карте появляется Тикса</source>
+        <translation>Tixa is shown on the map</translation>
+    </message>
+    <message>
+        <source>На карте появляется Орта</source>
+        <translation>Orta is shown on the map</translation>
+    </message>
+    <message>
+        <source>НПЦ пьет вино</source>
+        <translation>NPC drinks wine</translation>
+    </message>
+    <message>
+        <source>НПЦ пьет спиртное</source>
+        <translation>NPC drinks booze</translation>
+    </message>
+    <message>
+        <source>Энжел переходит к записи 22 или 24</source>
+        <translation>Angel&apos;s record 22 or 24 fires</translation>
+    </message>
+    <message>
+        <source>Тригер 105 переводится в значение False</source>
+        <translation>Fact 105 is set to False</translation>
+    </message>
+    <message>
+        <source>Бренда остается на месте</source>
+        <translation>Brenda stays where she is</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись Даррена или Босса (впечатлен)</source>
+        <translation>Darren&apos;s or Kingpin&apos;s impressed record fires</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись Босса (впечатлен)</source>
+        <translation>Kingpin&apos;s impressed record fires</translation>
+    </message>
+    <message>
+        <source>Добавляется крыса</source>
+        <translation>The rat is added</translation>
+    </message>
+    <message>
+        <source>Конец игры, этап 1</source>
+        <translation>The endgame, stage 1</translation>
+    </message>
+    <message>
+        <source>Конец игры, этап 2</source>
+        <translation>The endgame, stage 2</translation>
+    </message>
+    <message>
+        <source>Мигель остается на месте</source>
+        <translation>Miguel stays where he is</translation>
+    </message>
+    <message>
+        <source>Эстони становится заправкой</source>
+        <translation>Estoni becomes a fuel site</translation>
+    </message>
+    <message>
+        <source>Прошли сутки после спасения Джои</source>
+        <translation>24 hours since Joey was rescued</translation>
+    </message>
+    <message>
+        <source>Прошли сутки после разговора с врачами</source>
+        <translation>24 hours since the doctors were talked to</translation>
+    </message>
+    <message>
+        <source>Армия посылает солдат в Омерту</source>
+        <translation>The army sends soldiers to Omerta</translation>
+    </message>
+    <message>
+        <source>Армия получает больше элитных солдат</source>
+        <translation>The army gets more elite soldiers</translation>
+    </message>
+    <message>
+        <source>Игрок узнает обо всех наемниках</source>
+        <translation>The player learns of all the mercs</translation>
+    </message>
+    <message>
+        <source>Наемник уходит ради свадьбы</source>
+        <translation>The merc leaves to marry</translation>
+    </message>
+    <message>
+        <source>Джо переходит к записи 32 или 33</source>
+        <translation>Joe&apos;s record 32 or 33 fires</translation>
+    </message>
+    <message>
+        <source>НПЦ убирается из игры</source>
+        <translation>NPC is removed</translation>
+    </message>
+    <message>
+        <source>В историю: получены ракетные винтовки</source>
+        <translation>Into the history: rocket rifles obtained</translation>
+    </message>
+    <message>
+        <source>В историю: тела у Дейдраны</source>
+        <translation>Into the history: Deidranna&apos;s dead bodies</translation>
+    </message>
+    <message>
+        <source>В историю: боксерские поединки</source>
+        <translation>Into the history: the boxing matches</translation>
+    </message>
+    <message>
+        <source>В историю: что-то в шахтах</source>
+        <translation>Into the history: something in the mines</translation>
+    </message>
+    <message>
+        <source>В историю: Девин</source>
+        <translation>Into the history: Devin</translation>
+    </message>
+    <message>
+        <source>В историю: Майк</source>
+        <translation>Into the history: Mike</translation>
+    </message>
+    <message>
+        <source>В историю: Тони</source>
+        <translation>Into the history: Tony</translation>
+    </message>
+    <message>
+        <source>В историю: Кротт</source>
+        <translation>Into the history: Krott</translation>
+    </message>
+    <message>
+        <source>В историю: Кайл</source>
+        <translation>Into the history: Kyle</translation>
+    </message>
+    <message>
+        <source>В историю: Мэдлаб</source>
+        <translation>Into the history: Madlab</translation>
+    </message>
+    <message>
+        <source>В историю: Габби</source>
+        <translation>Into the history: Gabby</translation>
+    </message>
+    <message>
+        <source>В историю: Кит закрыл лавку</source>
+        <translation>Into the history: Keith out of business</translation>
+    </message>
+    <message>
+        <source>В историю: цианид Говарда</source>
+        <translation>Into the history: Howard&apos;s cyanide</translation>
+    </message>
+    <message>
+        <source>В историю: Кит</source>
+        <translation>Into the history: Keith</translation>
+    </message>
+    <message>
+        <source>В историю: Говард</source>
+        <translation>Into the history: Howard</translation>
+    </message>
+    <message>
+        <source>В историю: Перко</source>
+        <translation>Into the history: Perko</translation>
+    </message>
+    <message>
+        <source>В историю: Сэм</source>
+        <translation>Into the history: Sam</translation>
+    </message>
+    <message>
+        <source>В историю: Франц</source>
+        <translation>Into the history: Franz</translation>
+    </message>
+    <message>
+        <source>В историю: Арнольд</source>
+        <translation>Into the history: Arnold</translation>
+    </message>
+    <message>
+        <source>В историю: Фредо</source>
+        <translation>Into the history: Fredo</translation>
+    </message>
+    <message>
+        <source>В историю: богач из Балайма</source>
+        <translation>Into the history: the rich man of Balime</translation>
+    </message>
+    <message>
+        <source>В историю: Джейк</source>
+        <translation>Into the history: Jake</translation>
+    </message>
+    <message>
+        <source>В историю: ключ-карта бродяги</source>
+        <translation>Into the history: the bum&apos;s keycard</translation>
+    </message>
+    <message>
+        <source>В историю: Уолтер</source>
+        <translation>Into the history: Walter</translation>
+    </message>
+    <message>
+        <source>В историю: Дэйв</source>
+        <translation>Into the history: Dave</translation>
+    </message>
+    <message>
+        <source>В историю: Пабло</source>
+        <translation>Into the history: Pablo</translation>
+    </message>
+    <message>
+        <source>В историю: деньги Босса</source>
+        <translation>Into the history: Kingpin&apos;s money</translation>
+    </message>
+    <message>
+        <source>Армия посылает войска к ЗРК</source>
+        <translation>The army sends troops to the SAM site</translation>
+    </message>
+    <message>
+        <source>Пакос уходят в подвал</source>
+        <translation>The Pacos are put in the basement</translation>
+    </message>
+    <message>
+        <source>В историю: убийца</source>
+        <translation>Into the history: the assassin</translation>
+    </message>
+    <message>
+        <source>Ганс реагирует на комнату</source>
+        <translation>Hans reacts to the room</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись 31 Мэдлаба</source>
+        <translation>Madlab&apos;s record 31 fires</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись 32 Мэдлаба</source>
+        <translation>Madlab&apos;s record 32 fires</translation>
+    </message>
+    <message>
+        <source>Брюстер реагирует на близость начальника тюрьмы</source>
+        <translation>Brewster reacts to the warden being near</translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается к ближайшему наемнику, прежде чем заговорить</source>
+        <translation>NPC turns to face the nearest merc before speaking</translation>
+    </message>
+    <message>
+        <source>Граница кодов поворота: игра ничего не делает</source>
+        <translation>The end of the turn-to-face codes: the game does nothing</translation>
+    </message>
+</context>
+<context>
+    <name>GameApproaches</name>
+    <message>
+        <source>Игрок повторяет вопрос</source>
+        <translation>Player repeats the question</translation>
+    </message>
+    <message>
+        <source>НПЦ сам начинает разговор</source>
+        <translation>NPC starts the talk himself</translation>
+    </message>
+    <message>
+        <source>Первая фраза НПЦ при встрече</source>
+        <translation>NPC&apos;s first line on meeting</translation>
+    </message>
+    <message>
+        <source>Игрок спрашивает НПЦ, кто он</source>
+        <translation>Player asks the NPC who he is</translation>
+    </message>
+    <message>
+        <source>Игрок оказывает НПЦ первую помощь</source>
+        <translation>Player gives the NPC first aid</translation>
+    </message>
+    <message>
+        <source>Особая первая фраза НПЦ</source>
+        <translation>NPC&apos;s special first line</translation>
+    </message>
+    <message>
+        <source>Сопровождаемый не в том секторе</source>
+        <translation>The escorted character is in the wrong sector</translation>
+    </message>
+    <message>
+        <source>Сопровождаемый, которого наняли</source>
+        <translation>The escorted character who was recruited</translation>
+    </message>
+    <message>
+        <source>Первая фраза НПЦ</source>
+        <translation>NPC&apos;s first line</translation>
+    </message>
+    <message>
+        <source>Лавка закрывается</source>
+        <translation>The shop is closing</translation>
+    </message>
+    <message>
+        <source>НПЦ закончил давать пощечину</source>
+        <translation>NPC has finished a slap</translation>
+    </message>
+    <message>
+        <source>НПЦ ударил наемника в первой ячейке отряда</source>
+        <translation>NPC has punched the merc in the squad&apos;s first slot</translation>
+    </message>
+    <message>
+        <source>НПЦ ударил наемника во второй ячейке отряда</source>
+        <translation>NPC has punched the merc in the squad&apos;s second slot</translation>
+    </message>
+    <message>
+        <source>НПЦ ударил наемника в третьей ячейке отряда</source>
+        <translation>NPC has punched the merc in the squad&apos;s third slot</translation>
+    </message>
+    <message>
+        <source>НПЦ открыл дверь или шкаф</source>
+        <translation>NPC has opened a door or cabinet</translation>
+    </message>
+    <message>
+        <source>НПЦ взял предмет</source>
+        <translation>NPC has taken an item</translation>
+    </message>
+    <message>
+        <source>НПЦ отдал предмет</source>
+        <translation>NPC has handed over an item</translation>
+    </message>
+    <message>
+        <source>НПЦ дошел до края карты</source>
+        <translation>NPC has walked off the map&apos;s edge</translation>
+    </message>
+    <message>
+        <source>Игрок хочет торговать с НПЦ</source>
+        <translation>Player wants to trade with the NPC</translation>
+    </message>
+    <message>
+        <source>Любое из четырех стандартных воздействий (дружески, прямо, угроза, наем)</source>
+        <translation>Any of the four standard approaches (friendly, direct, threaten, recruit)</translation>
+    </message>
+    <message>
+        <source>Игрок говорит дружески, прямо или хочет нанять НПЦ</source>
+        <translation>Player talks friendly or direct, or wants to recruit the NPC</translation>
+    </message>
+</context>
+<context>
+    <name>GameFacts</name>
+    <message>
+        <source>Элгин жив</source>
+        <translation>Elgin is alive</translation>
+    </message>
+    <message>
+        <source>Кошки-убийцы в I16 уничтожены</source>
+        <translation>The bloodcats of I16 are killed</translation>
+    </message>
+    <message>
+        <source>Факт игры 281 (без имени в игре)</source>
+        <translation>The game&apos;s fact 281 (unnamed in the game)</translation>
+    </message>
+    <message>
+        <source>Тони жив</source>
+        <translation>Tony is alive</translation>
+    </message>
+    <message>
+        <source>Дженни жива</source>
+        <translation>Jenny is alive</translation>
+    </message>
+    <message>
+        <source>Арнольд жив</source>
+        <translation>Arnold is alive</translation>
+    </message>
+    <message>
+        <source>Прошли сутки после спасения Джои</source>
+        <translation>24 hours since Joey was rescued</translation>
+    </message>
+    <message>
+        <source>Прошли сутки после разговора с врачом</source>
+        <translation>24 hours since the doctor was talked to</translation>
+    </message>
+    <message>
+        <source>Босс мертв</source>
+        <translation>Kingpin is dead</translation>
+    </message>
+    <message>
+        <source>Дети свободны</source>
+        <translation>The kids are free</translation>
+    </message>
+    <message>
+        <source>Игрок в одной комнате с НПЦ</source>
+        <translation>The player is in the same room</translation>
+    </message>
+    <message>
+        <source>Игрок в захваченной шахте Драссена</source>
+        <translation>The player is in the captured Drassen mine</translation>
+    </message>
+    <message>
+        <source>Игрок говорил с шахтером Камбрии</source>
+        <translation>The player spoke to the Cambria miner</translation>
+    </message>
+    <message>
+        <source>Игрок в захваченной шахте Камбрии</source>
+        <translation>The player is in the captured Cambria mine</translation>
+    </message>
+    <message>
+        <source>Игрок говорил с шахтером Читзены</source>
+        <translation>The player spoke to the Chitzena miner</translation>
+    </message>
+    <message>
+        <source>Игрок в захваченной шахте Читзены</source>
+        <translation>The player is in the captured Chitzena mine</translation>
+    </message>
+    <message>
+        <source>Игрок говорил с шахтером Альмы</source>
+        <translation>The player spoke to the Alma miner</translation>
+    </message>
+    <message>
+        <source>Игрок в захваченной шахте Альмы</source>
+        <translation>The player is in the captured Alma mine</translation>
+    </message>
+    <message>
+        <source>Игрок говорил с шахтером Грама</source>
+        <translation>The player spoke to the Grumm miner</translation>
+    </message>
+    <message>
+        <source>Игрок в захваченной шахте Грама</source>
+        <translation>The player is in the captured Grumm mine</translation>
+    </message>
+    <message>
+        <source>Ларри изменился</source>
+        <translation>Larry has changed</translation>
+    </message>
+    <message>
+        <source>Игрок знает о логове кошек-убийц</source>
+        <translation>The player knows about the bloodcat lair</translation>
+    </message>
+    <message>
+        <source>Решение о бесплатном лечении в больнице принято</source>
+        <translation>The hospital&apos;s free-treatment decision is made</translation>
+    </message>
+    <message>
+        <source>Лояльности хватает для обучения ополчения</source>
+        <translation>Enough loyalty to train the militia</translation>
+    </message>
+    <message>
+        <source>Уокер в баре</source>
+        <translation>Walker is at the bar</translation>
+    </message>
+    <message>
+        <source>Джои жив</source>
+        <translation>Joey is alive</translation>
+    </message>
+    <message>
+        <source>С НПЦ говорит женщина, которой еще не делали предложения</source>
+        <translation>A woman not yet propositioned speaks to the NPC</translation>
+    </message>
+    <message>
+        <source>Тригеры 84 и 85 выполнены</source>
+        <translation>Facts 84 and 85 are both true</translation>
+    </message>
+    <message>
+        <source>Босс узнает о пропаже денег</source>
+        <translation>Kingpin will learn that the money is gone</translation>
+    </message>
+    <message>
+        <source>Небесный Всадник в B15</source>
+        <translation>Skyrider is in B15</translation>
+    </message>
+    <message>
+        <source>Небесный Всадник в C16</source>
+        <translation>Skyrider is in C16</translation>
+    </message>
+    <message>
+        <source>Небесный Всадник в E14</source>
+        <translation>Skyrider is in E14</translation>
+    </message>
+    <message>
+        <source>Небесный Всадник в D12</source>
+        <translation>Skyrider is in D12</translation>
+    </message>
+    <message>
+        <source>Небесный Всадник дал подсказку</source>
+        <translation>Skyrider has given the hint</translation>
+    </message>
+    <message>
+        <source>Босс враждебен</source>
+        <translation>Kingpin is an enemy</translation>
+    </message>
+    <message>
+        <source>Терпение Бренды кончилось</source>
+        <translation>Brenda&apos;s patience has run out</translation>
+    </message>
+    <message>
+        <source>Динамо не говорит</source>
+        <translation>Dynamo is not the speaker</translation>
+    </message>
+    <message>
+        <source>Пабло подкуплен</source>
+        <translation>Pablo is bribed</translation>
+    </message>
+    <message>
+        <source>Конраду пора уходить</source>
+        <translation>Conrad should go</translation>
+    </message>
+    <message>
+        <source>Игрок убил боксеров</source>
+        <translation>The player killed the boxers</translation>
+    </message>
+</context>
+<context>
+    <name>GameGifts</name>
+    <message>
+        <source>Интерфейс игрока отключается</source>
+        <translation>The player&apos;s interface is switched off</translation>
+    </message>
+    <message>
+        <source>Интерфейс игрока включается</source>
+        <translation>The player&apos;s interface is switched on</translation>
+    </message>
+    <message>
+        <source>Интерфейс игрока отключается (особый режим)</source>
+        <translation>The player&apos;s interface is switched off (special mode)</translation>
+    </message>
+    <message>
+        <source>Интерфейс игрока включается (особый режим)</source>
+        <translation>The player&apos;s interface is switched on (special mode)</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "document/hex.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
+#include "semantics/readings.h"
 
 #include <algorithm>
 
@@ -41,6 +42,7 @@ void Edit::Form_Load()
     for (const EditRow& row : editRows())
         List << row.text;
     ListIndex = -1;
+    Reading.clear();
     Old_Data();
     L_H.clear();
     L_D.clear();
@@ -81,6 +83,30 @@ void Edit::showRow(int row)
     }
 }
 
+void Edit::updateReading()
+{
+    if (ListIndex < 0) {
+        Reading.clear();
+        return;
+    }
+    const EditRow& r = editRows()[static_cast<size_t>(ListIndex)];
+    int field = 0;
+    while (field + 1 < FieldCount && Fields[static_cast<size_t>(field + 1)].firstCell <= r.firstByte)
+        ++field;
+    Cells cells = WorkBytes;
+    // At most six digits are a number worth looking at; a longer one fits no field.
+    const int limit = r.word ? 65535 : 255;
+    if (!Txt_1.isEmpty() && Txt_1.size() <= 6) {
+        const int v = Txt_1.toInt();
+        if (v <= limit) {
+            cellAt(cells, r.firstByte) = Position::byteHex(v % 256);
+            if (r.word)
+                cellAt(cells, r.firstByte + 1) = Position::byteHex(v / 256);
+        }
+    }
+    Reading = fieldReading(field, cells);
+}
+
 void Edit::List_Click(int row)
 {
     if (row < 0 || row >= EditRowCount)
@@ -89,6 +115,7 @@ void Edit::List_Click(int row)
     showRow(row);
     host_.showHelpOf(editRows()[static_cast<size_t>(row)].helpHeading);
     O_1_Value = O_2_Value = false;
+    updateReading();
 }
 
 // ---- the number box and the encoding
@@ -110,6 +137,7 @@ QString Edit::digitsOnly(QStringView text)
 void Edit::Txt_1_Change(const QString& text)
 {
     Txt_1 = digitsOnly(text);
+    updateReading();
 }
 
 bool Edit::readNumber(qint64& value)
@@ -190,6 +218,7 @@ void Edit::ComApply_Click()
         at(r.firstByte) = Txt_4;
     }
     showRow(ListIndex);
+    updateReading();
 }
 
 void Edit::ComOK_Click()

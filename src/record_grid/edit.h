@@ -51,6 +51,10 @@ public:
     QString Txt_4;      // the encoded value: "", a byte "C8" or a word "2C 01"
     bool O_1_Value = false; // "&Byte (255)"
     bool O_2_Value = false; // "&Word (Max. 65535)"
+    // The reading of the chosen field with the number being typed in place of its value (its
+    // value as the working copy holds it while the box holds no number that fits the field);
+    // empty while no row is chosen.
+    QString Reading;
     bool Shown = false;     // between Form_Load and Form_Unload
 
     // ---- the record: byte b is [b - 1]
@@ -80,6 +84,7 @@ private:
     // Reads the number box; false (after telling the user) when it holds no number.
     bool readNumber(qint64& value);
     void showRow(int row);
+    void updateReading();
 
     EditHost& host_;
     Platform& platform_;

@@ -5,6 +5,7 @@
 
 #include "document/hex.h"
 #include "semantics/field_table.h"
+#include "semantics/readings_names.h"
 #include "tables/codes.h"
 #include "tables/facts.h"
 #include "tables/items.h"
@@ -29,6 +30,17 @@ constexpr int LastNpc = Position::NpcNameCount - 1;
 using npc::RecordCount;
 constexpr int MaxLeadership = 100;
 constexpr int NoneByte = 255;
+// bytes 3-4: any item, any rifle
+constexpr int AnyItem = 1000;
+constexpr int AnyRifle = 1001;
+// byte 9: quest q not started, done
+constexpr int NotStarted = 100;
+constexpr int Done = 200;
+// byte 10: only on a new day since the NPC last spoke
+constexpr int NewDay = 254;
+// byte 18: the closest merc who sees the NPC, the NPC itself
+constexpr int ClosestMerc = 0;
+constexpr int Itself = 1;
 
 // A reading asks its record (an NpcRecord or the window's Cells) what byteAt, wordAt and
 // isAllZero answer for either, and the one thing below. The cells are parsed only where a
@@ -51,16 +63,11 @@ bool wordIsFF(const Record& r, int b)
 
 // A table's row in the language in use, in both encodings; a null pair for a code without one.
 TextPair itemName(int v) { return Position::itemNameTable().shownPair(v); }
-TextPair fact(int v) { return Position::factTable().shownPair(v); }
+TextPair fact(int v) { return ReadingNames::fact(v); }
 TextPair questStart(int v) { return Position::questStartTable().shownPair(v); }
 TextPair questEnd(int v) { return Position::questEndTable().shownPair(v); }
 TextPair npcName(int v) { return Position::npcNameTable().shownPair(v); }
-TextPair codeRow(int code, const Position::CodeTable& table)
-{
-    return table.texts().shownPair(table.indexOf(code));
-}
-TextPair approach(int v) { return codeRow(v, Position::approachCodeTable()); }
-TextPair action(int v) { return codeRow(v, Position::actionCodeTable()); }
+TextPair approach(int v) { return Position::approachCodeTable().texts().shownPair(Position::approachCodeTable().indexOf(v)); }
 
 // A table's text for a code: its row, or the code in decimal when it has none.
 SentenceArg rowOrNumber(TextPair row, int code)
@@ -78,10 +85,25 @@ constinit const Sentence FiresOnce{QT_TRANSLATE_NOOP(
 constinit const Sentence FiresAlwaysRepeat{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает всегда и при повторе управление передастся стандартные записи")};
 constinit const Sentence Unknown{QT_TRANSLATE_NOOP("Readings", "<?>")};
+// the flag bits 0001 (said), 0002 (fires once in the game), 0004 (once per conversation) in
+// the combinations that the sentences above leave out
+constinit const Sentence MarkedSaid{
+    QT_TRANSLATE_NOOP("Readings", "Запись уже помечена как сказанная: игра ее пропускает, пока пометка не снята")};
+constinit const Sentence OnceMarkedSaid{QT_TRANSLATE_NOOP(
+    "Readings", "Эта запись сработает только один раз во всей игре, и она уже помечена как сказанная: игра ее пропускает")};
+constinit const Sentence ConversationMarkedSaid{QT_TRANSLATE_NOOP(
+    "Readings", "Эта запись сработает один раз за разговор, и она уже помечена как сказанная: до конца разговора игра ее пропускает")};
+constinit const Sentence OnceAndPerConversation{QT_TRANSLATE_NOOP(
+    "Readings", "Эта запись сработает только один раз во всей игре (и не больше раза за разговор)")};
+constinit const Sentence OnceAndPerConversationSaid{QT_TRANSLATE_NOOP(
+    "Readings", "Эта запись сработает только один раз во всей игре (и не больше раза за разговор), и она уже помечена как сказанная: игра ее пропускает")};
 // bytes 3-4
 constinit const Sentence NoItemChecked{QT_TRANSLATE_NOOP("Readings", "№_%1 Запись не проверят наличия у НПЦ предметов")};
 constinit const Sentence ItemHeld{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть у НПЦ")};
 constinit const Sentence ItemUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1<?>")};
+constinit const Sentence AnyItemHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должен быть любой предмет")};
+constinit const Sentence AnyRifleHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должна быть любая винтовка")};
+constinit const Sentence MustStandOn{QT_TRANSLATE_NOOP("Readings", "№_%1 НПЦ должен стоять на клетке %2")};
 // bytes 5-6, 7-8, 21-22
 constinit const Sentence NoTrueFact{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение True")};
@@ -100,6 +122,10 @@ constinit const Sentence SetFactTooLarge{
 constinit const Sentence NoQuestChecked{QT_TRANSLATE_NOOP("Readings", "№_-1 Запись не проверяет получение квеста игроком")};
 constinit const Sentence QuestReceived{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть получен игроком")};
 constinit const Sentence QuestUnknown{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <?>")};
+constinit const Sentence QuestNotStarted{
+    QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> еще не должен быть получен игроком (%3 = 100 + %1)")};
+constinit const Sentence QuestDone{
+    QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть выполнен игроком (%3 = 200 + %1)")};
 constinit const Sentence NoQuestGiven{QT_TRANSLATE_NOOP("Readings", "Данная запись не дает квестов")};
 constinit const Sentence QuestGiven{QT_TRANSLATE_NOOP("Readings", "Игрок получает квест №_%1 <%2>")};
 constinit const Sentence NoQuestEnded{QT_TRANSLATE_NOOP("Readings", "Данная запись не принимает квестов")};
@@ -108,17 +134,22 @@ constinit const Sentence QuestEnded{QT_TRANSLATE_NOOP("Readings", "Квест �
 constinit const Sentence NeverFires{QT_TRANSLATE_NOOP("Readings", "Данная запись не сработает никогда!")};
 constinit const Sentence FromStart{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает с начала игры")};
 constinit const Sentence FromDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает начиная с %1 дня")};
+constinit const Sentence NewDayOnly{QT_TRANSLATE_NOOP(
+    "Readings", "Данная запись сработает только в новый день, после того дня, когда НПЦ говорил в последний раз")};
 constinit const Sentence NoDayLimit{QT_TRANSLATE_NOOP("Readings", "Ограничений на срабатование данной записи нет")};
 constinit const Sentence UntilDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает только до %1 дня")};
 // bytes 12, 27-28
 constinit const Sentence CodeNamed{QT_TRANSLATE_NOOP("Readings", "№_%1 <%2>")};
-// byte 13
-constinit const Sentence LeadershipTooHigh{QT_TRANSLATE_NOOP(
-    "Readings", "Вероятно данный НПЦ никогда не вступит в диалог с игроком. (Ур. лид. должен быть %1)")};
+// byte 13: the NPC's desire to talk, which the merc's leadership and the NPC's opinion of him
+// make up, must reach the value
+constinit const Sentence DesireTooHigh{QT_TRANSLATE_NOOP(
+    "Readings", "Вероятно данный НПЦ никогда не вступит в диалог с игроком: его желание говорить (лидерство наемника и мнение НПЦ о нем) должно быть не меньше %1")};
 constinit const Sentence AnyLeadership{
     QT_TRANSLATE_NOOP("Readings", "Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства")};
-constinit const Sentence LeadershipAbove{
-    QT_TRANSLATE_NOOP("Readings", "Данный НПЦ вступит в диалог с игроком, при уровене лидерства игрока > %1")};
+constinit const Sentence DesireAtLeast{QT_TRANSLATE_NOOP(
+    "Readings", "Данный НПЦ вступит в диалог с игроком, если его желание говорить (лидерство наемника и мнение НПЦ о нем) не меньше %1")};
+constinit const Sentence DesireNotChecked{
+    QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет желание НПЦ говорить с игроком")};
 // bytes 14, 15
 constinit const Sentence SaysNothing{QT_TRANSLATE_NOOP("Readings", "НПЦ ничего не скажет")};
 constinit const Sentence SaysPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет фразу №_%1")};
@@ -134,6 +165,9 @@ constinit const Sentence SaysManyPhrases{
 // bytes 18, 19
 constinit const Sentence NoControlPassed{QT_TRANSLATE_NOOP("Readings", "Данная запись не передает управление")};
 constinit const Sentence ControlToNpc{QT_TRANSLATE_NOOP("Readings", "Управление передается %1 (№_#%2)")};
+constinit const Sentence ControlToClosestMerc{
+    QT_TRANSLATE_NOOP("Readings", "Управление передается ближайшему наемнику, который видит НПЦ (№_#%1)")};
+constinit const Sentence ControlToItself{QT_TRANSLATE_NOOP("Readings", "Управление передается самому НПЦ (№_#%1)")};
 constinit const Sentence NpcTooLarge{QT_TRANSLATE_NOOP(
     "Readings", "Запись не передаст управление #%1 т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)")};
 constinit const Sentence ControlToRecord{
@@ -153,6 +187,13 @@ constinit const Sentence GivenUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1 <?>"
 // bytes 25-26
 constinit const Sentence NoMove{QT_TRANSLATE_NOOP("Readings", "Данная запись не перемещает НПЦ")};
 constinit const Sentence MovesTo{QT_TRANSLATE_NOOP("Readings", "НПЦ переместиться на координаты %1")};
+// bytes 27-28, signed: 500 + p turns the NPC to face character p before speaking; a negative
+// code is the action -code, done before the NPC moves
+constinit const Sentence FacesCharacter{
+    QT_TRANSLATE_NOOP("Readings", "№_%1 <НПЦ поворачивается к %2 (№_#%3), прежде чем заговорить>")};
+constinit const Sentence BeforeMoving{QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением: %2>")};
+constinit const Sentence FacesCharacterBeforeMoving{
+    QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением НПЦ поворачивается к %2 (№_#%3)>")};
 // every field of an all-zero record
 constinit const Sentence BadRecord{QT_TRANSLATE_NOOP("Readings", "Bad record")};
 
@@ -193,7 +234,17 @@ void bytes1_2(Out& out, const Record& r)
         say(out, FiresOnce);
     else if (v == 4)
         say(out, FiresAlwaysRepeat);
-    else
+    else if (v == 1)
+        say(out, MarkedSaid);
+    else if (v == 3)
+        say(out, OnceMarkedSaid);
+    else if (v == 5)
+        say(out, ConversationMarkedSaid);
+    else if (v == 6)
+        say(out, OnceAndPerConversation);
+    else if (v == 7)
+        say(out, OnceAndPerConversationSaid);
+    else // bits that the game does not know
         say(out, Unknown);
 }
 
@@ -202,6 +253,13 @@ template <class Out, class Record>
 void bytes3_4(Out& out, const Record& r)
 {
     const int v = wordAt(r, 3);
+    const int s = ReadingNames::signedWord(v);
+    if (s < 0) // the game tests where the NPC stands instead
+        return say(out, MustStandOn, {v, -s});
+    if (v == AnyItem)
+        return say(out, AnyItemHeld, {v});
+    if (v == AnyRifle)
+        return say(out, AnyRifleHeld, {v});
     if (v > LastItem)
         return say(out, ItemUnknown, {v});
     if (v == 0) // item 0: nothing to hold
@@ -232,6 +290,10 @@ void byte9(Out& out, const Record& r)
         say(out, NoQuestChecked);
     else if (v < QuestCount)
         say(out, QuestReceived, {v, rowOrNumber(questStart(v), v)});
+    else if (v >= NotStarted && v < NotStarted + QuestCount)
+        say(out, QuestNotStarted, {v - NotStarted, rowOrNumber(questStart(v - NotStarted), v - NotStarted), v});
+    else if (v >= Done && v < Done + QuestCount)
+        say(out, QuestDone, {v - Done, rowOrNumber(questStart(v - Done), v - Done), v});
     else
         say(out, QuestUnknown, {v});
 }
@@ -243,6 +305,8 @@ void byte10(Out& out, const Record& r)
     const int v = byteAt(r, 10);
     if (v == NoneByte)
         say(out, NeverFires);
+    else if (v == NewDay)
+        say(out, NewDayOnly);
     else if (v == 0)
         say(out, FromStart);
     else
@@ -267,7 +331,13 @@ template <class Out, class Record>
 void byte12(Out& out, const Record& r)
 {
     const int v = byteAt(r, 12);
-    codeReading(out, v, approach(v), 4);
+    const TextPair own = approach(v);
+    if (own.isNull()) {
+        const TextPair game = ReadingNames::gameApproach(v);
+        if (!game.isNull())
+            return say(out, CodeNamed, {v, game});
+    }
+    codeReading(out, v, own, 4);
 }
 
 // byte 13
@@ -275,12 +345,14 @@ template <class Out, class Record>
 void byte13(Out& out, const Record& r)
 {
     const int v = byteAt(r, 13);
-    if (v > MaxLeadership)
-        say(out, LeadershipTooHigh, {v});
+    if (v == NoneByte)
+        say(out, DesireNotChecked);
+    else if (v > MaxLeadership)
+        say(out, DesireTooHigh, {v});
     else if (v == 0)
         say(out, AnyLeadership);
     else
-        say(out, LeadershipAbove, {v});
+        say(out, DesireAtLeast, {v});
 }
 
 // byte 14
@@ -345,6 +417,10 @@ void byte18(Out& out, const Record& r)
     const int v = byteAt(r, 18);
     if (v == NoneByte)
         say(out, NoControlPassed);
+    else if (v == ClosestMerc)
+        say(out, ControlToClosestMerc, {v});
+    else if (v == Itself)
+        say(out, ControlToItself, {v});
     else if (v <= LastNpc)
         say(out, ControlToNpc, {rowOrNumber(npcName(v), v), v});
     else
@@ -384,8 +460,12 @@ template <class Out, class Record>
 void bytes23_24(Out& out, const Record& r)
 {
     const int v = wordAt(r, 23);
-    if (v > LastItem)
+    if (v > LastItem) {
+        const TextPair gift = ReadingNames::gift(v);
+        if (!gift.isNull())
+            return say(out, CodeNamed, {v, gift});
         return say(out, GivenUnknown, {v});
+    }
     if (v == 0) // item 0: nothing given
         return say(out, NoItemGiven);
     say(out, ItemGiven, {v, rowOrNumber(itemName(v), v)});
@@ -406,7 +486,24 @@ template <class Out, class Record>
 void bytes27_28(Out& out, const Record& r)
 {
     const int v = wordAt(r, 27);
-    codeReading(out, v, action(v), 6);
+    const TextPair own = ReadingNames::tableAction(v);
+    if (!own.isNull())
+        return codeReading(out, v, own, 6);
+    const int s = ReadingNames::signedWord(v);
+    const int code = s < 0 ? -s : s;
+    const int p = ReadingNames::faceCharacter(code);
+    if (p >= 0) {
+        const SentenceArg name = rowOrNumber(npcName(p), p);
+        return say(out, s < 0 ? FacesCharacterBeforeMoving : FacesCharacter, {s, name, p});
+    }
+    TextPair named = ReadingNames::tableAction(code);
+    if (named.isNull())
+        named = ReadingNames::gameAction(code);
+    if (named.isNull() || code == 0)
+        return codeReading(out, v, {}, 6);
+    if (s < 0)
+        return say(out, BeforeMoving, {s, named});
+    say(out, CodeNamed, {v, named});
 }
 
 // bytes 29-32

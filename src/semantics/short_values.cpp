@@ -2,6 +2,7 @@
 
 #include "language/language.h"
 #include "semantics/field_table.h"
+#include "semantics/readings_names.h"
 #include "tables/codes.h"
 #include "tables/facts.h"
 #include "tables/items.h"
@@ -41,6 +42,11 @@ QString withName(int v, const QString& looked)
     return number + u' ' + looked;
 }
 
+QString withName(int v, TextPair name)
+{
+    return name.isNull() ? QString::number(v) : withName(v, name.utf16.toString());
+}
+
 QString item(int v)
 {
     if (v == 0)
@@ -50,13 +56,79 @@ QString item(int v)
     return QString::number(v); // an individual condition
 }
 
+// Bytes 3-4, signed: an item, any item, any rifle, or the grid the NPC must stand on.
+QString requiredItem(int v)
+{
+    const int s = ReadingNames::signedWord(v);
+    if (s < 0)
+        return withName(v, language::translate("ShortValues", "клетка %1").arg(-s));
+    if (v == 1000)
+        return withName(v, language::translate("ShortValues", "любой предмет"));
+    if (v == 1001)
+        return withName(v, language::translate("ShortValues", "любая винтовка"));
+    return item(v);
+}
+
+// Bytes 23-24: an item, or an interface code instead of one.
+QString handedItem(int v)
+{
+    if (v >= Position::ItemCount)
+        return withName(v, ReadingNames::gift(v));
+    return item(v);
+}
+
 QString trigger(int v)
 {
     if (v == NoneWord)
         return noneWord();
     if (v < Position::FactCount)
-        return withName(v, Position::factText(v));
+        return withName(v, ReadingNames::fact(v));
     return QString::number(v);
+}
+
+// Byte 9: quest q in progress, 100 + q not started, 200 + q done.
+QString questState(int v)
+{
+    if (v == NoneByte)
+        return noneWord();
+    if (v < Position::QuestCount)
+        return withName(v, Position::questStartText(v));
+    for (const int base : {100, 200}) {
+        const int q = v - base;
+        if (q >= 0 && q < Position::QuestCount) {
+            const QString state = base == 100 ? language::translate("ShortValues", "не начат: %1")
+                                              : language::translate("ShortValues", "выполнен: %1");
+            return withName(v, state.arg(Position::questStartText(q)));
+        }
+    }
+    return QString::number(v);
+}
+
+// Bytes 27-28, signed: the table's action, the game's, a turn to face a character, or an
+// action done before moving.
+QString action(int v)
+{
+    const TextPair own = ReadingNames::tableAction(v);
+    if (!own.isNull())
+        return withName(v, own);
+    const int s = ReadingNames::signedWord(v);
+    const int code = s < 0 ? -s : s;
+    QString name;
+    const int p = ReadingNames::faceCharacter(code);
+    if (p >= 0) {
+        name = language::translate("ShortValues", "поворот к %1").arg(Position::npcNameOf(p));
+    } else if (code != 0) {
+        TextPair named = ReadingNames::tableAction(code);
+        if (named.isNull())
+            named = ReadingNames::gameAction(code);
+        if (!named.isNull())
+            name = named.utf16.toString();
+    }
+    if (name.isEmpty())
+        return QString::number(v);
+    if (s < 0)
+        return withName(s, language::translate("ShortValues", "перед перемещением: %1").arg(name));
+    return withName(v, name);
 }
 
 QString quest(int v, QString (*text)(int))
@@ -80,31 +152,39 @@ QString shortFieldValue(int fieldIndex, const Cells& cells)
     const int v = field.width == FieldWidth::Word ? wordAt(cells, field.firstCell) : byteAt(cells, field.firstCell);
 
     switch (field.firstCell) {
-    case 3:  // RequiredItem
+    case 3: // RequiredItem
+        return requiredItem(v);
     case 23: // HandedItem
-        return item(v);
+        return handedItem(v);
     case 5:  // TrueTrigger
     case 7:  // FalseTrigger
     case 21: // SetTrigger
         return trigger(v);
-    case 9:  // QuestReceived
+    case 9: // QuestReceived
+        return questState(v);
     case 16: // QuestGiven
         return quest(v, Position::questStartText);
     case 17: // QuestTaken
         return quest(v, Position::questEndText);
     case 10: // FirstDay
+        if (v == 254)
+            return withName(v, language::translate("ShortValues", "новый день"));
         return v == NoneByte ? neverWord() : v == 0 ? anyWord() : QString::number(v);
     case 11: // LastDay
         return v == NoneByte ? anyWord() : v == 0 ? neverWord() : QString::number(v);
     case 12: // ApproachCode
-        return withName(v, Position::approachText(v));
+        return withName(v, ReadingNames::approach(v));
     case 13: // Leadership
-        return v == 0 ? anyWord() : QString::number(v);
+        return v == 0 || v == NoneByte ? anyWord() : QString::number(v);
     case 14: // MessageNumber
         return v == NoneByte ? noneWord() : QString::number(v);
     case 18: // NextNpc
         if (v == NoneByte)
             return noneWord();
+        if (v == 0)
+            return withName(v, language::translate("ShortValues", "ближайший наемник"));
+        if (v == 1)
+            return withName(v, language::translate("ShortValues", "сам НПЦ"));
         return v < Position::NpcNameCount ? withName(v, Position::npcNameOf(v)) : QString::number(v);
     case 19: // NextRecord: the game counts records from 0, the window from 1
         if (v == NoneByte)
@@ -116,7 +196,7 @@ QString shortFieldValue(int fieldIndex, const Cells& cells)
     case 25: // MoveTarget
         return v == NoneWord ? noneWord() : QString::number(v);
     case 27: // ActionCode
-        return withName(v, Position::actionText(v));
+        return action(v);
     default: // FireMode, MessageCount, ZeroByte: numbers only
         return QString::number(v);
     }

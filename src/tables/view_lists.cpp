@@ -3,6 +3,7 @@
 #include "document/hex.h"
 #include "tables/codes.h"
 #include "tables/facts.h"
+#include "tables/game_texts.h"
 #include "tables/items.h"
 #include "tables/npc_names.h"
 #include "tables/quests.h"
@@ -86,15 +87,30 @@ QStringList numberedLines(int last, ByteForm form, void (*lookup)(QString&), boo
     return lines;
 }
 
+// The game's further codes after a list's own lines, in the lines' form: "(" bytes ") " text.
+QStringList withGameCodes(QStringList lines, const Position::CodeTable& game, ByteForm form)
+{
+    const Position::TableTexts& texts = game.texts();
+    lines.reserve(lines.size() + texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const int code = game.codeAt(i);
+        const QString bytes = form == ByteForm::OneByte
+            ? Position::byteHex(code)
+            : Position::byteHex(code % 256) + u' ' + Position::byteHex(code / 256);
+        lines.append(u'(' + bytes + u") "_s + texts.text(i));
+    }
+    return lines;
+}
+
 } // namespace
 
 QStringList viewListLines(ViewList list)
 {
     switch (list) {
     case ViewList::ActionCodes:
-        return fixedLines(actionCodeLines());
+        return withGameCodes(fixedLines(actionCodeLines()), Position::gameActionTable(), ByteForm::LowHigh);
     case ViewList::InputCodes:
-        return fixedLines(inputCodeLines());
+        return withGameCodes(fixedLines(inputCodeLines()), Position::gameApproachTable(), ByteForm::OneByte);
     case ViewList::Items:
         return numberedLines(Position::ItemCount - 1, ByteForm::LowHigh, Position::ItemNameOf);
     case ViewList::NpcNames:

@@ -190,6 +190,12 @@ void EditDialog::buildControls()
     comOK_ = button(this, QRect(4, 187, 88, 28), tr("&Apply"));
     connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
     comCl_ = button(this, QRect(187, 187, 88, 28), tr("Cancel"));
+    reading_ = new FitLabel(this);
+    reading_->setGeometry(94, 187, 91, 28);
+    reading_->setFont(Fonts::ui());
+    reading_->setLines(TextFit::Lines::Wrap);
+    reading_->setElideMode(Qt::ElideRight);
+    reading_->setAlignment(Qt::AlignCenter);
     connect(comCl_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComCl_Click(); }); });
 
     QWidget* order[] = {txt1_, list_, comOK_, comCl_, txt4_, o1_, o2_, comApply_};
@@ -221,6 +227,7 @@ void EditDialog::render()
     }
     lH_->setText(edit_.L_H);
     lD_->setText(edit_.L_D);
+    reading_->setText(edit_.Reading);
     if (txt1_->text() != edit_.Txt_1) {
         const QSignalBlocker block(txt1_);
         txt1_->setText(edit_.Txt_1);

@@ -33,6 +33,8 @@ protected:
 
 // The byte editor on screen: renders Edit and forwards every event to it. Its messages go
 // through the main window's platform; it deletes itself once closed.
+class FitLabel;
+
 class EditDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ public:
     QLineEdit* resultBox() const { return txt4_; }
     QLabel* hexLabel() const { return lH_; }
     QLabel* decLabel() const { return lD_; }
+    FitLabel* readingLabel() const { return reading_; }
     QRadioButton* byteButton() const { return o1_; }
     QRadioButton* wordButton() const { return o2_; }
     QPushButton* overwriteButton() const { return comApply_; }
@@ -81,6 +84,7 @@ private:
     QListWidget* list_ = nullptr;
     QLabel* lH_ = nullptr;
     QLabel* lD_ = nullptr;
+    FitLabel* reading_ = nullptr; // the chosen field's reading with the number being typed
     NumberBox* txt1_ = nullptr;
     QLineEdit* txt4_ = nullptr;
     QRadioButton* o1_ = nullptr;

@@ -168,9 +168,16 @@ TEST_F(EnglishTranslation, ViewListLines)
         ASSERT_EQ(lines.size(), ru.size()) << l;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             EXPECT_FALSE(hasCyrillic(lines[i])) << l << " " << i << ": " << lines[i].toStdString();
-            if (kLists[l] == ViewList::ActionCodes || kLists[l] == ViewList::InputCodes) {
+            const qsizetype ownCodeLines = kLists[l] == ViewList::ActionCodes  ? 8
+                                           : kLists[l] == ViewList::InputCodes ? 10
+                                                                               : 0;
+            if (i < ownCodeLines) {
                 // The code lines are whole texts of their own.
                 EXPECT_FALSE(entry("ViewLists", ru[i].toUtf8()).isEmpty()) << ru[i].toStdString();
+            } else if (ownCodeLines > 0) {
+                // The game's further codes: "(bytes) " stays; only the text changes.
+                const qsizetype prefix = ru[i].indexOf(u") "_s) + 2;
+                EXPECT_EQ(lines[i].left(prefix), ru[i].left(prefix)) << l << " " << i;
             } else {
                 // "№_n (bytes)   " stays; only the table's text changes.
                 const qsizetype prefix = ru[i].indexOf(u")   "_s) + 4;
@@ -186,13 +193,13 @@ TEST_F(EnglishTranslation, CodeLinesShowTheCodesBytesAndTheTablesText)
     const LanguageScope english(u"en"_s);
     const int approach[] = {0, 1, 2, 3, 4, 6, 10, 13, 14, 19};
     const QStringList input = viewListLines(ViewList::InputCodes);
-    ASSERT_EQ(input.size(), qsizetype(std::size(approach)));
-    for (qsizetype i = 0; i < input.size(); ++i)
+    ASSERT_GE(input.size(), qsizetype(std::size(approach)));
+    for (qsizetype i = 0; i < qsizetype(std::size(approach)); ++i)
         EXPECT_EQ(input[i], u"("_s + Position::byteHex(approach[i]) + u") "_s + Position::approachText(approach[i]));
     const int actions[] = {0, 1, 4, 21, 22, 23, 24, 65528};
     const QStringList action = viewListLines(ViewList::ActionCodes);
-    ASSERT_EQ(action.size(), qsizetype(std::size(actions)));
-    for (qsizetype i = 0; i < action.size(); ++i)
+    ASSERT_GE(action.size(), qsizetype(std::size(actions)));
+    for (qsizetype i = 0; i < qsizetype(std::size(actions)); ++i)
         EXPECT_EQ(action[i], u"("_s + Position::byteHex(actions[i] % 256) + u' ' + Position::byteHex(actions[i] / 256)
                                  + u") "_s + Position::actionText(actions[i]));
 }

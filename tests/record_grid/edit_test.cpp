@@ -6,6 +6,8 @@
 #include "document/error_text.h"
 #include "semantics/field_table.h"
 
+#include "support/language_scope.h"
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -321,6 +323,41 @@ TEST_F(EditStories, ApplyWithoutOverwriteChangesNothing)
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(corvane.Document.NpcFile, document);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+}
+
+TEST_F(EditStories, TheReadingShowsTheMeaningOfTheNumberBeingTyped)
+{
+    openEditor();
+    EXPECT_TRUE(edit->Reading.isEmpty()); // no row chosen yet
+    constexpr int Byte18 = 13, Bytes27_28 = 19;
+    edit->List_Click(Byte18);
+    const QString held = u"Управление передается ближайшему наемнику, который видит НПЦ (№_#0)"_s;
+    EXPECT_EQ(edit->Reading, held);
+    edit->Txt_1_Change(u"5"_s);
+    EXPECT_EQ(edit->Reading, u"Управление передается Тревер (№_#5)"_s);
+    edit->Txt_1_Change(u"59"_s);
+    EXPECT_EQ(edit->Reading, u"Управление передается Айра|Бычок (№_#59)"_s);
+    // Nothing is written by typing: the working copy still holds the byte.
+    EXPECT_EQ(work(18), u"00"_s);
+    // A number too large for the field, and no number, read the value the record holds.
+    edit->Txt_1_Change(u"256"_s);
+    EXPECT_EQ(edit->Reading, held);
+    edit->Txt_1_Change(u""_s);
+    EXPECT_EQ(edit->Reading, held);
+    // Overwritten, the byte reads so, and the number box is emptied.
+    overwrite(Byte18, u"1"_s, false);
+    edit->Txt_1_Change(u""_s);
+    EXPECT_EQ(edit->Reading, u"Управление передается самому НПЦ (№_#1)"_s);
+    // A word: both bytes of the typed number.
+    edit->List_Click(Bytes27_28);
+    edit->Txt_1_Change(u"65419"_s);
+    EXPECT_EQ(edit->Reading, u"№_-117 <Перед перемещением: Дети освобождены>"_s);
+    {
+        const LanguageScope english(u"en"_s);
+        edit->List_Click(Byte18);
+        edit->Txt_1_Change(u"59"_s);
+        EXPECT_EQ(edit->Reading, u"Control passes to Ira|Stogie (№_#59)"_s);
+    }
 }
 
 } // namespace

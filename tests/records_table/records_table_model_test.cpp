@@ -107,7 +107,7 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
         {u"FireMode", u"02 00 = 2"_s},
         {u"RequiredItem", u"5E 01 = 350 Имячко"_s},
         {u"TrueTrigger", u"FF FF = none"_s},
-        {u"FalseTrigger", u"9D 00 = 157"_s},
+        {u"FalseTrigger", u"9D 00 = 157 Элгин жив"_s},
         {u"QuestReceived", u"00 = 0 Доставить письмо Мигелю"_s},
         {u"FirstDay", u"FF = never"_s},
         {u"LastDay", u"FF = any"_s},
@@ -353,7 +353,7 @@ TEST(CellsAsTsv, AHeaderRowAndTheSelectedCellsInTableOrder)
                                    model.index(1, RecordsTableModel::RuleColumn), model.index(1, column(u"NextNpc"))};
     EXPECT_EQ(cellsAsTsv(model, cells), u"Byte 18 NextNpc\tByte 19 NextRecord\n"
                                         u"00\t\n"
-                                        u"01 = 1 Блад\t00 = 0 (Record #1)\n"_s);
+                                        u"01 = 1 сам НПЦ\t00 = 0 (Record #1)\n"_s);
     EXPECT_EQ(cellsAsTsv(model, {model.index(1, RecordsTableModel::RuleColumn)}), QString());
     EXPECT_EQ(cellsAsTsv(model, {}), QString());
     EXPECT_EQ(cellsAsTsv(model, {QModelIndex()}), QString());

@@ -56,7 +56,8 @@ TEST(ShortFieldValue, NumbersNamesAndSpecialWordsOfEveryKindOfField)
         {u"TrueTrigger", {{5, 0xFF}, {6, 0xFF}}, u"none"_s},
         {u"TrueTrigger", {}, u"0 Омерта освобождена"_s},
         {u"FalseTrigger", {{7, 0x9E}}, u"158 Мария (#088) осталась во вражеском секторе"_s},
-        {u"FalseTrigger", {{7, 0x9D}}, u"157"_s},
+        {u"FalseTrigger", {{7, 0xF0}}, u"240"_s},
+        {u"FalseTrigger", {{7, 0x9D}}, u"157 Элгин жив"_s}, // the game's name
         {u"SetTrigger", {{21, 0xF3}, {22, 0x01}}, u"499"_s},
         {u"SetTrigger", {{21, 0xF4}, {22, 0x01}}, u"500"_s},
         // one byte FF is a number, not "none"
@@ -79,16 +80,18 @@ TEST(ShortFieldValue, NumbersNamesAndSpecialWordsOfEveryKindOfField)
         {u"LastDay", {{11, 0x05}}, u"5"_s},
         {u"Leadership", {}, u"any"_s},
         {u"Leadership", {{13, 0x64}}, u"100"_s},
-        {u"Leadership", {{13, 0xFF}}, u"255"_s},
+        {u"Leadership", {{13, 0xFF}}, u"any"_s}, // not checked
         // codes: a row's text, or the number
         {u"ApproachCode", {{12, 0x13}}, u"19 Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
-        {u"ApproachCode", {{12, 0x05}}, u"5"_s},
+        {u"ApproachCode", {{12, 0x05}}, u"5 Игрок повторяет вопрос"_s},
+        {u"ApproachCode", {{12, 0x1F}}, u"31"_s},
         {u"ActionCode", {{27, 0xF8}, {28, 0xFF}}, u"65528 НПЦ перемещается"_s},
-        {u"ActionCode", {{27, 0x02}}, u"2"_s},
+        {u"ActionCode", {{27, 0x02}}, u"2 НПЦ поворачивается к ближайшему наемнику"_s},
+        {u"ActionCode", {{27, 0x2D}}, u"45"_s},
         {u"MessageNumber", {{14, 0xFF}}, u"none"_s},
         {u"MessageNumber", {{14, 0x0C}}, u"12"_s},
         // NPCs: a name, an empty name (169) as the number alone, beyond the table a number
-        {u"NextNpc", {}, u"0 Барри"_s},
+        {u"NextNpc", {}, u"0 ближайший наемник"_s},
         {u"NextNpc", {{18, 0xA9}}, u"169"_s},
         {u"NextNpc", {{18, 0xAA}}, u"170"_s},
         {u"NextNpc", {{18, 0xFF}}, u"none"_s},
@@ -118,7 +121,7 @@ TEST(ShortFieldValue, ReadsOnlyItsOwnFieldAndNotTheEmptyRecordFrame)
         EXPECT_FALSE(shortFieldValue(f, zero).isEmpty()) << f;
     // The neighbours of a field do not change its value.
     const int nextNpc = fieldOfName(u"NextNpc");
-    EXPECT_EQ(shortFieldValue(nextNpc, cellsWith({{17, 0xFF}, {19, 0xFF}, {18, 0x01}})), u"1 Блад"_s);
+    EXPECT_EQ(shortFieldValue(nextNpc, cellsWith({{17, 0xFF}, {19, 0xFF}, {18, 0x01}})), u"1 сам НПЦ"_s);
     // No such field: nothing.
     EXPECT_EQ(shortFieldValue(-1, zero), QString());
     EXPECT_EQ(shortFieldValue(FieldCount, zero), QString());

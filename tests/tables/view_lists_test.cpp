@@ -40,11 +40,12 @@ TEST(ViewLists, LengthsAndEnds)
         {ViewList::QuestsTake, 30, u"№_0 (00)   Воссоединение с повстанцами"_s, u"№_29 (1D)   No 29 Yet"_s},
         {ViewList::Trigers, 500, u"№_0 (00 00)   Омерта освобождена"_s, u"№_499 (F3 01)   "_s},
     };
+    // The lists' own lines come first; the game's further codes may follow them.
     for (const Case& c : cases) {
         const QStringList lines = viewListLines(c.list);
-        ASSERT_EQ(lines.size(), c.size) << nameOf(c.list);
+        ASSERT_GE(lines.size(), c.size) << nameOf(c.list);
         EXPECT_EQ(lines.front(), c.first) << nameOf(c.list);
-        EXPECT_EQ(lines.back(), c.last) << nameOf(c.list);
+        EXPECT_EQ(lines.at(c.size - 1), c.last) << nameOf(c.list);
     }
 }
 
@@ -107,7 +108,7 @@ TEST(ViewLists, CodeListsShowTheCodeTablesTexts)
     const int approach[] = {0, 1, 2, 3, 4, 6, 10, 13, 14, 19};
     const QString inputCodes[] = {u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"06"_s, u"0A"_s, u"0D"_s,
                                   u"0"_s + QChar(0x0415), u"19"_s};
-    ASSERT_EQ(input.size(), 10);
+    ASSERT_GE(input.size(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(input[i], u"("_s + inputCodes[i] + u") "_s + Position::approachText(approach[i])) << i;
 
@@ -115,9 +116,48 @@ TEST(ViewLists, CodeListsShowTheCodeTablesTexts)
     const int actions[] = {0, 1, 4, 21, 22, 23, 24, 65528};
     const QString actionCodes[] = {u"00 00"_s, u"01 00"_s, u"04 00"_s, u"15 00"_s,
                                    u"16 00"_s, u"17 00"_s, u"18 00"_s, u"00 00"_s};
-    ASSERT_EQ(action.size(), 8);
+    ASSERT_GE(action.size(), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(action[i], u"("_s + actionCodes[i] + u") "_s + Position::actionText(actions[i])) << i;
+}
+
+// After their own lines the lists carry the game's further codes, ascending, in the same line
+// form, each with the text its reading gives the code.
+TEST(ViewLists, TheGamesFurtherCodesFollowTheListsOwnLines)
+{
+    const struct {
+        ViewList list;
+        qsizetype own;
+        qsizetype index; // a line of the game's codes
+        QString line;
+    } cases[] = {
+        {ViewList::ActionCodes, 8, 8, u"(02 00) НПЦ поворачивается к ближайшему наемнику"_s},
+        {ViewList::ActionCodes, 8, -1, u"(8A 02) Граница кодов поворота: игра ничего не делает"_s},
+        {ViewList::InputCodes, 10, 10, u"(05) Игрок повторяет вопрос"_s},
+        {ViewList::InputCodes, 10, -1, u"(1E) Игрок говорит дружески, прямо или хочет нанять НПЦ"_s},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = viewListLines(c.list);
+        ASSERT_GT(lines.size(), c.own) << nameOf(c.list);
+        EXPECT_EQ(lines.at(c.index < 0 ? lines.size() - 1 : c.index), c.line) << nameOf(c.list);
+        // Ascending codes: the bytes of each line, low byte first, read back.
+        int previous = -1;
+        for (qsizetype i = c.own; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            const qsizetype open = line.indexOf(u'(');
+            const QStringList bytes = line.mid(open + 1, line.indexOf(u')') - open - 1).split(u' ');
+            const int code = bytes.size() == 2 ? bytes[0].toInt(nullptr, 16) + 256 * bytes[1].toInt(nullptr, 16)
+                                               : bytes[0].toInt(nullptr, 16);
+            EXPECT_GT(code, previous) << nameOf(c.list) << ": " << line.toStdString();
+            previous = code;
+        }
+    }
+    // The action list names all 244 of the game's actions but the turns to one character
+    // (501) and the codes of the list's own lines.
+    EXPECT_EQ(viewListLines(ViewList::ActionCodes).size(), 8 + 244 - 1 - 7);
+    EXPECT_EQ(viewListLines(ViewList::InputCodes).size(), 31);
+    // Every fact has its line already: the facts' list stays as it is.
+    EXPECT_EQ(viewListLines(ViewList::Trigers).size(), 500);
 }
 
 } // namespace

@@ -225,7 +225,7 @@ TEST_F(RecordsWindowWiring, CopyHidingAndEmptyRecords)
     table->setCurrentIndex(table->model()->index(0, NextNpcColumn));
     QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Byte 18 NextNpc\n00\n01 = 1 Блад\n"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Byte 18 NextNpc\n00\n01 = 1 сам НПЦ\n"_s);
     // A row from the rule to bytes 01-02: the rule stays out of the copy.
     EXPECT_FALSE(records->model().cellText(1, RecordsTableModel::RuleColumn).isEmpty());
     table->selectionModel()->select(QItemSelection(table->model()->index(1, RecordsTableModel::RuleColumn),
