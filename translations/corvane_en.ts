@@ -375,6 +375,10 @@ Write the script without these bytes?</translation>
         <source>Export engine JSON...</source>
         <translation>Export engine JSON...</translation>
     </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -1811,6 +1815,68 @@ Write the script without these bytes?</translation>
         <source>Type: %1 Records exist: %2 %3</source>
         <extracomment>%1 the kind&apos;s name, %2 the number of records that hold data, %3 the note on the last record (often empty, so the Russian text ends in a space then)</extracomment>
         <translation>Type: %1 Records exist: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Flow</name>
+    <message>
+        <source>phrase %1</source>
+        <translation>phrase %1</translation>
+    </message>
+    <message>
+        <source>the closest merc
+who sees the NPC,
+phrase %1</source>
+        <translation>the closest merc
+who sees the NPC,
+phrase %1</translation>
+    </message>
+    <message>
+        <source>No record hands over to this trigger record: it never fires.</source>
+        <translation>No record hands over to this trigger record: it never fires.</translation>
+    </message>
+</context>
+<context>
+    <name>FlowWindow</name>
+    <message>
+        <source>Whole folder</source>
+        <translation>Whole folder</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>The whole picture in the window</source>
+        <translation>The whole picture in the window</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Laying out...</source>
+        <translation>Laying out...</translation>
+    </message>
+    <message>
+        <source>Graphviz: %1</source>
+        <translation>Graphviz: %1</translation>
+    </message>
+    <message>
+        <source>%1 nodes, %2 hand-overs, %3 missing</source>
+        <translation>%1 nodes, %2 hand-overs, %3 missing</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</source>
+        <translation>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>the picture could not be made</translation>
     </message>
 </context>
 <context>

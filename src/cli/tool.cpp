@@ -5,6 +5,7 @@
 #include "cli/engine_commands.h"
 #include "cli/text_commands.h"
 #include "cli/folder_commands.h"
+#include "cli/graph_command.h"
 #include "cli/language_option.h"
 
 #include <QCommandLineOption>
@@ -58,6 +59,11 @@ const QCommandLineOption ProfileOption(u"profile"_s,
 const QCommandLineOption ToOption(u"to"_s, u"The kind to convert to: buka or ja2ub."_s, u"kind"_s);
 const QCommandLineOption OutputOption(u"output"_s, u"Write the converted file here (default: FILE itself)."_s,
                                       u"OUT"_s);
+const QCommandLineOption FormatOption(u"format"_s,
+                                      u"dot (Graphviz's text, the default), svg or png (drawn by Graphviz)."_s,
+                                      u"format"_s);
+const QCommandLineOption GraphOutputOption(u"output"_s, u"Write the graph here (default: the standard output)."_s,
+                                           u"FILE"_s);
 const QCommandLineOption KindOption(u"kind"_s,
                                     u"The kind of .edt file: npc (480-byte messages, the default), civilian "
                                     u"(320) or comments (480, ends at a zero unit not followed by 00 01)."_s,
@@ -137,6 +143,15 @@ const QList<Command>& commands()
          u"Records that hand control (bytes 18, 19) to a file or record that is not there; exit 1 when any."_s,
          {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return links(a, c); }},
+        {u"graph"_s, u"PATH... [--format dot|svg|png] [--output FILE]"_s,
+         u"The hand-overs between records (bytes 18, 19) as a graph: Graphviz's dot text, or SVG or PNG."_s,
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1,
+         {FormatOption, GraphOutputOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (p.isSet(GraphOutputOption) && p.value(GraphOutputOption).isEmpty())
+                 throw BadArguments{u"--output needs a file name"_s};
+             return graph(a, p.value(FormatOption), p.value(GraphOutputOption), c);
+         }},
         {u"export-engine"_s, u"PATH... [--output FILE] [--drop-unused]"_s,
          u"The NPC files as the open engine's JSON scripts, one entry per file."_s,
          {{u"PATH"_s, u"NPC files named NNN.npc, or folders: their *.npc files in name order."_s}}, 1, -1,
@@ -218,6 +233,7 @@ int runTool(const QStringList& arguments)
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
     general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, build, diff, check, find, links, "
+                                  u"graph, "
                                   u"export-engine or import-engine."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);

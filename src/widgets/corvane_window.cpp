@@ -4,6 +4,9 @@
 #include "widgets/cell_label.h"
 #include "widgets/folder_window.h"
 #include "widgets/records_window.h"
+#ifdef CORVANE_WITH_GRAPHVIZ
+#include "widgets/flow_window.h"
+#endif
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 
@@ -355,6 +358,12 @@ void CorvaneWindow::buildMenus()
     caption(allRecords, QT_TR_NOOP("All records"));
     allRecords->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(allRecords, &QAction::triggered, this, &CorvaneWindow::showRecordsWindow);
+#ifdef CORVANE_WITH_GRAPHVIZ
+    QAction* flow = nView->addAction(QString());
+    caption(flow, QT_TR_NOOP("Flow"));
+    flow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(flow, &QAction::triggered, this, [this] { act([&] { showFlowWindow(); }); });
+#endif
     // Each language under its own name, whichever is in use.
     nView->addSeparator();
     QMenu* nLanguage = menu(nView, QT_TR_NOOP("Language"));
@@ -512,6 +521,10 @@ void CorvaneWindow::render()
 
     if (records_ && records_->isVisible())
         records_->refresh();
+#ifdef CORVANE_WITH_GRAPHVIZ
+    if (flow_ && flow_->isVisible())
+        flow_->refresh();
+#endif
 }
 
 int CorvaneWindow::selectedListRow() const

@@ -21,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QSlider;
 class RecordsWindow;
+class FlowWindow;
 
 // The main window on screen: renders the state of Corvane, forwards every event to it and
 // carries out its window requests. The byte editor and About are its child windows.
@@ -44,6 +45,9 @@ public:
     // View > All records: shows the records window, made on first use.
     void showRecordsWindow();
     RecordsWindow* recordsWindow() const { return records_; }
+    // View > Flow: shows the flow window, made on first use (built with Graphviz only).
+    void showFlowWindow();
+    FlowWindow* flowWindow() const { return flow_; }
     // Opens the file named on the command line, as File > Open... opens a chosen one.
     void openPath(const QString& path);
 
@@ -146,6 +150,7 @@ private:
     QAction* nUndo_ = nullptr;
     QAction* nRedo_ = nullptr;
     RecordsWindow* records_ = nullptr; // a child window, made on first use
+    FlowWindow* flow_ = nullptr;       // a child window, made on first use
     QActionGroup* languages_ = nullptr; // View > Language, one action per language code
     std::vector<std::function<void()>> captions_; // what retranslate sets again
 };

@@ -321,6 +321,10 @@ TEST_F(DebianPackage, NamesItselfAndDeclaresTheQtRuntime)
         depends << item.trimmed().section(u' ', 0, 0);
     EXPECT_THAT(depends, IsSupersetOf({u"libqt6core6"_s, u"libqt6gui6"_s, u"libqt6widgets6"_s,
                                        u"qt6-qpa-plugins"_s, u"libstdc++6"_s, u"libc6"_s}));
+#ifdef CORVANE_WITH_GRAPHVIZ
+    // Graphviz's library lays out the flow; its package brings the layout and render plugins.
+    EXPECT_THAT(depends, IsSupersetOf({u"libgvc6"_s, u"libcgraph6"_s}));
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// The flow of a script: one file's graph built, laid out by Graphviz and drawn as the flow
+// window draws it (into an image); a folder of 170 files built and laid out; and the part
+// of it that the window does on its own thread (building the graph: reading the folder),
+// the layout running on a worker. Generated folders of script-like files: about 20
+// records each, most handing over nowhere, some to a record of their own, some to another
+// character's record, a few to an empty record. On the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
+
+#include "flow/flow_graph.h"
+#include "flow/flow_layout.h"
+#include "widgets/flow_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Lcg {
+    std::uint32_t state;
+    int below(int n)
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    }
+};
+
+// NPC n's script: 20 records in use among the 50.
+QByteArray scriptOf(int n, int files)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    Lcg rng{static_cast<std::uint32_t>(n * 7919 + 17)};
+    const int approaches[] = {1, 2, 3, 4, 10, 10, 0, 6};
+    for (int k = 0; k < 20; ++k) {
+        const int record = k * 2 + rng.below(2); // 0..39
+        char* r = bytes.data() + 32 * record;
+        for (int b = 4; b < 9; ++b)
+            r[b] = static_cast<char>(0xFF);
+        r[11] = static_cast<char>(approaches[rng.below(8)]);
+        r[13] = static_cast<char>(k);
+        r[14] = 1;
+        r[17] = static_cast<char>(0xFF);
+        r[18] = static_cast<char>(0xFF);
+        const int kind = rng.below(20);
+        if (kind < 4) { // to a record of its own
+            r[17] = 1;
+            r[18] = static_cast<char>(rng.below(20) * 2);
+        } else if (kind < 7) { // to another character
+            r[17] = static_cast<char>(2 + rng.below(files - 2));
+            r[18] = static_cast<char>(rng.below(20) * 2);
+        } else if (kind == 7) { // to an empty record of another character
+            r[17] = static_cast<char>(2 + rng.below(files - 2));
+            r[18] = static_cast<char>(41 + rng.below(9));
+        }
+    }
+    return bytes;
+}
+
+const QString& sampleFolder(int count)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    static std::map<int, QString> paths;
+    if (const auto found = paths.find(count); found != paths.end())
+        return found->second;
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid())
+        std::abort();
+    for (int i = 0; i < count; ++i) {
+        QFile file(dir->filePath(u"%1.npc"_s.arg(i, 3, 10, QChar(u'0'))));
+        const QByteArray bytes = scriptOf(i, count == 1 ? 170 : count);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            std::abort();
+    }
+    const QString path = dir->path();
+    folders[count] = std::move(dir);
+    return paths[count] = path;
+}
+
+void report(benchmark::State& state, const flow::FlowGraph& graph)
+{
+    state.counters["nodes"] = static_cast<double>(graph.nodes.size());
+    state.counters["edges"] = static_cast<double>(graph.edges.size());
+}
+
+// One file (057.npc of a folder of 170): built, laid out and drawn into an image.
+void BM_FlowOneFileLaidOutAndDrawn(benchmark::State& state)
+{
+    const QString file = sampleFolder(170) + u"/057.npc"_s;
+    flow::FlowGraph graph;
+    for (auto _ : state) {
+        graph = flow::buildFlowGraph({file});
+        const flow::FlowLayout layout = flow::layoutFlow(graph);
+        if (!layout.ok)
+            state.SkipWithError("no layout");
+        QGraphicsScene scene;
+        drawFlow(scene, graph, layout);
+        QImage image(layout.bounds.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        scene.render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    report(state, graph);
+}
+
+// A folder of 170 files: built and laid out (what the window waits for).
+void BM_FlowFolderLayout(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    flow::FlowGraph graph;
+    for (auto _ : state) {
+        graph = flow::buildFlowGraph({folder});
+        const flow::FlowLayout layout = flow::layoutFlow(graph);
+        if (!layout.ok)
+            state.SkipWithError("no layout");
+        benchmark::DoNotOptimize(layout.nodes.data());
+    }
+    report(state, graph);
+}
+
+// What the window does on the GUI thread before it hands the layout to a worker: the folder
+// read and the graph built.
+void BM_FlowFolderGraphOnly(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    flow::FlowGraph graph;
+    for (auto _ : state) {
+        graph = flow::buildFlowGraph({folder});
+        benchmark::DoNotOptimize(graph.nodes.data());
+    }
+    report(state, graph);
+}
+
+BENCHMARK(BM_FlowOneFileLaidOutAndDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderLayout)->Arg(170)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "flow/flow_graph.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+// The hand-over graph laid out by Graphviz's dot, through its library: where each node,
+// cluster and edge goes, in points (1/72 inch), with y growing downwards and the whole
+// picture's top left at (0, 0). Drawing is the caller's. Graphviz keeps global state, so
+// every call here runs under one lock: calls from several threads take turns.
+
+namespace flow {
+
+struct EdgeRoute {
+    int from = 0;
+    int to = 0;
+    QList<QPointF> bezier; // cubic pieces: p0, c1, c2, p1, c1, c2, p2, ...
+    bool arrow = false;    // an arrowhead from the last point of `bezier` to `tip`
+    QPointF tip;
+};
+
+struct ClusterBox {
+    int file = 0;
+    QRectF rect;
+    QPointF labelCenter;
+};
+
+struct FlowLayout {
+    bool ok = false;
+    QString error;           // when not ok: what Graphviz said
+    QRectF bounds;           // the whole picture
+    QList<QRectF> nodes;     // by node index
+    QList<EdgeRoute> edges;  // the visible edges, in the graph's order
+    QList<ClusterBox> clusters;
+};
+
+FlowLayout layoutFlow(const FlowGraph& graph);
+
+// The graph drawn by Graphviz's own renderers: "svg" or "png" (any format its plugins know).
+// Empty, with `error` set, when the format is unknown or the rendering failed.
+QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error = nullptr);
+
+} // namespace flow

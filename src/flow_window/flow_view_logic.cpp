@@ -1,0 +1,83 @@
+#include "flow_window/flow_view_logic.h"
+
+#include "editor/corvane.h"
+#include "folder/folder_files.h"
+#include "language/language.h"
+
+using namespace Qt::StringLiterals;
+
+FlowViewLogic::FlowViewLogic(Corvane& corvane) : corvane_(corvane) {}
+
+QString FlowViewLogic::title() const
+{
+    if (!corvane_.hasDocument())
+        return u"Flow"_s;
+    return u"Flow - "_s + corvane_.Document.fileName();
+}
+
+void FlowViewLogic::setWholeFolder(bool whole)
+{
+    wholeFolder_ = whole;
+}
+
+std::optional<flow::DocumentBytes> FlowViewLogic::document() const
+{
+    if (!corvane_.hasDocument())
+        return std::nullopt;
+    return flow::DocumentBytes{corvane_.Document.path(), corvane_.Document.bytes()};
+}
+
+bool FlowViewLogic::refresh(bool reread)
+{
+    const QString hex = corvane_.hasDocument() ? corvane_.Document.NpcFile : QString();
+    const QString language = language::currentLanguage();
+    if (built_ && !reread && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
+        && language == language_)
+        return false;
+    built_ = true;
+    language_ = language;
+    hex_ = hex;
+    path_ = corvane_.Document.path();
+    madeWhole_ = wholeFolder_;
+
+    flow::FlowGraph graph;
+    if (const std::optional<flow::DocumentBytes> doc = document()) {
+        QStringList paths;
+        if (wholeFolder_ && !doc->path.isEmpty())
+            paths.append(folder::folderOfFile(doc->path));
+        graph = flow::buildFlowGraph(paths, doc);
+    }
+    if (revision_ > 0 && graph == graph_)
+        return false;
+    graph_ = std::move(graph);
+    ++revision_;
+    return true;
+}
+
+int FlowViewLogic::documentFile() const
+{
+    // The document is always the graph's first file.
+    return corvane_.hasDocument() && !graph_.files.isEmpty() ? 0 : -1;
+}
+
+int FlowViewLogic::shownNode() const
+{
+    const int file = documentFile();
+    if (file < 0 || corvane_.Slider < 1)
+        return -1;
+    return graph_.nodeOf(file, corvane_.Slider);
+}
+
+bool FlowViewLogic::clickNode(int node)
+{
+    if (!corvane_.Enabled || node < 0 || node >= graph_.nodes.size())
+        return false;
+    const flow::FlowNode& n = graph_.nodes[node];
+    if (n.kind != flow::NodeKind::Record)
+        return false;
+    if (n.file == documentFile()) {
+        corvane_.setSlider(n.record);
+        return true;
+    }
+    return corvane_.openAtField(graph_.files[n.file].path, n.record, -1);
+}

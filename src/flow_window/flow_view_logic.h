@@ -1,0 +1,55 @@
+#pragma once
+
+#include "flow/flow_graph.h"
+
+#include <QString>
+
+#include <optional>
+
+class Corvane;
+
+// The flow window's logic: the hand-over graph of the main window's document (its bytes as
+// they stand, unsaved changes and undo included), or of every file of its folder, with the
+// record that the main window shows singled out. A click on a node shows that record in the
+// main window; a record of another file opens that file first, after the save step.
+class FlowViewLogic {
+public:
+    explicit FlowViewLogic(Corvane& corvane);
+
+    // "Flow - 057.npc": the document's file name ("new.npc" for a new document).
+    QString title() const;
+
+    // The "Whole folder" tick box: every NPC file of the document's folder, not only the document.
+    bool wholeFolder() const { return wholeFolder_; }
+    void setWholeFolder(bool whole);
+
+    // Brings the graph in line with the main window: true when the graph changed (and has to
+    // be laid out again). The folder's other files are read again only when `reread` is set
+    // or the document, its file or the tick box changed.
+    bool refresh(bool reread = false);
+
+    const flow::FlowGraph& graph() const { return graph_; }
+    // Counts the changes of the graph, so that a layout made for an older one can be told.
+    quint64 revision() const { return revision_; }
+    // The node of the record that the main window shows, or -1.
+    int shownNode() const;
+
+    // A click on node `node`: its record shown in the main window (another file's opened
+    // there first, after the save step). False when nothing was shown: no such node, not a
+    // record, the main window busy, or the save step or the opening stopped.
+    bool clickNode(int node);
+
+private:
+    std::optional<flow::DocumentBytes> document() const;
+    int documentFile() const;
+
+    Corvane& corvane_;
+    bool wholeFolder_ = false;
+    bool built_ = false;
+    QString hex_;  // the document's text that the graph was made from
+    QString path_; // and its file
+    QString language_; // and the language of its texts
+    bool madeWhole_ = false;
+    flow::FlowGraph graph_;
+    quint64 revision_ = 0;
+};

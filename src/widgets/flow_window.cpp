@@ -1,0 +1,405 @@
+#include "widgets/flow_window.h"
+
+#include "document/file_access.h"
+#include "editor/corvane.h"
+#include "flow/flow_dot.h"
+#include "widgets/corvane_window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor color(const char* name)
+{
+    return QColor(QString::fromLatin1(name));
+}
+
+QFont nodeFont(double size)
+{
+    QFont font(QString::fromLatin1(flow::FontName));
+    font.setPixelSize(static_cast<int>(std::lround(size)));
+    return font;
+}
+
+constexpr int NodeRole = 0; // the item's data: its node index
+
+} // namespace
+
+// A node as Graphviz placed it: its box and its lines.
+class FlowNodeItem final : public QGraphicsItem {
+public:
+    FlowNodeItem(const flow::FlowNode& node, int index, const QRectF& rect) : node_(node), rect_(rect)
+    {
+        setData(NodeRole, index);
+        setToolTip(node.toolTip);
+        if (node.kind == flow::NodeKind::Record)
+            setCursor(Qt::PointingHandCursor);
+    }
+
+    void setHighlighted(bool on)
+    {
+        if (on != highlighted_) {
+            highlighted_ = on;
+            update();
+        }
+    }
+
+    QRectF boundingRect() const override { return rect_.adjusted(-3, -3, 3, 3); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPen pen(Qt::black, 1);
+        QColor fill = color(flow::RecordFill);
+        QColor text = Qt::black;
+        switch (node_.kind) {
+        case flow::NodeKind::Record:
+            if (node_.unreachable) {
+                fill = color(flow::UnreachableFill);
+                pen.setStyle(Qt::DashLine);
+            }
+            break;
+        case flow::NodeKind::ClosestMerc:
+            fill = color(flow::MercFill);
+            break;
+        case flow::NodeKind::Missing:
+            fill = color(flow::MissingFill);
+            pen.setColor(color(flow::MissingColor));
+            text = color(flow::MissingColor);
+            break;
+        }
+        if (highlighted_) {
+            pen = QPen(QColor(0x1f, 0x5f, 0xd0), 3);
+            fill = QColor(0xff, 0xf4, 0xb0);
+        }
+        painter->setPen(pen);
+        painter->setBrush(fill);
+        if (node_.kind == flow::NodeKind::ClosestMerc)
+            painter->drawEllipse(rect_);
+        else
+            painter->drawRoundedRect(rect_, 4, 4);
+        painter->setPen(text);
+        painter->setFont(nodeFont(flow::NodeFontSize));
+        painter->drawText(rect_, Qt::AlignCenter, node_.label);
+    }
+
+private:
+    flow::FlowNode node_;
+    QRectF rect_;
+    bool highlighted_ = false;
+};
+
+QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout)
+{
+    QList<FlowNodeItem*> items;
+    for (const flow::ClusterBox& box : layout.clusters) {
+        auto* rect = scene.addRect(box.rect, QPen(QColor(0xa0, 0xa0, 0x90)), color(flow::ClusterFill));
+        rect->setZValue(-2);
+        auto* caption = scene.addSimpleText(graph.files[box.file].name, nodeFont(flow::ClusterFontSize));
+        caption->setPos(box.labelCenter - caption->boundingRect().center());
+        caption->setZValue(-1);
+        caption->setToolTip(graph.files[box.file].path);
+    }
+    for (const flow::EdgeRoute& route : layout.edges) {
+        if (route.bezier.isEmpty())
+            continue;
+        const bool missing = graph.nodes[route.to].kind == flow::NodeKind::Missing;
+        const QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
+        QPainterPath path(route.bezier[0]);
+        for (qsizetype i = 1; i + 2 < route.bezier.size(); i += 3)
+            path.cubicTo(route.bezier[i], route.bezier[i + 1], route.bezier[i + 2]);
+        scene.addPath(path, QPen(ink, 1));
+        if (route.arrow) {
+            const QPointF from = route.bezier.constLast();
+            const QLineF line(from, route.tip);
+            const QLineF normal = line.normalVector();
+            const QPointF side(normal.dx() * 0.4, normal.dy() * 0.4);
+            scene.addPolygon(QPolygonF({route.tip, from + side, from - side}), QPen(ink, 1), ink);
+        }
+    }
+    for (int n = 0; n < graph.nodes.size(); ++n) {
+        auto* item = new FlowNodeItem(graph.nodes[n], n, layout.nodes.value(n));
+        scene.addItem(item);
+        items.append(item);
+    }
+    return items;
+}
+
+// ---- the view
+
+FlowGraphView::FlowGraphView(QWidget* parent) : QGraphicsView(parent)
+{
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setResizeAnchor(QGraphicsView::AnchorViewCenter);
+    setBackgroundBrush(Qt::white);
+}
+
+double FlowGraphView::zoom() const
+{
+    return transform().m11();
+}
+
+void FlowGraphView::fitAll()
+{
+    if (!scene())
+        return;
+    const QRectF all = scene()->itemsBoundingRect().adjusted(-8, -8, 8, 8);
+    fitInView(all, Qt::KeepAspectRatio);
+    if (zoom() > 1.5)
+        setTransform(QTransform::fromScale(1.5, 1.5));
+    centerOn(all.center());
+}
+
+void FlowGraphView::wheelEvent(QWheelEvent* event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    const double factor = std::pow(1.2, steps);
+    const double next = zoom() * factor;
+    if (next < 0.05 || next > 8)
+        return;
+    scale(factor, factor);
+    event->accept();
+}
+
+void FlowGraphView::mousePressEvent(QMouseEvent* event)
+{
+    pressedAt_ = event->position().toPoint();
+    pressedNode_ = -1;
+    if (event->button() == Qt::LeftButton)
+        for (QGraphicsItem* item : items(pressedAt_))
+            if (item->data(NodeRole).isValid()) {
+                pressedNode_ = item->data(NodeRole).toInt();
+                break;
+            }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void FlowGraphView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    // A click, not the end of a drag.
+    if (event->button() == Qt::LeftButton && pressedNode_ >= 0
+        && (event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        emit nodeClicked(pressedNode_);
+    pressedNode_ = -1;
+}
+
+// ---- the window
+
+FlowWindow::FlowWindow(CorvaneWindow& main)
+    : QWidget(&main, Qt::Window), main_(main), logic_(main.logic())
+{
+    scene_ = new QGraphicsScene(this);
+    view_ = new FlowGraphView(this);
+    view_->setScene(scene_);
+
+    whole_ = new QCheckBox(tr("Whole folder"), this);
+    fit_ = new QPushButton(tr("Fit"), this);
+    fit_->setToolTip(tr("The whole picture in the window"));
+    export_ = new QPushButton(tr("Export..."), this);
+    status_ = new QLabel(this);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(whole_);
+    bar->addWidget(status_, 1);
+    bar->addWidget(fit_);
+    bar->addWidget(export_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(view_, 1);
+
+    connect(whole_, &QCheckBox::toggled, this, [this](bool on) {
+        logic_.setWholeFolder(on);
+        fitPending_ = true;
+        refresh();
+    });
+    connect(fit_, &QPushButton::clicked, view_, &FlowGraphView::fitAll);
+    connect(export_, &QPushButton::clicked, this, &FlowWindow::exportPicture);
+    connect(view_, &FlowGraphView::nodeClicked, this, [this](int node) {
+        main_.runStep([this, node](Corvane&) {
+            if (!logic_.clickNode(node))
+                main_.platform().beep();
+        });
+    });
+    resize(900, 640);
+}
+
+FlowWindow::~FlowWindow() = default;
+
+void FlowWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh(true);
+}
+
+void FlowWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FlowWindow::refresh(bool reread)
+{
+    setWindowTitle(logic_.title());
+    if (logic_.refresh(reread))
+        startLayout();
+    applyHighlight();
+}
+
+void FlowWindow::startLayout()
+{
+    if (runningRevision_ != 0)
+        return; // the next starts when this one is done
+    const quint64 revision = logic_.revision();
+    runningRevision_ = revision;
+    status_->setText(tr("Laying out..."));
+    QPointer<FlowWindow> self(this);
+    QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
+        flow::FlowLayout layout = flow::layoutFlow(graph);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, revision, layout = std::move(layout)] {
+                if (self)
+                    self->showLayout(revision, layout);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout)
+{
+    runningRevision_ = 0;
+    if (revision != logic_.revision()) { // the graph changed meanwhile
+        startLayout();
+        return;
+    }
+    const flow::FlowGraph& graph = logic_.graph();
+    layout_ = layout;
+    shownRevision_ = revision;
+    scene_->clear();
+    items_.clear();
+    if (!layout.ok) {
+        status_->setText(tr("Graphviz: %1").arg(layout.error));
+        emit pictureShown();
+        return;
+    }
+
+    items_ = drawFlow(*scene_, graph, layout);
+    scene_->setSceneRect(layout.bounds.adjusted(-20, -20, 20, 20));
+    int missing = 0;
+    for (const flow::FlowNode& node : graph.nodes)
+        missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
+    status_->setText(tr("%1 nodes, %2 hand-overs, %3 missing").arg(graph.nodes.size()).arg(graph.edges.size()).arg(missing));
+    highlighted_ = -1;
+    applyHighlight();
+    if (fitPending_) {
+        fitPending_ = false;
+        view_->fitAll();
+    }
+    emit pictureShown();
+}
+
+void FlowWindow::applyHighlight()
+{
+    if (!isCurrent())
+        return;
+    const int shown = logic_.shownNode();
+    if (shown == highlighted_)
+        return;
+    if (highlighted_ >= 0 && highlighted_ < items_.size())
+        items_[highlighted_]->setHighlighted(false);
+    highlighted_ = shown;
+    if (shown >= 0 && shown < items_.size()) {
+        items_[shown]->setHighlighted(true);
+        view_->ensureVisible(items_[shown], 30, 30);
+    }
+}
+
+QRectF FlowWindow::nodeRect(int node) const
+{
+    return isCurrent() && node >= 0 && node < layout_.nodes.size() ? layout_.nodes[node] : QRectF();
+}
+
+void FlowWindow::exportPicture()
+{
+    Platform& platform = main_.platform();
+    FileDialogRequest request;
+    request.title = tr("Export");
+    request.filter = tr("SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png");
+    request.fileName = QFileInfo(main_.logic().Document.fileName()).completeBaseName() + u".svg"_s;
+    request.confirmReplace = true;
+    const FileDialogResult chosen = platform.saveFileDialog(request);
+    if (!chosen.accepted)
+        return;
+    const bool png = chosen.entry == 2 || chosen.path.endsWith(u".png"_s, Qt::CaseInsensitive);
+    QByteArray bytes;
+    QString why;
+    if (png) {
+        const QRectF area = scene_->itemsBoundingRect().adjusted(-10, -10, 10, 10);
+        QImage image((area.size() * 2).toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            scene_->render(&painter, QRectF(QPointF(0, 0), image.size()), area);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            why = tr("the picture could not be made");
+    } else {
+        bytes = flow::renderFlow(logic_.graph(), u"svg"_s, &why);
+    }
+    if (!bytes.isEmpty()) {
+        const WriteResult written = writeFileSafely(chosen.path, bytes);
+        if (written.ok())
+            return;
+        why = written.errorString;
+    }
+    platform.message(MessageIcon::Critical, Corvane::ErrorTitle(), chosen.path + u": "_s + why);
+}
+
+// ---- opened from the main window
+
+void CorvaneWindow::showFlowWindow()
+{
+    if (!flow_)
+        flow_ = new FlowWindow(*this);
+    const bool shown = flow_->isVisible(); // else showing it reads the folder
+    flow_->show();
+    flow_->raise();
+    flow_->activateWindow();
+    if (shown)
+        flow_->refresh(true);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "flow/flow_layout.h"
+#include "flow_window/flow_view_logic.h"
+
+#include <QGraphicsView>
+#include <QPointer>
+#include <QWidget>
+
+class CorvaneWindow;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QGraphicsScene;
+class FlowNodeItem;
+
+// Puts the laid-out graph into `scene` as the flow window draws it: clusters, edges with
+// their arrowheads, then the nodes, whose items are returned by node index.
+QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout);
+
+// The picture of the flow: zoom with the wheel (around the pointer), pan by dragging, a
+// click on a node reports it.
+class FlowGraphView final : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit FlowGraphView(QWidget* parent = nullptr);
+
+    // The whole picture in view (not larger than its natural size).
+    void fitAll();
+    double zoom() const;
+
+signals:
+    void nodeClicked(int node);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint pressedAt_;
+    int pressedNode_ = -1;
+};
+
+// View > Flow: the hand-over graph of the main window's document, or of its whole folder,
+// beside the main window, which owns it. It follows the main window whenever that renders:
+// a changed graph is laid out again off the GUI thread, and the record shown is highlighted.
+class FlowWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlowWindow(CorvaneWindow& main);
+    ~FlowWindow() override;
+
+    // From the main window's state: the graph (laid out again when it changed), the title
+    // and the highlighted node. `reread` reads the folder's files again.
+    void refresh(bool reread = false);
+
+    FlowViewLogic& logic() { return logic_; }
+    FlowGraphView* view() const { return view_; }
+    QCheckBox* wholeFolderBox() const { return whole_; }
+    QPushButton* exportButton() const { return export_; }
+    // Whether the picture shows the graph as it is now (no layout under way).
+    bool isCurrent() const { return shownRevision_ == logic_.revision(); }
+    // The scene position of node `node` in the picture, for clicks; a null rect when not drawn.
+    QRectF nodeRect(int node) const;
+    // The node drawn highlighted, or -1.
+    int highlightedNode() const { return highlighted_; }
+
+    // "Export...": the picture as SVG (drawn by Graphviz) or PNG (as shown here).
+    void exportPicture();
+
+signals:
+    // A layout has been put on screen.
+    void pictureShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Esc closes
+
+private:
+    void startLayout();
+    void showLayout(quint64 revision, const flow::FlowLayout& layout);
+    void applyHighlight();
+
+    CorvaneWindow& main_;
+    FlowViewLogic logic_;
+    FlowGraphView* view_ = nullptr;
+    QGraphicsScene* scene_ = nullptr;
+    QCheckBox* whole_ = nullptr;
+    QPushButton* fit_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QLabel* status_ = nullptr;
+    QList<FlowNodeItem*> items_; // by node index, as last drawn
+    flow::FlowLayout layout_;
+    quint64 shownRevision_ = 0;
+    quint64 runningRevision_ = 0; // the layout under way, 0 for none
+    int highlighted_ = -1;
+    bool fitPending_ = true;
+};

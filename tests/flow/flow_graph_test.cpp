@@ -1,0 +1,330 @@
+// The hand-over graph of records: nodes, edges, missing and unreachable records, the closest
+// merc and the character itself, a cluster per file; its dot text; its layout by Graphviz.
+
+#include "flow/flow_dot.h"
+#include "flow/flow_graph.h"
+#ifdef CORVANE_WITH_GRAPHVIZ
+#include "flow/flow_layout.h"
+#endif
+#include "folder/folder_queries.h"
+#include "folder/folder_scan.h"
+#include "support/qstring_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+#include <map>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+using namespace flow;
+
+namespace {
+
+// A record that fires and hands over nowhere; a script sets its approach, phrase and
+// hand-over (bytes 12, 14, 18, 19).
+const int Quiet[32] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0x01, 0x00, 0x0C, 0x01, 0xFF,
+                       0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+struct Rec {
+    int record;
+    int approach;
+    int npc = Nobody;
+    int next = 0xFF;
+};
+
+QByteArray script(std::initializer_list<Rec> records)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    for (const Rec& r : records) {
+        char* at = bytes.data() + 32 * (r.record - 1);
+        for (int b = 0; b < 32; ++b)
+            at[b] = static_cast<char>(Quiet[b]);
+        at[11] = static_cast<char>(r.approach);
+        at[17] = static_cast<char>(r.npc);
+        at[18] = static_cast<char>(r.next);
+    }
+    return bytes;
+}
+
+class FlowGraphTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString put(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+};
+
+// "057.npc#3" for a record node, "missing: TEXT", "merc: 5".
+QString nameOf(const FlowGraph& g, int n)
+{
+    const FlowNode& node = g.nodes[n];
+    switch (node.kind) {
+    case NodeKind::Record:
+        return g.files[node.file].name + u'#' + QString::number(node.record);
+    case NodeKind::ClosestMerc:
+        return u"merc: "_s + QString::number(node.record);
+    case NodeKind::Missing:
+        return u"missing: "_s + node.label;
+    }
+    return {};
+}
+
+QSet<QString> nodeNames(const FlowGraph& g)
+{
+    QSet<QString> names;
+    for (int n = 0; n < g.nodes.size(); ++n)
+        names.insert(nameOf(g, n));
+    return names;
+}
+
+QSet<QString> edgeNames(const FlowGraph& g)
+{
+    QSet<QString> names;
+    for (const FlowEdge& e : g.edges)
+        names.insert(nameOf(g, e.from) + u" -> "_s + nameOf(g, e.to));
+    return names;
+}
+
+QSet<QString> unreachable(const FlowGraph& g)
+{
+    QSet<QString> names;
+    for (int n = 0; n < g.nodes.size(); ++n)
+        if (g.nodes[n].unreachable)
+            names.insert(nameOf(g, n));
+    return names;
+}
+
+TEST_F(FlowGraphTest, OneFileHandsOverToItselfAndMarksTheTriggersNobodyFires)
+{
+    const QString file = put(u"057.npc"_s, script({
+                                               {1, 1, Itself, 2},         // -> #3
+                                               {3, TriggerApproach},      // fired by #1
+                                               {5, TriggerApproach},      // fired by nobody
+                                               {6, 2, 57, 6},             // its own number: -> #7
+                                               {7, TriggerApproach},      // fired by #6
+                                               {9, 4},                    // not a trigger: never unreachable
+                                           }));
+    const FlowGraph g = buildFlowGraph({file});
+    ASSERT_EQ(g.files.size(), 1);
+    EXPECT_TRUE(g.files[0].shown);
+    EXPECT_EQ(g.files[0].npc, 57);
+    EXPECT_EQ(nodeNames(g), (QSet<QString>{u"057.npc#1"_s, u"057.npc#3"_s, u"057.npc#5"_s, u"057.npc#6"_s,
+                                           u"057.npc#7"_s, u"057.npc#9"_s}));
+    EXPECT_EQ(edgeNames(g), (QSet<QString>{u"057.npc#1 -> 057.npc#3"_s, u"057.npc#6 -> 057.npc#7"_s}));
+    EXPECT_EQ(unreachable(g), QSet<QString>{u"057.npc#5"_s});
+    const int five = g.nodeOf(0, 5);
+    EXPECT_TRUE(g.nodes[five].toolTip.contains(unreachableText()));
+    EXPECT_TRUE(g.nodes[five].label.startsWith(u"#5\n"_s));
+    EXPECT_TRUE(g.failures.isEmpty());
+}
+
+TEST_F(FlowGraphTest, ClosestMercAndItselfAreNotTheFilesOfCharactersZeroAndOne)
+{
+    // 000.npc and 001.npc exist, but bytes 18 = 00 and 01 never land there.
+    put(u"000.npc"_s, script({{1, TriggerApproach}}));
+    put(u"001.npc"_s, script({{1, TriggerApproach}}));
+    const QString file = put(u"057.npc"_s, script({
+                                               {1, 1, ClosestMerc, 5},
+                                               {2, 1, ClosestMerc, 5}, // the same phrase: the same node
+                                               {3, 1, ClosestMerc, 9},
+                                               {4, 1, Itself, 0},      // -> #1
+                                           }));
+    const FlowGraph g = buildFlowGraph({file});
+    EXPECT_EQ(g.files.size(), 1);
+    EXPECT_EQ(edgeNames(g), (QSet<QString>{u"057.npc#1 -> merc: 5"_s, u"057.npc#2 -> merc: 5"_s,
+                                           u"057.npc#3 -> merc: 9"_s, u"057.npc#4 -> 057.npc#1"_s}));
+    for (const FlowNode& node : g.nodes)
+        if (node.kind == NodeKind::ClosestMerc) {
+            EXPECT_EQ(node.label, closestMercText(node.record));
+        }
+}
+
+TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
+{
+    put(u"060.npc"_s, script({{1, TriggerApproach}, {2, TriggerApproach}, {3, 1, 57, 1}}));
+    put(u"070.NPC"_s, script({{4, TriggerApproach}}));
+    const QString file = put(u"057.npc"_s, script({
+                                               {1, 1, 60, 0},  // -> 060.npc#1
+                                               {2, TriggerApproach}, // fired by 060.npc#3
+                                               {3, 1, 70, 3},  // -> 070.NPC#4 (any letter case)
+                                           }));
+    const FlowGraph g = buildFlowGraph({file});
+    EXPECT_EQ(nodeNames(g), (QSet<QString>{u"057.npc#1"_s, u"057.npc#2"_s, u"057.npc#3"_s, u"060.npc#1"_s,
+                                           u"060.npc#3"_s, u"070.NPC#4"_s}));
+    EXPECT_EQ(edgeNames(g), (QSet<QString>{u"057.npc#1 -> 060.npc#1"_s, u"057.npc#3 -> 070.NPC#4"_s,
+                                           u"060.npc#3 -> 057.npc#2"_s}));
+    // Only the asked-for file is shown whole and judged for unreachable records.
+    EXPECT_TRUE(unreachable(g).isEmpty());
+    for (const FlowFile& f : g.files)
+        EXPECT_EQ(f.shown, f.name == u"057.npc"_s) << f.name;
+    // Each file's nodes are its own.
+    for (const FlowNode& node : g.nodes)
+        if (node.kind == NodeKind::Record) {
+            EXPECT_LT(node.file, g.files.size());
+        }
+}
+
+TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinks)
+{
+    put(u"060.npc"_s, script({{1, TriggerApproach}}));
+    const QString file = put(u"057.npc"_s, script({
+                                               {1, 1, 61, 0},     // no 061.npc
+                                               {2, 1, 61, 3},     // the same finding: the same node
+                                               {3, 1, 60, 4},     // record 5 of 060.npc is empty
+                                               {4, 1, Itself, 9}, // record 10 of its own is empty
+                                               {5, 1, 60, 0},     // lands
+                                           }));
+    const FlowGraph g = buildFlowGraph({file});
+    QSet<QString> missing;
+    for (const FlowNode& node : g.nodes)
+        if (node.kind == NodeKind::Missing)
+            missing.insert(node.label);
+    EXPECT_EQ(missing, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4),
+                                      folder::emptyTargetText(57, 9)}));
+    // Every finding of links for the hand-overs to other characters is a missing node (links
+    // takes byte 18 = 01 for character 1, where the game means the character itself).
+    const folder::ScanReport links = folder::FolderScan::links({file}).run();
+    QSet<QString> found;
+    for (const folder::FolderResult& r : links.results)
+        if (r.record != 4)
+            found.insert(r.text);
+    EXPECT_EQ(found, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4)}));
+    EXPECT_TRUE(missing.contains(found));
+    EXPECT_EQ(edgeNames(g).size(), 5);
+    for (const FlowEdge& e : g.edges)
+        if (g.nodes[e.to].kind == NodeKind::Missing) {
+            EXPECT_NE(g.nodes[e.from].record, 5);
+        }
+}
+
+TEST_F(FlowGraphTest, AWholeFolderIsACLusterPerFileWithEveryHandOverOnce)
+{
+    put(u"057.npc"_s, script({{1, 1, 60, 0}, {2, TriggerApproach}}));
+    put(u"060.npc"_s, script({{1, TriggerApproach, 57, 1}, {3, TriggerApproach}}));
+    put(u"notes.npc"_s, script({{1, 1, 57, 0}})); // a file of no character can hand over too
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    QStringList files;
+    for (const FlowFile& f : g.files) {
+        files.append(f.name);
+        EXPECT_TRUE(f.shown);
+    }
+    EXPECT_EQ(files, (QStringList{u"057.npc"_s, u"060.npc"_s, u"notes.npc"_s}));
+    EXPECT_EQ(edgeNames(g), (QSet<QString>{u"057.npc#1 -> 060.npc#1"_s, u"060.npc#1 -> 057.npc#2"_s,
+                                           u"notes.npc#1 -> 057.npc#1"_s}));
+    EXPECT_EQ(g.edges.size(), 3);
+    EXPECT_EQ(unreachable(g), QSet<QString>{u"060.npc#3"_s});
+    // The dot text: one cluster per file, each record node inside its own.
+    const QByteArray dot = dotText(g);
+    for (int f = 0; f < g.files.size(); ++f)
+        EXPECT_EQ(dot.count(QByteArray("subgraph " + clusterName(f) + " {")), 1);
+}
+
+TEST_F(FlowGraphTest, TheDocumentsOwnBytesStandForItsFile)
+{
+    const QString file = put(u"057.npc"_s, script({{1, 1, Itself, 1}, {2, TriggerApproach}}));
+    // Unsaved: record 1 hands over to record 3 instead, which fires nothing.
+    const QByteArray edited = script({{1, 1, Itself, 2}, {2, TriggerApproach}, {3, TriggerApproach}});
+    const FlowGraph g = buildFlowGraph({dir.path()}, DocumentBytes{file, edited});
+    EXPECT_EQ(g.files.size(), 1);
+    EXPECT_EQ(edgeNames(g), QSet<QString>{u"057.npc#1 -> 057.npc#3"_s});
+    EXPECT_EQ(unreachable(g), QSet<QString>{u"057.npc#2"_s});
+
+    // An untitled document has no folder: every other character is missing.
+    const FlowGraph untitled = buildFlowGraph({}, DocumentBytes{QString(), script({{1, 1, 60, 0}})});
+    EXPECT_EQ(edgeNames(untitled), QSet<QString>{u"#1 -> missing: "_s + folder::missingTargetText(60)});
+}
+
+TEST_F(FlowGraphTest, FilesThatCannotBeReadAreReportedOnceAndLeftOut)
+{
+    put(u"060.npc"_s, QByteArray(100, '\0')); // not 1600 bytes: a target that cannot be read
+    const QString file = put(u"057.npc"_s, script({{1, 1, 60, 0}, {2, 1, 60, 1}}));
+#ifdef Q_OS_WIN
+    put(u"fifo.npc"_s, QByteArray(3, '\0')); // no FIFOs there: a file of the wrong size
+#else
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(u"fifo.npc"_s)).constData(), 0600), 0);
+#endif
+    const FlowGraph g = buildFlowGraph({file, dir.filePath(u"fifo.npc"_s), dir.filePath(u"gone.npc"_s)});
+    QStringList failed;
+    for (const folder::ReadFailure& f : g.failures)
+        failed.append(QFileInfo(f.path).fileName());
+    EXPECT_EQ(failed, (QStringList{u"fifo.npc"_s, u"gone.npc"_s, u"060.npc"_s}));
+    EXPECT_EQ(g.files.size(), 1);
+    EXPECT_TRUE(g.edges.isEmpty());
+}
+
+TEST(FlowDotTest, TheDotTextOfAFixtureFileIsItsGoldenFile)
+{
+    const QString folder = QStringLiteral(CORVANE_FIXTURES_DIR "/flow");
+    QFile golden(folder + u"/057.dot"_s);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray dot = dotText(buildFlowGraph({folder + u"/057.npc"_s}));
+    EXPECT_EQ(dot.toStdString(), golden.readAll().toStdString());
+}
+
+TEST(FlowDotTest, QuotedTextsKeepQuotesBackslashesAndLineBreaks)
+{
+    EXPECT_EQ(quoted(u"a\"b\\c\nd"_s), QByteArray("\"a\\\"b\\\\c\\nd\""));
+    EXPECT_EQ(quoted(u"Фраза"_s), "\"" + u"Фраза"_s.toUtf8() + "\"");
+}
+
+#ifdef CORVANE_WITH_GRAPHVIZ
+TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
+{
+    const QString folder = QStringLiteral(CORVANE_FIXTURES_DIR "/flow");
+    const FlowGraph g = buildFlowGraph({folder});
+    const FlowLayout layout = layoutFlow(g);
+    ASSERT_TRUE(layout.ok) << layout.error;
+    ASSERT_EQ(layout.nodes.size(), g.nodes.size());
+    EXPECT_EQ(layout.edges.size(), g.edges.size());
+    EXPECT_EQ(layout.clusters.size(), g.files.size());
+    std::map<int, QRectF> clusters;
+    for (const ClusterBox& c : layout.clusters)
+        clusters[c.file] = c.rect;
+    for (int n = 0; n < g.nodes.size(); ++n) {
+        const QRectF& r = layout.nodes[n];
+        EXPECT_FALSE(r.isEmpty());
+        EXPECT_TRUE(layout.bounds.adjusted(-1, -1, 1, 1).contains(r)) << n;
+        if (g.nodes[n].kind == NodeKind::Record) {
+            EXPECT_TRUE(clusters[g.nodes[n].file].adjusted(-1, -1, 1, 1).contains(r)) << n;
+        }
+        for (int m = n + 1; m < g.nodes.size(); ++m)
+            EXPECT_FALSE(r.intersects(layout.nodes[m])) << n << " " << m;
+    }
+    // An edge starts at its tail's box and ends (with its arrow) at its head's.
+    for (const EdgeRoute& e : layout.edges) {
+        ASSERT_GE(e.bezier.size(), 4);
+        EXPECT_TRUE(layout.nodes[e.from].adjusted(-2, -2, 2, 2).contains(e.bezier.first()));
+        const QPointF end = e.arrow ? e.tip : e.bezier.last();
+        EXPECT_TRUE(layout.nodes[e.to].adjusted(-2, -2, 2, 2).contains(end));
+    }
+}
+
+TEST(FlowLayoutTest, GraphvizRendersSvgAndPng)
+{
+    const FlowGraph g = buildFlowGraph({QStringLiteral(CORVANE_FIXTURES_DIR "/flow/057.npc")});
+    const QByteArray svg = renderFlow(g, u"svg"_s);
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains("057.npc"));
+    const QByteArray png = renderFlow(g, u"png"_s);
+    EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QString why;
+    EXPECT_TRUE(renderFlow(g, u"no-such-format"_s, &why).isEmpty());
+    EXPECT_FALSE(why.isEmpty());
+}
+#endif
+
+} // namespace

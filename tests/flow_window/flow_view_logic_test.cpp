@@ -1,0 +1,169 @@
+// The flow window's logic over the main window's logic: a click on a node shows its record,
+// the graph follows edits, undo and the record shown.
+
+#include "flow_window/flow_view_logic.h"
+
+#include "folder/folder_queries.h"
+#include "support/corvane_fixture.h"
+#include "support/qstring_print.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+using namespace flow;
+using namespace testing_npc;
+
+namespace {
+
+// A record that fires and hands over nowhere, with bytes 12, 18 and 19 set.
+QByteArray withRecord(QByteArray bytes, int record, int approach, int npc, int next)
+{
+    const int quiet[32] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF,
+                           0x01, 0x00, 0x0C, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF,
+                           0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    for (int b = 0; b < 32; ++b)
+        bytes[32 * (record - 1) + b] = static_cast<char>(quiet[b]);
+    bytes[32 * (record - 1) + 11] = static_cast<char>(approach);
+    bytes[32 * (record - 1) + 17] = static_cast<char>(npc);
+    bytes[32 * (record - 1) + 18] = static_cast<char>(next);
+    return bytes;
+}
+
+class FlowWindowStory : public CorvaneFixture {
+protected:
+    FlowViewLogic flow{corvane};
+    QByteArray file057;
+
+    void SetUp() override
+    {
+        const QByteArray empty(npc::FileSize, '\0');
+        // 057: #1 -> its own #3; #3 (a trigger) -> 060.npc #1.
+        file057 = withRecord(withRecord(empty, 1, 1, Itself, 2), 3, TriggerApproach, 60, 0);
+        writeNpc(u"057.npc"_s, file057);
+        writeNpc(u"060.npc"_s, withRecord(withRecord(empty, 1, TriggerApproach, Nobody, 0xFF), 2, TriggerApproach, Nobody, 0xFF));
+    }
+
+    int node(const QString& file, int record) const
+    {
+        const FlowGraph& g = flow.graph();
+        for (int f = 0; f < g.files.size(); ++f)
+            if (g.files[f].name == file)
+                return g.nodeOf(f, record);
+        return -1;
+    }
+
+    QSet<QString> edges() const
+    {
+        const FlowGraph& g = flow.graph();
+        const auto name = [&](int n) {
+            const FlowNode& node = g.nodes[n];
+            return node.kind == NodeKind::Record ? g.files[node.file].name + u'#' + QString::number(node.record)
+                                                 : node.label;
+        };
+        QSet<QString> out;
+        for (const FlowEdge& e : g.edges)
+            out.insert(name(e.from) + u" -> "_s + name(e.to));
+        return out;
+    }
+
+    // Byte 19 of the shown record as the user types it into its cell; moving on commits it.
+    void setByte19(int record, const QString& hex)
+    {
+        corvane.setSlider(record);
+        corvane.grid.cell(19).text = hex;
+        corvane.setSlider(record == 1 ? 2 : 1);
+    }
+};
+
+TEST_F(FlowWindowStory, AClickShowsTheRecordAndTheGraphFollowsEditsAndUndo)
+{
+    EXPECT_EQ(flow.title(), u"Flow"_s);
+    EXPECT_TRUE(flow.refresh());
+    EXPECT_TRUE(flow.graph().nodes.isEmpty()); // no document yet
+
+    open(path(u"057.npc"_s));
+    EXPECT_EQ(flow.title(), u"Flow - 057.npc"_s);
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> 057.npc#3"_s, u"057.npc#3 -> 060.npc#1"_s}));
+    const quint64 first = flow.revision();
+    EXPECT_FALSE(flow.refresh()); // nothing changed: no new layout
+
+    // The record shown is the node singled out; a click on a node of the file shows its record.
+    corvane.setSlider(3);
+    EXPECT_EQ(flow.shownNode(), node(u"057.npc"_s, 3));
+    ASSERT_TRUE(flow.clickNode(node(u"057.npc"_s, 1)));
+    EXPECT_EQ(corvane.Slider, 1);
+    EXPECT_EQ(flow.shownNode(), node(u"057.npc"_s, 1));
+    EXPECT_FALSE(flow.refresh());
+
+    // An edit: #1 now hands over to #5, which is empty.
+    setByte19(1, u"04"_s);
+    ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_GT(flow.revision(), first);
+    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> "_s + folder::emptyTargetText(57, 4),
+                                      u"057.npc#3 -> 060.npc#1"_s}));
+    // #3 is a trigger that nobody fires now.
+    EXPECT_TRUE(flow.graph().nodes[node(u"057.npc"_s, 3)].unreachable);
+
+    // Undo puts the hand-over back.
+    ASSERT_TRUE(corvane.nUndo_Enabled());
+    corvane.nUndo_Click();
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> 057.npc#3"_s, u"057.npc#3 -> 060.npc#1"_s}));
+    EXPECT_FALSE(flow.graph().nodes[node(u"057.npc"_s, 3)].unreachable);
+
+    // Empty nodes, missing ones and the merc are no records to show.
+    EXPECT_FALSE(flow.clickNode(-1));
+    EXPECT_FALSE(flow.clickNode(static_cast<int>(flow.graph().nodes.size())));
+}
+
+TEST_F(FlowWindowStory, ANodeOfAnotherFileOpensItAfterTheSaveStep)
+{
+    open(path(u"057.npc"_s));
+    setByte19(1, u"00"_s); // unsaved: the save step asks
+    flow.refresh();
+    const int target = node(u"060.npc"_s, 1);
+    ASSERT_GE(target, 0);
+
+    // Cancel: the document stays, with its changes.
+    platform.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_FALSE(flow.clickNode(target));
+    EXPECT_TRUE(platform.allAnswersUsed());
+    EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_FALSE(flow.refresh());
+
+    // No: 060.npc opens at record 1, and the graph becomes 060's.
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    EXPECT_TRUE(flow.clickNode(target));
+    EXPECT_TRUE(platform.allAnswersUsed());
+    EXPECT_EQ(corvane.SBar_2, path(u"060.npc"_s));
+    EXPECT_EQ(corvane.Slider, 1);
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_EQ(flow.title(), u"Flow - 060.npc"_s);
+    EXPECT_EQ(flow.graph().files[0].name, u"060.npc"_s);
+    EXPECT_EQ(flow.shownNode(), node(u"060.npc"_s, 1));
+    EXPECT_EQ(readFile(path(u"057.npc"_s)), file057); // nothing was saved
+}
+
+TEST_F(FlowWindowStory, TheWholeFolderShowsEveryFileAndKeepsTheDocumentsBytes)
+{
+    open(path(u"057.npc"_s));
+    setByte19(3, u"01"_s); // unsaved: #3 -> 060.npc #2
+    flow.setWholeFolder(true);
+    ASSERT_TRUE(flow.refresh());
+    QStringList shown;
+    for (const FlowFile& f : flow.graph().files)
+        if (f.shown)
+            shown.append(f.name);
+    EXPECT_EQ(shown, (QStringList{u"057.npc"_s, u"060.npc"_s}));
+    EXPECT_TRUE(edges().contains(u"057.npc#3 -> 060.npc#2"_s));
+    // 060 #1 is fired by nobody now.
+    EXPECT_TRUE(flow.graph().nodes[node(u"060.npc"_s, 1)].unreachable);
+    flow.setWholeFolder(false);
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_EQ(flow.graph().files.size(), 2); // 057 and the target in 060
+}
+
+} // namespace
