@@ -1705,6 +1705,65 @@ Write the script without these bytes?</translation>
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>доступ запрещён</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>доступ запрещён (файл только для чтения)</source>
+        <translation>permission denied (the file is read-only)</translation>
+    </message>
+    <message>
+        <source>это не файл, а папка</source>
+        <translation>not a regular file (a directory)</translation>
+    </message>
+    <message>
+        <source>это не файл, а канал (FIFO)</source>
+        <translation>not a regular file (a FIFO)</translation>
+    </message>
+    <message>
+        <source>это не файл, а устройство</source>
+        <translation>not a regular file (a device)</translation>
+    </message>
+    <message>
+        <source>это не файл, а сокет</source>
+        <translation>not a regular file (a socket)</translation>
+    </message>
+    <message>
+        <source>это не файл, а петля символических ссылок</source>
+        <translation>not a regular file (a symbolic link loop)</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файл слишком большой для предела размера файлов</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on device</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>имя файла не в кодировке UTF-8</source>
+        <translation>the name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>файл не прочитался так, как был записан</source>
+        <translation>the file did not read back as written</translation>
+    </message>
+</context>
+<context>
     <name>FieldHelp</name>
     <message>
         <source>Значение этого слова (2 байта) имеет три возможных значения: 0000, 0200, 0400 и определяет как сработает запись.<byte value="xd"/>
@@ -1969,8 +2028,8 @@ phrase %1</translation>
         <translation>no %1 in this folder</translation>
     </message>
     <message>
-        <source>record %1 of %2 is empty</source>
-        <translation>record %1 of %2 is empty</translation>
+        <source>Record #%1 of %2 is empty</source>
+        <translation>Record #%1 of %2 is empty</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2037,10 @@ phrase %1</translation>
     <message>
         <source>cannot read the folder</source>
         <translation>cannot read the folder</translation>
+    </message>
+    <message>
+        <source>a temporary file left by a save of %1 that did not finish</source>
+        <translation>a temporary file left by a save of %1 that did not finish</translation>
     </message>
     <message>
         <source>File</source>

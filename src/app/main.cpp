@@ -1,5 +1,6 @@
 #include "app/first_paint.h"
 #include "document/fatal.h"
+#include "document/file_access.h"
 #include "language/language.h"
 #include "language/language_option.h"
 #include "widgets/corvane_window.h"
@@ -125,6 +126,8 @@ QIcon applicationIcon()
 
 int main(int argc, char** argv)
 {
+    // A save beyond the file size limit fails and is reported; the document stays open.
+    ignoreFileSizeSignal();
     QCoreApplication::setApplicationName(u"Corvane"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf16(CORVANE_VERSION));
 

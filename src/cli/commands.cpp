@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "document/decimal_number.h"
 #include "document/error_text.h"
 #include "document/file_info.h"
 #include "formats/json_writer.h"
@@ -29,15 +30,10 @@ QString readFailureText(const QString& file, ReadStatus status, const QString& e
            + (errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : errorString);
 }
 
-// A decimal number written with digits only; none for anything else.
+// A decimal number written with digits only and no leading zero; none for anything else.
 std::optional<int> parseNumber(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    return text.toInt();
+    return decimal::number(text, 999'999'999);
 }
 
 QString quoted(const QString& text)

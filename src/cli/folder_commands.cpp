@@ -75,6 +75,13 @@ Outcome runScan(FolderScan scan, Console& console, Line line)
     while (!scan.atEnd()) {
         const ScanStep step = scan.next();
         for (const ReadFailure& failure : step.failures) {
+            if (failure.isLeftover) {
+                // A find, not a failure: the file beside it was read (or reported) on its own.
+                outcome.found = true;
+                console.line(printableLine(failure.path) + u": a temporary file left by a save of "_s
+                             + printableLine(failure.errorString) + u" that did not finish"_s);
+                continue;
+            }
             outcome.failed = true;
             console.error(failureText(failure));
         }

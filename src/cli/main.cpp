@@ -17,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file size limit fails with "file too large" and status 2.
+    ignoreFileSizeSignal();
 #ifdef Q_OS_WIN
     // "\n" stays "\n": scripts read the output line by line; standard input is taken as the
     // bytes it is.

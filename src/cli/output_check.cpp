@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,7 @@ void noteOutputFailure(const QString& reason)
 
 void guardStandardDescriptors()
 {
+#ifdef Q_OS_UNIX
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
@@ -45,6 +49,7 @@ void guardStandardDescriptors()
         if (fd == 1)
             noteOutputFailure(reasonOfError(EBADF));
     }
+#endif
 }
 
 void checkStandardOutput()
@@ -61,7 +66,7 @@ void checkStandardOutput()
     const QByteArray line = "corvane-tool: cannot write the standard output: " + reason.toUtf8() + '\n';
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
-    ::_exit(2);
+    std::_Exit(2);
 }
 
 } // namespace cli

@@ -22,4 +22,11 @@ void ErrorText(QString& text);
 // Value-returning form: the message of a code.
 QString errorText(ErrorCode code);
 
+// A reason that the file layer gives ("permission denied", "not a regular file (a FIFO)",
+// "file too large", ...) in the language of the texts; any other reason as it is.
+QString reasonText(const QString& reason);
+
+// "Ошибка во время сохранения файла", and on the next line why, when the reason is known.
+QString saveFailedText(const QString& reason);
+
 } // namespace Position

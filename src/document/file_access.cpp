@@ -1,12 +1,10 @@
 #include "document/file_access.h"
 
-#include <QSaveFile>
+#include "document/file_layer.h"
+
+#include <algorithm>
 
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -56,135 +54,6 @@ QString lowerFirst(QString text)
     return text;
 }
 
-FileFault faultOfErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return FileFault::NoSuchFile;
-    case EACCES:
-    case EPERM:
-        return FileFault::PermissionDenied;
-    case ELOOP:
-    case EISDIR:
-        return FileFault::NotRegularFile;
-    case EFBIG:
-        return FileFault::FileTooLarge;
-    case ENOSPC:
-    case EDQUOT:
-        return FileFault::NoSpace;
-    default:
-        return FileFault::Other;
-    }
-}
-
-QString notRegularReason(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return u"not a regular file (a directory)"_s;
-    if (S_ISFIFO(mode))
-        return u"not a regular file (a FIFO)"_s;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return u"not a regular file (a device)"_s;
-    if (S_ISSOCK(mode))
-        return u"not a regular file (a socket)"_s;
-    return u"not a regular file"_s;
-}
-
-PathType typeOfMode(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return PathType::Regular;
-    return S_ISDIR(mode) ? PathType::Directory : PathType::Special;
-}
-
-// Writes every byte at offset, going on after short writes; false with errno set otherwise.
-bool writeFully(int fd, qint64 offset, QByteArrayView bytes)
-{
-    const char* data = bytes.data();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(left), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        offset += n;
-        left -= n;
-    }
-    return true;
-}
-
-// fsync, where the file system has it; false with errno set when it reports a failure.
-bool syncFully(int fd)
-{
-    if (::fsync(fd) == 0)
-        return true;
-    return errno == EINVAL || errno == ENOTSUP || errno == EROFS;
-}
-
-WriteResult failure(WriteStatus status, FileFault fault, const QString& why)
-{
-    WriteResult result;
-    result.status = status;
-    result.fault = fault;
-    result.errorString = why;
-    return result;
-}
-
-WriteResult failureOfErrno(int error)
-{
-    return failure(WriteStatus::Failed, faultOfErrno(error), reasonOfError(error));
-}
-
-// The fallback when no temporary file can be made beside the file: over the old bytes,
-// which are kept until the new ones read back equal and written back if they do not.
-WriteResult writeInPlace(const QString& path, QByteArrayView bytes)
-{
-    RegularFile file(path, RegularFile::Access::ReadWrite);
-    QByteArray old;
-    if (!file.isOpen() || !file.readAll(old))
-        return failure(WriteStatus::Failed, file.fault(), file.errorString());
-
-    bool written = file.writeAt(0, bytes) && (old.size() <= bytes.size() || file.resize(bytes.size()))
-                   && file.sync();
-    FileFault fault = file.fault();
-    QString why = file.errorString();
-    if (written) {
-        QByteArray back;
-        written = file.readAll(back) && back == bytes;
-        if (!written) {
-            fault = file.fault() != FileFault::None ? file.fault() : FileFault::ReadBackDiffers;
-            why = file.fault() != FileFault::None ? file.errorString()
-                                                  : u"the file did not read back as written"_s;
-        }
-    }
-    WriteResult result;
-    result.inPlace = true;
-    if (written) {
-        result.status = WriteStatus::Ok;
-        result.stamp = stampOfContent(bytes);
-        return result;
-    }
-
-    // Put the old bytes back; what counts is whether they read back.
-    file.writeAt(0, old);
-    file.resize(old.size());
-    file.sync();
-    QByteArray now;
-    const bool restored = file.readAll(now) && now == old;
-    result.status = restored ? WriteStatus::Failed : WriteStatus::Damaged;
-    result.fault = fault;
-    result.errorString = restored ? why : why + u"; the old content could not be written back"_s;
-    return result;
-}
-
 } // namespace
 
 QString reasonOfError(int error)
@@ -196,14 +65,18 @@ QString reasonOfError(int error)
     case EACCES:
     case EPERM:
         return u"permission denied"_s;
+#ifdef ELOOP
     case ELOOP:
         return u"not a regular file (a symbolic link loop)"_s;
+#endif
     case EISDIR:
         return u"not a regular file (a directory)"_s;
     case EFBIG:
         return u"file too large"_s;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return u"no space left on device"_s;
     default:
         return lowerFirst(qt_error_string(error));
@@ -273,168 +146,256 @@ int undecodedByteAt(QStringView name, qsizetype i)
     return c - EscapeBase;
 }
 
+namespace {
+
+const file_layer::Layer* chosenLayer()
+{
+#if defined(Q_OS_UNIX) && !defined(CORVANE_PORTABLE_FILES)
+    static const file_layer::Layer* layer = &file_layer::posixLayer();
+#else
+    static const file_layer::Layer* layer = &file_layer::portableLayer();
+#endif
+    return layer;
+}
+
+const file_layer::Layer*& activeLayer()
+{
+    static const file_layer::Layer* layer = chosenLayer();
+    return layer;
+}
+
+bool isUniqueLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+} // namespace
+
+FileLayer fileLayer()
+{
+#ifdef Q_OS_UNIX
+    if (activeLayer() == &file_layer::posixLayer())
+        return FileLayer::Posix;
+#endif
+    return FileLayer::Portable;
+}
+
+bool useFileLayer(FileLayer layer)
+{
+    if (layer == FileLayer::Portable) {
+        activeLayer() = &file_layer::portableLayer();
+        return true;
+    }
+#ifdef Q_OS_UNIX
+    activeLayer() = &file_layer::posixLayer();
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<QString> leftoverOf(QStringView name)
+{
+    const QStringView suffix(TemporarySuffix);
+    constexpr qsizetype UniqueLength = 6;
+    if (!name.endsWith(suffix) || name.size() < suffix.size() + UniqueLength + 2)
+        return std::nullopt;
+    const QStringView stem = name.chopped(suffix.size());
+    const QStringView unique = stem.right(UniqueLength);
+    if (stem[stem.size() - UniqueLength - 1] != u'.' || !std::all_of(unique.begin(), unique.end(), isUniqueLetter))
+        return std::nullopt;
+    return stem.chopped(UniqueLength + 1).toString();
+}
+
 PathCheck checkRegularFile(const QString& path)
 {
-    PathCheck check;
-    struct stat st;
-    if (path.isEmpty() || ::stat(nativeFileName(path).constData(), &st) != 0) {
-        const int error = path.isEmpty() ? ENOENT : errno;
-        check.fault = faultOfErrno(error);
-        check.errorString = reasonOfError(error);
-        check.type = error == ENOENT || error == ENOTDIR ? PathType::Missing : PathType::Unknown;
-        return check;
-    }
-    check.type = typeOfMode(st.st_mode);
-    if (check.type != PathType::Regular) {
-        check.fault = FileFault::NotRegularFile;
-        check.errorString = notRegularReason(st.st_mode);
-        return check;
-    }
-    check.size = st.st_size;
-    return check;
+    return activeLayer()->check(path);
+}
+
+std::optional<QStringList> folderEntryNames(const QString& folder)
+{
+    return activeLayer()->list(folder);
 }
 
 RegularFile::RegularFile(const QString& path, Access access)
 {
-    const PathCheck check = checkRegularFile(path);
-    type_ = check.type;
-    if (check.fault != FileFault::None) {
-        fault_ = check.fault;
-        errorString_ = check.errorString;
-        return;
-    }
-    const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
-    const int fd = ::open(nativeFileName(path).constData(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        fail(errno);
-        return;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        fail(errno);
-        ::close(fd);
-        return;
-    }
-    type_ = typeOfMode(st.st_mode);
-    if (type_ != PathType::Regular) {
-        fault_ = FileFault::NotRegularFile;
-        errorString_ = notRegularReason(st.st_mode);
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
-    size_ = st.st_size;
+    file_layer::Opened opened = activeLayer()->open(path, access);
+    handle_ = std::move(opened.handle);
+    type_ = opened.type;
+    size_ = opened.size;
+    fault_ = opened.failure.fault;
+    errorString_ = std::move(opened.failure.why);
 }
 
-RegularFile::~RegularFile()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+RegularFile::~RegularFile() = default;
 
-bool RegularFile::fail(int error)
+namespace {
+
+bool failed(const file_layer::Failure& failure, FileFault& fault, QString& why)
 {
-    fault_ = faultOfErrno(error);
-    errorString_ = reasonOfError(error);
+    fault = failure.fault;
+    why = failure.why;
     return false;
 }
 
+} // namespace
+
 bool RegularFile::readAt(qint64 offset, qint64 length, QByteArray& bytes)
 {
-    bytes.resize(length);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd_, bytes.data() + done, static_cast<size_t>(length - done),
-                                  static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            bytes.clear();
-            return fail(errno);
-        }
-        if (n == 0) {
-            bytes.clear();
-            fault_ = FileFault::Other;
-            errorString_ = u"the file is shorter than it was when it was opened"_s;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    file_layer::Failure f;
+    return handle_->readAt(offset, length, bytes, f) || failed(f, fault_, errorString_);
 }
 
 bool RegularFile::readAll(QByteArray& bytes)
 {
-    bytes.clear();
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            bytes.clear();
-            return fail(errno);
-        }
-        if (n == 0)
-            return true;
-        bytes.append(buffer, n);
-    }
+    file_layer::Failure f;
+    return handle_->readAll(bytes, f) || failed(f, fault_, errorString_);
 }
 
 bool RegularFile::writeAt(qint64 offset, QByteArrayView bytes)
 {
-    return writeFully(fd_, offset, bytes) || fail(errno);
+    file_layer::Failure f;
+    return handle_->writeAt(offset, bytes, f) || failed(f, fault_, errorString_);
 }
 
 bool RegularFile::resize(qint64 size)
 {
-    while (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-        if (errno != EINTR)
-            return fail(errno);
-    return true;
+    file_layer::Failure f;
+    return handle_->resize(size, f) || failed(f, fault_, errorString_);
 }
 
 bool RegularFile::sync()
 {
-    return syncFully(fd_) || fail(errno);
+    file_layer::Failure f;
+    return handle_->sync(f) || failed(f, fault_, errorString_);
 }
 
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes)
 {
+    return activeLayer()->write(path, bytes);
+}
+
+namespace {
+
+void (*renameHook)() = nullptr;
+
+} // namespace
+
+void setBeforeRenameHook(void (*hook)())
+{
+    renameHook = hook;
+}
+
+namespace file_layer {
+
+void beforeRename()
+{
+    if (renameHook)
+        renameHook();
+}
+
+FileFault faultOfError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileFault::NoSuchFile;
+    case EACCES:
+    case EPERM:
+        return FileFault::PermissionDenied;
+#ifdef ELOOP
+    case ELOOP:
+#endif
+    case EISDIR:
+        return FileFault::NotRegularFile;
+    case EFBIG:
+        return FileFault::FileTooLarge;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return FileFault::NoSpace;
+    default:
+        return FileFault::Other;
+    }
+}
+
+Failure failureOfError(int error)
+{
+    return {faultOfError(error), reasonOfError(error)};
+}
+
+WriteResult failureOfError(WriteStatus status, int error)
+{
+    return failure(status, faultOfError(error), reasonOfError(error));
+}
+
+WriteResult failure(WriteStatus status, FileFault fault, const QString& why)
+{
+    WriteResult result;
+    result.status = status;
+    result.fault = fault;
+    result.errorString = why;
+    return result;
+}
+
+std::optional<WriteResult> refusedDestination(const QString& path, const PathCheck& destination)
+{
     if (path.isEmpty())
         return failure(WriteStatus::Refused, FileFault::NoSuchFile, u"no file name"_s);
-    // QSaveFile takes the name as text, which cannot carry bytes that are not UTF-8.
+    // Qt's file classes take the name as text, which cannot carry bytes that are not UTF-8;
+    // the temporary file's name is made from it as text too.
     if (hasUndecodedBytes(path))
         return failure(WriteStatus::Refused, FileFault::NameNotEncodable, u"the name is not valid UTF-8"_s);
-    const PathCheck destination = checkRegularFile(path);
     if (destination.type != PathType::Regular && destination.type != PathType::Missing)
         return failure(WriteStatus::Refused, destination.fault, destination.errorString);
-
-    int openError;
-    {
-        QSaveFile file(path);
-        // Unbuffered, and the bytes go to the temporary file's descriptor directly: each
-        // write is checked here, not left to commit(), which renames after a failed flush.
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            if (!writeFully(file.handle(), 0, bytes) || !syncFully(file.handle())) {
-                const int error = errno;
-                file.cancelWriting(); // the temporary file goes with `file`
-                return failureOfErrno(error);
-            }
-            if (!file.commit()) {
-                const int error = errno;
-                return failure(WriteStatus::Failed, faultOfErrno(error), lowerFirst(file.errorString()));
-            }
-            WriteResult result;
-            result.status = WriteStatus::Ok;
-            result.stamp = stampOfContent(bytes);
-            return result;
-        }
-        openError = errno;
-    }
-    // No temporary file beside it: a folder that takes no new file. An existing file
-    // that is writable itself is written in place.
-    if (destination.type == PathType::Regular)
-        return writeInPlace(path, bytes);
-    return failureOfErrno(openError);
+    return std::nullopt;
 }
+
+QString temporaryName(const QString& name, QStringView unique)
+{
+    return name + u'.' + unique + QStringView(TemporarySuffix);
+}
+
+WriteResult writeInPlace(const QString& path, QByteArrayView bytes)
+{
+    RegularFile file(path, RegularFile::Access::ReadWrite);
+    QByteArray old;
+    if (!file.isOpen() || !file.readAll(old))
+        return failure(WriteStatus::Failed, file.fault(), file.errorString());
+
+    bool written = file.writeAt(0, bytes) && (old.size() <= bytes.size() || file.resize(bytes.size()))
+                   && file.sync();
+    FileFault fault = file.fault();
+    QString why = file.errorString();
+    if (written) {
+        QByteArray back;
+        written = file.readAll(back) && back == bytes;
+        if (!written) {
+            fault = file.fault() != FileFault::None ? file.fault() : FileFault::ReadBackDiffers;
+            why = file.fault() != FileFault::None ? file.errorString()
+                                                  : u"the file did not read back as written"_s;
+        }
+    }
+    WriteResult result;
+    result.inPlace = true;
+    if (written) {
+        result.status = WriteStatus::Ok;
+        result.stamp = stampOfContent(bytes);
+        return result;
+    }
+
+    // Put the old bytes back; what counts is whether they read back.
+    file.writeAt(0, old);
+    file.resize(old.size());
+    file.sync();
+    QByteArray now;
+    const bool restored = file.readAll(now) && now == old;
+    result.status = restored ? WriteStatus::Failed : WriteStatus::Damaged;
+    result.fault = fault;
+    result.errorString = restored ? why : why + u"; the old content could not be written back"_s;
+    return result;
+}
+
+} // namespace file_layer

@@ -5,11 +5,24 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <memory>
+#include <optional>
+
+namespace file_layer {
+class Handle;
+}
 
 // File access for the core. Only regular files are read or written: a directory, a FIFO,
 // a device, a socket or a symbolic link loop is refused before it is opened, so nothing
 // blocks on one and nothing ever replaces one. Every byte written is checked.
+//
+// On Unix the layer works through the POSIX calls (a type check, an open that does not
+// wait, a second check on the descriptor); on other systems through Qt's file classes
+// (QFileInfo, QFile, QSaveFile) with the same results. Both are built on Unix, and the
+// tests run against both.
 
 enum class FileFault {
     None,
@@ -22,6 +35,29 @@ enum class FileFault {
     ReadBackDiffers,  // a file written in place did not read back as written
     Other,            // the system's own reason
 };
+
+// The way to the system that the functions below take.
+enum class FileLayer {
+    Posix,    // Unix only
+    Portable, // Qt's file classes: the only one elsewhere
+};
+// Posix on Unix (unless built with CORVANE_PORTABLE_FILES), Portable elsewhere.
+FileLayer fileLayer();
+// Chooses the layer for the whole process (the tests run their cases under both); false
+// when this system has no such layer.
+bool useFileLayer(FileLayer layer);
+
+// A file size limit must fail the write that exceeds it (EFBIG, as a full disk fails with
+// ENOSPC) rather than end the process: both programs call this first thing. Nothing where
+// the system has no such signal.
+void ignoreFileSizeSignal();
+
+// The temporary files that writeFileSafely makes beside a file carry a name of their own:
+// "057.npc" gets "057.npc.k3Jq9Z.corvane-tmp" until it is renamed over the file. A file of
+// such a name that is still there was left by a write that was cut off (a kill, a power
+// failure): the name of the file it was meant for, or none for any other name.
+std::optional<QString> leftoverOf(QStringView name);
+inline constexpr char16_t TemporarySuffix[] = u".corvane-tmp";
 
 // The reason for a system error number as the results below give it: "no such file",
 // "permission denied", "file too large", "no space left on device", ...
@@ -58,6 +94,11 @@ struct PathCheck {
 // Examines the path without opening anything.
 PathCheck checkRegularFile(const QString& path);
 
+// The names of everything in a folder ("." and ".." left out), in no particular order, as
+// the system gives them: on POSIX as bytes (fileNameFromNative), so that a name that is not
+// UTF-8 is listed and opens. None when the folder cannot be listed.
+std::optional<QStringList> folderEntryNames(const QString& folder);
+
 // A regular file opened for reading, or for reading and writing in place. Anything else
 // is refused by its type before it is opened; the open itself does not wait (a FIFO put
 // there in the meantime is found by the check after opening and closed again).
@@ -70,7 +111,7 @@ public:
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return handle_ != nullptr; }
     // The type found at the path when opening was refused.
     PathType type() const { return type_; }
     // The size when it was opened.
@@ -87,9 +128,7 @@ public:
     const QString& errorString() const { return errorString_; }
 
 private:
-    bool fail(int error);
-
-    int fd_ = -1;
+    std::unique_ptr<file_layer::Handle> handle_;
     PathType type_ = PathType::Unknown;
     qint64 size_ = -1;
     FileFault fault_ = FileFault::None;
@@ -115,8 +154,14 @@ struct WriteResult {
 
 // Replaces the content of the file at path (creating it when there is none) with bytes.
 // The new content goes into a temporary file beside it, every write and the sync are
-// checked, and only then is it renamed over the old file. When the folder takes no new
-// file but the file itself is writable, the file is written in place: its old bytes stay
-// in memory until the new ones are written and read back equal, and are written back if
-// that fails.
+// checked, and only then is it renamed over the old file; a symbolic link is followed and
+// stays a link, the file keeps its permissions. When the folder takes no new file but the
+// file itself is writable, the file is written in place: its old bytes stay in memory
+// until the new ones are written and read back equal, and are written back if that fails.
+// A file with more than one (hard) link, or one whose owner or group the new file could
+// not be given, is written in place too, so that its links and its owner stay.
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes);
+
+// For the tests of a write cut off between the temporary file and the rename (a kill, a
+// power failure): called there, when set.
+void setBeforeRenameHook(void (*hook)());

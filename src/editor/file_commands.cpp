@@ -1,6 +1,7 @@
 #include "editor/corvane.h"
 
 #include "document/error_text.h"
+#include "document/file_access.h"
 #include "document/fatal.h"
 #include "language/language.h"
 #include "tables/npc_names.h"
@@ -223,9 +224,14 @@ void Corvane::ForSave(OpenDocument::FileState where)
             return;
         }
         if (where == OpenDocument::FileState::Gone) {
-            platform_.message(MessageIcon::Critical, ErrorTitle(),
-                              language::translate("Corvane", "Файл %1 не найден!\r\nВозможно он был удален или перемещен")
-                                  .arg(Document.pathText()));
+            // Something that is there but is no file (a folder, a FIFO) is named as what it is.
+            const PathCheck there = checkRegularFile(Document.path());
+            if (there.type == PathType::Missing)
+                platform_.message(MessageIcon::Critical, ErrorTitle(),
+                                  language::translate("Corvane", "Файл %1 не найден!\r\nВозможно он был удален или перемещен")
+                                      .arg(Document.pathText()));
+            else
+                platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(there.errorString));
         }
         settleSave(SaveAs());
         return;
@@ -261,10 +267,11 @@ bool Corvane::Save(const QString& path)
     // user says so; No ends the save as a cancelled one.
     if (Document.isOwnFile(path) && !mayReplaceDocumentFile(path))
         return false;
-    if (!Document.saveTo(path).ok()) {
+    const WriteResult written = Document.saveTo(path);
+    if (!written.ok()) {
         // A failed write leaves the file on disk as it was. The document stays open and
         // unsaved, and the command that asked for the save stops.
-        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+        platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(written.errorString));
         return false;
     }
     // From now on the document is the file just written, whichever command saved it.

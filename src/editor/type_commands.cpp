@@ -82,8 +82,8 @@ void Corvane::nChaing_Click()
             return;
     }
 
-    if (!writeNpcFile(destination, convertBytes(read.bytes, to)).ok()) {
-        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+    if (const WriteResult written = writeNpcFile(destination, convertBytes(read.bytes, to)); !written.ok()) {
+        platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(written.errorString));
         return;
     }
     reportWritten(destination);

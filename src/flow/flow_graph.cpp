@@ -284,8 +284,9 @@ void Builder::linkRecord(const Shown& from, int record, const NpcRecord& bytes)
         return;
     const NpcRecord landing = NpcFileView(*target).record(r + 1);
     if (folder::isEmptyRecord(landing)) {
-        const QString text = language::translate("FolderQueries", "record %1 of %2 is empty")
-                                 .arg(QString::number(r), npc == Itself ? targetName : folder::npcFileName(npc));
+        // As links name it: the record counted from 1, as everywhere else.
+        const QString text = language::translate("FolderQueries", "Record #%1 of %2 is empty")
+                                 .arg(QString::number(r + 1), npc == Itself ? targetName : folder::npcFileName(npc));
         addEdge(source, specialNode(NodeKind::Missing, 0, text));
         return;
     }

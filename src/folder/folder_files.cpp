@@ -1,5 +1,6 @@
 #include "folder/folder_files.h"
 
+#include "document/file_access.h"
 #include "document/npc_record.h"
 
 #include <QDir>
@@ -13,12 +14,35 @@ using namespace Qt::StringLiterals;
 
 namespace folder {
 
+bool isNpcFileName(QStringView name)
+{
+    return name.size() > 4 && name.right(4).compare(u".npc", Qt::CaseInsensitive) == 0;
+}
+
+FolderListing listFolder(const QString& folder)
+{
+    FolderListing listing;
+    const std::optional<QStringList> names = folderEntryNames(folder);
+    if (!names)
+        return listing;
+    listing.listed = true;
+    for (const QString& name : *names) {
+        if (isNpcFileName(name)) {
+            listing.npcFiles.append(name);
+        } else if (name.endsWith(QStringView(TemporarySuffix))) {
+            const std::optional<QString> meantFor = leftoverOf(name);
+            if (meantFor && isNpcFileName(*meantFor))
+                listing.leftovers.append(name);
+        }
+    }
+    std::sort(listing.npcFiles.begin(), listing.npcFiles.end());
+    std::sort(listing.leftovers.begin(), listing.leftovers.end());
+    return listing;
+}
+
 QStringList npcFileNames(const QString& folder)
 {
-    // Name filters match without regard to letter case unless told otherwise.
-    QStringList names = QDir(folder).entryList({u"*.npc"_s}, QDir::Files, QDir::Unsorted);
-    std::sort(names.begin(), names.end());
-    return names;
+    return listFolder(folder).npcFiles;
 }
 
 bool isReadableFolder(const QString& folder)

@@ -17,11 +17,24 @@ namespace folder {
 // The highest NPC number; byte 18 of a record names 0..169.
 inline constexpr int LastNpc = 169;
 
-// The names of the NPC files in `folder`: files (or links to files) whose name ends in ".npc"
-// in any letter case, not those in subfolders, in name order (by character codes, so the
-// order is the same everywhere: "057.NPC" before "057.npc" before "058.npc"). Empty for a
-// folder without such files or one that cannot be read.
+// The names of the NPC files in `folder`: every entry whose name ends in ".npc" in any letter
+// case, whatever it turns out to be (a file, a link, a FIFO, a folder named so: reading it
+// tells), not those in subfolders, in name order (by character codes, so the order is the
+// same everywhere: "057.NPC" before "057.npc" before "058.npc"). Empty for a folder without
+// such entries or one that cannot be read.
 QStringList npcFileNames(const QString& folder);
+
+// What a folder holds for the folder commands: its NPC files as above, and the temporary
+// files that a save cut off left beside an NPC file ("057.npc.k3Jq9Z.corvane-tmp").
+struct FolderListing {
+    bool listed = false; // false when the folder cannot be read
+    QStringList npcFiles;
+    QStringList leftovers;
+};
+FolderListing listFolder(const QString& folder);
+
+// Whether the name ends in ".npc" in any letter case.
+bool isNpcFileName(QStringView name);
 
 // Whether `folder` can be listed: it exists, is a folder, and may be read and entered.
 bool isReadableFolder(const QString& folder);

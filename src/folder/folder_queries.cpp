@@ -130,8 +130,9 @@ QString missingTargetText(int npc)
 
 QString emptyTargetText(int npc, int targetRecord)
 {
-    return language::translate("FolderQueries", "record %1 of %2 is empty")
-        .arg(QString::number(targetRecord), npcFileName(npc));
+    // Byte 19 counts records from 0; the line names the record as everything else does.
+    return language::translate("FolderQueries", "Record #%1 of %2 is empty")
+        .arg(QString::number(targetRecord + 1), npcFileName(npc));
 }
 
 QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target)

@@ -96,7 +96,7 @@ using TargetLookup = std::function<LinkTarget(int npc)>;
 // The links of the records of `bytes` that do not land. For every searched record whose byte
 // 18 is an NPC number n (0..169): "no NNN.npc in this folder" on byte 18 when the lookup finds
 // no file; otherwise, when byte 19 is a record number r (0..49) and the target could be read,
-// "record r of NNN.npc is empty" on byte 19 when record r + 1 of that file is empty.
+// "Record #(r + 1) of NNN.npc is empty" on byte 19 when record r + 1 of that file is empty.
 QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target);
 
 // The finding texts of links.

@@ -2,6 +2,8 @@
 
 #include "folder/folder_files.h"
 
+#include "document/file_access.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,7 +20,7 @@ struct Item {
     QString folder; // where links from this file look for their targets
     QString name;   // the file's name in that folder
     bool unreadableFolder = false;
-    bool notAFile = false; // a path given that is no file (missing, a pipe, a device): never opened
+    bool leftover = false; // a temporary file left beside an NPC file: reported, never read
 };
 
 struct FileRead {
@@ -31,27 +33,16 @@ FileRead failed(const QString& path, ReadStatus status, const QString& why)
     return {std::nullopt, {path, false, status, why}};
 }
 
-// Reads a file that the folder's listing (or a look at the path) found to be a file: the
-// rules of readNpcFile with one open, one look at the size and one read. Anything else goes
-// to readNpcFile, which refuses it without opening it: opening a named pipe would wait for a
-// writer.
-FileRead readFile(const QString& path, bool isFile = true)
+// Reads a file of the scan the way a named file is read (readNpcFile): what is not a regular
+// file (a FIFO, a device, a folder, a link to one of them, a link loop) is refused by its type
+// before anything is opened, and what is opened is opened without waiting and looked at again,
+// so that nothing in a folder can make the scan wait or read without end.
+FileRead readFile(const QString& path)
 {
-    if (!isFile) {
-        const NpcReadResult read = readNpcFile(path);
-        if (read.status == ReadStatus::Ok) // it has become a file since
-            return {read.bytes, {}};
-        return failed(path, read.status, read.errorString);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failed(path, ReadStatus::ReadError, file.errorString());
-    if (file.size() != npc::FileSize)
-        return failed(path, ReadStatus::WrongSize, QString());
-    QByteArray bytes(npc::FileSize, Qt::Uninitialized);
-    if (file.read(bytes.data(), npc::FileSize) != npc::FileSize)
-        return failed(path, ReadStatus::ReadError, file.errorString());
-    return {std::move(bytes), {}};
+    NpcReadResult read = readNpcFile(path, ReadStamp::Skip);
+    if (read.status == ReadStatus::Ok)
+        return {std::move(read.bytes), {}};
+    return failed(path, read.status, read.errorString);
 }
 
 // The files of one folder that links can land in, NNN.npc for n = 0..169, and what reading
@@ -119,7 +110,7 @@ struct FolderScan::State {
         if (self && t.names[static_cast<size_t>(*self)] == item.name) {
             read = &targetRead(t, item.folder, *self, step.failures);
         } else {
-            own = readFile(item.path, !item.notAFile);
+            own = readFile(item.path);
             if (!own->bytes)
                 step.failures.append(own->failure);
             read = &*own;
@@ -145,24 +136,34 @@ FolderScan::~FolderScan() = default;
 
 namespace {
 
-QList<Item> itemsOf(const QStringList& paths, QHash<QString, std::shared_ptr<Targets>>* targets)
+// `leftovers`: the temporary files beside a folder's NPC files become items too, each after
+// the file it was meant for.
+QList<Item> itemsOf(const QStringList& paths, QHash<QString, std::shared_ptr<Targets>>* targets,
+                    bool leftovers = false)
 {
     QList<Item> items;
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.isDir()) {
-            items.append({path, folderOfFile(path), info.fileName(), false, !info.isFile()});
+        if (checkRegularFile(path).type != PathType::Directory) {
+            items.append({path, folderOfFile(path), QFileInfo(path).fileName()});
             continue;
         }
-        if (!isReadableFolder(path)) {
+        const FolderListing listing = listFolder(path);
+        if (!listing.listed) {
             items.append({path, path, QString(), true});
             continue;
         }
-        const QStringList names = npcFileNames(path);
-        for (const QString& name : names)
+        qsizetype leftover = 0;
+        for (const QString& name : listing.npcFiles) {
             items.append({joinedPath(path, name), path, name});
+            for (; leftovers && leftover < listing.leftovers.size()
+                   && leftoverOf(listing.leftovers[leftover]).value_or(QString()) <= name;
+                 ++leftover)
+                items.append({joinedPath(path, listing.leftovers[leftover]), path, listing.leftovers[leftover], false, true});
+        }
+        for (; leftovers && leftover < listing.leftovers.size(); ++leftover)
+            items.append({joinedPath(path, listing.leftovers[leftover]), path, listing.leftovers[leftover], false, true});
         if (targets && !targets->contains(path))
-            targets->insert(path, std::make_shared<Targets>(names));
+            targets->insert(path, std::make_shared<Targets>(listing.npcFiles));
     }
     return items;
 }
@@ -181,7 +182,7 @@ FolderScan FolderScan::check(const QStringList& paths)
 {
     auto state = std::make_unique<State>();
     state->question = Check{};
-    state->items = itemsOf(paths, nullptr);
+    state->items = itemsOf(paths, nullptr, true);
     return FolderScan(std::move(state));
 }
 
@@ -211,11 +212,13 @@ ScanStep FolderScan::next()
     const Item& item = s.items[s.done++];
     if (item.unreadableFolder)
         return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}};
+    if (item.leftover)
+        return {item.path, {}, {{item.path, false, ReadStatus::ReadError, leftoverOf(item.name).value_or(QString()), true}}};
     if (std::holds_alternative<Links>(s.question))
         return s.linksStep(item);
 
     ScanStep step{item.path, {}, {}};
-    const FileRead read = readFile(item.path, !item.notAFile);
+    const FileRead read = readFile(item.path);
     if (!read.bytes) {
         step.failures.append(read.failure);
         return step;

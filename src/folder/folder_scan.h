@@ -25,6 +25,9 @@ struct ReadFailure {
     bool isFolder = false;                      // a folder that cannot be read
     ReadStatus status = ReadStatus::ReadError;  // a file: WrongSize or ReadError
     QString errorString;                        // ReadError: what went wrong
+    // Not a failure to read but a find of check: a temporary file that a cut-off save left
+    // beside the NPC file `errorString` names (leftoverOf).
+    bool isLeftover = false;
 
     bool operator==(const ReadFailure&) const = default;
 };
@@ -62,7 +65,8 @@ public:
     FolderScan& operator=(FolderScan&&) noexcept;
     ~FolderScan();
 
-    // Steps in all: one per file, and one per folder that cannot be listed.
+    // Steps in all: one per file, one per folder that cannot be listed, and for check one
+    // per temporary file left by a save that was cut off.
     qsizetype stepCount() const;
     qsizetype stepsDone() const;
     bool atEnd() const { return stepsDone() == stepCount(); }

@@ -1,5 +1,6 @@
 #include "folder_window/folder_lists.h"
 
+#include "document/decimal_number.h"
 #include "language/language.h"
 #include "editor/corvane.h"
 #include "semantics/field_table.h"
@@ -141,15 +142,12 @@ std::optional<Criterion> FolderLists::criterionOfInput(QString& why) const
         c.field = field;
     }
     const int limit = folder::criterionLimit(c);
-    const QString text = value.trimmed();
-    bool digits = !text.isEmpty() && text.size() <= 9;
-    for (const QChar ch : text)
-        digits = digits && ch >= u'0' && ch <= u'9';
-    if (!digits || text.toInt() > limit) {
+    const std::optional<int> number = decimal::number(value.trimmed(), limit);
+    if (!number) {
         why = folderText(QT_TRANSLATE_NOOP("FolderLists", "The value is a number 0..%1")).arg(limit);
         return std::nullopt;
     }
-    c.value = text.toInt();
+    c.value = *number;
     return c;
 }
 

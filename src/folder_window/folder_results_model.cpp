@@ -1,5 +1,7 @@
 #include "folder_window/folder_results_model.h"
 
+#include "formats/printable_line.h"
+
 #include "document/error_text.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
@@ -21,7 +23,7 @@ int FolderResultsModel::columnCount(const QModelIndex& parent) const
 QString FolderResultsModel::fileText(const Row& row)
 {
     // The window's title names the folder; the rows name its files.
-    return QFileInfo(row.path).fileName();
+    return printableLine(QFileInfo(row.path).fileName());
 }
 
 QString FolderResultsModel::recordText(const Row& row)
@@ -38,9 +40,14 @@ QString FolderResultsModel::failureText(const folder::ReadFailure& failure)
 {
     if (failure.isFolder)
         return language::translate("FolderResultsModel", "cannot read the folder");
-    if (failure.status == ReadStatus::WrongSize)
+    if (failure.isLeftover)
+        return language::translate("FolderResultsModel", "a temporary file left by a save of %1 that did not finish")
+            .arg(printableLine(failure.errorString));
+    // Something that is no file at all (a FIFO, a device) has a wrong size and a reason: the reason.
+    if (failure.status == ReadStatus::WrongSize && failure.errorString.isEmpty())
         return Position::errorText(Position::ErrorCode::WrongSize);
-    return failure.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : failure.errorString;
+    return failure.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed)
+                                         : Position::reasonText(failure.errorString);
 }
 
 QVariant FolderResultsModel::data(const QModelIndex& index, int role) const
@@ -59,7 +66,7 @@ QVariant FolderResultsModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ToolTipRole) {
         if (index.column() == FileColumn)
-            return r.path;
+            return printableLine(r.path);
         if (index.column() == ReadingColumn)
             return r.text;
     }

@@ -9,10 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString recordBytesText(const NpcDocument& document, int record, const Cells& cells)
+// Bytes 29-32 of a record that has them, when one of them is not 00; empty otherwise.
+QString reservedBytesText(const NpcDocument& document, int record, const Cells& cells)
 {
-    const int count = isShortRecord(document.Kind, record) ? npc::ShortRecordBytes : npc::RecordBytes;
-    return joinedCells(cells, 1, count);
+    if (isShortRecord(document.Kind, record))
+        return QString();
+    const QString text = joinedCells(cells, npc::ShortRecordBytes + 1, npc::RecordBytes);
+    return text == u"00 00 00 00" ? QString() : text;
 }
 
 } // namespace
@@ -27,11 +30,18 @@ QStringList fileDiffLines(const NpcDocument& a, const NpcDocument& b)
         const Cells cellsA = a.cellsOfRecord(n);
         const Cells cellsB = b.cellsOfRecord(n);
         if (isShortRecord(a.Kind, n) || isShortRecord(b.Kind, n)) {
-            const QString bytesA = recordBytesText(a, n, cellsA);
-            const QString bytesB = recordBytesText(b, n, cellsB);
+            // The 28 bytes that both kinds have, side by side; a long record's bytes 29-32 apart,
+            // when they hold something, against nothing on the short side.
+            const QString bytesA = joinedCells(cellsA, 1, npc::ShortRecordBytes);
+            const QString bytesB = joinedCells(cellsB, 1, npc::ShortRecordBytes);
             if (bytesA != bytesB)
                 lines.append(record + u'\t' + QString::number(npc::ShortRecordBytes) + u" bytes\t"_s + bytesA
                              + u'\t' + bytesB + u'\t');
+            const QString reservedA = reservedBytesText(a, n, cellsA);
+            const QString reservedB = reservedBytesText(b, n, cellsB);
+            if (reservedA != reservedB)
+                lines.append(record + u'\t' + Fields[FieldCount - 1].headingText() + u'\t' + reservedA + u'\t'
+                             + reservedB + u'\t');
             continue;
         }
         for (int i = 0; i < FieldCount; ++i) {

@@ -1,5 +1,6 @@
 #include "formats/script_text.h"
 
+#include "document/decimal_number.h"
 #include "formats/csv_rows.h"
 #include "semantics/field_table.h"
 #include "semantics/record_text.h"
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <array>
@@ -165,13 +167,18 @@ QByteArray fieldBytesOfHex(int record, const Field& field, const QString& hex)
 
 // The bytes of a whole number for a byte or word field, or a refusal. `written` is the value
 // as the source wrote it: a CSV cell, or a JSON value with its name.
+int maxOfField(const Field& field)
+{
+    return field.width == FieldWidth::Word ? 65535 : 255;
+}
+
 QByteArray fieldBytesOfValue(int record, const Field& field, double value, const QString& written,
                              bool jsonValue = false)
 {
     const auto shown = [&] { return jsonValue ? written : quoted(written); };
     if (!std::isfinite(value) || value != std::trunc(value))
         refuse(record, field, shown() + u" is not a whole number"_s);
-    const int max = field.width == FieldWidth::Word ? 65535 : 255;
+    const int max = maxOfField(field);
     if (value < 0 || value > max)
         refuse(record, field, shown() + u" is outside 0.."_s + QString::number(max));
     const auto v = static_cast<int>(value);
@@ -210,6 +217,8 @@ public:
                                                                : QString()));
         records_[static_cast<size_t>(record - 1)] = *bytes;
     }
+
+    const QByteArray& record(int record) const { return records_[static_cast<size_t>(record - 1)]; }
 
     QByteArray bytes() const
     {
@@ -352,17 +361,112 @@ void readJsonRecord(FileAssembly& file, int record, const QJsonValue& entry)
                    u"given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s);
         refuse(record, QString::number(list.size()) + u" fields, a record has "_s + QString::number(count));
     }
+    // The record's "bytes" beside its fields (as dump writes both) must say the same.
+    const QJsonValue hex = object.value(u"bytes"_s);
+    if (!hex.isUndefined() && !hex.isNull()) {
+        if (!hex.isString())
+            refuse(record, u"\"bytes\" "_s + jsonText(hex) + u" is not a text of hexadecimal bytes"_s);
+        const QByteArray fromFields = file.record(record);
+        file.setRecord(record, hex.toString());
+        if (file.record(record) != fromFields)
+            refuse(record, u"\"bytes\" are "_s + quoted(hex.toString()) + u", but the fields give "_s
+                               + quoted(QString::fromLatin1(fromFields.toHex().toUpper())));
+    }
+}
+
+// The first key that an object of the (well-formed) JSON text gives twice, and where: QJsonDocument
+// would keep the last one in silence.
+struct DuplicateKey {
+    QString key;
+    qsizetype offset = -1;
+};
+
+std::optional<DuplicateKey> duplicateKey(QByteArrayView json)
+{
+    QList<QSet<QString>> objects; // the keys of each object open at this point; arrays as none
+    QList<bool> isObject;
+    qsizetype i = 0;
+    const auto readString = [&](qsizetype start) -> QString {
+        // From the opening quote; i ends after the closing one. The escapes are decoded so that
+        // "\u006bind" is "kind".
+        QByteArray utf8;
+        QString text;
+        i = start + 1;
+        while (i < json.size() && json[i] != '"') {
+            if (json[i] != '\\') {
+                utf8 += json[i++];
+                continue;
+            }
+            text += QString::fromUtf8(utf8);
+            utf8.clear();
+            const char e = i + 1 < json.size() ? json[i + 1] : 0;
+            i += 2;
+            switch (e) {
+            case 'b': text += u'\b'; break;
+            case 'f': text += u'\f'; break;
+            case 'n': text += u'\n'; break;
+            case 'r': text += u'\r'; break;
+            case 't': text += u'\t'; break;
+            case 'u':
+                text += QChar(char16_t(QByteArrayView(json.sliced(i, std::min<qsizetype>(4, json.size() - i))).toUShort(nullptr, 16)));
+                i += 4;
+                break;
+            default: text += QLatin1Char(e); break;
+            }
+        }
+        ++i;
+        return text + QString::fromUtf8(utf8);
+    };
+    while (i < json.size()) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            isObject.append(c == '{');
+            objects.append(QSet<QString>());
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!isObject.isEmpty()) {
+                isObject.removeLast();
+                objects.removeLast();
+            }
+            ++i;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            const QString text = readString(i);
+            qsizetype after = i;
+            while (after < json.size() && (json[after] == ' ' || json[after] == '\t' || json[after] == '\n' || json[after] == '\r'))
+                ++after;
+            if (!isObject.isEmpty() && isObject.back() && after < json.size() && json[after] == ':') {
+                if (objects.back().contains(text))
+                    return DuplicateKey{text, start};
+                objects.back().insert(text);
+            }
+        } else {
+            ++i;
+        }
+    }
+    return std::nullopt;
 }
 
 BuiltFile buildJson(QByteArrayView json)
 {
     if (json.startsWith("\xEF\xBB\xBF"))
         json = json.sliced(3);
+    // Qt reads UTF-16 and UTF-32 JSON as well, without a word; a dump is UTF-8. (A text cut
+    // short inside a character is left to the JSON reader, which names the line.)
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString decoded = decoder.decode(json);
+        if (decoder.hasError() || json.contains('\0'))
+            refuseWhole(u"broken JSON: not UTF-8 text"_s);
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)
         refuseWhole(u"broken JSON: line "_s + QString::number(lineOfOffset(json, error.offset)) + u": "_s
                     + error.errorString());
+    if (const std::optional<DuplicateKey> twice = duplicateKey(json))
+        refuseWhole(u"broken JSON: line "_s + QString::number(lineOfOffset(json, twice->offset)) + u": "_s
+                    + quoted(twice->key) + u" is given twice in one object"_s);
     if (!document.isObject())
         refuseWhole(u"not the JSON of one NPC file: an object with \"kind\" and \"records\" was expected"_s);
     const QJsonObject root = document.object();
@@ -402,16 +506,17 @@ QByteArray csvFieldBytes(int record, const Field& field, const QString& cell)
             refuse(record, field, quoted(cell) + u" is not 8 hexadecimal digits"_s);
         return fieldBytesOfHex(record, field, cell);
     }
+    // Digits, leading zeros allowed (a spreadsheet may pad); a sign makes any number, "-0"
+    // too, one outside the field's range.
     const bool negative = cell.startsWith(u'-');
     const QStringView digits = QStringView(cell).sliced(negative ? 1 : 0);
-    bool whole = !digits.isEmpty();
-    for (const QChar c : digits)
-        whole = whole && c >= u'0' && c <= u'9';
-    if (!whole)
+    const decimal::Reading number = decimal::read(digits, 999'999'999, decimal::LeadingZeros::Allowed);
+    if (number.status == decimal::Status::NotANumber)
         refuse(record, field, quoted(cell) + u" is not a whole number"_s);
+    if (negative)
+        refuse(record, field, quoted(cell) + u" is outside 0.."_s + QString::number(maxOfField(field)));
     // Beyond nine digits every value is out of range; the number need not be exact.
-    const double value = digits.size() > 9 ? 1e10 : digits.toInt();
-    return fieldBytesOfValue(record, field, negative ? -value : value, cell);
+    return fieldBytesOfValue(record, field, number.ok() ? number.value : 1e10, cell);
 }
 
 BuiltFile buildCsv(QByteArrayView csv, FileKind kind)
@@ -468,7 +573,9 @@ SourceForm sourceFormOf(QByteArrayView source)
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
     for (const char c : rest) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        // The zero bytes and the byte-order mark of UTF-16 or UTF-32 as well: such a JSON text
+        // is still JSON, and refused as not UTF-8.
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0' || c == '\xFF' || c == '\xFE')
             continue;
         return c == '{' || c == '[' ? SourceForm::Json : SourceForm::Csv;
     }

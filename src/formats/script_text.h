@@ -36,7 +36,8 @@ struct BuiltFile {
 
 enum class SourceForm { Json, Csv };
 
-// JSON when the first character after any byte-order mark and white space is "{" or "[",
+// JSON when the first character after any byte-order mark and white space (and the zero
+// bytes of UTF-16 or UTF-32, so that such a text is refused as JSON) is "{" or "[",
 // CSV otherwise.
 SourceForm sourceFormOf(QByteArrayView source);
 

@@ -1,5 +1,6 @@
 #include "record_grid/edit.h"
 
+#include "document/decimal_number.h"
 #include "document/error_text.h"
 #include "document/hex.h"
 #include "language/language.h"
@@ -142,17 +143,19 @@ void Edit::Txt_1_Change(const QString& text)
 
 bool Edit::readNumber(qint64& value)
 {
-    // Any run of digits is a number; past a billion every value encodes alike (too big).
-    constexpr qint64 Saturated = 1'000'000'000;
-    value = 0;
-    for (QChar c : Txt_1) {
-        if (c < u'0' || c > u'9') {
-            platform_.message(MessageIcon::Critical, language::translate("Corvane", "ERROR"),
-                              Position::errorText(Position::ErrorCode::BadInput));
-            return false;
-        }
-        value = std::min(Saturated, value * 10 + (c.unicode() - u'0'));
+    // Any run of digits is a number, leading zeros and all (they are dropped first, so a long
+    // run of them is no different); past a billion every value encodes alike (too big).
+    constexpr int Saturated = 1'000'000'000;
+    QStringView digits(Txt_1);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    const decimal::Reading number = decimal::read(digits, Saturated - 1);
+    if (number.status == decimal::Status::NotANumber) {
+        platform_.message(MessageIcon::Critical, language::translate("Corvane", "ERROR"),
+                          Position::errorText(Position::ErrorCode::BadInput));
+        return false;
     }
+    value = number.ok() ? number.value : Saturated;
     return true;
 }
 

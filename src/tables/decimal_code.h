@@ -5,6 +5,8 @@
 // strict parse followed by an index gives the same answer as comparing the text with every
 // row's number.
 
+#include "document/decimal_number.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -26,18 +28,8 @@ inline QString rowText(const char16_t* text)
 // non-ASCII digits, numbers above `limit`). `limit` must stay below 10^9.
 inline int decimalCode(QStringView text, int limit)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return -1;
-    if (text.size() > 1 && text.front() == u'0')
-        return -1;
-    int value = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < u'0' || u > u'9')
-            return -1;
-        value = value * 10 + (u - u'0');
-    }
-    return value <= limit ? value : -1;
+    const decimal::Reading r = decimal::read(text, limit);
+    return r.ok() ? r.value : -1;
 }
 
 } // namespace Position

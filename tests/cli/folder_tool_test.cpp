@@ -174,8 +174,8 @@ TEST_F(FolderTool, LinksPrintWhatDoesNotLandAndExitOne)
     const QString a = mods + u"/057.npc"_s;
     const QStringList expected = {
         a + u": Record #5: Byte 18: no 061.npc in this folder"_s,
-        a + u": Record #6: Byte 19: record 49 of 062.npc is empty"_s,
-        a + u": Record #7: Byte 19: record 7 of 060.npc is empty"_s,
+        a + u": Record #6: Byte 19: Record #50 of 062.npc is empty"_s,
+        a + u": Record #7: Byte 19: Record #8 of 060.npc is empty"_s,
     };
     const ToolRun run = runTool({u"links"_s, mods});
     EXPECT_EQ(run.exitCode, 1) << run.err;

@@ -50,6 +50,14 @@ ToolRun runToolWith(const QStringList& arguments, const QByteArray& input, qint6
     return runToolWithOptions(arguments, options);
 }
 
+// The hexadecimal text with its first digit changed: other bytes of the same length.
+QString flippedFirstDigit(QString hex)
+{
+    if (!hex.isEmpty())
+        hex[0] = hex[0] == u'0' ? u'1' : u'0';
+    return hex;
+}
+
 QString kindOption(FileKind kind)
 {
     return kind == FileKind::Buka ? u"buka"_s : u"ja2ub"_s;
@@ -170,7 +178,10 @@ TEST_F(TextTool, AnEditInTheJsonChangesExactlyThatFieldsBytes)
                         edited[u"value"_s] = value;
                     fields[i] = edited;
                     record[u"fields"_s] = fields;
-                    records[n - 1] = record; // the record's own "bytes" stay as they were
+                    // The record's own "bytes" no longer agree with its fields: left out, as the
+                    // user editing a field leaves them out (or changes them too).
+                    record.remove(u"bytes"_s);
+                    records[n - 1] = record;
                 }
                 QJsonObject root = dump;
                 root[u"records"_s] = records;
@@ -209,7 +220,7 @@ TEST_F(TextTool, JsonRecordsMayGiveOnlyTheirBytesAndTheShortRecordItsTwentyField
     }
     QJsonObject last = records[49].toObject();
     last[u"fields"_s] = shortFields;
-    last[u"bytes"_s] = u"not read when there are fields"_s;
+    // Its own bytes beside the fields, as the dump gives them: they agree.
     records[49] = last;
     QJsonObject root = dump;
     root[u"records"_s] = records;
@@ -343,16 +354,22 @@ TEST_F(TextTool, JsonThatCannotBeBuiltIsRefusedNamingTheRecordAndField)
              root[u"records"_s] = list;
          },
          u"Record #50: Bytes 29-32: given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s},
+        {"record bytes that differ from its fields", dump,
+         record(6, [](QJsonObject& r) { r[u"bytes"_s] = flippedFirstDigit(r[u"bytes"_s].toString()); }),
+         u"Record #6: \"bytes\" are \""_s + flippedFirstDigit(dump[u"records"_s][5][u"bytes"_s].toString())
+             + u"\", but the fields give \""_s + dump[u"records"_s][5][u"bytes"_s].toString() + u'"'},
         {"no kind", dump, [](QJsonObject& root) { root.remove(u"kind"_s); }, u"no \"kind\" (\"Ja2Ub\" or \"Buka\")"_s},
         {"unknown kind", dump, [](QJsonObject& root) { root[u"kind"_s] = u"Russian"_s; },
          u"\"kind\" is \"Russian\", not \"Ja2Ub\" or \"Buka\""_s},
         {"no records", dump, [](QJsonObject& root) { root.remove(u"records"_s); }, u"no \"records\" list"_s},
         {"Ja2Ub beginning with the Buka header", dump,
-         fields(1,
-                [](QJsonArray& f) {
-                    f[0] = QJsonObject{{u"value"_s, 0x39}};
-                    f[1] = QJsonObject{{u"value"_s, 0x35}};
-                }),
+         [&](QJsonObject& root) {
+             fields(1, [](QJsonArray& f) {
+                 f[0] = QJsonObject{{u"value"_s, 0x39}};
+                 f[1] = QJsonObject{{u"value"_s, 0x35}};
+             })(root);
+             record(1, [](QJsonObject& r) { r.remove(u"bytes"_s); })(root);
+         },
          u"Record #1: Bytes 01-02: a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka file: it would "
          u"be read as one"_s},
     };

@@ -6,7 +6,6 @@
 #include "document/file_stamp.h"
 #include "document/npc_file.h"
 
-#include "support/child_process.h"
 #include "support/npc_bytes.h"
 
 #include <QDir>
@@ -15,6 +14,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+
+#include "support/child_process.h"
 
 #include <sys/sysmacros.h>
 
@@ -314,6 +317,76 @@ TEST_F(FileFaults, AFifoOrADeviceReadsAsAZeroLengthFileAndNeverBlocks)
     }
 }
 
+TEST_F(FileFaults, ReplacingAFileKeepsItsLinksItsModeAndItsOwner)
+{
+    struct stat before {};
+    struct stat after {};
+    const auto statOf = [](const QString& p, struct stat& st) { return ::stat(QFile::encodeName(p).constData(), &st) == 0; };
+
+    // A second name: both names see the new bytes, the file stays the same file.
+    const QString a = path(u"a.npc"_s);
+    const QString b = path(u"b.npc"_s);
+    ASSERT_TRUE(writeFile(a, patternedFile()));
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+    ASSERT_TRUE(statOf(a, before));
+    if (fileLayer() == FileLayer::Posix) {
+        const WriteResult linked = writeNpcFile(a, bukaFile());
+        ASSERT_TRUE(linked.ok()) << linked.errorString.toStdString();
+        EXPECT_TRUE(linked.inPlace);
+        EXPECT_EQ(readFile(b), bukaFile());
+        ASSERT_TRUE(statOf(a, after));
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+    }
+
+    // Its mode, whatever the umask; through a symbolic link the link stays a link.
+    const QString real = path(u"real.npc"_s);
+    const QString link = path(u"link.npc"_s);
+    ASSERT_TRUE(writeFile(real, patternedFile()));
+    ASSERT_TRUE(setMode(real, 0640));
+    ASSERT_EQ(::symlink("real.npc", QFile::encodeName(link).constData()), 0);
+    const WriteResult throughLink = writeNpcFile(link, bukaFile());
+    ASSERT_TRUE(throughLink.ok()) << throughLink.errorString.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(real), bukaFile());
+    ASSERT_TRUE(statOf(real, after));
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+
+    // Another owner and group, which root can give the new file; an ordinary user cannot, and
+    // writes such a file in place.
+    if (fileLayer() == FileLayer::Posix && isRoot()) {
+        const QString theirs = path(u"theirs.npc"_s);
+        ASSERT_TRUE(writeFile(theirs, patternedFile()));
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), NobodyId, NobodyId), 0);
+        const WriteResult kept = writeNpcFile(theirs, bukaFile());
+        ASSERT_TRUE(kept.ok()) << kept.errorString.toStdString();
+        ASSERT_TRUE(statOf(theirs, after));
+        EXPECT_EQ(after.st_uid, NobodyId);
+        EXPECT_EQ(after.st_gid, NobodyId);
+        EXPECT_EQ(readFile(theirs), bukaFile());
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(FileFaults, AReadOnlyFileIsRefusedWithItsReason)
+{
+    const QString p = fileInLockedFolder(u"read-only.npc"_s, patternedFile(), 0444);
+    setMode(path(u"locked"_s), 0755); // the folder would take a new file: the file's mode decides
+    ChildLimits limits;
+    limits.unprivileged = true;
+    const ChildExit exit = runInChild(
+        [&] {
+            const WriteResult r = writeNpcFile(p, bukaFile());
+            return r.status == WriteStatus::Failed && r.fault == FileFault::PermissionDenied
+                           && r.errorString == u"permission denied (the file is read-only)"_s
+                       ? 0
+                       : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
+    EXPECT_EQ(readFile(p), patternedFile());
+}
+
 TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)
 {
     const struct {
@@ -345,6 +418,8 @@ TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)
 
 TEST_F(FileFaults, AFileWhoseNameIsNotUtf8OpensButIsNotWrittenUnderAnotherName)
 {
+    if (fileLayer() == FileLayer::Portable)
+        GTEST_SKIP() << "Qt's file classes take names as text: names that are bytes are the POSIX layer's";
     const QByteArray raw = QFile::encodeName(dir.path()) + "/\xc0\xe3.npc";
     const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);
@@ -433,3 +508,12 @@ TEST_F(FileFaults, AReadWithoutAStampReadsTheSameAndStampsNothing)
     EXPECT_EQ(refused.status, ReadStatus::WrongSize);
     EXPECT_EQ(refused.size, 100);
 }
+
+#else
+
+TEST(FileFaults, NeedPosix)
+{
+    GTEST_SKIP() << "the faults are made with POSIX calls: RLIMIT_FSIZE, FIFOs, devices, modes, fork";
+}
+
+#endif

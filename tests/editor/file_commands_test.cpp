@@ -275,7 +275,8 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     // Root ignores file modes: a target under a regular file cannot be written by anyone.
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     corvane.nSaveas_Click();
-    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время сохранения файла"_s)));
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
+                                                            u"Ошибка во время сохранения файла\r\nнет такого файла"_s)));
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(corvane.Document.NpcFile, edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
@@ -298,21 +299,28 @@ TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     editFirstByte(corvane, u"EE"_s);
-    // In a child whose file size limit stops the write, as a full disk would.
-    testing_child::ChildLimits limits;
-    limits.fileSizeLimit = 1000;
-    const testing_child::ChildExit exit = testing_child::runInChild(
-        [&] {
-            corvane.nSave_Click();
-            const bool reported = platform.messages.size() == 1
-                                  && platform.messages[0].icon == MessageIcon::Critical
-                                  && platform.messages[0].text == u"Ошибка во время сохранения файла"_s;
-            return reported && corvane.Document.hasUnsavedChanges() ? 0 : 1;
-        },
-        limits);
-    EXPECT_TRUE(exit.exited) << "signal " << exit.signal;
-    EXPECT_EQ(exit.code, 0);
-    EXPECT_EQ(readFile(p), patternedFile());
+    // In a child whose file size limit stops the write, as a full disk would; once more with
+    // SIGXFSZ at its default, which the program sets aside first thing, as both mains do.
+    for (const bool ignoredByTheTest : {true, false}) {
+        testing_child::ChildLimits limits;
+        limits.fileSizeLimit = 1000;
+        limits.ignoreFileSizeSignal = ignoredByTheTest;
+        const testing_child::ChildExit exit = testing_child::runInChild(
+            [&] {
+                if (!ignoredByTheTest)
+                    ignoreFileSizeSignal();
+                corvane.nSave_Click();
+                const bool reported = platform.messages.size() == 1
+                                      && platform.messages[0].icon == MessageIcon::Critical
+                                      && platform.messages[0].text
+                                             == u"Ошибка во время сохранения файла\r\nфайл слишком большой для предела размера файлов"_s;
+                return reported && corvane.Document.hasUnsavedChanges() ? 0 : 1;
+            },
+            limits);
+        EXPECT_TRUE(exit.exited) << "signal " << exit.signal << ", ignored by the test: " << ignoredByTheTest;
+        EXPECT_EQ(exit.code, 0);
+        EXPECT_EQ(readFile(p), patternedFile());
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.npc"_s});
 #endif
 }
@@ -504,12 +512,20 @@ TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.npc"_s));
     const QString loop = path(u"loop.npc"_s);
     ASSERT_TRUE(QFile::link(loop, loop));
-    for (const QString& target : {fifo, folder, loop}) {
+    const struct {
+        QString target;
+        QString reason;
+    } targets[] = {
+        {fifo, u"это не файл, а канал (FIFO)"_s},
+        {folder, u"это не файл, а папка"_s},
+        {loop, u"это не файл, а петля символических ссылок"_s},
+    };
+    for (const auto& [target, reason] : targets) {
         platform.messages.clear();
         platform.saveAnswers.push_back(FakePlatform::chosen(target));
         corvane.nSaveas_Click();
         EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
-                                                                u"Ошибка во время сохранения файла"_s)))
+                                                                u"Ошибка во время сохранения файла\r\n"_s + reason)))
             << qPrintable(target);
         EXPECT_EQ(corvane.SBar_2, p);
         EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
@@ -519,6 +535,36 @@ TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
     EXPECT_TRUE(QFileInfo(loop).isSymLink());
     EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
 #endif
+}
+
+TEST_F(SaveStep, SavingOntoWhatIsNoLongerAFileSaysWhatItIs)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        QString reason;
+    } cases[] = {
+        {"a FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; },
+         u"это не файл, а канал (FIFO)"_s},
+        {"a folder", [](const QString& p) { return QDir().mkdir(p); }, u"это не файл, а папка"_s},
+    };
+    for (const auto& c : cases) {
+        const QString p = writeNpc(u"a.npc"_s, patternedFile());
+        if (corvane.Document.hasUnsavedChanges())
+            platform.messageAnswers.push_back(MessageAnswer::No); // the last case's document
+        open(p);
+        editFirstByte(corvane, u"EE"_s);
+        ASSERT_TRUE(QFile::remove(p));
+        ASSERT_TRUE(c.make(p)) << c.what;
+        platform.messages.clear();
+        platform.saveAnswers.push_back(FakePlatform::cancelled()); // the Save As that follows
+        corvane.nSave_Click();
+        ASSERT_FALSE(platform.messages.empty()) << c.what;
+        EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла\r\n"_s + c.reason) << c.what;
+        EXPECT_TRUE(corvane.Document.hasUnsavedChanges()) << c.what;
+        if (!QDir().rmdir(p))
+            QFile::remove(p);
+    }
 }
 
 TEST_F(SaveStep, SaveAsStartsInTheDocumentsFolder)

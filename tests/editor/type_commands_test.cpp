@@ -78,7 +78,7 @@ TEST_F(ChangeKind, RefusalsAndFailuresAreReported)
         {3, QString(), u"FILE NOT SAVE"_s, MessageIcon::Critical},
         {0, QString(), u"FILE NOT SAVE"_s, MessageIcon::Critical},
         // A target under a regular file cannot be written, not even by root.
-        {1, p + u"/x.npc"_s, u"Ошибка во время сохранения файла"_s, MessageIcon::Critical},
+        {1, p + u"/x.npc"_s, u"Ошибка во время сохранения файла\r\nнет такого файла"_s, MessageIcon::Critical},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -100,7 +100,8 @@ TEST_F(ChangeKind, AFullDiskIsReportedAndLeavesTheFileAsItWas)
         [&] {
             change(p, 1);
             return platform.messages.size() == 1 && platform.messages[0].icon == MessageIcon::Critical
-                           && platform.messages[0].text == u"Ошибка во время сохранения файла"_s
+                           && platform.messages[0].text
+                                  == u"Ошибка во время сохранения файла\r\nфайл слишком большой для предела размера файлов"_s
                        ? 0
                        : 1;
         },
@@ -122,7 +123,7 @@ TEST_F(ChangeKind, ADestinationThatIsNotARegularFileIsNeverReplaced)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     change(p, 1, fifo);
     ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла"_s);
+    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла\r\nэто не файл, а канал (FIFO)"_s);
     EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_EQ(readFile(p), patternedFile());
 #endif

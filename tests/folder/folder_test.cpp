@@ -123,7 +123,7 @@ protected:
         putRecord(from, FileKind::Ja2Ub, 8, {{18, 60}});             // byte 19 FF: the file is enough
         putRecord(from, FileKind::Ja2Ub, 9, {{18, 60}, {19, 50}});   // not a record number
         putRecord(from, FileKind::Ja2Ub, 10, {{18, 57}, {19, 0}});   // itself, record 1
-        putRecord(from, FileKind::Ja2Ub, 11, {{18, 64}, {19, 0}});   // 064.npc is a folder
+        putRecord(from, FileKind::Ja2Ub, 11, {{18, 64}, {19, 0}});   // 064.npc is a folder: not judged
         putRecord(from, FileKind::Ja2Ub, 12, {{18, 63}, {19, 0}});   // 063.npc is in a subfolder
         putRecord(from, FileKind::Ja2Ub, 13, {{18, 0}, {19, 0}});    // NPC 0
         // Records 14..50 are all zero: their byte 18 would name NPC 0 if they were searched.
@@ -150,9 +150,8 @@ protected:
     {
         return {
             {file, 2, 13, u"no 061.npc in this folder"_s},
-            {file, 3, 14, u"record 5 of 060.npc is empty"_s},
-            {file, 4, 14, u"record 49 of 062.npc is empty"_s},
-            {file, 11, 13, u"no 064.npc in this folder"_s},
+            {file, 3, 14, u"Record #6 of 060.npc is empty"_s},
+            {file, 4, 14, u"Record #50 of 062.npc is empty"_s},
             {file, 12, 13, u"no 063.npc in this folder"_s},
             {file, 13, 13, u"no 000.npc in this folder"_s},
         };
@@ -172,8 +171,9 @@ TEST_F(Folder, ListsItsNpcFilesInAnyLetterCaseInNameOrderAndNotInSubfolders)
     write(u"a.npc"_s, emptyFile(FileKind::Ja2Ub));
     write(u"x.npcs"_s, emptyFile(FileKind::Ja2Ub));
     write(u".hidden.npc"_s, emptyFile(FileKind::Ja2Ub));
-    EXPECT_EQ(npcFileNames(root()),
-              (QStringList{u"057.npc"_s, u"060.NPC"_s, u"062.npc"_s, u"A.Npc"_s, u"a.npc"_s, u"broken.npc"_s}));
+    // Every entry so named, whatever it is: reading it tells (the folder 064.npc included).
+    EXPECT_EQ(npcFileNames(root()), (QStringList{u".hidden.npc"_s, u"057.npc"_s, u"060.NPC"_s, u"062.npc"_s, u"064.npc"_s,
+                                                 u"A.Npc"_s, u"a.npc"_s, u"broken.npc"_s}));
     EXPECT_TRUE(npcFileNames(path(u"none"_s)).isEmpty());
 #endif
 }
@@ -186,7 +186,7 @@ TEST_F(Folder, ANamedPipeInTheFolderIsNoFileAndGivenByNameFailsWithoutWaiting)
     const QString pipe = path(u"070.npc"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     write(u"071.npc"_s, emptyFile(FileKind::Ja2Ub));
-    EXPECT_EQ(npcFileNames(root()), QStringList{u"071.npc"_s});
+    EXPECT_EQ(npcFileNames(root()), (QStringList{u"070.npc"_s, u"071.npc"_s})); // listed, never opened
 
     alarm(20); // opening the pipe would wait for a writer for ever: end the test program instead
     std::vector<FolderScan> scans;
@@ -251,13 +251,16 @@ TEST_F(Folder, LinksReportMissingFilesAndEmptyRecordsAndLandOnTheRest)
 {
     makeLinkFolder();
     FolderScan scan = FolderScan::links({root()});
-    EXPECT_EQ(scan.stepCount(), 4); // 057.npc, 060.NPC, 062.npc, broken.npc
+    EXPECT_EQ(scan.stepCount(), 5); // 057.npc, 060.NPC, 062.npc, 064.npc, broken.npc
     const ScanReport report = scan.run();
     EXPECT_TRUE(report.complete);
     EXPECT_EQ(report.results, expectedLinksOf057(path(u"057.npc"_s)));
-    ASSERT_EQ(report.failures.size(), 1);
-    EXPECT_EQ(report.failures[0].path, path(u"broken.npc"_s));
-    EXPECT_EQ(report.failures[0].status, ReadStatus::WrongSize);
+    // The folder 064.npc once (as 057.npc's target, not again as an entry), broken.npc once.
+    ASSERT_EQ(report.failures.size(), 2);
+    EXPECT_EQ(report.failures[0],
+              (ReadFailure{path(u"064.npc"_s), false, ReadStatus::ReadError, u"not a regular file (a directory)"_s}));
+    EXPECT_EQ(report.failures[1].path, path(u"broken.npc"_s));
+    EXPECT_EQ(report.failures[1].status, ReadStatus::WrongSize);
 }
 
 TEST_F(Folder, LinksOfAFileGivenByNameLookInItsFolder)
@@ -266,7 +269,9 @@ TEST_F(Folder, LinksOfAFileGivenByNameLookInItsFolder)
     const QString file = path(u"057.npc"_s);
     const ScanReport report = FolderScan::links({file}).run();
     EXPECT_EQ(report.results, expectedLinksOf057(file));
-    EXPECT_TRUE(report.failures.isEmpty()); // broken.npc is no target and was not asked for
+    // The target that is a folder; broken.npc is no target and was not asked for.
+    ASSERT_EQ(report.failures.size(), 1);
+    EXPECT_EQ(report.failures[0].path, path(u"064.npc"_s));
 
     // The copy in the subfolder looks in the subfolder, which holds only itself.
     const QList<FolderResult> sub = FolderScan::links({path(u"sub"_s)}).run().results;
@@ -321,8 +326,8 @@ TEST(FolderLinks, TheLookupIsAskedOnlyForNpcNumbersAndTheTargetsBytesDecide)
 
     const QByteArray zero = emptyFile(FileKind::Ja2Ub);
     EXPECT_EQ(linksOfRecords(u"f"_s, from, [&](int) { return LinkTarget{true, zero}; }),
-              (QList<FolderResult>{{u"f"_s, 1, 14, u"record 0 of 169.npc is empty"_s},
-                                   {u"f"_s, 3, 14, u"record 49 of 005.npc is empty"_s}}));
+              (QList<FolderResult>{{u"f"_s, 1, 14, u"Record #1 of 169.npc is empty"_s},
+                                   {u"f"_s, 3, 14, u"Record #50 of 005.npc is empty"_s}}));
     EXPECT_EQ(linksOfRecords(u"f"_s, from, [](int) { return LinkTarget{}; }),
               (QList<FolderResult>{{u"f"_s, 1, 13, u"no 169.npc in this folder"_s},
                                    {u"f"_s, 3, 13, u"no 005.npc in this folder"_s}}));
@@ -484,7 +489,7 @@ TEST_F(Folder, AScanGoesOneFileAtATimeAndCanBeStopped)
 {
     makeLinkFolder();
     FolderScan scan = FolderScan::check({root(), path(u"missing.npc"_s), path(u"sub"_s)});
-    EXPECT_EQ(scan.stepCount(), 6); // four in the folder, the missing file, one in sub
+    EXPECT_EQ(scan.stepCount(), 7); // five in the folder, the missing file, one in sub
     EXPECT_EQ(scan.stepsDone(), 0);
 
     const ScanStep first = scan.next();
@@ -495,19 +500,19 @@ TEST_F(Folder, AScanGoesOneFileAtATimeAndCanBeStopped)
     std::vector<std::pair<qsizetype, qsizetype>> calls;
     const ScanReport report = scan.run([&](qsizetype done, qsizetype total) {
         calls.emplace_back(done, total);
-        return done < 4;
+        return done < 5;
     });
     EXPECT_FALSE(report.complete);
-    EXPECT_EQ(calls, (std::vector<std::pair<qsizetype, qsizetype>>{{2, 6}, {3, 6}, {4, 6}}));
-    ASSERT_EQ(report.failures.size(), 1); // broken.npc; the missing file was not reached
-    EXPECT_EQ(report.failures[0].path, path(u"broken.npc"_s));
+    EXPECT_EQ(calls, (std::vector<std::pair<qsizetype, qsizetype>>{{2, 7}, {3, 7}, {4, 7}, {5, 7}}));
+    ASSERT_EQ(report.failures.size(), 2); // 064.npc, broken.npc; the missing file was not reached
+    EXPECT_EQ(report.failures[1].path, path(u"broken.npc"_s));
 
     const ScanReport rest = scan.run();
     EXPECT_TRUE(rest.complete);
     EXPECT_TRUE(scan.atEnd());
     const ScanStep beyond = scan.next();
     EXPECT_TRUE(beyond.path.isEmpty() && beyond.results.isEmpty() && beyond.failures.isEmpty());
-    EXPECT_EQ(scan.stepsDone(), 6);
+    EXPECT_EQ(scan.stepsDone(), 7);
     ASSERT_EQ(rest.failures.size(), 1);
     EXPECT_EQ(rest.failures[0].path, path(u"missing.npc"_s));
     EXPECT_EQ(rest.failures[0].status, ReadStatus::ReadError);

@@ -4,6 +4,7 @@
 #include "folder_window/folder_lists.h"
 #include "support/qstring_print.h"
 
+#include "support/child_process.h"
 #include "support/corvane_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -117,6 +118,41 @@ TEST_F(FolderWindowStory, OpensOnTheDocumentsFolderAndListsCheckAndLinks)
     // Find waits for its criterion.
     EXPECT_FALSE(lists.hasRun(FolderList::Find));
     EXPECT_EQ(lists.model(FolderList::Find).rowCount(), 0);
+}
+
+TEST_F(FolderWindowStory, TheCheckListNamesAFifoLinkALeftoverAndAnOddNameAndNeverWaits)
+{
+    const QByteArray folder = QFile::encodeName(folderPath);
+    ASSERT_EQ(::mkfifo(QByteArray(folder + "/pipe").constData(), 0644), 0);
+    ASSERT_EQ(::symlink("pipe", QByteArray(folder + "/059.npc").constData()), 0);
+    ASSERT_EQ(::mkfifo(QByteArray(folder + "/\x01\xC0.npc").constData(), 0644), 0);
+    writeNpc(u"057.npc.Ab12Cd.corvane-tmp"_s, QByteArray(npc::FileSize, '\0'));
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    // In a child with a watchdog: a scan that opened the FIFO would wait for a writer for ever.
+    testing_child::ChildLimits limits;
+    limits.alarmSeconds = 5;
+    QStringList rows;
+    const testing_child::ChildExit exit = testing_child::runInChild(
+        [&] {
+            scanAll();
+            const QStringList shown = rowTexts(lists.model(FolderList::Check));
+            // In name order, by character codes: the control character first.
+            const QStringList expected = {
+                u"\\x01\\xC0.npc|||это не файл, а канал (FIFO)"_s,
+                u"057.npc.Ab12Cd.corvane-tmp|||a temporary file left by a save of 057.npc that did not finish"_s,
+                u"058.NPC|Record #7|Byte 11|Данная запись не сработает никогда!"_s,
+                u"059.npc|||это не файл, а канал (FIFO)"_s,
+                u"readme.npc|||Неверный размер файла"_s,
+            };
+            if (shown != expected)
+                std::fprintf(stderr, "shown:\n%s\n", qPrintable(shown.join(u'\n')));
+            return shown == expected ? 0 : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited) << "ended by signal " << exit.signal;
+    EXPECT_EQ(exit.code, 0) << "the Check list is not as expected";
+    ::unlink(QByteArray(folder + "/\x01\xC0.npc").constData()); // Qt cannot name it to remove it
 }
 
 TEST_F(FolderWindowStory, WithoutAFileOnDiskTheUserPicksTheFolder)

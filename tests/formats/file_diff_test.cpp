@@ -71,14 +71,15 @@ TEST(FileDiff, LinesForTheFieldsThatDiffer)
          {u"Record #50\t28 bytes\t"_s + zeros28 + u'\t' + QStringList(27, u"00"_s).join(u' ') + u" AB\t"_s}},
         {"the short record, unchanged", withBytes(bukaZero, {{1571, 1}}), bukaZero,
          {u"Record #49\tBytes 29-32\t00 00 00 01\t00 00 00 00\tBad record"_s}},
-        // Records 1..49 are the same bytes in both; record 50 is 32 bytes against 28.
+        // The same records in both: record 50's 28 bytes are the same on both sides; the long
+        // record's bytes 29-32 stand against nothing.
         {"kinds differ", patterned, patternedBuka,
-         {u"Kind\tJa2Ub\tBuka"_s,
-          u"Record #50\t28 bytes\t"_s + spaced(patterned.right(32)) + u'\t' + spaced(patterned.mid(1568, 28))
-              + u'\t'}},
-        {"kinds differ, B first", bukaZero, zero,
-         {u"Kind\tBuka\tJa2Ub"_s, u"Record #50\t28 bytes\t"_s + zeros28 + u'\t' + QStringList(32, u"00"_s).join(u' ')
-                                      + u'\t'}},
+         {u"Kind\tJa2Ub\tBuka"_s, u"Record #50\tBytes 29-32\t"_s + spaced(patterned.mid(1596, 4)) + u"\t\t"_s}},
+        {"kinds differ, the same 28 bytes", bukaZero, zero, {u"Kind\tBuka\tJa2Ub"_s}},
+        {"kinds differ, B first", withBytes(bukaZero, {{1599, 0xAB}}), withBytes(zero, {{1598, 0x01}}),
+         {u"Kind\tBuka\tJa2Ub"_s,
+          u"Record #50\t28 bytes\t"_s + QStringList(27, u"00"_s).join(u' ') + u" AB\t"_s + zeros28 + u'\t',
+          u"Record #50\tBytes 29-32\t\t00 00 01 00\t"_s}},
     };
     for (const auto& c : cases) {
         const QStringList lines = fileDiffLines(documentOf(c.a), documentOf(c.b));

@@ -193,6 +193,12 @@ TEST(BuildFromCsv, RefusesWithOneLineNamingTheRecordAndField)
         {"word above 65535", cell(7, 1, u"65536"_s), FileKind::Ja2Ub,
          u"Record #7: Bytes 01-02: \"65536\" is outside 0..65535"_s},
         {"negative", cell(1, 5, u"-1"_s), FileKind::Ja2Ub, u"Record #1: Byte 09: \"-1\" is outside 0..255"_s},
+        // A sign is refused on zero too; zeros are allowed before a number, but a long run of them
+        // is no number at all.
+        {"minus zero", cell(1, 5, u"-0"_s), FileKind::Ja2Ub, u"Record #1: Byte 09: \"-0\" is outside 0..255"_s},
+        {"minus zeros", cell(1, 17, u"-00"_s), FileKind::Ja2Ub, u"Record #1: Bytes 21-22: \"-00\" is outside 0..65535"_s},
+        {"a long run of zeros", cell(2, 17, u"0000000000012"_s), FileKind::Ja2Ub,
+         u"Record #2: Bytes 21-22: \"0000000000012\" is not a whole number"_s},
         {"too many digits", cell(2, 17, u"99999999999"_s), FileKind::Ja2Ub,
          u"Record #2: Bytes 21-22: \"99999999999\" is outside 0..65535"_s},
         {"fraction", cell(2, 6, u"1.5"_s), FileKind::Ja2Ub, u"Record #2: Byte 10: \"1.5\" is not a whole number"_s},
@@ -241,6 +247,43 @@ TEST(BuildFromCsv, RefusesWithOneLineNamingTheRecordAndField)
         EXPECT_FALSE(built.ok()) << c.name;
         EXPECT_EQ(built.error, c.error) << c.name;
         EXPECT_TRUE(built.bytes.isEmpty()) << c.name;
+    }
+}
+
+TEST(BuildFromJson, RefusesWhatQtWouldReadInSilence)
+{
+    // Fifty records of 32 zero bytes, around `inner` (the text after "kind").
+    const QByteArray zeroRecord = "{\"bytes\": \"" + QByteArray(64, '0') + "\"}";
+    const auto json = [&](const QByteArray& head, const QByteArray& firstRecord = QByteArray()) {
+        QByteArray records = firstRecord.isEmpty() ? zeroRecord : firstRecord;
+        for (int n = 2; n <= 50; ++n)
+            records += ",\n" + zeroRecord;
+        return QByteArray("{" + head + "\n\"records\": [" + records + "]}");
+    };
+    ASSERT_TRUE(buildFromJson(json("\"kind\": \"Ja2Ub\",")).ok()) << "the same key in different objects is fine";
+
+    const QByteArray field("{\"fields\": [{\"value\": 1, \"value\": 2}]}");
+    const QByteArray utf8 = json("\"kind\": \"Ja2Ub\",");
+    QByteArray utf16("\xFF\xFE");
+    for (const char c : utf8)
+        utf16 += QByteArray(1, c) + '\0';
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString error;
+    } cases[] = {
+        {"kind twice", json("\"kind\": \"Ja2Ub\", \"kind\": \"Buka\","),
+         u"broken JSON: line 1: \"kind\" is given twice in one object"_s},
+        {"kind twice, once escaped", json("\"kind\": \"Ja2Ub\", \"\\u006bind\": \"Buka\","),
+         u"broken JSON: line 1: \"kind\" is given twice in one object"_s},
+        {"value twice", json("\"kind\": \"Ja2Ub\",", field), u"broken JSON: line 2: \"value\" is given twice in one object"_s},
+        {"UTF-16", utf16, u"broken JSON: not UTF-8 text"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sourceFormOf(c.text), SourceForm::Json) << c.name;
+        const BuiltFile built = buildFromJson(c.text);
+        EXPECT_FALSE(built.ok()) << c.name;
+        EXPECT_EQ(built.error, c.error) << c.name;
     }
 }
 

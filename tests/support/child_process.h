@@ -28,6 +28,7 @@ constexpr uid_t NobodyId = 65534;
 
 struct ChildLimits {
     long long fileSizeLimit = -1; // RLIMIT_FSIZE in bytes; -1 leaves it
+    bool ignoreFileSizeSignal = true; // with the limit: SIGXFSZ ignored, else at its default
     bool unprivileged = false;    // run as "nobody" when the tests run as root
     unsigned alarmSeconds = 20;   // a child that blocks longer is ended by SIGALRM
 };
@@ -48,7 +49,7 @@ inline bool applyLimits(const ChildLimits& limits)
 {
     ::alarm(limits.alarmSeconds);
     if (limits.fileSizeLimit >= 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, limits.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit), static_cast<rlim_t>(limits.fileSizeLimit)};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return false;

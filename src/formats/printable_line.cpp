@@ -1,10 +1,8 @@
-#include "cli/printable.h"
+#include "formats/printable_line.h"
 
 #include "document/file_access.h"
 
 using namespace Qt::StringLiterals;
-
-namespace cli {
 
 namespace {
 
@@ -13,14 +11,29 @@ QString hexEscape(unsigned value)
     return u"\\x"_s + QString::number(value, 16).toUpper().rightJustified(2, u'0');
 }
 
+// Whether the character needs an escape: a control character, or one that stands for a byte
+// of a name that is not UTF-8 (U+DC80..U+DCFF).
+bool mayNeedEscape(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || (c >= 0xDC80 && c <= 0xDCFF);
+}
+
 } // namespace
 
 QString printableLine(const QString& text)
 {
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype first = 0;
+    while (first < text.size() && !mayNeedEscape(data[first]))
+        ++first;
+    if (first == text.size())
+        return text;
+
     QString line;
     line.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    line += QStringView(text).left(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const char16_t c = data[i];
         if (c == u'\n')
             line += u"\\n"_s;
         else if (c == u'\r')
@@ -36,5 +49,3 @@ QString printableLine(const QString& text)
     }
     return line;
 }
-
-} // namespace cli

@@ -1,0 +1,308 @@
+// The file layer through Qt's own file classes, for systems without the POSIX calls: the
+// type of what is at a path from QFileInfo (the kind of a special entry from the standard
+// library's file status), reading through QFile, replacing through QSaveFile. The results
+// are those of the POSIX layer: the same refusals, the same faults, the same fallback.
+
+#include "document/file_layer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
+
+namespace file_layer {
+
+namespace {
+
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+std::filesystem::path systemPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// What failed, from the C library's error number where Qt's classes leave one (they do on
+// Unix), else from the reason Qt gives.
+Failure failureAfter(const QFileDevice& file, int error)
+{
+    if (error != 0)
+        return failureOfError(error);
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return {FileFault::PermissionDenied, reasonOfError(EACCES)};
+    case QFileDevice::ResourceError:
+        return {FileFault::NoSpace, reasonOfError(ENOSPC)};
+    default:
+        return {FileFault::Other, lowerFirst(file.errorString())};
+    }
+}
+
+// The type of what is at path and, for anything but a regular file, why it is not one.
+PathCheck portableCheck(const QString& path)
+{
+    PathCheck check;
+    if (path.isEmpty()) {
+        check.type = PathType::Missing;
+        check.fault = FileFault::NoSuchFile;
+        check.errorString = reasonOfError(ENOENT);
+        return check;
+    }
+    // The file classes take names as text: bytes that are not UTF-8 have no name there.
+    if (hasUndecodedBytes(path)) {
+        check.type = PathType::Unknown;
+        check.fault = FileFault::NameNotEncodable;
+        check.errorString = u"the name is not valid UTF-8"_s;
+        return check;
+    }
+    const QFileInfo info(path);
+    if (info.isFile()) {
+        check.type = PathType::Regular;
+        check.size = info.size();
+        return check;
+    }
+    check.fault = FileFault::NotRegularFile;
+    if (info.isDir()) {
+        check.type = PathType::Directory;
+        check.errorString = u"not a regular file (a directory)"_s;
+        return check;
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(systemPath(path), error);
+    using std::filesystem::file_type;
+    switch (status.type()) {
+    case file_type::not_found:
+        check.type = PathType::Missing;
+        check.fault = FileFault::NoSuchFile;
+        check.errorString = reasonOfError(ENOENT);
+        return check;
+    case file_type::fifo:
+        check.type = PathType::Special;
+        check.errorString = u"not a regular file (a FIFO)"_s;
+        return check;
+    case file_type::block:
+    case file_type::character:
+        check.type = PathType::Special;
+        check.errorString = u"not a regular file (a device)"_s;
+        return check;
+    case file_type::socket:
+        check.type = PathType::Special;
+        check.errorString = u"not a regular file (a socket)"_s;
+        return check;
+    case file_type::none:
+        check.type = PathType::Unknown;
+        if (error == std::errc::too_many_symbolic_link_levels) {
+            check.errorString = u"not a regular file (a symbolic link loop)"_s;
+        } else if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+            check.type = PathType::Missing;
+            check.fault = FileFault::NoSuchFile;
+            check.errorString = reasonOfError(ENOENT);
+        } else if (error == std::errc::permission_denied) {
+            check.fault = FileFault::PermissionDenied;
+            check.errorString = reasonOfError(EACCES);
+        } else {
+            check.fault = FileFault::Other;
+            check.errorString = lowerFirst(QString::fromStdString(error.message()));
+        }
+        return check;
+    default:
+        // Neither a file nor a folder, though the standard library names no other kind.
+        check.type = info.exists() ? PathType::Special : PathType::Missing;
+        check.fault = info.exists() ? FileFault::NotRegularFile : FileFault::NoSuchFile;
+        check.errorString = info.exists() ? u"not a regular file"_s : reasonOfError(ENOENT);
+        return check;
+    }
+}
+
+class PortableHandle final : public Handle {
+public:
+    explicit PortableHandle(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
+
+    bool readAt(qint64 offset, qint64 length, QByteArray& bytes, Failure& failure) override
+    {
+        bytes.resize(length);
+        qint64 done = 0;
+        errno = 0;
+        if (!file_->seek(offset))
+            return fail(bytes, failure);
+        while (done < length) {
+            const qint64 n = file_->read(bytes.data() + done, length - done);
+            if (n < 0)
+                return fail(bytes, failure);
+            if (n == 0) {
+                bytes.clear();
+                failure = {FileFault::Other, u"the file is shorter than it was when it was opened"_s};
+                return false;
+            }
+            done += n;
+        }
+        return true;
+    }
+
+    bool readAll(QByteArray& bytes, Failure& failure) override
+    {
+        bytes.clear();
+        errno = 0;
+        if (!file_->seek(0))
+            return fail(bytes, failure);
+        char buffer[4096];
+        for (;;) {
+            const qint64 n = file_->read(buffer, sizeof buffer);
+            if (n < 0)
+                return fail(bytes, failure);
+            if (n == 0)
+                return true;
+            bytes.append(buffer, n);
+        }
+    }
+
+    bool writeAt(qint64 offset, QByteArrayView bytes, Failure& failure) override
+    {
+        errno = 0;
+        if (!file_->seek(offset))
+            return fail(failure);
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = file_->write(bytes.data() + done, bytes.size() - done);
+            if (n <= 0)
+                return fail(failure);
+            done += n;
+        }
+        return true;
+    }
+
+    bool resize(qint64 size, Failure& failure) override
+    {
+        errno = 0;
+        return file_->resize(size) || fail(failure);
+    }
+
+    bool sync(Failure& failure) override
+    {
+        errno = 0;
+        return file_->flush() || fail(failure);
+    }
+
+private:
+    bool fail(Failure& failure)
+    {
+        failure = failureAfter(*file_, errno);
+        return false;
+    }
+    bool fail(QByteArray& bytes, Failure& failure)
+    {
+        bytes.clear();
+        return fail(failure);
+    }
+
+    std::unique_ptr<QFile> file_;
+};
+
+Opened portableOpen(const QString& path, RegularFile::Access access)
+{
+    Opened opened;
+    const PathCheck check = portableCheck(path);
+    opened.type = check.type;
+    if (check.fault != FileFault::None) {
+        opened.failure = {check.fault, check.errorString};
+        return opened;
+    }
+    auto file = std::make_unique<QFile>(path);
+    const QIODevice::OpenMode mode = access == RegularFile::Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    errno = 0;
+    if (!file->open(mode | QIODevice::Unbuffered)) {
+        const int error = errno;
+        opened.failure = failureAfter(*file, error);
+        return opened;
+    }
+    // What was opened is looked at again: the path may have changed since the check.
+    if (!QFileInfo(path).isFile()) {
+        const PathCheck now = portableCheck(path);
+        opened.type = now.type == PathType::Regular ? PathType::Unknown : now.type;
+        opened.failure = {FileFault::NotRegularFile,
+                          now.errorString.isEmpty() ? u"not a regular file"_s : now.errorString};
+        return opened;
+    }
+    opened.size = file->size();
+    opened.handle = std::make_unique<PortableHandle>(std::move(file));
+    return opened;
+}
+
+WriteResult portableWrite(const QString& path, QByteArrayView bytes)
+{
+    const PathCheck destination = portableCheck(path);
+    if (std::optional<WriteResult> refused = refusedDestination(path, destination))
+        return *refused;
+    const QFileInfo info(path);
+    if (destination.type == PathType::Regular && !info.isWritable())
+        return failure(WriteStatus::Failed, FileFault::PermissionDenied,
+                       reasonOfError(EACCES) + u" (the file is read-only)"_s);
+
+    int openError;
+    Failure openFailure;
+    {
+        QSaveFile file(path);
+        errno = 0;
+        // Unbuffered: each write is checked here, and commit() checks the flush and the sync
+        // before it renames.
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            qint64 done = 0;
+            while (done < bytes.size()) {
+                errno = 0;
+                const qint64 n = file.write(bytes.data() + done, bytes.size() - done);
+                if (n <= 0) {
+                    const Failure f = failureAfter(file, errno);
+                    file.cancelWriting();
+                    return failure(WriteStatus::Failed, f.fault, f.why);
+                }
+                done += n;
+            }
+            beforeRename();
+            errno = 0;
+            if (!file.commit()) {
+                const Failure f = failureAfter(file, errno);
+                return failure(WriteStatus::Failed, f.fault, f.why);
+            }
+            WriteResult result;
+            result.status = WriteStatus::Ok;
+            result.stamp = stampOfContent(bytes);
+            return result;
+        }
+        openError = errno;
+        openFailure = failureAfter(file, openError);
+    }
+    // No temporary file beside it: a folder that takes no new file. An existing file that
+    // is writable itself is written in place.
+    if (destination.type == PathType::Regular)
+        return writeInPlace(path, bytes);
+    return failure(WriteStatus::Failed, openFailure.fault, openFailure.why);
+}
+
+std::optional<QStringList> portableList(const QString& folder)
+{
+    const QDir dir(folder.isEmpty() ? u"."_s : folder);
+    const QFileInfo info(dir.path());
+    if (!info.isDir() || !info.isReadable())
+        return std::nullopt;
+    return dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+} // namespace
+
+const Layer& portableLayer()
+{
+    static const Layer layer{portableCheck, portableOpen, portableWrite, portableList};
+    return layer;
+}
+
+} // namespace file_layer
