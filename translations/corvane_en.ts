@@ -204,6 +204,50 @@ One message have size %2 bytes</translation>
         <source>Ja2:eng.,UB:eng.&amp;rus.</source>
         <translation>Ja2:eng.,UB:eng.&amp;rus.</translation>
     </message>
+    <message>
+        <source>... и ещё %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>CORVANE - IMPORT ENGINE JSON...</source>
+        <translation>CORVANE - IMPORT ENGINE JSON...</translation>
+    </message>
+    <message>
+        <source>CORVANE - EXPORT ENGINE JSON...</source>
+        <translation>CORVANE - EXPORT ENGINE JSON...</translation>
+    </message>
+    <message>
+        <source>В файле нет сценариев персонажей.</source>
+        <translation>The file holds no character's script.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не принят:<byte value="xd"/>
+%2</source>
+        <translation>The file %1 is refused:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Чей сценарий взять из файла?</source>
+        <translation>Whose script to take from the file?</translation>
+    </message>
+    <message>
+        <source>Чей это сценарий?</source>
+        <translation>Whose script is this?</translation>
+    </message>
+    <message>
+        <source>Документ не записать в JSON движка:<byte value="xd"/>
+%1</source>
+        <translation>The document cannot be written as the engine's JSON:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Записать сценарий без этих байтов?</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Write the script without these bytes?</translation>
+    </message>
 </context>
 <context>
     <name>CorvaneWindow</name>
@@ -322,6 +366,14 @@ One message have size %2 bytes</translation>
     <message>
         <source>All records</source>
         <translation>All records</translation>
+    </message>
+    <message>
+        <source>Import engine JSON...</source>
+        <translation>Import engine JSON...</translation>
+    </message>
+    <message>
+        <source>Export engine JSON...</source>
+        <translation>Export engine JSON...</translation>
     </message>
     <message>
         <source>Flow</source>

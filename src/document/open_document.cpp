@@ -63,6 +63,15 @@ void OpenDocument::create()
     history_.reset(bytes());
 }
 
+void OpenDocument::createWith(QByteArrayView bytes)
+{
+    create();
+    const QString untouched = NpcFile;
+    loadBytes(bytes);
+    SavedNpcFile = untouched;
+    history_.reset(this->bytes());
+}
+
 WriteResult OpenDocument::saveTo(const QString& path)
 {
     if (!isLoaded())

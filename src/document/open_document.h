@@ -47,6 +47,9 @@ public:
     NpcReadResult open(const QString& path);
     // The new, all-zero, untitled document, with a new history.
     void create();
+    // A new untitled document that holds these 1600 bytes (of either kind), with a new
+    // history; unsaved unless they are all zero, as if typed into a new document.
+    void createWith(QByteArrayView bytes);
     // Writes the document to `path`. Written, the document belongs to that file and counts
     // as saved; otherwise it stays as it was.
     WriteResult saveTo(const QString& path);

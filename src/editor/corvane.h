@@ -121,6 +121,14 @@ public:
     void nSave_Click();
     void nSaveas_Click();
 
+    // ---- the open engine's JSON scripts
+    // File > Import engine JSON...: after the save step, one character's script from the JSON
+    // (chosen when it holds several) becomes a new, unsaved document.
+    void nImportEngine_Click();
+    void ImportEngine();
+    // File > Export engine JSON...: the document as one entry of such a JSON, written atomically.
+    void nExportEngine_Click();
+
     // ---- opening from the desktop
     // Opens the file at `path` as File > Open... opens a chosen one (its size check and
     // messages included), without a dialog and without the save step; true when it opened.

@@ -41,6 +41,8 @@ public:
     virtual QString folderDialog(const QString& title, const QString& folder) = 0;
     virtual MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
+    // One of `items` chosen from a list under `label`: its index, or -1 when the user cancelled.
+    virtual int chooseItem(const QString& title, const QString& label, const QStringList& items) = 0;
     virtual void beep() = 0;
     virtual void focusSlider() = 0;
     virtual void setHourglass(bool on) = 0;

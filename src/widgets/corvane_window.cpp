@@ -357,6 +357,10 @@ void CorvaneWindow::buildMenus()
     nSaveas_ =
         item(nFile, QT_TR_NOOP("Save as"), QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
     nFile->addSeparator();
+    item(nFile, QT_TR_NOOP("Import engine JSON..."), QKeySequence(), [](Corvane& c) { c.nImportEngine_Click(); });
+    nExportEngine_ = item(nFile, QT_TR_NOOP("Export engine JSON..."), QKeySequence(),
+                          [](Corvane& c) { c.nExportEngine_Click(); });
+    nFile->addSeparator();
     item(nFile, QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
 
     QMenu* nView = menu(bar, QT_TR_NOOP("&View"));
@@ -578,6 +582,7 @@ void CorvaneWindow::render()
 
     nSave_->setEnabled(c.nSave_Enabled);
     nSaveas_->setEnabled(c.nSaveas_Enabled);
+    nExportEngine_->setEnabled(c.hasDocument());
     nEdit_->setEnabled(c.nEdit_Enabled);
     nUndo_->setEnabled(c.nUndo_Enabled());
     nRedo_->setEnabled(c.nRedo_Enabled());

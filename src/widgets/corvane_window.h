@@ -163,6 +163,7 @@ private:
 
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;
+    QAction* nExportEngine_ = nullptr;
     QAction* nEdit_ = nullptr;
     FolderWindow* folder_ = nullptr; // a window of its own, made on first use
     QAction* nUndo_ = nullptr;

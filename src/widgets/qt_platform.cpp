@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -88,6 +89,19 @@ QString QtPlatform::folderDialog(const QString& title, const QString& folder)
 {
     const QString chosen = QFileDialog::getExistingDirectory(parent_, title, folder);
     return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
+}
+
+int QtPlatform::chooseItem(const QString& title, const QString& label, const QStringList& items)
+{
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
 }
 
 MessageAnswer QtPlatform::message(MessageIcon icon, const QString& title, const QString& text,

@@ -21,6 +21,7 @@ public:
     QString folderDialog(const QString& title, const QString& folder) override;
     MessageAnswer message(MessageIcon icon, const QString& title, const QString& text,
                           MessageButtons buttons) override;
+    int chooseItem(const QString& title, const QString& label, const QStringList& items) override;
     void beep() override;
     void focusSlider() override;
     void setHourglass(bool on) override;

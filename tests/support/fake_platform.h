@@ -25,11 +25,13 @@ public:
     std::deque<FileDialogResult> saveAnswers;
     std::deque<MessageAnswer> messageAnswers; // for Yes/No/Cancel boxes; OK boxes need none
     std::deque<QString> folderAnswers;        // a folder's path, or empty for Cancel
+    std::deque<int> itemAnswers;              // the index chosen from a list, or -1 for Cancel
 
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<RecordedMessage> messages;
     QList<QString> folderRequests; // the folder each folder dialog started in
+    QList<QStringList> itemRequests; // the items of each list to choose from
     int beeps = 0;
     int sliderFocus = 0;
     int hourglassOn = 0;
@@ -85,13 +87,23 @@ public:
         messageAnswers.pop_front();
         return a;
     }
+    int chooseItem(const QString& /*title*/, const QString& /*label*/, const QStringList& items) override
+    {
+        itemRequests.append(items);
+        if (itemAnswers.empty())
+            throw std::logic_error("unexpected list to choose from");
+        const int answer = itemAnswers.front();
+        itemAnswers.pop_front();
+        return answer;
+    }
     void beep() override { ++beeps; }
     void focusSlider() override { ++sliderFocus; }
     void setHourglass(bool on) override { ++(on ? hourglassOn : hourglassOff); }
 
     bool allAnswersUsed() const
     {
-        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty() && folderAnswers.empty();
+        return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty() && folderAnswers.empty()
+               && itemAnswers.empty();
     }
 };
 

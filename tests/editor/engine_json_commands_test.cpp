@@ -1,0 +1,156 @@
+// File > Import engine JSON... and Export engine JSON...: the window logic over the scripted
+// platform and real files.
+
+#include "support/corvane_fixture.h"
+#include "support/qstring_print.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EngineJsonCommands : public CorvaneFixture {
+protected:
+    QString writeText(const QString& name, const QByteArray& text)
+    {
+        const QString p = path(name);
+        EXPECT_TRUE(testing_npc::writeFile(p, text));
+        return p;
+    }
+    void import(const QString& json)
+    {
+        platform.openAnswers.push_back(FakePlatform::chosen(json));
+        corvane.nImportEngine_Click();
+    }
+    QByteArray exported(const QString& name)
+    {
+        const QString p = path(name);
+        platform.saveAnswers.push_back(FakePlatform::chosen(p));
+        corvane.nExportEngine_Click();
+        return testing_npc::readFile(p);
+    }
+};
+
+const QByteArray TwoCharacters = R"([
+    // two of them
+    {"profile": "LYNX", "records": [{"index": 0, "quoteNum": 5}]},
+    {"profile": "BLOOD", "records": [{"index": 1, "quoteNum": 9, "triggerSelf": true, "triggerRecord": 2}]}
+])";
+
+// A Ja2Ub file whose record `index` holds the engine's defaults but for these (offset, byte) pairs.
+QByteArray fileWith(int index, std::initializer_list<std::pair<int, int>> changes)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    QByteArray fields = QByteArray::fromHex("00000000FFFFFFFFFF00FF0000FFFFFFFFFFFF00FFFF0000FFFF0000");
+    for (const auto& [at, value] : changes)
+        fields[at] = char(value);
+    bytes.replace(32 * index, 28, fields);
+    return bytes;
+}
+
+TEST_F(EngineJsonCommands, ImportAsksWhichCharacterOfSeveral)
+{
+    platform.itemAnswers.push_back(0);
+    import(writeText(u"scripts.json"_s, TwoCharacters));
+    ASSERT_EQ(platform.itemRequests.size(), 1);
+    EXPECT_EQ(platform.itemRequests[0], QStringList({u"LYNX"_s, u"BLOOD"_s}));
+    EXPECT_EQ(platform.openRequests.value(0).filter.section(u'|', 0, 1), u"*.json|*.json"_s);
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(corvane.Document.bytes().toHex(), fileWith(0, {{13, 5}}).toHex());
+}
+
+TEST_F(EngineJsonCommands, ImportOfOneOfSeveralAndOfTheOnlyOne)
+{
+    platform.itemAnswers.push_back(1);
+    import(writeText(u"scripts.json"_s, TwoCharacters));
+    EXPECT_TRUE(platform.messages.isEmpty());
+    ASSERT_TRUE(corvane.hasDocument());
+    EXPECT_EQ(corvane.Document.bytes().toHex(), fileWith(1, {{13, 9}, {17, 1}, {18, 2}}).toHex());
+    EXPECT_TRUE(corvane.Document.isUntitled());
+    EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
+    EXPECT_FALSE(corvane.Document.canUndo());
+
+    // Another import asks about the unsaved one first; Cancel keeps it.
+    platform.messageAnswers.push_back(MessageAnswer::Cancel);
+    const QString one = writeText(u"one.json"_s, R"([{"profile": "GRIZZLY", "records": [{"index": 3, "quoteNum": 1}]}])");
+    corvane.nImportEngine_Click();
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(corvane.Document.bytes().toHex(), fileWith(1, {{13, 9}, {17, 1}, {18, 2}}).toHex());
+
+    // No: the one character of the file comes in without a question.
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    import(one);
+    EXPECT_EQ(platform.itemRequests.size(), 1);
+    EXPECT_EQ(corvane.Document.bytes().toHex(), fileWith(3, {{13, 1}}).toHex());
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+TEST_F(EngineJsonCommands, ARefusedImportListsWhyAndKeepsTheDocument)
+{
+    const QByteArray original = fileWith(0, {{13, 4}});
+    open(writeNpc(u"057.npc"_s, original));
+    const QString bad = writeText(u"bad.json"_s, R"([{"profile": "LYNX", "records": [{"index": 0, "quoteNum": 300}]}])");
+    import(bad);
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text,
+              u"Файл bad.json не принят:\r\nprofile LYNX: record 0: \"quoteNum\" is 300, outside 0..255"_s);
+    EXPECT_EQ(corvane.Document.bytes(), original);
+    EXPECT_FALSE(corvane.Document.isUntitled());
+
+    // A choice cancelled changes nothing either.
+    platform.itemAnswers.push_back(-1);
+    import(writeText(u"two.json"_s, TwoCharacters));
+    EXPECT_EQ(corvane.Document.bytes(), original);
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+TEST_F(EngineJsonCommands, ExportWritesTheDocumentAsOneEntryOfItsCharacter)
+{
+    open(writeNpc(u"057.npc"_s, fileWith(2, {{13, 4}, {26, 0xF5}, {27, 0x01}})));
+    EXPECT_EQ(exported(u"out.json"_s), QByteArray("[\n    {\n        \"profile\": \"MIGUEL\",\n        \"records\": [\n"
+                                                  "            {\"index\": 2, \"quoteNum\": 4, \"actionData\": "
+                                                  "{\"turnToFace\": \"BLOOD\"}}\n        ]\n    }\n]\n"));
+    EXPECT_EQ(platform.saveRequests.value(0).fileName, u"script-records-NPCs.json"_s);
+    EXPECT_TRUE(platform.itemRequests.isEmpty());
+
+    // A document whose name tells no character: the character is chosen.
+    corvane.nNew_Click();
+    platform.itemAnswers.push_back(2);
+    EXPECT_EQ(exported(u"new.json"_s),
+              QByteArray("[\n    {\n        \"profile\": \"LYNX\",\n        \"records\": []\n    }\n]\n"));
+    ASSERT_EQ(platform.itemRequests.size(), 1);
+    EXPECT_EQ(platform.itemRequests[0].size(), 170);
+    EXPECT_EQ(platform.itemRequests[0][57], u"057 MIGUEL"_s);
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+TEST_F(EngineJsonCommands, ExportAsksBeforeLeavingOutUnusedBytesAndRefusesWhatHasNoName)
+{
+    QByteArray bytes = fileWith(0, {{13, 4}});
+    bytes[19] = '\x05'; // byte 20
+    open(writeNpc(u"058.npc"_s, bytes));
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    corvane.nExportEngine_Click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(platform.messages[0].text.startsWith(u"058.npc: Record #1: Byte 20: 05 is not zero"_s))
+        << platform.messages[0].text;
+    EXPECT_TRUE(platform.saveRequests.isEmpty());
+
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    EXPECT_EQ(exported(u"out.json"_s), QByteArray("[\n    {\n        \"profile\": \"CARLOS\",\n        \"records\": [\n"
+                                                  "            {\"index\": 0, \"quoteNum\": 4}\n        ]\n    }\n]\n"));
+
+    // An approach without a name: told, nothing asked, nothing written.
+    open(writeNpc(u"059.npc"_s, fileWith(4, {{11, 40}})));
+    const qsizetype before = platform.messages.size();
+    corvane.nExportEngine_Click();
+    ASSERT_EQ(platform.messages.size(), before + 1);
+    EXPECT_EQ(platform.messages.last().text, u"Документ не записать в JSON движка:\r\n059.npc: Record #5: Byte 12: approach "
+                                              u"40 has no name in the engine's JSON"_s);
+    EXPECT_EQ(platform.saveRequests.size(), 1);
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+} // namespace
