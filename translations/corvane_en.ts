@@ -327,6 +327,18 @@ One message have size %2 bytes</translation>
         <source>Flow</source>
         <translation>Flow</translation>
     </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Actual size</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -4632,6 +4644,14 @@ phrase %1</translation>
 </context>
 <context>
     <name>RecordsWindow</name>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Показать байты</source>
+        <translation>Show bytes</translation>
+    </message>
     <message>
         <source>Records</source>
         <translation>Records</translation>

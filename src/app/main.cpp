@@ -10,7 +10,11 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <QEvent>
+#include <QWidget>
+
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <optional>
 
@@ -114,6 +118,17 @@ bool asksForText(int argc, char** argv)
     return false;
 }
 
+// Whether the window system can be reached: a display named in the environment, or a
+// platform chosen on the command line or in the environment.
+bool hasDisplay(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "-platform" || QByteArray(argv[i]).startsWith("-platform="))
+            return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 QIcon applicationIcon()
 {
     QIcon icon;
@@ -122,19 +137,53 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Runs a step once the first paint pass of a window has finished: queued from its first
+// paint event, it runs after that pass (a zero timer would run before it).
+class AfterFirstPaint final : public QObject {
+public:
+    static void run(QWidget& window, std::function<void()> step)
+    {
+        window.installEventFilter(new AfterFirstPaint(&window, std::move(step)));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    step_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    AfterFirstPaint(QObject* parent, std::function<void()> step) : QObject(parent), step_(std::move(step)) {}
+    std::function<void()> step_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // A save beyond the file size limit fails and is reported; the document stays open.
     ignoreFileSizeSignal();
+    QCoreApplication::setOrganizationName(u"Corvane"_s);
     QCoreApplication::setApplicationName(u"Corvane"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf16(CORVANE_VERSION));
 
-    if (asksForText(argc, argv)) {
+    // Without a display a usage error is told as anywhere else: the window system would end
+    // the program before the command line is read.
+    if (const bool text = asksForText(argc, argv); text || !hasDisplay(argc, argv)) {
         const QCoreApplication core(argc, argv);
-        const CommandLine line = parseCommandLine(QCoreApplication::arguments(), false);
-        return line.exitStatus.value_or(EXIT_SUCCESS);
+        const CommandLine line = parseCommandLine(QCoreApplication::arguments(), !text);
+        if (line.exitStatus)
+            return *line.exitStatus;
     }
 
     QApplication app(argc, argv); // takes Qt's own options (-platform, -style, ...) away
@@ -143,7 +192,8 @@ int main(int argc, char** argv)
     if (line.exitStatus)
         return *line.exitStatus;
     QGuiApplication::setDesktopFileName(u"corvane"_s);
-    QApplication::setWindowIcon(applicationIcon());
+    // One small icon before the first paint; every size once the window has been drawn.
+    QApplication::setWindowIcon(QIcon(u":/icons/32x32/corvane.png"_s));
 
     // A programming error: tell the user, then end at once, without a save prompt.
     Position::setFatalHandler([](const QString& text) {
@@ -152,6 +202,7 @@ int main(int argc, char** argv)
     });
 
     CorvaneWindow window;
+    AfterFirstPaint::run(window, [] { QApplication::setWindowIcon(applicationIcon()); });
     window.show();
     if (!line.file.isEmpty()) {
         // Opened once the window is up, so that its messages stand over it.

@@ -1,6 +1,7 @@
 #include "widgets/about_window.h"
 
 #include "widgets/place_form.h"
+#include "widgets/window_zoom.h"
 
 #include "language/language.h"
 
@@ -37,11 +38,13 @@ QPointF onEllipse(const QRectF& r, qreal a)
 
 } // namespace
 
-QPixmap AboutWindow::emblem()
+QPixmap AboutWindow::emblem(double scale)
 {
-    QPixmap pixmap(PictureRect.size());
+    QPixmap pixmap(QSize(static_cast<int>(std::lround(PictureRect.width() * scale)),
+                         static_cast<int>(std::lround(PictureRect.height() * scale))));
     pixmap.fill(QColor(20, 28, 44));
     QPainter p(&pixmap);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -145,6 +148,17 @@ AboutWindow::AboutWindow(SecondaryWindowHost& host, QWidget* parent)
 
 AboutWindow::~AboutWindow() = default;
 
+void AboutWindow::applyZoom(const Zoom& zoom)
+{
+    if (zoom.percent() == 100)
+        return;
+    setFixedSize(zoom.scaled(ClientSize));
+    img1_->setGeometry(zoom.scaled(PictureRect));
+    img1_->setPixmap(emblem(zoom.factor()));
+    const QRect ellipse = shape().boundingRect();
+    setMask(QRegion(zoom.scaled(ellipse), QRegion::Ellipse));
+}
+
 void AboutWindow::giveBack()
 {
     if (givenBack_)
@@ -180,7 +194,8 @@ void AboutWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        Position::PlaceForm(*this);
+        if (!WindowZoom::placeBesideMain(*this))
+            Position::PlaceForm(*this);
     }
 }
 

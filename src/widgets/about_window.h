@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/zoom.h"
 #include "platform/windows.h"
 
 #include <QPixmap>
@@ -24,8 +25,10 @@ public:
     // The window's shape: the ellipse inscribed in (30, 20)-(360, 345), right and bottom
     // exclusive.
     static QRegion shape();
-    // The emblem, drawn here: PictureRect's size.
-    static QPixmap emblem();
+    // The emblem, drawn here: PictureRect's size, times `scale`.
+    static QPixmap emblem(double scale = 1.0);
+    // The window, its shape and its emblem at a step of the zoom.
+    void applyZoom(const Zoom& zoom);
 
     void E_nd();
 

@@ -9,6 +9,9 @@
 #endif
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
+#include "widgets/settings.h"
+
+#include "editor/main_layout.h"
 
 #include "language/language.h"
 
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -40,28 +44,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Layout values are in twips, 15 to a pixel.
-int px(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
-
-// Left edges and widths of the 32 byte cells, in twips.
-constexpr std::array<int, 32> CellLefts = {180,  440,  720,  980,  1260, 1520, 1800, 2060, 2340, 2610, 2880,
-                                           3150, 3420, 3690, 3960, 4230, 4500, 4770, 5040, 5310, 5580, 5840,
-                                           6120, 6380, 6660, 6920, 7200, 7450, 7740, 8000, 8240, 8480};
-
-int cellWidthTwips(int cell)
-{
-    const bool wordFirst = cell <= 8 ? cell % 2 == 1 : (cell >= 21 && cell <= 28 && cell % 2 == 1);
-    return (wordFirst || (cell >= 29 && cell <= 31)) ? 260 : 200;
-}
-
 QString displayText(const QString& text)
 {
     QString shown = text;
@@ -69,11 +51,10 @@ QString displayText(const QString& text)
     return shown;
 }
 
-FitLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
+FitLabel* makeLabel(QWidget* parent, const QString& text = {})
 {
     auto* label = new FitLabel(parent);
     label->setText(text);
-    label->setGeometry(geometry);
     label->setMouseTracking(true);
     return label;
 }
@@ -101,7 +82,7 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     : QMainWindow(parent), qtPlatform_(this), platform_(platform ? *platform : qtPlatform_),
       corvane_(platform_, *this), host_(*this)
 {
-    setWindowTitle(u"Corvane"_s);
+    setWindowTitle(u"Corvane[*]"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(Fonts::ui());
@@ -109,6 +90,8 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     buildControls();
     qtPlatform_.setSlider(slider_);
     buildMenus();
+    zoom_.setPercent(Settings::zoomPercent());
+    applyLayout();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true); // an NPC file dropped on the window opens
     // Key preview: every widget of the window shows its keys to the window first.
@@ -167,13 +150,11 @@ void CorvaneWindow::runStep(const std::function<void(Corvane&)>& step)
 void CorvaneWindow::buildControls()
 {
     auto* client = new QWidget(this);
-    client->setFixedSize(px(8910), px(6345));
     client->setMouseTracking(true);
     setCentralWidget(client);
     client->installEventFilter(this);
 
     slider_ = new QSlider(Qt::Horizontal, client);
-    slider_->setGeometry(twips(-85, 0, 9100, 430));
     slider_->setRange(0, npc::RecordCount);
     slider_->setPageStep(5);
     slider_->setTickPosition(QSlider::TicksBelow);
@@ -182,51 +163,43 @@ void CorvaneWindow::buildControls()
     slider_->installEventFilter(this);
     connect(slider_, &QSlider::valueChanged, this, [this](int value) { act([&] { corvane_.setSlider(value); }); });
 
-    infoLine_ = makeLabel(client, twips(100, 500, 7000, 250));
-    nLine_ = makeLabel(client, twips(6850, 500, 2000, 250));
+    infoLine_ = makeLabel(client);
+    nLine_ = makeLabel(client);
     nLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* line1 = new QFrame(client);
-    line1->setGeometry(0, px(800) - 1, px(9000), 2);
-    line1->setFrameShape(QFrame::HLine);
-    line1->setFrameShadow(QFrame::Sunken);
+    line1_ = new QFrame(client);
+    line1_->setFrameShape(QFrame::HLine);
+    line1_->setFrameShadow(QFrame::Sunken);
 
-    std::array<QRectF, npc::RecordBytes> cellBoxes;
-    for (int c = 1; c <= npc::RecordBytes; ++c)
-        cellBoxes[static_cast<size_t>(c - 1)] = twips(CellLefts[static_cast<size_t>(c - 1)], 950, cellWidthTwips(c), 200);
-    const QFont cellFont = TextFit::cellFont(Fonts::fixed(), cellBoxes, client);
     for (int c = 1; c <= npc::RecordBytes; ++c) {
         auto* cell = new CellLabel(c, client);
-        cell->setGeometry(cellBoxes[static_cast<size_t>(c - 1)].toRect());
-        cell->setFont(cellFont);
         connect(cell, &CellLabel::hovered, this, [this](int n) { act([&] { corvane_.cellMouseMove(n); }); });
         connect(cell, &CellLabel::clicked, this, [this](int n) { act([&] { corvane_.cellClick(n); }); });
-        connect(cell, &CellLabel::doubleClicked, this, [this](int n) { act([&] { corvane_.cellDblClick(n); }); });
+        connect(cell, &CellLabel::doubleClicked, this, [this](int n) {
+            editedCell_ = n;
+            act([&] { corvane_.cellDblClick(n); });
+            editedCell_ = 0;
+        });
         cells_[static_cast<size_t>(c - 1)] = cell;
     }
     joinFieldCells(cells_);
 
-    // The reading: a long one goes onto a second line, and into a smaller size.
-    infoUser_ = makeLabel(client, twips(105, 1240, 7500, 240));
-    QFont bold = Fonts::narrow();
-    bold.setBold(true);
-    infoUser_->setFont(bold);
+    // The reading: a long one goes onto a second line, into a smaller size, and at the
+    // least size it is cut; the help box's last line and the tooltip then show it whole.
+    infoUser_ = makeLabel(client);
     infoUser_->setLines(TextFit::Lines::Wrap);
     infoUser_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     infoUser_->installEventFilter(this);
-    nByte_ = makeLabel(client, twips(7710, 1240, 1140, 240), corvane_.grid.L_NByte);
+    nByte_ = makeLabel(client, corvane_.grid.L_NByte);
     nByte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    help_ = makeLabel(client, twips(0, 1560, 8890, 1455));
+    help_ = makeLabel(client);
     help_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     help_->setLines(TextFit::Lines::Wrap);
     help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    help_->setMargin(2);
-    help_->setFont(Fonts::narrow());
     fillBackground(help_, QPalette::Midlight);
 
     list_ = new QListWidget(client);
-    list_->setGeometry(twips(0, 3010, 4500, 2985));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMouseTracking(true);
@@ -243,43 +216,28 @@ void CorvaneWindow::buildControls()
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { act([&] { corvane_.List_Click(selectedListRow()); }); });
 
-    edt_ = makeLabel(client, twips(4500, 3015, 4395, 2625));
+    // The speech pane wraps like the help box; a phrase that still does not fit is cut,
+    // and its tooltip shows it whole.
+    edt_ = makeLabel(client);
     edt_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    edt_->setWordWrap(true);
+    edt_->setLines(TextFit::Lines::Wrap);
     edt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    edt_->setMargin(2);
     fillBackground(edt_, QPalette::Midlight);
 
     check_ = new QCheckBox(client);
-    check_->move(px(4560), px(5700));
-    check_->resize(16, 18);
     check_->setMouseTracking(true);
     connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
-    // The message counter ends just before "<<" and is as wide as its longest number,
-    // "№_255"; the switch's caption gives up what it does not need for that.
-    const QFontMetrics metrics(Fonts::narrow());
-    const int numberWidth = std::max(px(8020 - 7800), metrics.horizontalAdvance(u"255"_s) + 4);
-    const int signWidth = std::max(16, metrics.horizontalAdvance(u"№_"_s) + 2);
-    const int numberLeft = px(8020) - 2 - numberWidth;
-    const int signLeft = std::min(px(7560), numberLeft - signWidth);
-    fix_ = makeLabel(client, QRect(px(4800), px(5730), std::min(180, signLeft - px(4800)), 15));
+    fix_ = makeLabel(client);
     caption(fix_, QT_TR_NOOP("Show NPC speech dialogs"));
-    fix1_ = makeLabel(client, QRect(signLeft, px(5730), numberLeft - signLeft, 15), u"№_"_s);
-    message_ = makeLabel(client, QRect(numberLeft, px(5730), numberWidth, 15), corvane_.speech.L_Message());
-    for (FitLabel* small : {fix1_, message_})
-        small->setFont(Fonts::narrow());
+    fix1_ = makeLabel(client, u"№_"_s);
+    message_ = makeLabel(client, corvane_.speech.L_Message());
 
     com1_ = new QPushButton(u"<<"_s, client);
-    com1_->setGeometry(twips(8020, 5680, 370, 300));
     connect(com1_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com1_Click(); }); });
     com2_ = new QPushButton(u">>"_s, client);
-    com2_->setGeometry(twips(8480, 5680, 370, 300));
     connect(com2_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com2_Click(); }); });
-    for (QPushButton* step : {com1_, com2_})
-        TextFit::shrinkCaptionToFit(*step);
 
     comExit_ = new QPushButton(client);
-    comExit_->setGeometry(twips(120, 5640, 195, 195));
     captions_.push_back([this] { comExit_->setToolTip(tr("Exit")); });
     captions_.back()();
     comExit_->setFocusPolicy(Qt::NoFocus);
@@ -288,26 +246,90 @@ void CorvaneWindow::buildControls()
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { act([&] { corvane_.ComExit_Click(); }); });
 
-    const std::array<QRect, 3> panes = {twips(0, 5990, 900, 360), twips(900, 5990, 5600, 360),
-                                        twips(6500, 5990, 2415, 360)};
     for (size_t i = 0; i < sbar_.size(); ++i) {
-        sbar_[i] = makeLabel(client, panes[i]);
+        sbar_[i] = makeLabel(client);
         sbar_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         sbar_[i]->setMargin(0);
-        sbar_[i]->setIndent(2);
         sbar_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        sbar_[i]->setFont(Fonts::narrow());
         // A text too long even in a smaller size is cut, and shown whole in the tooltip;
         // a path loses its middle, keeping the drive and the file name.
-        sbar_[i]->setLeastPixelSize(10);
         sbar_[i]->setElideMode(i == 1 ? Qt::ElideMiddle : Qt::ElideRight);
         sbar_[i]->installEventFilter(this);
     }
 
     for (QWidget* passive : std::initializer_list<QWidget*>{edt_, help_, check_, fix_, nByte_, nLine_, com1_, com2_,
-                                                            fix1_, message_, infoLine_, line1}) {
+                                                            fix1_, message_, infoLine_, line1_}) {
         passive->setMouseTracking(true);
         passive->installEventFilter(this);
+    }
+}
+
+void CorvaneWindow::applyLayout()
+{
+    const MainLayout l = MainLayout::at(zoom_);
+    setFont(Fonts::ui(l.fontPixels));
+    menuBar()->setFont(Fonts::ui(l.fontPixels));
+    centralWidget()->setFixedSize(l.client);
+    slider_->setGeometry(l.slider);
+    infoLine_->setGeometry(l.infoLine);
+    nLine_->setGeometry(l.nLine);
+    line1_->setGeometry(l.separator);
+
+    std::array<QRectF, npc::RecordBytes> cellBoxes;
+    for (size_t c = 0; c < cellBoxes.size(); ++c)
+        cellBoxes[c] = l.cells[c];
+    const QFont cellFont = TextFit::cellFont(Fonts::fixed(), cellBoxes, centralWidget(), l.leastPixels);
+    for (size_t c = 0; c < cells_.size(); ++c) {
+        cells_[c]->setGeometry(l.cells[c]);
+        cells_[c]->setFont(cellFont);
+    }
+
+    QFont bold = Fonts::narrow(l.fontPixels);
+    bold.setBold(true);
+    infoUser_->setFont(bold);
+    infoUser_->setGeometry(l.infoUser);
+    nByte_->setGeometry(l.nByte);
+    help_->setGeometry(l.help);
+    help_->setMargin(zoom_.scaled(2));
+    help_->setFont(Fonts::narrow(l.fontPixels));
+    list_->setGeometry(l.list);
+    edt_->setGeometry(l.edt);
+    edt_->setMargin(zoom_.scaled(2));
+    edt_->setFont(Fonts::narrow(l.fontPixels));
+    check_->setGeometry(l.check);
+
+    // The message counter ends just before "<<" and is as wide as its longest number,
+    // "№_255"; the switch's caption gives up what it does not need for that.
+    const QFont narrow = Fonts::narrow(l.fontPixels);
+    const QFontMetrics metrics(narrow);
+    const int numberWidth = std::max(zoom_.px(8020 - 7800), metrics.horizontalAdvance(u"255"_s) + zoom_.scaled(4));
+    const int signWidth = std::max(zoom_.scaled(16), metrics.horizontalAdvance(u"№_"_s) + zoom_.scaled(2));
+    const int numberLeft = l.speechRight - numberWidth;
+    const int signLeft = std::min(l.signLeftmost, numberLeft - signWidth);
+    fix_->setGeometry(QRect(l.speechLeft, l.speechTop, std::min(l.switchWidth, signLeft - l.speechLeft), l.speechHeight));
+    fix1_->setGeometry(QRect(signLeft, l.speechTop, numberLeft - signLeft, l.speechHeight));
+    message_->setGeometry(QRect(numberLeft, l.speechTop, numberWidth, l.speechHeight));
+    for (FitLabel* small : {fix1_, message_})
+        small->setFont(narrow);
+
+    com1_->setGeometry(l.com1);
+    com2_->setGeometry(l.com2);
+    for (QPushButton* step : {com1_, com2_}) {
+        step->setFont(Fonts::ui(l.fontPixels));
+        TextFit::shrinkCaptionToFit(*step);
+    }
+    comExit_->setGeometry(l.comExit);
+
+    for (size_t i = 0; i < sbar_.size(); ++i) {
+        sbar_[i]->setGeometry(l.panes[i]);
+        sbar_[i]->setIndent(zoom_.scaled(2));
+        sbar_[i]->setFont(narrow);
+    }
+    for (FitLabel* label : {infoLine_, nLine_, infoUser_, nByte_, help_, edt_, fix_, fix1_, message_, sbar_[0],
+                            sbar_[1], sbar_[2]}) {
+        label->setLeastPixelSize(l.leastPixels);
+        if (label != sbar_[1])
+            label->setElideMode(Qt::ElideRight);
     }
 }
 
@@ -360,6 +382,22 @@ void CorvaneWindow::buildMenus()
     flow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(flow, &QAction::triggered, this, [this] { act([&] { showFlowWindow(); }); });
 #endif
+    nView->addSeparator();
+    const auto zoomItem = [&](const char* source, const QList<QKeySequence>& keys, int which, auto step) {
+        QAction* action = nView->addAction(QString());
+        caption(action, source);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            Zoom next = zoom_;
+            if (corvane_.Enabled && step(next))
+                setZoom(next.percent());
+        });
+        zoomActions_[static_cast<size_t>(which)] = action;
+    };
+    zoomItem(QT_TR_NOOP("Увеличить"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 0,
+             [](Zoom& z) { return z.zoomIn(); });
+    zoomItem(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 1, [](Zoom& z) { return z.zoomOut(); });
+    zoomItem(QT_TR_NOOP("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 2, [](Zoom& z) { return z.actualSize(); });
     // Each language under its own name, whichever is in use.
     nView->addSeparator();
     QMenu* nLanguage = menu(nView, QT_TR_NOOP("Language"));
@@ -450,9 +488,35 @@ void CorvaneWindow::retranslate()
     render();
 }
 
+void CorvaneWindow::setZoom(int percent)
+{
+    if (!zoom_.setPercent(percent))
+        return;
+    Settings::setZoomPercent(zoom_.percent());
+    applyLayout();
+    render();
+    // The window takes its new fixed size at once; grown past the screen's edge, it stands
+    // where it stands at start-up again.
+    layout()->activate();
+    if (isVisible()) {
+        const QScreen* screen = this->screen();
+        if (screen && !screen->availableGeometry().contains(frameGeometry()))
+            Position::PlaceForm(*this);
+    }
+    if (records_)
+        records_->applyZoom(zoom_);
+    if (folder_)
+        folder_->applyZoom(zoom_);
+}
+
 void CorvaneWindow::render()
 {
     const Corvane& c = corvane_;
+    zoomActions_[0]->setEnabled(zoom_.canZoomIn());
+    zoomActions_[1]->setEnabled(zoom_.canZoomOut());
+    zoomActions_[2]->setEnabled(zoom_.percent() != Zoom::Steps.front());
+    // "Corvane*" while the document has unsaved changes, the Qt way.
+    setWindowModified(c.hasDocument() && c.Document.hasUnsavedChanges());
     centralWidget()->setEnabled(c.Enabled);
     menuBar()->setEnabled(c.Enabled);
     {
@@ -462,9 +526,13 @@ void CorvaneWindow::render()
     infoLine_->setText(c.L_Info_Line);
     nLine_->setText(c.L_NLine);
     infoUser_->setText(c.grid.L_Info_User);
-    infoUser_->setToolTip(c.grid.L_Info_User_ToolTip);
+    infoUser_->setOwnToolTip(c.grid.L_Info_User_ToolTip);
     nByte_->setText(c.grid.L_NByte);
-    help_->setText(displayText(c.grid.Help));
+    // A reading cut at the least size stands whole on the help box's last line.
+    QString help = displayText(c.grid.Help);
+    if (infoUser_->isElided())
+        help += (help.isEmpty() ? u""_s : u"\n"_s) + c.grid.L_Info_User;
+    help_->setText(help);
     edt_->setText(c.speech.L_Edt);
     message_->setText(c.speech.L_Message());
 
@@ -536,6 +604,11 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The secondary windows go with it, remembering where they were.
+    if (records_ && records_->isVisible())
+        records_->close();
+    if (folder_ && folder_->isVisible())
+        folder_->close();
 }
 
 void CorvaneWindow::openPath(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "editor/corvane.h"
 #include "editor/corvane_host.h"
+#include "editor/zoom.h"
 #include "widgets/qt_platform.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@ class FitLabel;
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -65,6 +67,7 @@ public:
     QLabel* messageNumberWidget() const;
     QLabel* messageSignWidget() const;
     QLabel* speechSwitchLabel() const;
+    FitLabel* speechLabel() const { return edt_; }
     QPushButton* previousMessageButton() const { return com1_; }
     FolderWindow* folderWindow() const { return folder_; }
     // View > Language: the action that puts the language `code` in use; nullptr for none.
@@ -73,6 +76,16 @@ public:
     // View > Language: every text of the window and of its folder window in the language
     // `code` from now on; the document, the record and the marked field stay.
     void chooseLanguage(const QString& code);
+
+    // View > Zoom in, Zoom out, Actual size: the window and its secondary windows at that
+    // step from now on, and the step remembered for the next run.
+    const Zoom& zoom() const { return zoom_; }
+    void setZoom(int percent);
+    QAction* zoomAction(int which) const { return zoomActions_[static_cast<size_t>(which)]; }
+
+    // Where the cells, the reading, the help box and the panes stand on the screen: what a
+    // secondary window opens beside, not over.
+    std::vector<QRect> readingParts() const;
 
     // WindowRequests
     void closeMainWindow() override;
@@ -90,6 +103,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Every control's place, size and font at the zoom in use.
+    void applyLayout();
     // Runs a logic step and renders its outcome.
     template <typename F> void act(F&& step);
     // Shows a secondary window: modal to this one, which owns it.
@@ -122,6 +137,9 @@ private:
     Corvane corvane_;
     Host host_;
     bool placed_ = false;
+    int editedCell_ = 0; // the byte cell being double-clicked, while it opens the byte editor
+    Zoom zoom_;
+    std::array<QAction*, 3> zoomActions_{}; // in, out, actual size
     int listFills_ = 0; // the View command whose lines the list shows
 
     QSlider* slider_ = nullptr;
@@ -131,7 +149,8 @@ private:
     FitLabel* nByte_ = nullptr;
     FitLabel* help_ = nullptr;
     QListWidget* list_ = nullptr;
-    QLabel* edt_ = nullptr;
+    FitLabel* edt_ = nullptr;
+    QFrame* line1_ = nullptr;
     QCheckBox* check_ = nullptr;
     FitLabel* fix_ = nullptr;
     FitLabel* fix1_ = nullptr;

@@ -3,6 +3,7 @@
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 #include "widgets/place_form.h"
+#include "widgets/window_zoom.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -278,6 +279,7 @@ void EditDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        Position::PlaceForm(*this);
+        if (!WindowZoom::placeBesideMain(*this))
+            Position::PlaceForm(*this);
     }
 }

@@ -58,18 +58,14 @@ void FitLabel::refit() const
     stale_ = false;
     fittedText_ = text();
     const QSizeF size = textBox().size();
-    QFont base = font();
-    TextFit::Fitted fitted = TextFit::fit(fittedText_, base, size, lines_, this);
-    if (fitted.font.pixelSize() < leastPixelSize_ && base.pixelSize() >= leastPixelSize_) {
-        fitted.font.setPixelSize(leastPixelSize_);
-        fitted.fits = false;
-    }
+    const QFont base = font();
+    const int largest = base.pixelSize() > 0 ? base.pixelSize() : QFontMetrics(base, const_cast<FitLabel*>(this)).height();
+    const TextFit::Fitted fitted =
+        TextFit::fit(fittedText_, base, size, lines_, this, std::min(leastPixelSize_, largest));
     fittedFont_ = fitted.font;
     shownText_ = fittedText_;
-    if (!fitted.fits && elideMode_ != Qt::ElideNone) {
-        const QFontMetricsF fm(fittedFont_, const_cast<FitLabel*>(this));
-        shownText_ = fm.elidedText(fittedText_, elideMode_, size.width());
-    }
+    if (!fitted.fits && elideMode_ != Qt::ElideNone)
+        shownText_ = TextFit::elided(fittedText_, fittedFont_, size, lines_, elideMode_, this);
 }
 
 QFont FitLabel::shownFont() const

@@ -1,7 +1,10 @@
 #include "widgets/folder_window.h"
+#include "widgets/settings.h"
+#include "widgets/window_zoom.h"
 
 #include "language/language.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -190,6 +193,19 @@ void FolderWindow::changeEvent(QEvent* event)
         retranslate();
 }
 
+void FolderWindow::applyZoom(const Zoom& zoom)
+{
+    setFont(WindowZoom::applicationFont(zoom));
+    if (!placed_)
+        resize(zoom.scaled(QSize(760, 420)));
+}
+
+void FolderWindow::closeEvent(QCloseEvent* event)
+{
+    Settings::setWindowGeometry(u"folder"_s, saveGeometry());
+    QWidget::closeEvent(event);
+}
+
 void FolderWindow::openOnDocument()
 {
     if (!lists_.openOnDocument()) {
@@ -198,6 +214,13 @@ void FolderWindow::openOnDocument()
     }
     scanOn();
     render();
+    if (!placed_) {
+        // Where the user left it last time, else beside the main window.
+        placed_ = true;
+        const QByteArray remembered = Settings::windowGeometry(u"folder"_s);
+        if (remembered.isEmpty() || !restoreGeometry(remembered))
+            WindowZoom::placeBesideMain(*this, size(), minimumSizeHint());
+    }
     show();
     raise();
     activateWindow();

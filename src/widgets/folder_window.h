@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/zoom.h"
 #include "folder_window/folder_lists.h"
 
 #include <QTimer>
@@ -37,6 +38,8 @@ public:
     // that their readings and findings are those of the language too. Nothing happens when
     // the window shows that language already.
     void retranslate();
+    // The fonts at a step of the zoom; the first size too, while the window has not shown.
+    void applyZoom(const Zoom& zoom);
 
     // For the tests.
     QTabWidget* tabs() const { return tabs_; }
@@ -55,6 +58,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
@@ -78,4 +82,5 @@ private:
     QPushButton* choose_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QString language_; // the language of the texts shown
+    bool placed_ = false;
 };

@@ -33,6 +33,16 @@ FileDialogResult QtPlatform::runDialog(const FileDialogRequest& request, bool sa
         dialog.selectNameFilter(nameFilters[request.selectedEntry - 1]);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without a suffix gets the one of the first entry that names one
+        // (".npc", ".csv").
+        for (const FilterEntry& e : entries) {
+            const qsizetype dot = e.pattern.indexOf(u"*."_s);
+            const QString suffix = dot < 0 ? QString() : e.pattern.mid(dot + 2).section(u';', 0, 0).trimmed();
+            if (!suffix.isEmpty() && suffix != u"*"_s && !suffix.contains(u'*')) {
+                dialog.setDefaultSuffix(suffix);
+                break;
+            }
+        }
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
     } else {

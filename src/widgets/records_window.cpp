@@ -6,13 +6,23 @@
 #include "widgets/fonts.h"
 #include "widgets/records_delegate.h"
 #include "widgets/records_units.h"
+#include "widgets/settings.h"
+#include "widgets/window_zoom.h"
 
+#include "editor/main_layout.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,6 +42,8 @@ namespace {
 
 // The initial size shows at least this many rows.
 constexpr int InitialRows = 16;
+// Beside the main window it may be smaller, down to this many rows.
+constexpr int LeastRows = 12;
 // A column never starts wider than this; the tooltip has the whole reading.
 constexpr int MaxInitialColumnWidth = 160;
 
@@ -108,6 +120,53 @@ private:
 
 } // namespace
 
+// The model's texts as the table shows them: the headings on two lines (the bytes, then the
+// field's name), and the cells with their short value alone unless the bytes are asked for.
+class RecordsShownTexts final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    void setShowBytes(bool on)
+    {
+        if (on == showBytes_)
+            return;
+        beginResetModel();
+        showBytes_ = on;
+        endResetModel();
+    }
+    bool showBytes() const { return showBytes_; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        QVariant value = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || showBytes_)
+            return value;
+        // "5E 01 = 350 Имячко" -> "350 Имячко"
+        static const QRegularExpression bytes(u"^[0-9A-F]{2}( [0-9A-F]{2})* = "_s);
+        const QString text = value.toString();
+        const QRegularExpressionMatch match = bytes.match(text);
+        return match.hasMatch() ? text.mid(match.capturedLength()) : text;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        QVariant value = QIdentityProxyModel::headerData(section, orientation, role);
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return value;
+        // "01-02 FireMode" -> "01-02" over "FireMode"; "Byte 18 NextNpc" -> "Byte 18" over "NextNpc"
+        QString text = value.toString();
+        qsizetype space = text.indexOf(u' ');
+        if (space > 0 && !text.at(0).isDigit())
+            space = text.indexOf(u' ', space + 1);
+        if (space > 0)
+            text[space] = u'\n';
+        return text;
+    }
+
+private:
+    bool showBytes_ = false;
+};
+
 void RecordsTableView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -142,7 +201,10 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     export_->setAutoDefault(false);
 
     table_ = new RecordsTableView(this);
-    table_->setModel(&model_);
+    shown_ = new RecordsShownTexts(this);
+    shown_->setSourceModel(&model_);
+    shown_->setShowBytes(Settings::showBytes());
+    table_->setModel(shown_);
     table_->setFont(Fonts::narrow()); // the long Russian names
     auto* delegate = new RecordsDelegate(table_);
     delegate->setEditing(
@@ -165,6 +227,26 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table_->horizontalHeader()->setHighlightSections(true);
 
+    // View > Show bytes, and the header's menu of the columns to show.
+    auto* menus = new QMenuBar(this);
+    QMenu* view = menus->addMenu(QString());
+    viewMenu_ = view->menuAction();
+    showBytes_ = view->addAction(QString());
+    showBytes_->setCheckable(true);
+    showBytes_->setChecked(shown_->showBytes());
+    connect(showBytes_, &QAction::toggled, this, [this](bool on) {
+        shown_->setShowBytes(on);
+        Settings::setShowBytes(on);
+        applyHiddenRows();
+        refresh();
+    });
+    setCaptions();
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this, &RecordsWindow::columnMenu);
+    for (int column : Settings::hiddenColumns())
+        if (column >= 0 && column < model_.columnCount())
+            table_->setColumnHidden(column, true);
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(hideEmpty_);
     bar->addStretch(1);
@@ -172,6 +254,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
+    layout->setMenuBar(menus);
     layout->addLayout(bar);
     layout->addWidget(table_, 1);
 
@@ -196,8 +279,34 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     refresh();
 }
 
+void RecordsWindow::hideColumn(int column, bool hidden)
+{
+    table_->setColumnHidden(column, hidden);
+    QList<int> columns;
+    for (int c = 0; c < model_.columnCount(); ++c)
+        if (table_->isColumnHidden(c))
+            columns.append(c);
+    Settings::setHiddenColumns(columns);
+}
+
+void RecordsWindow::columnMenu(const QPoint& at)
+{
+    QMenu menu(this);
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        QAction* entry = menu.addAction(model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        entry->setCheckable(true);
+        entry->setChecked(!table_->isColumnHidden(c));
+        connect(entry, &QAction::toggled, this, [this, c](bool shown) { hideColumn(c, !shown); });
+    }
+    menu.exec(table_->horizontalHeader()->mapToGlobal(at));
+}
+
 void RecordsWindow::setCaptions()
 {
+    if (viewMenu_) {
+        viewMenu_->setText(tr("Вид"));
+        showBytes_->setText(tr("Показать байты"));
+    }
     hideEmpty_->setText(tr("Hide empty records"));
     export_->setText(tr("Export CSV..."));
 }
@@ -247,7 +356,7 @@ void RecordsWindow::refresh()
         if (current.isValid())
             table_->selectionModel()->clear();
     } else if (current.row() != row) {
-        const QModelIndex target = model_.index(row, current.isValid() ? current.column() : 0);
+        const QModelIndex target = shown_->index(row, current.isValid() ? current.column() : 0);
         table_->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
         table_->scrollTo(target);
     }
@@ -258,8 +367,8 @@ void RecordsWindow::copySelection()
 {
     QModelIndexList cells;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-        if (!table_->isRowHidden(index.row()))
-            cells.append(index);
+        if (!table_->isRowHidden(index.row()) && !table_->isColumnHidden(index.column()))
+            cells.append(shown_->mapToSource(index)); // the cells whole, bytes and value
     const QString tsv = cellsAsTsv(model_, cells);
     if (!tsv.isEmpty())
         QGuiApplication::clipboard()->setText(tsv);
@@ -276,6 +385,21 @@ void RecordsWindow::fitColumns()
     for (int col = 0; col < model_.columnCount(); ++col)
         if (table_->columnWidth(col) > MaxInitialColumnWidth)
             table_->setColumnWidth(col, MaxInitialColumnWidth);
+    // Every column on the screen where it can be: the widest give up room first, down to
+    // 40 pixels.
+    const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
+    const int room = (screen ? screen->availableGeometry().width() : 1280) - 60
+                     - table_->verticalHeader()->sizeHint().width() - table_->verticalScrollBar()->sizeHint().width();
+    const auto total = [this] {
+        int sum = 0;
+        for (int col = 0; col < model_.columnCount(); ++col)
+            sum += table_->isColumnHidden(col) ? 0 : table_->columnWidth(col);
+        return sum;
+    };
+    for (int cap = MaxInitialColumnWidth; total() > room && cap > 40; cap -= 4)
+        for (int col = 0; col < model_.columnCount(); ++col)
+            if (table_->columnWidth(col) > cap)
+                table_->setColumnWidth(col, cap);
 }
 
 void RecordsWindow::placeAndSize()
@@ -301,9 +425,30 @@ void RecordsWindow::placeAndSize()
     const int height = std::min(rows + hideEmpty_->sizeHint().height() + layout()->spacing() + margins.top()
                                     + margins.bottom(),
                                 available.height() - chrome);
+    // Where the user left it last time, else beside the main window: as large as it likes
+    // where there is room, at least a few columns and rows.
+    const QByteArray remembered = Settings::windowGeometry(u"records"_s);
+    if (!remembered.isEmpty() && restoreGeometry(remembered))
+        return;
     resize(width, height);
-    // Below the main window's cells, across the bottom of the screen.
-    move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
+    // (two rows to spare for the headings, which take their second line once a document's
+    // columns are fitted)
+    const int fewRows = height - (InitialRows - LeastRows - 2) * table_->verticalHeader()->defaultSectionSize();
+    if (!WindowZoom::placeBesideMain(*this, QSize(width, height), QSize(std::min(width, 480), std::min(height, fewRows))))
+        move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
+}
+
+void RecordsWindow::applyZoom(const Zoom& zoom)
+{
+    setFont(Fonts::ui(zoom.scaled(FontPixels::Ui)));
+    table_->setFont(Fonts::narrow(zoom.scaled(FontPixels::Ui)));
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + zoom.scaled(6));
+}
+
+void RecordsWindow::closeEvent(QCloseEvent* event)
+{
+    Settings::setWindowGeometry(u"records"_s, saveGeometry());
+    QWidget::closeEvent(event);
 }
 
 void RecordsWindow::showEvent(QShowEvent* event)
@@ -328,6 +473,11 @@ void CorvaneWindow::showRecordsWindow()
 {
     if (!records_) {
         records_ = new RecordsWindow(*this);
+        // The main window's menu keys work in it as well (Ctrl+S, Ctrl+Z, ...).
+        for (QAction* action : menuBar()->findChildren<QAction*>())
+            if (!action->shortcuts().isEmpty())
+                records_->addAction(action);
+        records_->applyZoom(zoom_);
         records_->placeAndSize();
         // A save can give the document another file, and the table's title its name.
         corvane_.fileWritten.add([this](const QString&) {

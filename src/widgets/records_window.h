@@ -1,12 +1,15 @@
 #pragma once
 
+#include "editor/zoom.h"
 #include "records_table/records_table_model.h"
 
 #include <QTableView>
 #include <QWidget>
 
 class CorvaneWindow;
+class QAction;
 class QCheckBox;
+class RecordsShownTexts;
 class QPushButton;
 
 // The table of the records window: Enter or Return on a cell chooses it, as a double-click
@@ -38,6 +41,8 @@ public:
     // The first size and place: all columns at their contents' width up to a limit, as many
     // as the screen takes, and at least 12 rows, across the bottom of the screen.
     void placeAndSize();
+    // The fonts and the rows' height at a step of the zoom.
+    void applyZoom(const Zoom& zoom);
     // Ctrl+C: the selected cells as tab-separated text with a header row.
     void copySelection();
 
@@ -45,9 +50,14 @@ public:
     RecordsTableView* tableView() const { return table_; }
     QCheckBox* hideEmptyBox() const { return hideEmpty_; }
     QPushButton* exportButton() const { return export_; }
+    // View > "Show bytes": the cells with their bytes before the short value.
+    QAction* showBytesAction() const { return showBytes_; }
+    // The header's context menu: one entry per column, ticked while it shows.
+    void hideColumn(int column, bool hidden);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override; // Esc closes
     void changeEvent(QEvent* event) override;      // a new language: every text again
 
@@ -56,12 +66,16 @@ private:
     void applyHiddenRows();
     void fitColumns();
     void chooseCell(const QModelIndex& index);
+    void columnMenu(const QPoint& at);
 
     CorvaneWindow& main_;
     RecordsTableModel model_;
     RecordsTableView* table_ = nullptr;
     QCheckBox* hideEmpty_ = nullptr;
     QPushButton* export_ = nullptr;
+    RecordsShownTexts* shown_ = nullptr; // the model's texts as the table shows them
+    QAction* showBytes_ = nullptr;
+    QAction* viewMenu_ = nullptr;
     bool syncing_ = false; // the current row is being set from the logic
     bool fitted_ = false;  // the columns have been fitted to a document's texts
 };

@@ -2,10 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <limits>
 
@@ -61,9 +63,14 @@ bool meetsCellRule(const QFont& font, std::span<const QRectF> cells, const QPain
     }
     const double digit = widestDigit(fm);
     const auto breaks = [&](double text) {
-        return text > narrowest - 2 || (cells.size() > 1 && !((closest - text) / digit >= 1.0));
+        return text > narrowest - 2 || (cells.size() > 1 && !((closest - text) / digit >= LeastGapInDigits));
     };
     static const QString digits = u"0123456789ABCDEF"_s;
+    // A face whose sixteen digits take sixteen times the width of one sets every two-digit
+    // text alike: one text measures them all.
+    const double zero = fm.horizontalAdvance(u'0');
+    if (std::abs(fm.horizontalAdvance(digits) - 16 * zero) < 0.01 && std::abs(digit - zero) < 0.01)
+        return !breaks(fm.horizontalAdvance(u"00"_s));
     double widest = 0;
     for (QChar high : digits)
         for (QChar low : digits) {
@@ -84,9 +91,17 @@ int drawFlags(Lines lines, Qt::Alignment alignment)
 bool fits(const QString& text, const QFont& font, QSizeF size, Lines lines, const QPaintDevice* device)
 {
     const QFontMetricsF fm = metrics(font, device);
-    const bool oneLineFits = fm.horizontalAdvance(text) <= size.width() && fm.height() <= size.height();
+    const double advance = fm.horizontalAdvance(text);
+    const bool oneLineFits = advance <= size.width() && fm.height() <= size.height();
     if (lines == Lines::One || (oneLineFits && !text.contains(u'\n')))
         return oneLineFits;
+    // Wrapped lines hold no more than the box's width each: a text longer than all the
+    // lines the box has room for cannot fit, whatever its words.
+    int rows = 0;
+    while (rows * fm.lineSpacing() + fm.height() <= size.height())
+        ++rows;
+    if (advance > rows * size.width())
+        return false;
     // Laid out in a box of the real width and unbounded height: the lines it takes, and any
     // word that alone is wider than the box.
     const QRectF needed = fm.boundingRect(QRectF(0, 0, size.width(), std::numeric_limits<int>::max() / 4),
@@ -94,15 +109,16 @@ bool fits(const QString& text, const QFont& font, QSizeF size, Lines lines, cons
     return needed.width() <= size.width() && needed.height() <= size.height();
 }
 
-Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, const QPaintDevice* device)
+Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, const QPaintDevice* device, int least)
 {
     QFont font = base;
     const int largest = base.pixelSize() > 0 ? base.pixelSize() : metrics(base, device).height();
-    for (int px = largest; px >= MinimumPixelSize; --px) {
+    for (int px = largest; px >= least; --px) {
         font.setPixelSize(px);
         if (fits(text, font, size, lines, device))
             return {font, true};
     }
+    font.setPixelSize(std::max(1, least));
     return {font, false};
 }
 
@@ -150,24 +166,73 @@ CellSpacing cellSpacing(const QFont& font, std::span<const QRectF> cells, const 
     return spacing;
 }
 
-QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device)
+QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device, int least)
 {
-    // Set widths of the font, from its own down to a narrow one whose digits still read
-    // plainly; Qt narrows a face that has no narrow cut of its own.
-    constexpr std::array<int, 4> stretches = {100, 90, 80, 75};
+    // The face at its own width, size by size; then, at the least size only, narrower set
+    // widths, down to one whose digits still read plainly (Qt narrows a face that has no
+    // narrow cut of its own). Where none meets the rule: the least size, narrowest.
+    constexpr std::array<int, 3> narrower = {90, 80, 75};
     double tallest = std::numeric_limits<double>::max();
     for (const QRectF& cell : cells)
         tallest = std::min(tallest, cell.height());
     QFont font = base;
-    for (int px = static_cast<int>(tallest); px >= MinimumPixelSize; --px) {
-        for (int stretch : stretches) {
-            font.setPixelSize(px);
-            font.setStretch(stretch);
-            if (meetsCellRule(font, cells, device))
-                return font;
-        }
-    }
+    const auto meets = [&](int px, int stretch) {
+        font.setPixelSize(px);
+        font.setStretch(stretch);
+        return meetsCellRule(font, cells, device);
+    };
+    for (int px = static_cast<int>(tallest); px >= least; --px)
+        if (meets(px, 100))
+            return font;
+    for (int stretch : narrower)
+        if (meets(least, stretch))
+            return font;
     return font;
+}
+
+QString elided(const QString& text, const QFont& font, QSizeF size, Lines lines, Qt::TextElideMode mode,
+               const QPaintDevice* device)
+{
+    const QFontMetricsF fm = metrics(font, device);
+    if (lines == Lines::One || mode != Qt::ElideRight) {
+        QString flat = text;
+        flat.replace(u'\n', u' ');
+        return fm.elidedText(flat, mode, size.width());
+    }
+    // The lines as the box breaks them, as many as it has room for; the rest of the text
+    // goes onto the last of them and is cut there.
+    int rows = 1;
+    while (rows * fm.lineSpacing() + fm.height() <= size.height())
+        ++rows;
+    QStringList shown;
+    QString rest = text;
+    while (!rest.isEmpty() && shown.size() + 1 < rows) {
+        const qsizetype newline = rest.indexOf(u'\n');
+        QString paragraph = newline < 0 ? rest : rest.left(newline);
+        // The longest run of whole words of the paragraph that fits the width.
+        qsizetype end = paragraph.size();
+        while (fm.horizontalAdvance(paragraph.left(end)) > size.width()) {
+            const qsizetype space = paragraph.lastIndexOf(u' ', end - 1);
+            if (space <= 0) {
+                end = 0;
+                break;
+            }
+            end = space;
+        }
+        if (end == 0) { // one word wider than the box: cut on the last line
+            break;
+        }
+        shown.append(paragraph.left(end));
+        if (end == paragraph.size())
+            rest = newline < 0 ? QString() : rest.mid(newline + 1);
+        else
+            rest = rest.mid(end + 1);
+    }
+    if (!rest.isEmpty()) {
+        rest.replace(u'\n', u' ');
+        shown.append(fm.elidedText(rest, Qt::ElideRight, size.width()));
+    }
+    return shown.join(u'\n');
 }
 
 } // namespace TextFit

@@ -15,8 +15,9 @@ class QPaintDevice;
 // shows it, so the same rules hold at any scale and for texts of any length.
 namespace TextFit {
 
-// The smallest size a box goes down to before it gives up and clips.
-inline constexpr int MinimumPixelSize = 6;
+// The smallest size a box goes down to before it gives up and cuts or clips: no text is
+// drawn smaller.
+inline constexpr int MinimumPixelSize = 9;
 
 enum class Lines {
     One,  // one line, never broken
@@ -31,9 +32,15 @@ struct Fitted {
 // Whether `text` set in `font` stays inside a box of `size`.
 bool fits(const QString& text, const QFont& font, QSizeF size, Lines lines, const QPaintDevice* device = nullptr);
 
-// The largest size of `base`, from its own pixel size down to MinimumPixelSize, at which the
-// text fits the box.
-Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, const QPaintDevice* device = nullptr);
+// The largest size of `base`, from its own pixel size down to `least`, at which the text fits
+// the box; when none does, `least` and fits false.
+Fitted fit(const QString& text, const QFont& base, QSizeF size, Lines lines, const QPaintDevice* device = nullptr,
+           int least = MinimumPixelSize);
+
+// The text as it is shown in a box too small for it at `font`: one line cut with "…" at its
+// end, or, when it wraps, the lines the box has room for, the last of them cut with "…".
+QString elided(const QString& text, const QFont& font, QSizeF size, Lines lines, Qt::TextElideMode mode,
+               const QPaintDevice* device = nullptr);
 
 // Qt's alignment and wrapping flags for drawing a text as `fits` measures it.
 int drawFlags(Lines lines, Qt::Alignment alignment);
@@ -47,14 +54,21 @@ bool captionFits(const QAbstractButton& control);
 // MinimumPixelSize; true when the caption fits.
 bool shrinkCaptionToFit(QAbstractButton& control);
 
+// The least room between the two-digit texts of neighbouring byte cells, in digits: the
+// cells of a field stand close together (29 to 32 are 14 px apart at 100 %), and half a
+// digit keeps the bytes apart there at the face's own width.
+inline constexpr double LeastGapInDigits = 0.5;
+
 // The byte cells: a fixed-pitch font whose two-digit texts, centred in their cells, keep at
-// least one digit's width from the texts of the neighbouring cells and a pixel from their
+// least LeastGapInDigits from the texts of the neighbouring cells and a pixel from their
 // cell's edges, and whose line fits the cell's height. `cells` are the cells' rectangles in
-// row order; the largest pixel size is taken first, then the widest of a few set widths.
-QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device = nullptr);
+// row order. The face's own width is taken at the largest pixel size down to `least`; only
+// where none of those meets the rule are a few narrower set widths tried, size by size.
+QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device = nullptr,
+               int least = MinimumPixelSize);
 
 // The least distance between the two-digit texts of neighbouring cells, in digits of `font`
-// (the cells' rule asks for 1 or more), and whether every text stays inside its cell.
+// (the cells' rule asks for LeastGapInDigits or more), and whether every text stays inside its cell.
 struct CellSpacing {
     double gapInDigits = 0;
     bool insideCells = false;

@@ -77,14 +77,16 @@ TEST(CommandLine, WhatItDoesNotKnowPrintsTheUsageAndEndsWithStatus2)
         {{u"--lang=klingon"_s, u"a.npc"_s}, u"--lang takes ru or en, not \"klingon\""_s},
         {{u"--lang"_s}, u"Missing value after '--lang'."_s},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CorvaneRun run = runCorvane(c.arguments, true);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-        EXPECT_TRUE(run.err.contains(u"Corvane: "_s + c.why)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(u"Usage: "_s)) << run.err.toStdString();
-    }
+    // With a display and without one: the window system is not needed to tell it.
+    for (const bool display : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.arguments.join(u' ').toStdString() + (display ? " (display)" : " (no display)"));
+            const CorvaneRun run = runCorvane(c.arguments, display);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+            EXPECT_TRUE(run.err.contains(u"Corvane: "_s + c.why)) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(u"Usage: "_s)) << run.err.toStdString();
+        }
 }
 
 } // namespace

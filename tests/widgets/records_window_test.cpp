@@ -214,7 +214,8 @@ TEST_F(RecordsWindowWiring, ACellIsEditedInPlaceByDoubleClickEnterOrTyping)
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(table->findChild<QComboBox*>(u"cellChoice"_s));
-    EXPECT_TRUE(item.data().toString().startsWith(u"02 00"_s)) << item.data().toString().toStdString();
+    EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[22], u"02"_s);
+    EXPECT_TRUE(item.data(Qt::ToolTipRole).toString().contains(u"Глок 18"_s)) << item.data(Qt::ToolTipRole).toString().toStdString();
     EXPECT_EQ(window.logic().Slider, 7);
     EXPECT_TRUE(window.logic().nUndo_Enabled());
 

@@ -2,6 +2,7 @@
 // the fonts the windows really use.
 
 #include "editor/corvane_host.h"
+#include "editor/main_layout.h"
 #include "widgets/corvane_window.h"
 #include "widgets/cell_label.h"
 #include "widgets/edit_dialog.h"
@@ -10,6 +11,7 @@
 #include "widgets/text_fit.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
+#include "language/language.h"
 #include "support/corvane_fixture.h"
 #include "support/fake_platform.h"
 #include "support/language_scope.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +83,18 @@ QSet<QString> readingsOfField(int f)
     return texts;
 }
 
+// The readings of field `f` in the language in use, made once per language for all the
+// tests that measure them.
+const QSet<QString>& cachedReadingsOfField(int f)
+{
+    static std::map<std::pair<QString, int>, QSet<QString>> made;
+    const auto key = std::make_pair(language::currentLanguage(), f);
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.emplace(key, readingsOfField(f)).first;
+    return it->second;
+}
+
 class TextsFit : public testing::Test {
 protected:
     FakePlatform platform;
@@ -98,37 +113,69 @@ protected:
         return TextFit::fits(label.text(), label.shownFont(), label.textBox().size(), label.lines(), &label);
     }
 
-    // Every reading of every field, in the language in use, fits the reading label.
-    void expectEveryReadingFits()
+    // A text a label shows is readable: at the least size of its zoom or larger, and either
+    // whole in its box or cut with "…" there and whole in its tooltip.
+    static void expectReadable(const FitLabel& label, int least)
+    {
+        const std::string text = label.text().toStdString();
+        EXPECT_GE(label.shownFont().pixelSize(), least) << text;
+        EXPECT_TRUE(TextFit::fits(label.shownText(), label.shownFont(), label.textBox().size(), label.lines(), &label))
+            << text;
+        if (label.isElided()) {
+            EXPECT_TRUE(label.shownText().contains(u"…"_s)) << text;
+            EXPECT_EQ(label.toolTip(), label.text());
+        } else {
+            EXPECT_TRUE(labelFits(label)) << text;
+        }
+    }
+
+    // Every reading of every field, in the language in use, at the zoom in use, is readable in
+    // the reading label: at the least size or larger, whole or cut and then whole in the
+    // tooltip and on the help box's last line.
+    void expectEveryReadingReadable()
     {
         FitLabel& label = *window.readingLabel();
         const QFont font = label.font();
+        const int least = MainLayout::at(window.zoom()).leastPixels;
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(label.lines(), TextFit::Lines::Wrap);
         const QSizeF box = label.textBox().size();
-        ASSERT_EQ(box.toSize(), QSize(500, 16));
+        if (window.zoom().percent() == 100) {
+            ASSERT_EQ(box.toSize(), QSize(500, 16));
+        }
 
         int fullSize = 0, all = 0;
+        QString longestCut;
         for (int f = 0; f < FieldCount; ++f) {
-            const QSet<QString> texts = readingsOfField(f);
+            const QSet<QString>& texts = cachedReadingsOfField(f);
             QString longest;
             for (const QString& text : texts) {
                 ++all;
-                const TextFit::Fitted fitted = TextFit::fit(text, font, box, label.lines(), &label);
-                ASSERT_TRUE(fitted.fits) << Fields[static_cast<size_t>(f)].headingText().toStdString() << ": " << text.toStdString();
-                if (fitted.font.pixelSize() == font.pixelSize())
+                const TextFit::Fitted fitted = TextFit::fit(text, font, box, label.lines(), &label, least);
+                ASSERT_GE(fitted.font.pixelSize(), least);
+                if (fitted.font.pixelSize() == font.pixelSize() && fitted.fits)
                     ++fullSize;
+                if (!fitted.fits && text.size() > longestCut.size())
+                    longestCut = text;
                 if (text.size() > longest.size())
                     longest = text;
             }
-            // The longest of the field shown in the label itself: the size it takes is the
-            // size it fits at, and the tooltip is the whole text.
+            // The longest of the field shown in the label itself.
             label.setText(longest);
-            EXPECT_TRUE(labelFits(label)) << longest.toStdString();
-            EXPECT_FALSE(label.isElided());
+            expectReadable(label, least);
         }
         // Short readings keep the full size; the fitting shrinks only what needs it.
         EXPECT_GT(fullSize, all / 2);
+        if (longestCut.isEmpty())
+            return;
+        // The longest reading that is cut, as the window shows it over a cell.
+        window.logic().grid.L_Info_User = longestCut;
+        window.logic().grid.Help = u"Help"_s;
+        window.render();
+        expectReadable(label, least);
+        EXPECT_TRUE(label.isElided());
+        EXPECT_TRUE(window.helpLabel()->text().endsWith(u"\n"_s + longestCut));
+        EXPECT_FALSE(window.helpLabel()->isElided()) << longestCut.toStdString();
     }
 
     // Every help text, in the language in use, fits the help box.
@@ -139,21 +186,34 @@ protected:
             QString text = Position::fieldHelpText(field.headingText());
             text.replace(u"\r\n"_s, u"\n"_s);
             help.setText(text);
-            EXPECT_TRUE(labelFits(help)) << field.headingText().toStdString();
-            EXPECT_GE(help.shownFont().pixelSize(), 9) << field.headingText().toStdString();
+            expectReadable(help, MainLayout::at(window.zoom()).leastPixels);
+            EXPECT_FALSE(help.isElided()) << field.headingText().toStdString();
         }
     }
 };
 
-TEST_F(TextsFit, EveryReadingOfTheTablesFitsTheReadingLabel)
+TEST_F(TextsFit, EveryReadingOfTheTablesIsReadableInTheReadingLabel)
 {
-    expectEveryReadingFits();
+    expectEveryReadingReadable();
 }
 
-TEST_F(TextsFit, EveryEnglishReadingFitsTheReadingLabel)
+TEST_F(TextsFit, EveryEnglishReadingIsReadableInTheReadingLabel)
 {
     const LanguageScope english(u"en"_s);
-    expectEveryReadingFits();
+    expectEveryReadingReadable();
+}
+
+TEST_F(TextsFit, EveryReadingIsReadableAtDoubleSize)
+{
+    window.setZoom(200);
+    expectEveryReadingReadable();
+}
+
+TEST_F(TextsFit, EveryEnglishReadingIsReadableAtDoubleSize)
+{
+    const LanguageScope english(u"en"_s);
+    window.setZoom(200);
+    expectEveryReadingReadable();
 }
 
 TEST_F(TextsFit, ALongReadingWrapsOrShrinksAndTheTooltipKeepsItWhole)
@@ -174,9 +234,12 @@ TEST_F(TextsFit, ALongReadingWrapsOrShrinksAndTheTooltipKeepsItWhole)
         window.render();
         const QString reading = label.text();
         ASSERT_FALSE(reading.isEmpty());
-        EXPECT_TRUE(labelFits(label)) << reading.toStdString();
+        expectReadable(label, 9);
         EXPECT_LT(label.shownFont().pixelSize(), label.font().pixelSize()) << "too long for one line at full size";
         EXPECT_EQ(label.toolTip(), reading);
+        if (label.isElided()) { // whole on the help box's last line too
+            EXPECT_TRUE(window.helpLabel()->text().endsWith(reading)) << reading.toStdString();
+        }
     }
 }
 
@@ -191,22 +254,38 @@ TEST_F(TextsFit, AllEnglishHelpTextsFitTheHelpBox)
     expectEveryHelpTextFits();
 }
 
-TEST_F(TextsFit, HexCellsAreFixedPitchWithADigitBetweenBytes)
+TEST_F(TextsFit, AllHelpTextsFitTheHelpBoxAtDoubleSize)
 {
-    std::vector<QRectF> boxes;
-    for (int c = 1; c <= npc::RecordBytes; ++c)
-        boxes.push_back(window.cellWidget(c)->geometry());
-    const QFont font = window.cellWidget(1)->font();
-    EXPECT_TRUE(QFontInfo(font).fixedPitch());
-    const TextFit::CellSpacing spacing = TextFit::cellSpacing(font, boxes, window.cellWidget(1));
-    EXPECT_TRUE(spacing.insideCells);
-    EXPECT_GE(spacing.gapInDigits, 1.0);
-    EXPECT_GE(font.pixelSize(), 9);
+    window.setZoom(200);
+    expectEveryHelpTextFits();
+    const LanguageScope english(u"en"_s);
+    expectEveryHelpTextFits();
+}
 
-    // The rule is real: the same font at a larger size breaks it on the narrow cells 31, 32.
-    QFont larger = font;
-    larger.setPixelSize(font.pixelSize() + 3);
-    EXPECT_LT(TextFit::cellSpacing(larger, boxes, window.cellWidget(1)).gapInDigits, 1.0);
+// At every step of the zoom the cells are set in DejaVu Sans Mono at its own width, at the
+// least size or larger, with a gap between bytes; the rule is real: a larger size breaks it.
+TEST_F(TextsFit, HexCellsAreFixedPitchAtTheirOwnWidthWithAGapBetweenBytes)
+{
+    for (int step : Zoom::Steps) {
+        SCOPED_TRACE(step);
+        window.setZoom(step);
+        std::vector<QRectF> boxes;
+        for (int c = 1; c <= npc::RecordBytes; ++c)
+            boxes.push_back(window.cellWidget(c)->geometry());
+        const QFont font = window.cellWidget(1)->font();
+        EXPECT_TRUE(QFontInfo(font).fixedPitch());
+        EXPECT_EQ(QFontInfo(font).family(), u"DejaVu Sans Mono"_s);
+        EXPECT_EQ(font.stretch(), 100);
+        const TextFit::CellSpacing spacing = TextFit::cellSpacing(font, boxes, window.cellWidget(1));
+        EXPECT_TRUE(spacing.insideCells);
+        EXPECT_GE(spacing.gapInDigits, TextFit::LeastGapInDigits);
+        EXPECT_GE(font.pixelSize(), MainLayout::at(window.zoom()).leastPixels);
+
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + window.zoom().scaled(3));
+        const TextFit::CellSpacing tight = TextFit::cellSpacing(larger, boxes, window.cellWidget(1));
+        EXPECT_TRUE(tight.gapInDigits < TextFit::LeastGapInDigits || !tight.insideCells);
+    }
 }
 
 // The cells' font is the first of the sizes and set widths, largest first, that the full
@@ -224,7 +303,7 @@ TEST_F(TextsFit, CellFontIsTheLargestThatMeetsTheCellRule)
     const QWidget* device = window.cellWidget(1);
     const auto meets = [&](const QFont& font, const std::vector<QRectF>& cells) {
         const TextFit::CellSpacing s = TextFit::cellSpacing(font, cells, device);
-        return s.insideCells && s.gapInDigits >= 1.0;
+        return s.insideCells && s.gapInDigits >= TextFit::LeastGapInDigits;
     };
 
     const struct {
@@ -238,18 +317,24 @@ TEST_F(TextsFit, CellFontIsTheLargestThatMeetsTheCellRule)
         double tallest = std::numeric_limits<double>::max();
         for (const QRectF& cell : c.cells)
             tallest = std::min(tallest, cell.height());
+        // The face's own width at every size down to the least, then narrower set widths
+        // at the least size.
+        std::vector<std::pair<int, int>> candidates;
+        for (int px = static_cast<int>(tallest); px >= TextFit::MinimumPixelSize; --px)
+            candidates.emplace_back(px, 100);
+        for (int stretch : {90, 80, 75})
+            candidates.emplace_back(TextFit::MinimumPixelSize, stretch);
         bool found = false;
-        for (int px = static_cast<int>(tallest); px >= TextFit::MinimumPixelSize && !found; --px)
-            for (int stretch : {100, 90, 80, 75}) {
-                QFont candidate = c.base;
-                candidate.setPixelSize(px);
-                candidate.setStretch(stretch);
-                if (meets(candidate, c.cells)) {
-                    EXPECT_EQ(chosen, candidate) << px << " px at " << stretch << " %";
-                    found = true;
-                    break;
-                }
+        for (const auto& [px, stretch] : candidates) {
+            QFont candidate = c.base;
+            candidate.setPixelSize(px);
+            candidate.setStretch(stretch);
+            if (meets(candidate, c.cells)) {
+                EXPECT_EQ(chosen, candidate) << px << " px at " << stretch << " %";
+                found = true;
+                break;
             }
+        }
         if (!found) {
             // None meets it: the smallest size at the narrowest set width, as before.
             EXPECT_EQ(chosen.pixelSize(), TextFit::MinimumPixelSize);

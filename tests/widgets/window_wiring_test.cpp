@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,10 @@ protected:
 TEST_F(WindowWiring, TheWindowHasItsFixedClientSize)
 {
     EXPECT_EQ(window.centralWidget()->size(), QSize(594, 423));
-    EXPECT_EQ(window.windowTitle(), u"Corvane"_s);
+    // "Corvane", and "Corvane*" only while there are unsaved changes.
+    EXPECT_EQ(window.windowTitle(), u"Corvane[*]"_s);
+    ASSERT_TRUE(window.windowHandle());
+    EXPECT_EQ(window.windowHandle()->title(), u"Corvane"_s);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 

@@ -1,0 +1,94 @@
+#include "editor/placement.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace Placement {
+
+namespace {
+
+int clampInto(int value, int low, int high)
+{
+    return high < low ? low : std::clamp(value, low, high);
+}
+
+long long area(const QSize& size)
+{
+    return static_cast<long long>(size.width()) * size.height();
+}
+
+} // namespace
+
+long long coveredArea(const QRect& window, const std::vector<QRect>& keepClear)
+{
+    long long covered = 0;
+    for (const QRect& part : keepClear)
+        covered += area(window.intersected(part).size());
+    return covered;
+}
+
+QRect place(const Request& r)
+{
+    const QRect& a = r.available;
+    const QRect& m = r.main;
+    const QRect rooms[] = {
+        QRect(QPoint(m.right() + 1, a.top()), a.bottomRight()), // right
+        QRect(QPoint(a.left(), m.bottom() + 1), a.bottomRight()), // below
+        QRect(a.topLeft(), QPoint(m.left() - 1, a.bottom())),   // left
+        QRect(a.topLeft(), QPoint(a.right(), m.top() - 1)),     // above
+    };
+    QRect best;
+    for (int side = 0; side < 4; ++side) {
+        const QRect room = rooms[side].intersected(a);
+        const QSize size = r.preferred.boundedTo(room.size());
+        if (room.isEmpty() || size.width() < r.minimum.width() || size.height() < r.minimum.height())
+            continue;
+        QRect frame(QPoint(), size);
+        switch (side) {
+        case 0: frame.moveTopLeft({room.left(), clampInto(m.top(), room.top(), room.bottom() - size.height() + 1)}); break;
+        case 1: frame.moveTopLeft({clampInto(m.left(), room.left(), room.right() - size.width() + 1), room.top()}); break;
+        case 2: frame.moveTopLeft({room.right() - size.width() + 1, clampInto(m.top(), room.top(), room.bottom() - size.height() + 1)}); break;
+        case 3: frame.moveTopLeft({clampInto(m.left(), room.left(), room.right() - size.width() + 1), room.bottom() - size.height() + 1}); break;
+        }
+        if (best.isNull() || area(size) > area(best.size()))
+            best = frame;
+    }
+    if (!best.isNull())
+        return best;
+
+    // No side has room: the least covering, at the least size. Along either axis the covered area changes its
+    // slope only where an edge of the window meets an edge of a part, so the least is found
+    // among those positions (and the screen's edges).
+    const QSize size = r.minimum.boundedTo(a.size());
+    const int lastLeft = a.right() - size.width() + 1;
+    const int lastTop = a.bottom() - size.height() + 1;
+    std::set<int> lefts = {a.left(), std::max(a.left(), lastLeft)};
+    std::set<int> tops = {a.top(), std::max(a.top(), lastTop)};
+    std::vector<QRect> edges = r.keepClear;
+    edges.push_back(m);
+    for (const QRect& part : edges) {
+        for (int x : {part.left() - size.width(), part.left(), part.right() + 1 - size.width(), part.right() + 1})
+            lefts.insert(clampInto(x, a.left(), lastLeft));
+        for (int y : {part.top() - size.height(), part.top(), part.bottom() + 1 - size.height(), part.bottom() + 1})
+            tops.insert(clampInto(y, a.top(), lastTop));
+    }
+    const QPoint wanted(m.right() + 1, m.top());
+    long long least = std::numeric_limits<long long>::max();
+    long long nearest = std::numeric_limits<long long>::max();
+    for (int x : lefts)
+        for (int y : tops) {
+            const QRect frame(QPoint(x, y), size);
+            const long long covered = coveredArea(frame, r.keepClear);
+            const long long dx = x - wanted.x(), dy = y - wanted.y();
+            const long long distance = dx * dx + dy * dy;
+            if (covered < least || (covered == least && distance < nearest)) {
+                least = covered;
+                nearest = distance;
+                best = frame;
+            }
+        }
+    return best;
+}
+
+} // namespace Placement

@@ -1,0 +1,92 @@
+#include "widgets/window_zoom.h"
+
+#include "editor/placement.h"
+#include "widgets/corvane_window.h"
+#include "widgets/fit_label.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowZoom {
+
+namespace {
+
+QFont scaledFont(QFont font, const Zoom& zoom)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(zoom.scaled(font.pixelSize()));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * zoom.factor());
+    return font;
+}
+
+// Controls placed by hand: not in a layout, and not a part that a control places itself
+// (a list's viewport and scroll bars).
+bool placedByHand(const QWidget& widget, const QWidget& window)
+{
+    const QWidget* parent = widget.parentWidget();
+    if (parent && parent->layout() && parent->layout()->indexOf(&widget) >= 0)
+        return false;
+    for (const QWidget* up = parent; up && up != &window; up = up->parentWidget())
+        if (up->inherits("QAbstractScrollArea"))
+            return false;
+    return !widget.isWindow();
+}
+
+} // namespace
+
+void scaleFixedLayout(QWidget& window, const Zoom& zoom)
+{
+    if (zoom.percent() == 100)
+        return;
+    if (window.minimumSize() == window.maximumSize())
+        window.setFixedSize(zoom.scaled(window.size()));
+    if (window.testAttribute(Qt::WA_SetFont))
+        window.setFont(scaledFont(window.font(), zoom));
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->window() != &window)
+            continue;
+        if (child->testAttribute(Qt::WA_SetFont))
+            child->setFont(scaledFont(child->font(), zoom));
+        if (auto* label = qobject_cast<FitLabel*>(child))
+            label->setLeastPixelSize(zoom.scaled(TextFit::MinimumPixelSize));
+        if (placedByHand(*child, window))
+            child->setGeometry(zoom.scaled(child->geometry()));
+    }
+}
+
+QFont applicationFont(const Zoom& zoom)
+{
+    return scaledFont(QApplication::font(), zoom);
+}
+
+bool placeBesideMain(QWidget& window, QSize frameless, QSize minimum)
+{
+    const auto* main = qobject_cast<const CorvaneWindow*>(window.parentWidget());
+    if (!main)
+        return false;
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    if (frameless.isEmpty())
+        frameless = window.size();
+    if (minimum.isEmpty())
+        minimum = frameless;
+    // The window manager frames the new window as it frames the main one.
+    const QRect mainFrame = main->frameGeometry();
+    const QSize frame = mainFrame.size() - main->geometry().size();
+    Placement::Request request;
+    request.available = screen->availableGeometry();
+    request.main = mainFrame;
+    request.keepClear = main->readingParts();
+    request.preferred = frameless + frame;
+    request.minimum = minimum + frame;
+    const QRect placed = Placement::place(request);
+    window.resize(placed.size() - frame);
+    window.move(placed.topLeft());
+    return true;
+}
+
+} // namespace WindowZoom

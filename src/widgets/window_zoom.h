@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editor/zoom.h"
+
+#include <QFont>
+
+class QWidget;
+
+// The secondary windows at a step of the zoom.
+namespace WindowZoom {
+
+// A window laid out by hand at 100 % (the byte editor): its fixed size, the place and size
+// of every control outside a layout, and every font set on it or its controls, multiplied by
+// the zoom. Called once, on the window as built.
+void scaleFixedLayout(QWidget& window, const Zoom& zoom);
+
+// The application's font at the zoom: for the windows that keep Qt's own font and lay out
+// by themselves (the folder window).
+QFont applicationFont(const Zoom& zoom);
+
+// Opens `window`, a secondary window of the main window, beside it (Placement::place) at the
+// size `frameless` (without the window manager's frame), at least `minimum`. Nothing happens
+// when `window` has no main window for a parent. True when the window was placed.
+bool placeBesideMain(QWidget& window, QSize frameless, QSize minimum);
+inline bool placeBesideMain(QWidget& window) { return placeBesideMain(window, QSize(), QSize()); }
+
+} // namespace WindowZoom

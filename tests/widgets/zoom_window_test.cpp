@@ -1,0 +1,99 @@
+// View > Zoom in, Zoom out, Actual size on the real window, and the zoom remembered.
+
+#include "editor/main_layout.h"
+#include "widgets/cell_label.h"
+#include "widgets/corvane_window.h"
+#include "widgets/fit_label.h"
+#include "widgets/settings.h"
+#include "support/window_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ZoomWindow : public ShownWindowTest {};
+
+// The keys walk the steps; at each the client area, the boxes and the fonts are the
+// layout's for that step, and the byte cells' font stays readable.
+TEST_F(ZoomWindow, TheKeysWalkTheStepsAndTheWindowFollows)
+{
+    const struct {
+        QKeySequence key;
+        int percent;
+    } steps[] = {{QKeySequence(Qt::CTRL | Qt::Key_Equal), 125}, {QKeySequence(Qt::CTRL | Qt::Key_Plus), 150},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), 175},  {QKeySequence(Qt::CTRL | Qt::Key_Plus), 200},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), 200},  {QKeySequence(Qt::CTRL | Qt::Key_Minus), 175},
+                 {QKeySequence(Qt::CTRL | Qt::Key_0), 100},     {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.percent);
+        QTest::keySequence(&window, step.key);
+        ASSERT_EQ(window.zoom().percent(), step.percent);
+        const MainLayout l = MainLayout::at(window.zoom());
+        EXPECT_EQ(window.centralWidget()->size(), l.client);
+        EXPECT_EQ(window.cellWidget(18)->geometry(), l.cells[17]);
+        EXPECT_EQ(window.readingLabel()->geometry(), l.infoUser);
+        EXPECT_EQ(window.helpLabel()->geometry(), l.help);
+        EXPECT_EQ(window.paneLabel(2)->geometry(), l.panes[1]);
+        EXPECT_EQ(window.font().pixelSize(), l.fontPixels);
+        EXPECT_EQ(window.helpLabel()->font().pixelSize(), l.fontPixels);
+        EXPECT_GE(window.cellWidget(1)->font().pixelSize(), l.leastPixels);
+        EXPECT_GE(window.cellWidget(1)->font().pixelSize(), 9);
+        EXPECT_EQ(window.zoomAction(0)->isEnabled(), step.percent < 200);
+        EXPECT_EQ(window.zoomAction(1)->isEnabled(), step.percent > 100);
+    }
+}
+
+// The entries in Russian, and in English once the language is switched.
+TEST_F(ZoomWindow, TheEntriesSpeakTheLanguageInUse)
+{
+    const QStringList russian = {u"Увеличить"_s, u"Уменьшить"_s, u"Обычный размер"_s};
+    const QStringList english = {u"Zoom in"_s, u"Zoom out"_s, u"Actual size"_s};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(window.zoomAction(i)->text(), russian[i]);
+    window.chooseLanguage(u"en"_s);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(window.zoomAction(i)->text(), english[i]);
+    window.chooseLanguage(u"ru"_s);
+}
+
+// The zoom is kept for the next run, where the program names itself; the tests' own runs,
+// which do not, keep nothing.
+TEST(ZoomSettings, TheZoomIsRememberedForTheNextWindow)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QString organisation = QCoreApplication::organizationName();
+    EXPECT_FALSE(Settings::available());
+    {
+        CorvaneWindow first;
+        first.setZoom(150);
+    }
+    EXPECT_EQ(CorvaneWindow().zoom().percent(), 100) << "stored without a name";
+
+    QCoreApplication::setOrganizationName(u"Corvane tests"_s);
+    {
+        CorvaneWindow first;
+        EXPECT_EQ(first.zoom().percent(), 100);
+        first.setZoom(175);
+    }
+    {
+        CorvaneWindow second;
+        EXPECT_EQ(second.zoom().percent(), 175);
+        EXPECT_EQ(second.centralWidget()->size(), MainLayout::at(second.zoom()).client);
+    }
+    QSettings().setValue(u"zoom"_s, 130); // not a step: the window starts at 100 %
+    EXPECT_EQ(CorvaneWindow().zoom().percent(), 100);
+    QSettings().clear();
+    QCoreApplication::setOrganizationName(organisation);
+}
+
+} // namespace
