@@ -179,7 +179,7 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
         return tr("%1 records from record %2 on go past record 50").arg(rows.size()).arg(first);
 
     // The rows take the places of the document's own in its dump, which the tool then reads.
-    const NpcDocument& document = corvane.Document;
+    const OpenDocument& document = corvane.Document;
     QStringList lines = recordsCsvLines(document);
     QMap<int, int> moved;
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -44,7 +44,8 @@ void RecordUnitKeys::tell(const QString& refusal)
 
 bool RecordUnitKeys::eventFilter(QObject* object, QEvent* event)
 {
-    if (object != &table_ || event->type() != QEvent::KeyPress || table_.state() == QAbstractItemView::EditingState)
+    // While a cell is edited its editor has the keys.
+    if (object != &table_ || event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

@@ -49,7 +49,7 @@ TEST_F(RecordEdits, EachKindOfFieldTakesItsTextAsOneStepThatUndoes)
         {19, u"24"_s, {{27, 24}, {28, 0}}},
         // numbers in their range
         {5, u"200"_s, {{10, 200}}},
-        {18, u"65535"_s, {{25, 0xFF}, {26, 0xFF}}},
+        {18, u"1000"_s, {{25, 0xE8}, {26, 0x03}}},
         {14, u"0"_s, {{19, 0}}},
         // hex lines
         {15, u"a5"_s, {{20, 0xA5}}},

@@ -115,8 +115,8 @@ TEST_F(RecordUnits, RefusedPastesChangeNothing)
         {1, csvHeaderLine(), u"no records"_s},
         {1, u"\"open quote"_s, u"no records"_s},
         {50, recordRowsCsv(corvane.Document, {3, 4}), u"past record 50"_s},
-        {5, outOfRange, u"record 5"_s},
-        {5, u"5,1,2"_s, u"record 5"_s},
+        {5, outOfRange, u"Record #5: Byte 12"_s},
+        {5, u"5,1,2"_s, u"Record #5: Bytes 05-06"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -185,7 +185,9 @@ TEST_F(RecordUnits, DuplicateAndClear)
 
     // No empty record after the last: refused.
     QByteArray full(npc::FileSize, '\x01');
+    platform.messageAnswers.push_back(MessageAnswer::No); // the changes are not saved
     open(writeNpc(u"full.npc"_s, full));
+    ASSERT_EQ(corvane.Document.fileName(), u"full.npc"_s);
     EXPECT_THAT(duplicateRecord(corvane, 1).toStdString(), testing::HasSubstr("No empty record"));
     EXPECT_FALSE(corvane.Document.canUndo());
 }
