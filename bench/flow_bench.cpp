@@ -106,13 +106,14 @@ void BM_FlowOneFileLaidOutAndDrawn(benchmark::State& state)
             state.SkipWithError("no layout");
         QGraphicsScene scene;
         drawFlow(scene, graph, layout);
-        QImage image(layout.bounds.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        QImage image(layout.bounds.size().toSize() + QSize(2, 2), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         scene.render(&painter);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
+        state.counters["pixels"] = image.width() * image.height();
     }
     report(state, graph);
 }

@@ -4627,12 +4627,12 @@ phrase %1</translation>
         <translation>On approach %1</translation>
     </message>
     <message>
-        <source>%1, если %2</source>
-        <translation>%1, if %2</translation>
-    </message>
-    <message>
         <source>ничего не делает</source>
         <translation>does nothing</translation>
+    </message>
+    <message>
+        <source>При воздействии %1, если </source>
+        <translation>On approach %1, if </translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 
 // Standard output and standard error as UTF-8 text with "\n" line ends.
 class Console {
@@ -25,6 +26,13 @@ public:
 
     // One line of output.
     void line(const QString& text) { out_ << text << u'\n'; }
+    // One line of output from its pieces, none of them joined first.
+    void line(std::initializer_list<QStringView> pieces)
+    {
+        for (const QStringView piece : pieces)
+            out_ << piece;
+        out_ << u'\n';
+    }
     // Output that is UTF-8 text already, as it is, passed on at once (a whole file's text at
     // a time). A write that fails is noted with its reason for the check at exit, as for the
     // lines.

@@ -4,6 +4,7 @@
 #include "folder/folder_scan.h"
 #include "semantics/field_table.h"
 
+#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -85,19 +86,40 @@ Outcome runScan(FolderScan scan, Console& console, Line line)
             outcome.failed = true;
             console.error(failureText(failure));
         }
+        // The lines of one file name it alike: escaped (where it needs it) once.
+        QString shownOf;
+        QString file;
         for (const FolderResult& result : step.results) {
             outcome.found = true;
-            console.line(line(result));
+            if (file.isEmpty() || result.file != shownOf) {
+                shownOf = result.file;
+                file = printableLine(result.file);
+            }
+            line(console, file, result);
         }
     }
     return outcome;
 }
 
-// "FILE: Record #N: HEADING: TEXT", the lines of check and links.
-QString findingLine(const FolderResult& result)
+// "1".."50", made once.
+QStringView recordNumberText(int record)
 {
-    return printableLine(result.file) + u": Record #"_s + QString::number(result.record) + u": "_s + result.heading() + u": "_s
-           + result.text;
+    static const std::array<QString, npc::RecordCount + 1> texts = [] {
+        std::array<QString, npc::RecordCount + 1> t;
+        for (int n = 0; n <= npc::RecordCount; ++n)
+            t[static_cast<size_t>(n)] = QString::number(n);
+        return t;
+    }();
+    if (record >= 0 && record <= npc::RecordCount)
+        return texts[static_cast<size_t>(record)];
+    return {};
+}
+
+// "FILE: Record #N: HEADING: TEXT", the lines of check and links; `file` as printed.
+void findingLine(Console& console, const QString& file, const FolderResult& result)
+{
+    const QString heading = result.heading();
+    console.line({file, u": Record #", recordNumberText(result.record), u": ", heading, u": ", result.text});
 }
 
 } // namespace
@@ -163,9 +185,11 @@ Criterion criterionOf(const QCommandLineParser& parser)
 
 int find(const QStringList& paths, const Criterion& criterion, Console& console)
 {
-    const Outcome outcome = runScan(FolderScan::find(paths, criterion), console, [](const FolderResult& r) -> QString {
-        return printableLine(r.file) + u"\tRecord #"_s + QString::number(r.record) + u'\t' + r.heading() + u'\t' + r.text;
-    });
+    const Outcome outcome =
+        runScan(FolderScan::find(paths, criterion), console, [](Console& c, const QString& file, const FolderResult& r) {
+            const QString heading = r.heading();
+            c.line({file, u"\tRecord #", recordNumberText(r.record), u"\t", heading, u"\t", r.text});
+        });
     if (outcome.failed)
         return ExitError;
     return outcome.found ? ExitOk : ExitNothingMatched;

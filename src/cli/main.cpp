@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -28,6 +30,13 @@ int main(int argc, char** argv)
 #endif
     cli::guardStandardDescriptors();
     std::atexit(cli::checkStandardOutput);
+    // The version alone needs nothing of Qt's: no application object, no arguments decoded,
+    // no language, no tables. (What QCommandLineParser would print for it, the same line.)
+    if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+        const QByteArray line = "corvane-tool " + QString::fromUtf16(cli::Version).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"corvane-tool"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf16(cli::Version));

@@ -67,9 +67,17 @@ std::optional<QByteArray> readSource(const QString& source, const QString& name,
 {
     if (source == u"-"_s)
         return readStandardInput(name, console);
+    // A FIFO is a fine source (a shell's <(...)); a folder, a missing file or a link loop is
+    // named in our own words, not in Qt's ("file to open is a directory").
+    const PathCheck check = checkRegularFile(source);
+    if (check.type == PathType::Directory || check.type == PathType::Missing || check.type == PathType::Unknown) {
+        console.error(name + u": cannot read the file: "_s + check.errorString);
+        return std::nullopt;
+    }
     QFile file(source);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        console.error(name + u": cannot read the file: "_s + file.errorString());
+        console.error(name + u": cannot read the file: "_s + (errno != 0 ? reasonOfError(errno) : file.errorString()));
         return std::nullopt;
     }
     QByteArray data;

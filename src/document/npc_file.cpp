@@ -94,6 +94,8 @@ void NpcDocument::New_Data(const Cells& cells)
     joined.reserve(64);
     for (const QString& cell : cells)
         joined += cell;
+    // No more than the record has: bytes 29-32 of the short record stay absent.
+    joined.truncate(recordHexLength(Kind, ShownRecord));
     QString& shown = RecordHex[static_cast<size_t>(ShownRecord - 1)];
     if (joined != shown)
         shown = joined;

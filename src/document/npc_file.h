@@ -69,8 +69,12 @@ inline QString& cellAt(Cells& cells, int b)
 int byteAt(const Cells& cells, int b);
 // The value of the word at bytes b and b + 1: byte b + 256 * byte b + 1.
 int wordAt(const Cells& cells, int b);
-// Cells 1..count all show "00"; by default all 32 (the empty cells of a short record do not).
-bool isAllZero(const Cells& cells, int count = npc::RecordBytes);
+// Cells 1..count all show "00".
+bool isAllZero(const Cells& cells, int count);
+// Record_Exsist: the record that the cells hold is all zero: its bytes are all 00, whether it
+// has 32 or, as the short record 50 of a Buka file (the game's whole 50th record), 28 with
+// cells 29..32 empty. Cells that are all empty hold no record.
+bool isAllZero(const Cells& cells);
 
 // Record 50 of a Buka document is short: 28 bytes.
 bool isShortRecord(FileKind kind, int record);

@@ -43,10 +43,11 @@ inline int wordAt(const NpcRecord& record, int b)
 {
     return byteAt(record, b) + 256 * byteAt(record, b + 1);
 }
-// Record_Exsist: all 32 bytes are there and 00. A short record never is.
+// The record is empty: its bytes, 32 or the 28 of the short record 50 of a Buka file (the
+// whole 50th record of the game), are all 00.
 inline bool isAllZero(const NpcRecord& record)
 {
-    return record.size == npc::RecordBytes && record.presentBytesZero();
+    return record.size >= npc::ShortRecordBytes && record.presentBytesZero();
 }
 
 // The record from the window's cells: each cell two hexadecimal digits (read as

@@ -15,7 +15,7 @@ constexpr int Byte14Field = fieldIndexOfCell(14);
 
 void Corvane::cellMouseMove(int cell)
 {
-    if (!Move_L())
+    if (!Move_L() || grid.cell(cell).text.isEmpty()) // cells 29..32 of the short record
         return;
     showHint(Hint::Cell);
     const int f = fieldIndexOfCell(cell);
@@ -34,7 +34,7 @@ void Corvane::cellMouseMove(int cell)
 
 void Corvane::cellClick(int cell)
 {
-    if (!Move_L())
+    if (!Move_L() || grid.cell(cell).text.isEmpty())
         return;
     const int f = fieldIndexOfCell(cell);
     const Field& field = Fields[static_cast<size_t>(f)];
@@ -50,8 +50,10 @@ void Corvane::cellClick(int cell)
     }
 }
 
-void Corvane::cellDblClick(int /*cell*/)
+void Corvane::cellDblClick(int cell)
 {
+    if (grid.cell(cell).text.isEmpty())
+        return;
     Dbl_Click_All_L();
 }
 

@@ -87,8 +87,11 @@ bool Corvane::Record_Exsist() const
 
 bool Corvane::Record_Exsist_1() const
 {
-    for (const ByteCell& cell : grid.cells)
-        if (cell.text.isEmpty())
+    // Every byte that the record has: 32, or the 28 of the short record 50 of a Buka file,
+    // whose cells 29..32 stay empty.
+    const int count = Slider > 0 && hasDocument() ? recordByteCount(Document.Kind, Slider) : npc::RecordBytes;
+    for (int b = 1; b <= count; ++b)
+        if (grid.cell(b).text.isEmpty())
             return false;
     return true;
 }

@@ -9,7 +9,9 @@ void Corvane::editRecordField(int record, int fieldIndex)
     if (!hasDocument() || record < 1 || record > npc::RecordCount || fieldIndex < 0 || fieldIndex >= FieldCount)
         return;
     setSlider(record);
-    if (!Move_L()) {
+    // Bytes 29-32 of the short record are not there to edit.
+    const Field& field = Fields[static_cast<size_t>(fieldIndex)];
+    if (!Move_L() || field.firstCell > recordByteCount(Document.Kind, record)) {
         platform_.beep();
         return;
     }

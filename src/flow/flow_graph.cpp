@@ -44,6 +44,7 @@ struct Folder {
     std::array<int, folder::LastNpc + 1> chosen;  // the name that stands for NNN.npc, or -1
     QList<std::optional<QByteArray>> bytes;       // per name, once read
     QList<bool> read;
+    QList<bool> shown;                            // per name: a file of the graph's own
 
     explicit Folder(const QString& folderPath, bool listable)
         : path(folderPath), names(listable ? folder::npcFileNames(folderPath) : QStringList())
@@ -60,6 +61,7 @@ struct Folder {
         }
         bytes.resize(names.size());
         read.resize(names.size());
+        shown.resize(names.size());
     }
 
     QString pathOf(int i) const { return folder::joinedPath(path, names[i]); }
@@ -209,6 +211,7 @@ void Builder::showFile(const QString& path, const QString& folderPath, const QSt
     if (f && nameIndex >= 0) { // read once: its folder hands out these bytes from now on
         f->read[nameIndex] = true;
         f->bytes[nameIndex] = bytes;
+        f->shown[nameIndex] = true;
     }
     shown_.append({file, std::move(bytes), f, nameIndex});
     const NpcFileView view(shown_.constLast().bytes);
@@ -301,11 +304,9 @@ void Builder::linkFromFolder(const Shown& to)
         return;
     const NpcFileView own(to.bytes);
     for (int i = 0; i < to.folder->names.size(); ++i) {
-        if (i == to.nameIndex)
-            continue;
-        const QString path = to.folder->pathOf(i);
-        if (const auto at = fileIndex_.constFind(identity(path)); at != fileIndex_.cend() && graph.files[*at].shown)
+        if (i == to.nameIndex || to.folder->shown[i])
             continue; // its own hand-overs are drawn already
+        const QString path = to.folder->pathOf(i);
         const std::optional<QByteArray>& bytes = bytesOf(*to.folder, i);
         if (!bytes)
             continue;

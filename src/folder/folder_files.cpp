@@ -91,13 +91,13 @@ QByteArrayView recordBytes(QByteArrayView file, FileKind kind, int record)
 
 bool isEmptyRecord(const NpcRecord& record)
 {
-    return record.size != npc::RecordBytes || record.presentBytesZero();
+    return record.presentBytesZero();
 }
 
 bool isEmptyRecord(QByteArrayView file, FileKind kind, int record)
 {
     const QByteArrayView bytes = recordBytes(file, kind, record);
-    return bytes.size() != npc::RecordBytes || std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
 }
 
 Cells cellsOfBytes(QByteArrayView record)

@@ -57,7 +57,8 @@ QString npcFileName(int npc);
 // The bytes of record `record` (1..50) of a 1600-byte file.
 QByteArrayView recordBytes(QByteArrayView file, FileKind kind, int record);
 
-// A record that the folder commands pass over: every byte 00, or the short record 50 of Buka.
+// A record that the folder commands pass over: every byte it has is 00 (the short record 50
+// of a Buka file, the game's whole 50th record, has 28).
 bool isEmptyRecord(const NpcRecord& record);
 bool isEmptyRecord(QByteArrayView file, FileKind kind, int record);
 

@@ -49,11 +49,11 @@ constexpr std::array<char, 4 * 256> HexAndSpace = [] {
     return texts;
 }();
 
-constexpr TextPair NoRecord = u"Record no exist"_tp;
-
-bool isShort(const NpcRecord& record)
+// The fields that a record has: all 21, or the 20 of bytes 01-28 of the short record 50 of a
+// Buka file (the game's whole 50th record), which has no bytes 29-32.
+int fieldsOf(const NpcRecord& record)
 {
-    return record.size < npc::RecordBytes;
+    return record.size < npc::RecordBytes ? FieldCount - 1 : FieldCount;
 }
 
 // Bytes first..last (1..32) as the cells show them, joined by single spaces.
@@ -81,14 +81,7 @@ void writeRecordLines(Utf8Text& out, const NpcFileView& file, int n)
     out.ascii("Record #");
     out.number(static_cast<unsigned>(n));
     out.ascii('\n');
-    if (isShort(record)) {
-        joinedBytes(out, record, 1, record.size);
-        out.ascii('\t');
-        out.put(NoRecord);
-        out.ascii('\n');
-        return;
-    }
-    for (int i = 0; i < FieldCount; ++i) {
+    for (int i = 0; i < fieldsOf(record); ++i) {
         const Field& field = Fields[static_cast<std::size_t>(i)];
         const AsciiHeading& heading = Headings[static_cast<std::size_t>(i)];
         std::memcpy(out.open(16), heading.text.data(), 16); // the heading, its TAB and what follows
@@ -117,7 +110,7 @@ void writeScriptLines(Utf8Text& out, const NpcFileView& file)
         out.ascii("Record #");
         out.number(static_cast<unsigned>(n));
         out.ascii('\t');
-        out.put(QStringView(recordRule(record)));
+        writeRecordRule(out, record);
         out.ascii('\n');
     }
 }
@@ -206,11 +199,11 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
         });
         json.key("fields");
         json.beginArray();
-        if (!isShort(record)) {
+        {
             if (!pieces)
                 pieces.emplace(json.level());
             json.rawValues([&](Utf8Text& out) {
-                for (int i = 0; i < FieldCount; ++i) {
+                for (int i = 0; i < fieldsOf(record); ++i) {
                     const Field& field = Fields[static_cast<std::size_t>(i)];
                     // Up to the reading in one go: the end of the field before, "{", the
                     // bytes, the heading.
@@ -238,14 +231,10 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
             });
         }
         json.endArray();
-        if (isShort(record)) {
-            json.key("reading");
-            json.string(NoRecord);
-        }
         json.key("record");
         json.number(static_cast<unsigned>(n));
         json.key("rule");
-        json.string(QStringView(recordRule(record)));
+        json.stringOf([&](JsonText& out) { writeRecordRule(out, record); });
         json.endObject();
     }
     json.endArray();

@@ -112,6 +112,11 @@ void Edit::List_Click(int row)
 {
     if (row < 0 || row >= EditRowCount)
         return;
+    // Bytes 29-32 of the short record 50 of a Buka file are not there: nothing to change.
+    if (cellAt(WorkBytes, editRows()[static_cast<size_t>(row)].firstByte).isEmpty()) {
+        platform_.beep();
+        return;
+    }
     ListIndex = row;
     showRow(row);
     host_.showHelpOf(editRows()[static_cast<size_t>(row)].helpHeading);

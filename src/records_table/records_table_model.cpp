@@ -43,7 +43,7 @@ RecordsTableModel::Row RecordsTableModel::rowOf(const NpcDocument& document, int
     for (int f = 0; f < FieldCount; ++f) {
         const Field& field = Fields[static_cast<size_t>(f)];
         QString& text = row.text[static_cast<size_t>(f)];
-        // The short record has no bytes 29-32; the main window shows "Record no exist".
+        // The short record has no bytes 29-32: they do not exist.
         if (row.shortRecord && field.lastCell() > npc::ShortRecordBytes) {
             text = noRecordText();
             continue;
@@ -129,8 +129,10 @@ QString RecordsTableModel::cellToolTip(int row, int column) const
         return ruleOf(row);
     column = fieldOfColumn(column);
     const Row& r = rows_[static_cast<size_t>(row)];
-    // The main window shows the 28 bytes of the short record and no reading.
-    return r.shortRecord ? noRecordText() : fieldReading(column, r.cells);
+    // The short record is read from its 28 bytes; its bytes 29-32 do not exist.
+    if (r.shortRecord && Fields[static_cast<size_t>(column)].lastCell() > npc::ShortRecordBytes)
+        return noRecordText();
+    return fieldReading(column, r.cells);
 }
 
 bool RecordsTableModel::isEmptyRecord(int row) const

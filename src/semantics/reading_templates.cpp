@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-Sentence::Split splitSentence(const QString& text)
+SentenceSplit splitSentence(const QString& text)
 {
     // Fixed texts and the argument after each, then the pairs over the fixed texts.
     QStringList texts;
@@ -30,11 +30,6 @@ Sentence::Split splitSentence(const QString& text)
     for (size_t i = 0; i < args.size(); ++i)
         split.pieces.push_back({split.texts.at(static_cast<qsizetype>(i)), args[i]});
     return split;
-}
-
-const Sentence::Split& Sentence::split() const
-{
-    return split_.get([this] { return splitSentence(language::translate("Readings", source_)); });
 }
 
 QString Sentence::text(std::initializer_list<SentenceArg> args) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/text_out.h"
+#include "language/language.h"
 #include "tables/language_texts.h"
 
 #include <QString>
@@ -27,18 +28,26 @@ struct SentenceArg {
     bool isText = false;
 };
 
+// One piece of a split sentence: a fixed text, then the argument `arg` (0-based; -1 for none
+// after the last text).
+struct SentencePiece {
+    TextPair text;
+    int arg;
+};
+
+struct SentenceSplit {
+    Position::TextPairs texts;
+    std::vector<SentencePiece> pieces;
+};
+
+// The sentence `text` (a translation, say) split at its placeholders %1..%9; a '%' not followed
+// by one of those digits is text.
+SentenceSplit splitSentence(const QString& text);
+
 class Sentence {
 public:
-    // One piece of the split sentence: a fixed text, then the argument `arg` (0-based; -1 for
-    // none after the last text).
-    struct Piece {
-        TextPair text;
-        int arg;
-    };
-    struct Split {
-        Position::TextPairs texts;
-        std::vector<Piece> pieces;
-    };
+    using Piece = SentencePiece;
+    using Split = SentenceSplit;
 
     // `source`: the Russian sentence (UTF-8), marked for translation under "Readings".
     constexpr explicit Sentence(const char* source) : source_(source) {}
@@ -47,7 +56,10 @@ public:
 
     const char* source() const { return source_; }
     // The sentence in the language in use, split at its placeholders.
-    const Split& split() const;
+    const Split& split() const
+    {
+        return split_.get([this] { return splitSentence(language::translate("Readings", source_)); });
+    }
     // The sentence with its arguments, as a text of its own.
     QString text(std::initializer_list<SentenceArg> args = {}) const;
 
@@ -55,10 +67,6 @@ private:
     const char* source_;
     Position::PerLanguage<Split> split_;
 };
-
-// The sentence `text` (a translation, say) split at its placeholders %1..%9; a '%' not followed
-// by one of those digits is text.
-Sentence::Split splitSentence(const QString& text);
 
 template <class Out>
 void putSentenceArg(Out& out, const SentenceArg& arg)

@@ -2,6 +2,8 @@
 
 #include "document/npc_file.h"
 #include "document/npc_record.h"
+#include "formats/json_writer.h"
+#include "formats/text_out.h"
 
 #include <QString>
 
@@ -22,3 +24,8 @@ QString recordRule(const NpcRecord& record);
 // The same from the window's 32 cell texts (two hexadecimal digits each; empty past the end
 // of a short record).
 QString recordRule(const Cells& cells);
+
+// The same rule appended to an output, without a string of its own; nothing for an empty
+// record.
+void writeRecordRule(Utf8Text& out, const NpcRecord& record);
+void writeRecordRule(JsonText& out, const NpcRecord& record);

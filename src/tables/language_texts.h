@@ -59,6 +59,14 @@ public:
             if (const T* made = slots_[static_cast<size_t>(language)].load(std::memory_order_acquire))
                 return *made;
         }
+        return build(language, make);
+    }
+
+private:
+    // The first use in a language: made once, behind the lock.
+    template <class Make>
+    Q_NEVER_INLINE const T& build(int language, Make& make) const
+    {
         const std::lock_guard<std::mutex> lock(language_detail::buildLock());
         if (language >= 0 && language < Slots) {
             std::atomic<const T*>& slot = slots_[static_cast<size_t>(language)];
@@ -76,7 +84,6 @@ public:
         return *made;
     }
 
-private:
     static constexpr int Slots = 8;
     mutable std::array<std::atomic<const T*>, Slots> slots_{};
 };

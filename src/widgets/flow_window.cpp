@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
@@ -110,12 +111,30 @@ private:
     bool highlighted_ = false;
 };
 
+// A file's box: a plain rectangle, filled without antialiasing, which would cost the most
+// of a picture's paint for nothing on its straight edges.
+class FlowClusterItem final : public QGraphicsRectItem {
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        QGraphicsRectItem::paint(painter, option, widget);
+        painter->restore();
+    }
+};
+
 QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout)
 {
     QList<FlowNodeItem*> items;
     for (const flow::ClusterBox& box : layout.clusters) {
-        auto* rect = scene.addRect(box.rect, QPen(QColor(0xa0, 0xa0, 0x90)), color(flow::ClusterFill));
+        auto* rect = new FlowClusterItem(box.rect);
+        rect->setPen(QPen(QColor(0xa0, 0xa0, 0x90)));
+        rect->setBrush(color(flow::ClusterFill));
         rect->setZValue(-2);
+        scene.addItem(rect);
         auto* caption = scene.addSimpleText(graph.files[box.file].name, nodeFont(flow::ClusterFontSize));
         caption->setPos(box.labelCenter - caption->boundingRect().center());
         caption->setZValue(-1);
@@ -129,7 +148,10 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         QPainterPath path(route.bezier[0]);
         for (qsizetype i = 1; i + 2 < route.bezier.size(); i += 3)
             path.cubicTo(route.bezier[i], route.bezier[i + 1], route.bezier[i + 2]);
-        scene.addPath(path, QPen(ink, 1));
+        // A cosmetic pen: one pixel at any zoom, and the raster engine's fast way for lines.
+        QPen pen(ink, 1);
+        pen.setCosmetic(true);
+        scene.addPath(path, pen);
         if (route.arrow) {
             const QPointF from = route.bezier.constLast();
             const QLineF line(from, route.tip);

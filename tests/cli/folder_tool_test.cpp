@@ -38,14 +38,14 @@ class FolderTool : public ToolTest {
 protected:
     // mods/: 057.npc gives and asks for item 45 and links to 060.NPC, to 062.npc (Buka) and to
     // a file that is not there; 060.NPC asks for item 45 too; 062.npc holds item 45 only in its
-    // short record 50, which is never searched.
+    // short record 50, the game's whole 50th record, searched on its 28 bytes.
     QString makeMods()
     {
         EXPECT_TRUE(QDir(path(QString())).mkpath(u"mods"_s));
         QByteArray a(1600, '\0');
         putRecord(a, 2, {{3, 45}, {18, 60}, {19, 1}}); // lands on record 2 of 060.NPC
         putRecord(a, 5, {{23, 45}, {18, 61}, {19, 0}}); // no 061.npc
-        putRecord(a, 6, {{18, 62}, {19, 49}});           // Buka's short record 50
+        putRecord(a, 6, {{18, 62}, {19, 49}});           // Buka's short record 50: lands
         putRecord(a, 7, {{18, 60}, {19, 7}});            // record 8 of 060.NPC is all zero
         file(u"mods/057.npc"_s, a);
 
@@ -56,7 +56,7 @@ protected:
 
         QByteArray c = Header + QByteArray(1596, '\0');
         putRecord(c, 1, {}, true);
-        putRecord(c, 50, {{3, 45}, {4, 0}, {18, 61}, {19, 0}}, true);
+        putRecord(c, 50, {{3, 45}, {4, 0}, {18, 60}, {19, 0}}, true); // lands on record 1 of 060.NPC
         file(u"mods/062.npc"_s, c);
 
         file(u"mods/readme.txt"_s, a);
@@ -80,6 +80,7 @@ TEST_F(FolderTool, FindPrintsOneTabSeparatedLinePerFieldInFileThenRecordOrder)
     const QString mods = makeMods();
     const QString a = mods + u"/057.npc"_s;
     const QString b = mods + u"/060.NPC"_s;
+    const QString c = mods + u"/062.npc"_s;
     const ToolRun run = runTool({u"find"_s, u"--item"_s, u"45"_s, mods});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, QString());
@@ -87,6 +88,7 @@ TEST_F(FolderTool, FindPrintsOneTabSeparatedLinePerFieldInFileThenRecordOrder)
                                   a + u"\tRecord #2\tBytes 03-04\t"_s + shownReading(a, 2, u"Bytes 03-04"_s),
                                   a + u"\tRecord #5\tBytes 23-24\t"_s + shownReading(a, 5, u"Bytes 23-24"_s),
                                   b + u"\tRecord #2\tBytes 03-04\t"_s + shownReading(b, 2, u"Bytes 03-04"_s),
+                                  c + u"\tRecord #50\tBytes 03-04\t"_s + shownReading(c, 50, u"Bytes 03-04"_s),
                               }));
     EXPECT_EQ(run.outLines()[0].section(u'\t', 3), u"Предмет №_45 <Когти Самца | H&K PSG1> должен быть у НПЦ"_s);
 
@@ -120,7 +122,7 @@ TEST_F(FolderTool, AnUnusableFileGetsOneErrorLineAndTheSearchGoesOnToExitTwo)
     const QString missing = path(u"gone.npc"_s);
     const ToolRun run = runTool({u"find"_s, u"--item"_s, u"45"_s, missing, mods});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.outLines().size(), 3) << run.out; // both files after the broken one still searched
+    EXPECT_EQ(run.outLines().size(), 4) << run.out; // the files after the broken one still searched
     ASSERT_EQ(run.errLines().size(), 2) << run.err;
     EXPECT_TRUE(run.errLines()[0].startsWith(u"corvane-tool: "_s + missing + u": cannot read"_s)) << run.err;
     EXPECT_EQ(run.errLines()[1],
@@ -174,7 +176,6 @@ TEST_F(FolderTool, LinksPrintWhatDoesNotLandAndExitOne)
     const QString a = mods + u"/057.npc"_s;
     const QStringList expected = {
         a + u": Record #5: Byte 18: no 061.npc in this folder"_s,
-        a + u": Record #6: Byte 19: Record #50 of 062.npc is empty"_s,
         a + u": Record #7: Byte 19: Record #8 of 060.npc is empty"_s,
     };
     const ToolRun run = runTool({u"links"_s, mods});

@@ -146,15 +146,9 @@ TEST_F(TextTool, AnEditInTheJsonChangesExactlyThatFieldsBytes)
                 QJsonArray records = dump[u"records"_s].toArray();
                 for (int n = 1; n <= npc::RecordCount; ++n) {
                     QJsonObject record = records[n - 1].toObject();
-                    if (kind == FileKind::Buka && n == npc::RecordCount) {
-                        // The short record has only its bytes: one of its 28 bytes, one higher.
-                        const int at = offsetOf(kind, n, 1 + k % npc::ShortRecordBytes);
-                        expected[at] = static_cast<char>(expected[at] + 1);
-                        record[u"bytes"_s] = bytesToHex(expected.mid(offsetOf(kind, n, 1), npc::ShortRecordBytes));
-                        records[n - 1] = record;
-                        continue;
-                    }
-                    const int i = (n + k) % FieldCount;
+                    // The short record of a Buka file has the 20 fields of its bytes 01-28.
+                    const int fieldCount = kind == FileKind::Buka && n == npc::RecordCount ? FieldCount - 1 : FieldCount;
+                    const int i = (n + k) % fieldCount;
                     const Field& field = Fields[static_cast<size_t>(i)];
                     const int offset = offsetOf(kind, n, field.firstCell);
                     for (int b = 0; b < field.cellCount; ++b)
@@ -342,7 +336,12 @@ TEST_F(TextTool, JsonThatCannotBeBuiltIsRefusedNamingTheRecordAndField)
          u"Record #6: bytes \""_s + QString(62, u'0') + u"\" are 31 bytes, the record has 32"_s},
         {"record without fields or bytes", dump, record(6, [](QJsonObject& r) { r.remove(u"fields"_s); r.remove(u"bytes"_s); }),
          u"Record #6: missing: neither fields nor \"bytes\""_s},
-        {"short record of 32 bytes", bukaDump, record(50, set(u"bytes"_s, QString(64, u'0'))),
+        {"short record of 32 bytes", bukaDump,
+         record(50,
+                [](QJsonObject& r) {
+                    r[u"fields"_s] = QJsonArray();
+                    r[u"bytes"_s] = QString(64, u'0');
+                }),
          u"Record #50: bytes \""_s + QString(64, u'0')
              + u"\" are 32 bytes, the record has 28 (the short record of a Buka file)"_s},
         {"reserved of the short record", bukaDump,

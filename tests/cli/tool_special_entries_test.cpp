@@ -146,6 +146,28 @@ TEST_F(ToolSpecialEntries, AWriteBeyondTheFileSizeLimitIsAnErrorNotADeath)
     }
 }
 
+TEST_F(ToolSpecialEntries, ABuildSourceThatIsNoFileIsNamedInOurWords)
+{
+    const QString folder = path(u"src.json"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString loop = path(u"loop.json"_s);
+    ASSERT_EQ(::symlink("loop.json", QFile::encodeName(loop).constData()), 0);
+    const struct {
+        QString source;
+        QString reason;
+    } cases[] = {
+        {folder, u"not a regular file (a directory)"_s},
+        {loop, u"not a regular file (a symbolic link loop)"_s},
+        {path(u"missing.json"_s), u"no such file"_s},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runWatched({u"build"_s, c.source, u"--output"_s, path(u"out.npc"_s)});
+        EXPECT_EQ(run.exitCode, 2) << c.source.toStdString();
+        EXPECT_TRUE(run.err.endsWith(u": cannot read the file: "_s + c.reason + u'\n')) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path(u"out.npc"_s)));
+    }
+}
+
 } // namespace
 
 #else

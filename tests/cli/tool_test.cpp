@@ -88,7 +88,7 @@ TEST_F(Tool, ShowPrintsEachFieldsBytesAndReading)
         EXPECT_TRUE(line.endsWith(u"\tBad record"_s)) << line.toStdString();
 }
 
-TEST_F(Tool, ShowReadsBukaRecordsAfterTheHeaderAndItsShortRecordOnOneLine)
+TEST_F(Tool, ShowReadsBukaRecordsAfterTheHeaderAndItsShortRecordAsTheGamesFiftieth)
 {
     const QString buka = bukaPath();
     // Record 1 of the Buka file is record 1 of the patterned file: bytes 08, 09, ...
@@ -97,13 +97,16 @@ TEST_F(Tool, ShowReadsBukaRecordsAfterTheHeaderAndItsShortRecordOnOneLine)
     EXPECT_TRUE(first.outLines()[1].startsWith(u"Bytes 01-02\t08 09\t"_s)) << first.outLines()[1];
     EXPECT_TRUE(first.outLines()[21].startsWith(u"Bytes 29-32\t24 25 26 27\t"_s));
 
-    // Record 50: the first 28 bytes of the patterned record 50, (350 + b) & 0xFF.
-    QStringList bytes;
-    for (int b = 1; b <= 28; ++b)
-        bytes.append(QString::number((350 + b) & 0xFF, 16).toUpper().rightJustified(2, u'0'));
+    // Record 50: the first 28 bytes of the patterned record 50, (350 + b) & 0xFF, read as the
+    // fields of bytes 01-28 of the game's 50th record; it has no bytes 29-32.
     const ToolRun last = runTool({u"show"_s, buka, u"50"_s});
     EXPECT_EQ(last.exitCode, 0);
-    EXPECT_EQ(last.outLines(), (QStringList{u"Record #50"_s, bytes.join(u' ') + u"\tRecord no exist"_s}));
+    ASSERT_EQ(last.outLines().size(), 21);
+    EXPECT_EQ(last.outLines()[0], u"Record #50"_s);
+    EXPECT_EQ(last.outLines()[1], u"Bytes 01-02\t5F 60\t<?>"_s);
+    EXPECT_EQ(last.outLines()[14], u"Byte 18\t70\tУправление передается Химик (№_#112)"_s);
+    EXPECT_TRUE(last.outLines()[20].startsWith(u"Bytes 27-28\t79 7A\t"_s));
+    EXPECT_FALSE(last.out.contains(u"Bytes 29-32"_s));
 }
 
 TEST_F(Tool, DumpPrintsEveryRecordAsShowDoesWithAnEmptyLineAfterEach)
@@ -112,7 +115,7 @@ TEST_F(Tool, DumpPrintsEveryRecordAsShowDoesWithAnEmptyLineAfterEach)
     const ToolRun run = runTool({u"dump"_s, buka});
     EXPECT_EQ(run.exitCode, 0);
     const QStringList lines = run.outLines();
-    ASSERT_EQ(lines.size(), 49 * 23 + 3);
+    ASSERT_EQ(lines.size(), 49 * 23 + 22);
     for (const int record : {1, 2, 49, 50}) {
         QStringList block = runTool({u"show"_s, buka, QString::number(record)}).outLines();
         block.append(QString());
@@ -160,9 +163,13 @@ TEST_F(Tool, DumpJsonParsesBackWithEveryRecordAndField)
     const QJsonObject last = bukaRoot[u"records"_s].toArray()[49].toObject();
     EXPECT_EQ(last[u"record"_s].toInt(), 50);
     EXPECT_EQ(last[u"bytes"_s].toString().size(), 56);
-    EXPECT_EQ(last[u"fields"_s].toArray().size(), 0);
-    EXPECT_TRUE(last[u"fields"_s].isArray());
-    EXPECT_EQ(last[u"reading"_s].toString(), u"Record no exist"_s);
+    // The game's 50th record: the fields of its bytes 01-28.
+    const QJsonArray lastFields = last[u"fields"_s].toArray();
+    ASSERT_EQ(lastFields.size(), FieldCount - 1);
+    EXPECT_EQ(lastFields[19].toObject()[u"heading"_s].toString(), u"Bytes 27-28"_s);
+    EXPECT_EQ(lastFields[19].toObject()[u"bytes"_s].toString(), u"79 7A"_s);
+    EXPECT_EQ(lastFields[19].toObject()[u"value"_s].toInt(), 0x7A79);
+    EXPECT_FALSE(last.contains(u"reading"_s));
     EXPECT_EQ(bukaRoot[u"records"_s].toArray()[48].toObject()[u"fields"_s].toArray().size(), FieldCount);
 }
 

@@ -57,7 +57,14 @@ TEST(NpcRecord, OnlyThirtyTwoZeroBytesAreTheEmptyRecord)
     }
     NpcRecord shortZero;
     shortZero.size = npc::ShortRecordBytes;
-    EXPECT_FALSE(isAllZero(shortZero));
+    // The short record 50 of a Buka file is the game's whole 50th record: empty on its 28 bytes.
+    EXPECT_TRUE(isAllZero(shortZero));
+    NpcRecord shortOne = shortZero;
+    shortOne.data[27] = 1;
+    EXPECT_FALSE(isAllZero(shortOne));
+    NpcRecord none; // no bytes at all: no record
+    none.size = 0;
+    EXPECT_FALSE(isAllZero(none));
     EXPECT_TRUE(shortZero.presentBytesZero());
     NpcRecord words;
     words.data[2] = 0x5E;

@@ -42,7 +42,12 @@ TEST(RecordAccess, AllZeroLooksAtTheGivenCellsOnly)
     // The short record: four empty cells at the end.
     for (int b = npc::ShortRecordBytes + 1; b <= npc::RecordBytes; ++b)
         cellAt(cells, b).clear();
+    // The short record of a Buka file is empty on its 28 bytes; part of bytes 29-32 is not.
+    EXPECT_TRUE(isAllZero(cells));
+    cellAt(cells, 30) = u"00"_s;
     EXPECT_FALSE(isAllZero(cells));
+    cellAt(cells, 30).clear();
+    EXPECT_FALSE(isAllZero(Cells{})); // no record shown
     EXPECT_TRUE(isAllZero(cells, npc::ShortRecordBytes));
     cellAt(cells, npc::ShortRecordBytes) = u"01"_s;
     EXPECT_FALSE(isAllZero(cells, npc::ShortRecordBytes));

@@ -70,29 +70,42 @@ TEST_F(Navigation, AnEditedRecordIsInTheDocumentBeforeTheNextOneIsShown)
     EXPECT_EQ(cellText(3), u"2C"_s);
 }
 
-TEST_F(Navigation, TheShortLastRecordOfABukaFileIsInert)
+TEST_F(Navigation, TheShortLastRecordOfABukaFileIsReadAsTheGamesFiftiethRecord)
 {
+    // Record 50 of a Buka file is the game's whole 50th record: its 28 bytes are fields
+    // 01-28; bytes 29-32 are not there.
     open(writeNpc(u"buka.npc"_s, bukaFile()));
     corvane.setSlider(49);
-    corvane.cellClick(9);
+    corvane.cellClick(9); // Byte 09 marked
     corvane.setSlider(50);
     EXPECT_EQ(cellText(28), bytesToHex(bukaFile().mid(1599, 1)));
     for (int c = 29; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
-    EXPECT_EQ(corvane.grid.L_Info_User, u"Record no exist"_s);
-    EXPECT_EQ(corvane.grid.L_NByte, u"Byte 0"_s);
-    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Clear);
-    EXPECT_FALSE(corvane.nEdit_Enabled);
-    EXPECT_EQ(colors(), QString(32, u'.'));
-    EXPECT_FALSE(corvane.Move_L());
+    EXPECT_TRUE(corvane.Move_L());
+    EXPECT_TRUE(corvane.nEdit_Enabled);
+    const Cells cells = corvane.cellTexts();
+    EXPECT_EQ(corvane.grid.L_Info_User, fieldReading(4, cells)); // the marked field, read anew
+    EXPECT_NE(corvane.grid.L_Info_User, u"Record no exist"_s);
+    EXPECT_EQ(colors(), u"........s......................."_s);
 
-    corvane.cellMouseMove(1);
-    corvane.cellClick(5);
-    corvane.nEdit_Click();
-    EXPECT_EQ(colors(), QString(32, u'.'));
+    // The missing cells take no gesture.
+    corvane.cellClick(9); // unmarked
+    corvane.cellMouseMove(30);
+    corvane.cellClick(31);
+    corvane.cellDblClick(29);
     EXPECT_EQ(windows.byteEditorShown, 0);
+    EXPECT_EQ(corvane.grid.SelectionFlag, SelectionFlag::Clear);
+
+    // The others are read like any record's.
+    corvane.cellMouseMove(27);
+    EXPECT_EQ(colors(), u"..........................hh...."_s);
+    EXPECT_EQ(corvane.grid.L_NByte, u"Bytes 27-28"_s);
+    EXPECT_EQ(corvane.grid.L_Info_User, fieldReading(19, cells));
+    corvane.nEdit_Click();
+    EXPECT_EQ(windows.byteEditorShown, 1);
 
     // Leaving it keeps the document whole.
+    corvane.Enabled = true;
     corvane.setSlider(1);
     EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());

@@ -116,7 +116,7 @@ protected:
         putRecord(from, FileKind::Ja2Ub, 1, {{18, 60}, {19, 2}});    // record 3 of 060: lands
         putRecord(from, FileKind::Ja2Ub, 2, {{18, 61}, {19, 0}});    // no 061.npc
         putRecord(from, FileKind::Ja2Ub, 3, {{18, 60}, {19, 5}});    // record 6 of 060 is all zero
-        putRecord(from, FileKind::Ja2Ub, 4, {{18, 62}, {19, 49}});   // Buka's short record 50
+        putRecord(from, FileKind::Ja2Ub, 4, {{18, 62}, {19, 49}});   // Buka's short record 50: lands
         putRecord(from, FileKind::Ja2Ub, 5, {{18, 62}, {19, 0}});    // record 1 of 062: lands
         putRecord(from, FileKind::Ja2Ub, 6, {});                     // byte 18 FF: no link
         putRecord(from, FileKind::Ja2Ub, 7, {{18, 200}, {19, 0}});   // not an NPC number
@@ -136,7 +136,7 @@ protected:
 
         QByteArray buka = emptyFile(FileKind::Buka);
         putRecord(buka, FileKind::Buka, 1, {});
-        putRecord(buka, FileKind::Buka, 50, {{18, 61}, {19, 0}}); // short: never searched
+        putRecord(buka, FileKind::Buka, 50, {{18, 61}, {19, 0}}); // short, read from its 28 bytes: no 061.npc
         write(u"062.npc"_s, buka);
 
         write(u"broken.npc"_s, QByteArray(1599, '\0'));
@@ -151,7 +151,6 @@ protected:
         return {
             {file, 2, 13, u"no 061.npc in this folder"_s},
             {file, 3, 14, u"Record #6 of 060.npc is empty"_s},
-            {file, 4, 14, u"Record #50 of 062.npc is empty"_s},
             {file, 12, 13, u"no 063.npc in this folder"_s},
             {file, 13, 13, u"no 000.npc in this folder"_s},
         };
@@ -236,8 +235,9 @@ TEST(FolderRecords, CellsFromBytesAreTheDocumentsCellsAndEmptyRecordsAreKnown)
         for (int n = 1; n <= npc::RecordCount; ++n) {
             const QByteArrayView record = recordBytes(file, document.Kind, n);
             EXPECT_EQ(cellsOfBytes(record), document.cellsOfRecord(n)) << "record " << n;
-            EXPECT_EQ(isEmptyRecord(file, document.Kind, n), document.Kind == FileKind::Buka && n == 50)
-                << "record " << n;
+            // Buka's short record 50 holds data on its 28 bytes.
+            EXPECT_FALSE(isEmptyRecord(file, document.Kind, n)) << "record " << n;
+            EXPECT_FALSE(isEmptyRecord(NpcFileView(file).record(n))) << "record " << n;
         }
     }
     QByteArray bytes = emptyFile(FileKind::Ja2Ub);
@@ -254,7 +254,8 @@ TEST_F(Folder, LinksReportMissingFilesAndEmptyRecordsAndLandOnTheRest)
     EXPECT_EQ(scan.stepCount(), 5); // 057.npc, 060.NPC, 062.npc, 064.npc, broken.npc
     const ScanReport report = scan.run();
     EXPECT_TRUE(report.complete);
-    EXPECT_EQ(report.results, expectedLinksOf057(path(u"057.npc"_s)));
+    const QList<FolderResult> of062 = {{path(u"062.npc"_s), 50, 13, u"no 061.npc in this folder"_s}};
+    EXPECT_EQ(report.results, expectedLinksOf057(path(u"057.npc"_s)) + of062);
     // The folder 064.npc once (as 057.npc's target, not again as an entry), broken.npc once.
     ASSERT_EQ(report.failures.size(), 2);
     EXPECT_EQ(report.failures[0],
@@ -396,13 +397,16 @@ TEST_F(Find, QuestFormsOnlyForQuestsUpTo29AndOnlyInByte9)
     EXPECT_EQ(hitsOf(findInRecords(u"f"_s, bytes, {CriterionKind::Field, 29, 4})), hitsOf({}));
 }
 
-TEST_F(Find, BukaRecordsAreReadAfterTheHeaderAndTheShortRecordIsNotSearched)
+TEST_F(Find, BukaRecordsAreReadAfterTheHeaderAndTheShortRecordIsSearchedOnItsTwentyEightBytes)
 {
     const QByteArray bytes = searchedFile(FileKind::Buka);
     EXPECT_EQ(hitsOf(findInRecords(u"f"_s, bytes, {CriterionKind::Item, 45})),
-              hitsOf({{2, u"Bytes 03-04"}, {2, u"Bytes 23-24"}}));
+              hitsOf({{2, u"Bytes 03-04"}, {2, u"Bytes 23-24"}, {50, u"Bytes 03-04"}}));
     EXPECT_EQ(hitsOf(findInRecords(u"f"_s, bytes, {CriterionKind::Npc, 60})),
-              hitsOf({{4, u"Byte 18"}, {6, u"Byte 18"}}));
+              hitsOf({{4, u"Byte 18"}, {6, u"Byte 18"}, {50, u"Byte 18"}}));
+    // An all-zero short record is empty and not searched: byte 18 00 names NPC 0 nowhere.
+    QByteArray empty = emptyFile(FileKind::Buka);
+    EXPECT_EQ(hitsOf(findInRecords(u"f"_s, empty, {CriterionKind::Npc, 0})), hitsOf({}));
 }
 
 TEST_F(Find, AllZeroRecordsAreNotSearchedEvenForZero)

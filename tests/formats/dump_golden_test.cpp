@@ -1,6 +1,7 @@
 // The dump's text against a file a reader can look at: tests/fixtures/dump_buka.txt holds the
 // lines that `corvane-tool dump` prints for records 1, 2 and 50 of the Buka file made below
-// (a record with a value in every field, an empty record, and the short last record).
+// (a record with a value in every field, an empty record, and the short last record: the
+// game's whole 50th record, read from its 28 bytes).
 
 #include "formats/record_dump.h"
 

@@ -39,9 +39,9 @@ QString referenceRecordText(const NpcDocument& document, int n)
 {
     QString text = u"Record #"_s + QString::number(n) + u'\n';
     const Cells cells = document.cellsOfRecord(n);
-    if (isShortRecord(document.Kind, n))
-        return text + joinedCells(cells, 1, npc::ShortRecordBytes) + u'\t' + NoRecordText + u'\n';
-    for (int i = 0; i < FieldCount; ++i) {
+    // The short record of a Buka file has the fields of its bytes 01-28.
+    const int fields = isShortRecord(document.Kind, n) ? FieldCount - 1 : FieldCount;
+    for (int i = 0; i < fields; ++i) {
         const Field& field = Fields[size_t(i)];
         text += field.headingText() + u'\t' + fieldBytesText(field, cells) + u'\t' + fieldReading(i, cells) + u'\n';
     }
@@ -58,10 +58,8 @@ QJsonObject referenceJson(const NpcDocument& document, const QString& name)
         object[u"bytes"_s] = document.slot(n);
         QJsonArray fields;
         const Cells cells = document.cellsOfRecord(n);
-        if (isShortRecord(document.Kind, n)) {
-            object[u"reading"_s] = NoRecordText;
-        } else {
-            for (int i = 0; i < FieldCount; ++i) {
+        {
+            for (int i = 0; i < (isShortRecord(document.Kind, n) ? FieldCount - 1 : FieldCount); ++i) {
                 const Field& field = Fields[size_t(i)];
                 const std::optional<int> value = fieldNumber(field, cells);
                 fields.append(QJsonObject{

@@ -5,6 +5,7 @@
 #include "support/qstring_print.h"
 
 #include "semantics/readings.h"
+#include "semantics/record_rule.h"
 #include "support/byte_editor_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -169,10 +170,14 @@ TEST(RecordsTableModel, TheShortBukaRecordShowsItsTwentyEightBytesAndRecordNoExi
     EXPECT_THAT(model.data(model.index(row, column(u"ActionCode"))).toString().toStdString(),
                 testing::StartsWith(QString(cellAt(cells, 27) + u' ' + cellAt(cells, 28) + u" = "_s).toStdString()));
     EXPECT_EQ(model.data(model.index(row, column(u"Reserved"))).toString(), u"Record no exist"_s);
-    for (int f = 0; f < FieldCount; ++f)
+    // Its fields of bytes 01-28 are read as any record's; bytes 29-32 do not exist.
+    for (int f = 0; f < FieldCount - 1; ++f)
         EXPECT_EQ(model.data(model.index(row, RecordsTableModel::columnOfField(f)), Qt::ToolTipRole).toString(),
-                  u"Record no exist"_s)
+                  fieldReading(f, cells))
             << f;
+    EXPECT_EQ(model.data(model.index(row, column(u"Reserved")), Qt::ToolTipRole).toString(), u"Record no exist"_s);
+    EXPECT_EQ(model.data(model.index(row, RecordsTableModel::RuleColumn)).toString(), recordRule(cells));
+    EXPECT_FALSE(recordRule(cells).isEmpty());
     EXPECT_FALSE(model.isEmptyRecord(row));
     // Record 49 of the same file is whole.
     EXPECT_EQ(model.data(model.index(row - 1, column(u"Reserved"))).toString(),
@@ -313,24 +318,52 @@ TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
     EXPECT_TRUE(platform.allAnswersUsed());
 }
 
-TEST_F(RecordsTableStories, ACellOfTheShortRecordCannotBeEditedAndNothingWithoutADocument)
+TEST_F(RecordsTableStories, TheShortRecordIsEditedAndSavedButNotItsMissingBytesAndNothingWithoutADocument)
 {
     corvane.editRecordField(1, 0);
     EXPECT_EQ(windows.byteEditorShown, 0);
     EXPECT_EQ(platform.beeps, 0);
 
-    open(writeNpc(u"b.npc"_s, bukaFile()));
-    corvane.editRecordField(50, fieldOf(u"FireMode"));
+    // Bytes 29-32 of Buka's record 50 are not there: a beep, no editor.
+    const QString path = writeNpc(u"b.npc"_s, bukaFile());
+    open(path);
+    corvane.editRecordField(50, fieldOf(u"Reserved"));
     EXPECT_EQ(corvane.Slider, 50);
     EXPECT_EQ(windows.byteEditorShown, 0);
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_TRUE(corvane.Enabled);
 
+    // Its other fields are edited as any record's: bytes 27-28, the file's last two bytes.
+    corvane.editRecordField(50, fieldOf(u"ActionCode"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->List.value(edit->ListIndex), u"Bytes 27-28"_s);
+    // The rows of bytes 29-32 cannot be chosen.
+    edit->List_Click(static_cast<int>(edit->List.indexOf(u"Byte 30"_s)));
+    EXPECT_EQ(edit->List.value(edit->ListIndex), u"Bytes 27-28"_s);
+    EXPECT_EQ(platform.beeps, 2);
+    edit->Txt_1_Change(u"4660"_s); // 0x1234
+    edit->O_2_Click();
+    edit->ComApply_Click();
+    edit->ComOK_Click();
+    model.refresh(corvane.Document);
+    EXPECT_EQ(text(50, u"ActionCode"), u"34 12 = 4660"_s);
+    EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
+    for (int c = 29; c <= 32; ++c)
+        EXPECT_TRUE(corvane.grid.cell(c).text.isEmpty()) << c;
+
+    corvane.nSave_Click();
+    QByteArray expected = bukaFile();
+    expected[1598] = '\x34';
+    expected[1599] = '\x12';
+    EXPECT_EQ(readFile(path), expected);
+    edit.reset();
+
     // Out of range: nothing moves.
+    const int shown = windows.byteEditorShown;
     corvane.editRecordField(51, 0);
     corvane.editRecordField(3, FieldCount);
     EXPECT_EQ(corvane.Slider, 50);
-    EXPECT_EQ(windows.byteEditorShown, 0);
+    EXPECT_EQ(windows.byteEditorShown, shown);
 }
 
 TEST_F(RecordsTableStories, ShowingAnotherRecordCommitsTheCellsFirst)

@@ -162,13 +162,19 @@ TEST(ReadingPaths, WithEnglishInUseEveryWayGivesTheSameReading)
 
 TEST(ReadingPaths, TheShortRecordsMissingBytesAreNotZero)
 {
-    // 28 bytes 00 and four empty cells: not the empty record, and bytes 29-32 are not "00".
+    // 28 bytes 00 and four empty cells: the empty record, read so both ways.
     Cells cells;
     cells.fill(u"00"_s);
     for (int b = 29; b <= 32; ++b)
         cells[size_t(b - 1)].clear();
     NpcRecord record;
     record.size = npc::ShortRecordBytes;
+    for (int f = 0; f < FieldCount; ++f)
+        EXPECT_EQ(fieldReading(f, record), fieldReading(f, cells)) << f;
+    EXPECT_EQ(fieldReading(0, record), BadRecordText);
+    // With a byte in use its fields are read, and its missing bytes 29-32 are not "00".
+    record.data[13] = 0x0C;
+    cellAt(cells, 14) = u"0C"_s;
     for (int f = 0; f < FieldCount; ++f)
         EXPECT_EQ(fieldReading(f, record), fieldReading(f, cells)) << f;
     EXPECT_EQ(fieldReading(FieldCount - 1, record), u"Данные байты у всех существующих НПЦ = '00'!"_s);

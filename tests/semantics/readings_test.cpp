@@ -63,6 +63,9 @@ TEST(RecordTest, OnlyThirtyTwoZeroCellsMakeTheEmptyRecord)
     Cells shortRecord = zero;
     for (int b = 29; b <= 32; ++b)
         shortRecord[static_cast<size_t>(b - 1)].clear();
+    // The game's whole 50th record: empty when its 28 bytes are 00.
+    EXPECT_TRUE(isAllZero(shortRecord));
+    shortRecord[27] = u"01"_s;
     EXPECT_FALSE(isAllZero(shortRecord));
 }
 
