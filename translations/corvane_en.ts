@@ -268,7 +268,7 @@ One message have size %2 bytes</translation>
         <translation>Show Trigers</translation>
     </message>
     <message>
-        <source>Language</source>
+        <source>Язык</source>
         <translation>Language</translation>
     </message>
     <message>
@@ -296,11 +296,11 @@ One message have size %2 bytes</translation>
         <translation>Folder...</translation>
     </message>
     <message>
-        <source>Undo</source>
+        <source>Отменить</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <source>Redo</source>
+        <source>Повторить</source>
         <translation>Redo</translation>
     </message>
     <message>

@@ -400,7 +400,7 @@ void CorvaneWindow::buildMenus()
     zoomItem(QT_TR_NOOP("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 2, [](Zoom& z) { return z.actualSize(); });
     // Each language under its own name, whichever is in use.
     nView->addSeparator();
-    QMenu* nLanguage = menu(nView, QT_TR_NOOP("Language"));
+    QMenu* nLanguage = menu(nView, QT_TR_NOOP("Язык"));
     languages_ = new QActionGroup(this);
     languages_->setExclusive(true);
     for (const QString& code : language::availableLanguages()) {
@@ -422,8 +422,8 @@ void CorvaneWindow::buildMenus()
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
     nTools->addSeparator();
-    nUndo_ = item(nTools, QT_TR_NOOP("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
-    nRedo_ = item(nTools, QT_TR_NOOP("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
+    nUndo_ = item(nTools, QT_TR_NOOP("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
+    nRedo_ = item(nTools, QT_TR_NOOP("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
     nRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* nRecord = menu(bar, QT_TR_NOOP("&Record"));

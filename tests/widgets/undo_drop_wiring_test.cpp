@@ -60,8 +60,8 @@ protected:
 
 TEST_F(UndoDropWiring, TheKeysUndoAndRedoAndTheItemsFollowTheHistory)
 {
-    QAction* undo = toolsAction(u"Undo"_s);
-    QAction* redo = toolsAction(u"Redo"_s);
+    QAction* undo = toolsAction(u"Отменить"_s);
+    QAction* redo = toolsAction(u"Повторить"_s);
     ASSERT_TRUE(undo && redo);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());

@@ -112,7 +112,7 @@ TEST_F(WindowLanguage, TheLanguageMenuOffersEachLanguageUnderItsOwnNameWithTheOn
 {
     QMenu* language = nullptr;
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
-        if (menu->title() == u"Language"_s)
+        if (menu->title() == u"Язык"_s) // Russian, like the rest of the Russian interface
             language = menu;
     ASSERT_NE(language, nullptr);
     QStringList names;
