@@ -4728,6 +4728,84 @@ phrase %1</translation>
         <source>Export CSV...</source>
         <translation>Export CSV...</translation>
     </message>
+    <message>
+        <source>%1 is out of range: this field holds 0 to %2</source>
+        <translation>%1 is out of range: this field holds 0 to %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number (digits only, no leading zero)</source>
+        <translation>&quot;%1&quot; is not a number (digits only, no leading zero)</translation>
+    </message>
+    <message>
+        <source>No such field</source>
+        <translation>No such field</translation>
+    </message>
+    <message>
+        <source>No value: type one or press Esc</source>
+        <translation>No value: type one or press Esc</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not hexadecimal: the digits 0-9 and A-F only</source>
+        <translation>&quot;%1&quot; is not hexadecimal: the digits 0-9 and A-F only</translation>
+    </message>
+    <message>
+        <source>%1 hex digits wanted, two for each byte</source>
+        <translation>%1 hex digits wanted, two for each byte</translation>
+    </message>
+    <message>
+        <source>No code of this field is named &quot;%1&quot;</source>
+        <translation>No code of this field is named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names %2 codes: pick one from the list</source>
+        <translation>&quot;%1&quot; names %2 codes: pick one from the list</translation>
+    </message>
+    <message>
+        <source>No document is open</source>
+        <translation>No document is open</translation>
+    </message>
+    <message>
+        <source>No such record</source>
+        <translation>No such record</translation>
+    </message>
+    <message>
+        <source>The short last record of a Buka file is not edited</source>
+        <translation>The short last record of a Buka file is not edited</translation>
+    </message>
+    <message>
+        <source>Another window has the editor now</source>
+        <translation>Another window has the editor now</translation>
+    </message>
+    <message>
+        <source>%1 hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.
+Point them at the records&apos; new places?</source>
+        <translation>%1 hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.
+Point them at the records&apos; new places?</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no records: %1</source>
+        <translation>The clipboard holds no records: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no records (rows of the CSV dump)</source>
+        <translation>The clipboard holds no records (rows of the CSV dump)</translation>
+    </message>
+    <message>
+        <source>%1 records from record %2 on go past record 50</source>
+        <translation>%1 records from record %2 on go past record 50</translation>
+    </message>
+    <message>
+        <source>Not pasted: %1</source>
+        <translation>Not pasted: %1</translation>
+    </message>
+    <message>
+        <source>No empty record after record %1</source>
+        <translation>No empty record after record %1</translation>
+    </message>
+    <message>
+        <source>No record to swap with</source>
+        <translation>No record to swap with</translation>
+    </message>
 </context>
 <context>
     <name>ShortValues</name>

@@ -186,7 +186,9 @@ Qt::ItemFlags RecordsTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    // A field's cell is edited in place (record_edits.h), never through setData.
+    return index.column() == RuleColumn ? flags : flags | Qt::ItemIsEditable;
 }
 
 QString cellsAsTsv(const QAbstractItemModel& model, const QModelIndexList& cells)

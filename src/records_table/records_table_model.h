@@ -13,8 +13,8 @@
 // record read as one rule (record_rule.h: its whole text in the tooltip, nothing for an empty
 // record), then a column per field of the field table. A field's cell shows the field's bytes as the byte cells show them and the field's short
 // value ("5E 01 = 350 Имячко"); its tooltip is the reading that the main window shows for it.
-// The table is never edited: refresh() rebuilds it from the document, and only the rows whose
-// bytes changed are reported as changed.
+// The model takes no edits itself: an edit in place goes into the document (record_edits.h), and
+// refresh() rebuilds the table from it; only the rows whose bytes changed are reported as changed.
 class RecordsTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,8 +1,11 @@
 #include "widgets/records_window.h"
 
+#include "records_table/record_edits.h"
 #include "records_table/records_commands.h"
 #include "widgets/corvane_window.h"
 #include "widgets/fonts.h"
+#include "widgets/records_delegate.h"
+#include "widgets/records_units.h"
 #include "widgets/settings.h"
 #include "widgets/window_zoom.h"
 
@@ -47,9 +50,9 @@ constexpr int MaxInitialColumnWidth = 160;
 // Draws the cells, empty records in the palette's disabled text colour. A cell's text is laid
 // out once for its column's width and kept: shaping the Russian texts anew on every paint
 // would be most of the table's paint time.
-class RecordsDelegate final : public QStyledItemDelegate {
+class RecordsDelegate final : public CellEditDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellEditDelegate::CellEditDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -82,7 +85,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        CellEditDelegate::initStyleOption(option, index);
         if (index.data(RecordsTableModel::EmptyRecordRole).toBool()) {
             const QColor dim = option->palette.color(QPalette::Disabled, QPalette::Text);
             option->palette.setColor(QPalette::Text, dim);
@@ -176,7 +179,11 @@ void RecordsTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-        emit cellChosen(currentIndex());
+        // Enter edits the cell in place, Shift+Enter opens the byte editor on it.
+        if (event->modifiers() & Qt::ShiftModifier)
+            emit cellChosen(currentIndex());
+        else
+            edit(currentIndex());
         event->accept();
         return;
     }
@@ -199,10 +206,19 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     shown_->setShowBytes(Settings::showBytes());
     table_->setModel(shown_);
     table_->setFont(Fonts::narrow()); // the long Russian names
-    table_->setItemDelegate(new RecordsDelegate(table_));
+    auto* delegate = new RecordsDelegate(table_);
+    delegate->setEditing(
+        [this](int record, int field) { return cellEditText(field, main_.logic().Document.cellsOfRecord(record)); },
+        [this](int record, int field, const QString& text) {
+            QString why;
+            main_.runStep([&](Corvane& c) { why = commitCellEdit(c, record, field, text); });
+            return why;
+        });
+    table_->setItemDelegate(delegate);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Not F2, the platform's edit key: it is the main window's Type > Change.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
     table_->setAlternatingRowColors(true);
@@ -249,7 +265,6 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
                 const int record = RecordsTableModel::recordOfRow(current.row());
                 main_.runStep([record](Corvane& c) { c.setSlider(record); });
             });
-    connect(table_, &QTableView::doubleClicked, this, &RecordsWindow::chooseCell);
     connect(table_, &RecordsTableView::cellChosen, this, &RecordsWindow::chooseCell);
     connect(&model_, &QAbstractItemModel::modelReset, this, &RecordsWindow::fitColumns);
     connect(hideEmpty_, &QCheckBox::toggled, this, [this] {
@@ -259,6 +274,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     connect(export_, &QPushButton::clicked, this, [this] { exportRecordsCsv(main_.logic(), main_.platform()); });
 
     connect(table_, &RecordsTableView::copyRequested, this, &RecordsWindow::copySelection);
+    new RecordUnitKeys(*table_, main_); // whole records: copy, paste, duplicate, clear, move
 
     refresh();
 }

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
@@ -145,7 +148,7 @@ TEST_F(RecordsWindowWiring, TheTablesRowAndTheMainWindowsRecordFollowEachOther)
     EXPECT_FALSE(table->currentIndex().isValid());
 }
 
-TEST_F(RecordsWindowWiring, ADoubleClickOrEnterOpensTheByteEditorOnThatFieldAndApplyShowsInTheTable)
+TEST_F(RecordsWindowWiring, ShiftEnterOpensTheByteEditorOnThatFieldAndApplyShowsInTheTable)
 {
     openFile(u"e.npc"_s, fileWithRecord(7, {{18, 0x01}}));
     RecordsWindow* records = openRecords();
@@ -154,9 +157,8 @@ TEST_F(RecordsWindowWiring, ADoubleClickOrEnterOpensTheByteEditorOnThatFieldAndA
     table->scrollTo(table->model()->index(6, NextNpcColumn));
     const QRect rect = table->visualRect(table->model()->index(6, NextNpcColumn));
     ASSERT_TRUE(table->viewport()->rect().contains(rect.center()));
-    // The first click of a double-click arrives as a press of its own.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
 
     QPointer<EditDialog> dialog = window.findChild<EditDialog*>();
     ASSERT_TRUE(dialog);
@@ -182,11 +184,74 @@ TEST_F(RecordsWindowWiring, ADoubleClickOrEnterOpensTheByteEditorOnThatFieldAndA
     table->setFocus();
     table->setCurrentIndex(table->model()->index(2, RecordsTableModel::columnOfField(0)));
     EXPECT_EQ(window.logic().Slider, 3);
-    QTest::keyClick(table, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
     dialog = window.findChild<EditDialog*>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->listWidget()->currentItem()->text(), u"Bytes 01-02"_s);
     dialog->cancelButton()->click();
+}
+
+TEST_F(RecordsWindowWiring, ACellIsEditedInPlaceByDoubleClickEnterOrTyping)
+{
+    openFile(u"e.npc"_s, fileWithRecord(7, {{18, 0x01}}));
+    RecordsWindow* records = openRecords();
+    ASSERT_TRUE(records);
+    QTableView* table = records->tableView();
+    const QModelIndex item = table->model()->index(6, RecordsTableModel::columnOfField(17));
+    table->scrollTo(item);
+    const QRect rect = table->visualRect(item);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_FALSE(window.findChild<EditDialog*>());
+    auto* combo = table->findChild<QComboBox*>(u"cellChoice"_s);
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentText(), u"0  Игнорируется"_s);
+    // Typed text filters the lines; Enter takes the one typed.
+    QTest::keyClicks(combo->lineEdit(), u"glock"_s);
+    ASSERT_TRUE(combo->completer()->popup());
+    EXPECT_EQ(combo->completer()->completionModel()->rowCount(), 2);
+    combo->lineEdit()->setText(u"2  Глок 18"_s);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(table->findChild<QComboBox*>(u"cellChoice"_s));
+    EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[22], u"02"_s);
+    EXPECT_TRUE(item.data(Qt::ToolTipRole).toString().contains(u"Глок 18"_s)) << item.data(Qt::ToolTipRole).toString().toStdString();
+    EXPECT_EQ(window.logic().Slider, 7);
+    EXPECT_TRUE(window.logic().nUndo_Enabled());
+
+    // Typing on a number cell starts its editor with that key; a refusal keeps it open.
+    const QModelIndex day = table->model()->index(6, RecordsTableModel::columnOfField(5));
+    table->setCurrentIndex(day);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_3);
+    auto* number = table->findChild<QLineEdit*>(u"cellNumber"_s);
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text(), u"3"_s);
+    QTest::keyClicks(number, u"00"_s);
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_TRUE(table->findChild<QLineEdit*>(u"cellNumber"_s));
+    EXPECT_TRUE(number->toolTip().contains(u"0 to 255"_s)) << number->toolTip().toStdString();
+    EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[9], u"00"_s);
+    // Esc drops the edit and leaves the window open.
+    QTest::keyClick(number, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(table->findChild<QLineEdit*>(u"cellNumber"_s));
+    EXPECT_TRUE(records->isVisible());
+    EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[9], u"00"_s);
+
+    // Enter opens the hex line of byte 20.
+    table->setCurrentIndex(table->model()->index(6, RecordsTableModel::columnOfField(15)));
+    QTest::keyClick(table, Qt::Key_Return);
+    auto* hex = table->findChild<QLineEdit*>(u"cellHex"_s);
+    ASSERT_TRUE(hex);
+    EXPECT_EQ(hex->text(), u"00"_s);
+    hex->setText(u"7f"_s);
+    QTest::keyClick(hex, Qt::Key_Return);
+    EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[19], u"7F"_s);
+    // Undo from the main window takes the last edit back.
+    activateMain();
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[19], u"00"_s);
 }
 
 TEST_F(RecordsWindowWiring, TheRuleColumnComesFirstElidedAndADoubleClickOnItOpensNoEditor)
