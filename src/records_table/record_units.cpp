@@ -238,6 +238,15 @@ QString clearRecords(Corvane& corvane, const QList<int>& records)
     return {};
 }
 
+QString cutRecords(Corvane& corvane, const QList<int>& records, QString& rows)
+{
+    QString cut = recordRowsCsv(corvane.Document, records);
+    QString why = clearRecords(corvane, records);
+    if (why.isEmpty())
+        rows = std::move(cut);
+    return why;
+}
+
 QString moveRecord(Corvane& corvane, Platform& platform, int record, int step)
 {
     if (QString why = commandRefusal(corvane); !why.isEmpty())

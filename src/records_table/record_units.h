@@ -42,5 +42,8 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
 QString duplicateRecord(Corvane& corvane, int record);
 // Sets every byte of the records to 00, as one step.
 QString clearRecords(Corvane& corvane, const QList<int>& records);
+// Cut: the records' rows as recordRowsCsv gives them into `rows`, then the records cleared as
+// clearRecords does, as one step. When the clearing is refused, `rows` is left as it was.
+QString cutRecords(Corvane& corvane, const QList<int>& records, QString& rows);
 // Swaps the record with the one above (-1) or below (+1); the hand-overs offered as for a paste.
 QString moveRecord(Corvane& corvane, Platform& platform, int record, int step);

@@ -70,6 +70,17 @@ bool RecordUnitKeys::eventFilter(QObject* object, QEvent* event)
     }
     if (key->key() == Qt::Key_D && mods == (Qt::ControlModifier | Qt::ShiftModifier) && record > 0)
         return run([&](Corvane& c) { return duplicateRecord(c, record); });
+    if (key->key() == Qt::Key_Delete && mods == Qt::ShiftModifier) {
+        // Cut: Ctrl+X is the main window's Exit, so the other common cut key.
+        const QList<int> records = selectedRecords();
+        if (records.isEmpty())
+            return false;
+        QString rows;
+        run([&](Corvane& c) { return cutRecords(c, records, rows); });
+        if (!rows.isEmpty())
+            QGuiApplication::clipboard()->setText(rows);
+        return true;
+    }
     if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
         const QList<int> records = selectedRecords();
         if (records.isEmpty())

@@ -192,6 +192,31 @@ TEST_F(RecordUnits, DuplicateAndClear)
     EXPECT_FALSE(corvane.Document.canUndo());
 }
 
+TEST_F(RecordUnits, CutTakesTheRowsAndClearsThemInOneStep)
+{
+    const QString rows = recordRowsCsv(corvane.Document, {3, 4});
+    const QString slot3 = corvane.Document.slot(3);
+    QString cut;
+    EXPECT_EQ(cutRecords(corvane, {3, 4}, cut), QString());
+    EXPECT_EQ(cut, rows);
+    EXPECT_EQ(corvane.Document.slot(3), QString(64, u'0'));
+    EXPECT_EQ(corvane.Document.slot(4), QString(64, u'0'));
+    EXPECT_EQ(steps(), 1);
+    // Pasted back where they stood: the records as they were, nothing to ask.
+    EXPECT_EQ(pasteRecordRows(corvane, platform, 3, cut), QString());
+    EXPECT_EQ(corvane.Document.slot(3), slot3);
+    corvane.nUndo_Click();
+    corvane.nUndo_Click();
+    EXPECT_EQ(corvane.Document.slot(3), slot3);
+    EXPECT_FALSE(corvane.Document.canUndo());
+
+    // A refused cut leaves the rows it was given alone.
+    QString kept = u"kept"_s;
+    EXPECT_FALSE(cutRecords(corvane, {3, 51}, kept).isEmpty());
+    EXPECT_EQ(corvane.Document.slot(3), slot3);
+    EXPECT_EQ(kept, u"kept"_s);
+}
+
 TEST_F(RecordUnits, TheShortRecordOfABukaFileStaysAsItIs)
 {
     open(writeNpc(u"buka.npc"_s, bukaFile()));
