@@ -69,6 +69,14 @@ const QCommandLineOption KindOption(u"kind"_s,
                                     u"(320) or comments (480, ends at a zero unit not followed by 00 01)."_s,
                                     u"kind"_s, u"npc"_s);
 
+// The value of an --output option: absent gives "", given empty is refused.
+QString outputPath(const QCommandLineParser& p, const QCommandLineOption& option)
+{
+    if (p.isSet(option) && p.value(option).isEmpty())
+        throw BadArguments{u"--output needs a file name"_s};
+    return p.value(option);
+}
+
 const QList<Command>& commands()
 {
     static const QList<Command> table = {
@@ -105,9 +113,7 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              if (!p.isSet(ToOption))
                  throw BadArguments{u"convert needs --to buka or --to ja2ub"_s};
-             if (p.isSet(OutputOption) && p.value(OutputOption).isEmpty())
-                 throw BadArguments{u"--output needs a file name"_s};
-             return convert(a[0], p.value(ToOption), p.value(OutputOption), c);
+             return convert(a[0], p.value(ToOption), outputPath(p, OutputOption), c);
          }},
         {u"speech"_s, u"EDT_FILE MESSAGE [--kind npc|civilian|comments]"_s,
          u"One message of a game .edt file, decoded as the speech viewer decodes it."_s,
@@ -148,18 +154,14 @@ const QList<Command>& commands()
          {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1,
          {FormatOption, GraphOutputOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
-             if (p.isSet(GraphOutputOption) && p.value(GraphOutputOption).isEmpty())
-                 throw BadArguments{u"--output needs a file name"_s};
-             return graph(a, p.value(FormatOption), p.value(GraphOutputOption), c);
+             return graph(a, p.value(FormatOption), outputPath(p, GraphOutputOption), c);
          }},
         {u"export-engine"_s, u"PATH... [--output FILE] [--drop-unused]"_s,
          u"The NPC files as the open engine's JSON scripts, one entry per file."_s,
          {{u"PATH"_s, u"NPC files named NNN.npc, or folders: their *.npc files in name order."_s}}, 1, -1,
          {EngineOutputOption, DropUnusedOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
-             if (p.isSet(EngineOutputOption) && p.value(EngineOutputOption).isEmpty())
-                 throw BadArguments{u"--output needs a file name"_s};
-             return exportEngine(a, p.value(EngineOutputOption), p.isSet(DropUnusedOption), c);
+             return exportEngine(a, outputPath(p, EngineOutputOption), p.isSet(DropUnusedOption), c);
          }},
         {u"import-engine"_s, u"JSON --output-dir DIR [--kind buka|ja2ub] [--profile NAME...]"_s,
          u"The NNN.npc files of the open engine's JSON scripts, each written atomically; nothing written when "
