@@ -43,9 +43,9 @@ ToolRun runWatched(const QStringList& arguments)
     return runToolWithOptions(arguments, options);
 }
 
-class ToolSpecialEntries : public ToolTest {};
+class ToolOddEntries : public ToolTest {};
 
-TEST_F(ToolSpecialEntries, EachEntryGivesOneLineWithItsNameEscaped)
+TEST_F(ToolOddEntries, EachEntryGivesOneLineWithItsNameEscaped)
 {
     const QString folder = path(u"mods"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -106,7 +106,7 @@ TEST_F(ToolSpecialEntries, EachEntryGivesOneLineWithItsNameEscaped)
     EXPECT_TRUE(found.out.contains(folder + u"/\\xC0\\xE3.npc\tRecord #1"_s)) << found.out.toStdString();
 }
 
-TEST_F(ToolSpecialEntries, ALeftoverTemporaryFileIsReportedByCheckBesideItsFile)
+TEST_F(ToolOddEntries, ALeftoverTemporaryFileIsReportedByCheckBesideItsFile)
 {
     const QString folder = path(u"mods"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -119,7 +119,7 @@ TEST_F(ToolSpecialEntries, ALeftoverTemporaryFileIsReportedByCheckBesideItsFile)
     EXPECT_TRUE(QFile::exists(leftover)) << "nothing removes it";
 }
 
-TEST_F(ToolSpecialEntries, AWriteBeyondTheFileSizeLimitIsAnErrorNotADeath)
+TEST_F(ToolOddEntries, AWriteBeyondTheFileSizeLimitIsAnErrorNotADeath)
 {
     const QString source = file(u"in.npc"_s, testing_npc::patternedFile());
     const QString csv = path(u"in.csv"_s);
@@ -146,7 +146,7 @@ TEST_F(ToolSpecialEntries, AWriteBeyondTheFileSizeLimitIsAnErrorNotADeath)
     }
 }
 
-TEST_F(ToolSpecialEntries, ABuildSourceThatIsNoFileIsNamedInOurWords)
+TEST_F(ToolOddEntries, ABuildSourceThatIsNoFileIsNamedInOurWords)
 {
     const QString folder = path(u"src.json"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -172,7 +172,7 @@ TEST_F(ToolSpecialEntries, ABuildSourceThatIsNoFileIsNamedInOurWords)
 
 #else
 
-TEST(ToolSpecialEntries, NeedPosix)
+TEST(ToolOddEntries, NeedPosix)
 {
     GTEST_SKIP() << "FIFOs, devices, symbolic links and RLIMIT_FSIZE are POSIX's";
 }

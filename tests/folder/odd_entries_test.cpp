@@ -83,7 +83,7 @@ struct Entry {
     QString reason;                                    // the one line's reason; empty: it is read
 };
 
-class SpecialEntries : public testing::Test {
+class OddEntries : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -94,7 +94,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(SpecialEntries, EveryScanEndsAndEveryEntryIsReadOrReportedOnce)
+TEST_F(OddEntries, EveryScanEndsAndEveryEntryIsReadOrReportedOnce)
 {
     const QString fifoPath = dir.filePath(u"pipe"_s);
     const QByteArray fifo = native(fifoPath);
@@ -176,7 +176,7 @@ TEST_F(SpecialEntries, EveryScanEndsAndEveryEntryIsReadOrReportedOnce)
     }
 }
 
-TEST_F(SpecialEntries, ATargetNamedAloneThatIsALinkToAFifoIsReportedWithoutWaiting)
+TEST_F(OddEntries, ATargetNamedAloneThatIsALinkToAFifoIsReportedWithoutWaiting)
 {
     ASSERT_TRUE(makeLink(native(dir.filePath(u"pipe"_s)), dir.filePath(u"060.npc"_s)));
     ChildLimits limits;
@@ -212,7 +212,7 @@ void killedBeforeRename(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
 }
 
-TEST_F(SpecialEntries, ASaveKilledAtItsRenameLeavesARecognisableFileThatCheckReports)
+TEST_F(OddEntries, ASaveKilledAtItsRenameLeavesARecognisableFileThatCheckReports)
 {
     if (fileLayer() == FileLayer::Portable)
         GTEST_SKIP() << "QSaveFile names its temporary files itself";
@@ -261,7 +261,7 @@ TEST(LeftoverNames, OnlyTheNamesOfOurTemporaryFilesCount)
 
 #else
 
-TEST(SpecialEntries, NeedPosix)
+TEST(OddEntries, NeedPosix)
 {
     GTEST_SKIP() << "FIFOs, sockets, devices and symbolic links in a folder are POSIX's";
 }
