@@ -11,8 +11,8 @@ FlowViewLogic::FlowViewLogic(Corvane& corvane) : corvane_(corvane) {}
 QString FlowViewLogic::title() const
 {
     if (!corvane_.hasDocument())
-        return u"Flow"_s;
-    return u"Flow - "_s + corvane_.Document.fileName();
+        return language::translate("FlowWindow", "Схема переходов");
+    return language::translate("FlowWindow", "Схема переходов - %1").arg(corvane_.Document.fileName());
 }
 
 void FlowViewLogic::setWholeFolder(bool whole)
@@ -45,7 +45,7 @@ bool FlowViewLogic::refresh(bool reread)
         QStringList paths;
         if (wholeFolder_ && !doc->path.isEmpty())
             paths.append(folder::folderOfFile(doc->path));
-        graph = flow::buildFlowGraph(paths, doc);
+        graph = flow::buildFlowGraph(paths, doc, language::Reader::Window);
     }
     if (revision_ > 0 && graph == graph_)
         return false;

@@ -3,6 +3,7 @@
 #include "document/file_access.h"
 #include "editor/corvane.h"
 #include "flow/flow_dot.h"
+#include "language/language.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
@@ -242,10 +243,10 @@ FlowWindow::FlowWindow(CorvaneWindow& main)
     view_ = new FlowGraphView(this);
     view_->setScene(scene_);
 
-    whole_ = new QCheckBox(tr("Whole folder"), this);
-    fit_ = new QPushButton(tr("Fit"), this);
-    fit_->setToolTip(tr("The whole picture in the window"));
-    export_ = new QPushButton(tr("Export..."), this);
+    whole_ = new QCheckBox(tr("Вся папка"), this);
+    fit_ = new QPushButton(tr("По размеру окна"), this);
+    fit_->setToolTip(tr("Вся схема в окне"));
+    export_ = new QPushButton(tr("Экспорт..."), this);
     status_ = new QLabel(this);
 
     auto* bar = new QHBoxLayout;
@@ -305,7 +306,7 @@ void FlowWindow::startLayout()
         return; // the next starts when this one is done
     const quint64 revision = logic_.revision();
     runningRevision_ = revision;
-    status_->setText(tr("Laying out..."));
+    status_->setText(tr("Построение..."));
     QPointer<FlowWindow> self(this);
     QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
         flow::FlowLayout layout = flow::layoutFlow(graph);
@@ -342,7 +343,10 @@ void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout)
     int missing = 0;
     for (const flow::FlowNode& node : graph.nodes)
         missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
-    status_->setText(tr("%1 nodes, %2 hand-overs, %3 missing").arg(graph.nodes.size()).arg(graph.edges.size()).arg(missing));
+    const auto count = [](const char* source, qsizetype n) { return language::translateCount("FlowWindow", source, n); };
+    status_->setText(count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n узел|%n узла|%n узлов"), graph.nodes.size()) + u", "_s
+                     + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n переход|%n перехода|%n переходов"), graph.edges.size())
+                     + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing));
     highlighted_ = -1;
     applyHighlight();
     if (fitPending_) {
@@ -377,8 +381,8 @@ void FlowWindow::exportPicture()
 {
     Platform& platform = main_.platform();
     FileDialogRequest request;
-    request.title = tr("Export");
-    request.filter = tr("SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png");
+    request.title = tr("Экспорт");
+    request.filter = tr("Рисунок SVG (*.svg)|*.svg|Рисунок PNG (*.png)|*.png");
     request.fileName = QFileInfo(main_.logic().Document.fileName()).completeBaseName() + u".svg"_s;
     request.confirmReplace = true;
     const FileDialogResult chosen = platform.saveFileDialog(request);
@@ -399,7 +403,7 @@ void FlowWindow::exportPicture()
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            why = tr("the picture could not be made");
+            why = tr("рисунок не удалось построить");
     } else {
         bytes = flow::renderFlow(logic_.graph(), u"svg"_s, &why);
     }

@@ -77,12 +77,12 @@ protected:
 
 TEST_F(FlowWindowStory, AClickShowsTheRecordAndTheGraphFollowsEditsAndUndo)
 {
-    EXPECT_EQ(flow.title(), u"Flow"_s);
+    EXPECT_EQ(flow.title(), u"Схема переходов"_s);
     EXPECT_TRUE(flow.refresh());
     EXPECT_TRUE(flow.graph().nodes.isEmpty()); // no document yet
 
     open(path(u"057.npc"_s));
-    EXPECT_EQ(flow.title(), u"Flow - 057.npc"_s);
+    EXPECT_EQ(flow.title(), u"Схема переходов - 057.npc"_s);
     ASSERT_TRUE(flow.refresh());
     EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> 057.npc#3"_s, u"057.npc#3 -> 060.npc#1"_s}));
     const quint64 first = flow.revision();
@@ -101,7 +101,7 @@ TEST_F(FlowWindowStory, AClickShowsTheRecordAndTheGraphFollowsEditsAndUndo)
     ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
     ASSERT_TRUE(flow.refresh());
     EXPECT_GT(flow.revision(), first);
-    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> "_s + folder::emptyTargetText(57, 4),
+    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> "_s + folder::emptyTargetText(57, 4, language::Reader::Window),
                                       u"057.npc#3 -> 060.npc#1"_s}));
     // #3 is a trigger that nobody fires now.
     EXPECT_TRUE(flow.graph().nodes[node(u"057.npc"_s, 3)].unreachable);
@@ -141,7 +141,7 @@ TEST_F(FlowWindowStory, ANodeOfAnotherFileOpensItAfterTheSaveStep)
     EXPECT_EQ(corvane.SBar_2, path(u"060.npc"_s));
     EXPECT_EQ(corvane.Slider, 1);
     ASSERT_TRUE(flow.refresh());
-    EXPECT_EQ(flow.title(), u"Flow - 060.npc"_s);
+    EXPECT_EQ(flow.title(), u"Схема переходов - 060.npc"_s);
     EXPECT_EQ(flow.graph().files[0].name, u"060.npc"_s);
     EXPECT_EQ(flow.shownNode(), node(u"060.npc"_s, 1));
     EXPECT_EQ(readFile(path(u"057.npc"_s)), file057); // nothing was saved
