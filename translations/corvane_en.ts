@@ -4867,7 +4867,7 @@ Point them at the records&apos; new places?</numerusform>
         <translation>never</translation>
     </message>
     <message>
-        <source>без ограничений</source>
+        <source>любой</source>
         <translation>any</translation>
     </message>
     <message>

@@ -26,7 +26,7 @@ QString neverWord()
 
 QString anyWord()
 {
-    return language::translate("ShortValues", "без ограничений");
+    return language::translate("ShortValues", "любой");
 }
 
 constexpr int NoneByte = 0xFF;

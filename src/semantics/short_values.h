@@ -12,7 +12,7 @@
 //   (an item word 00 00, a trigger word FF FF, the FF of bytes 9, 14, 16, 17, 18, 19, a move
 //   target FF FF);
 // - "никогда" ("never"): the record never fires (byte 10 FF, byte 11 00);
-// - "без ограничений" ("any"): no limit (byte 10 00, byte 11 FF, byte 13 00).
+// - "любой" ("any"): no limit (byte 10 00, byte 11 FF, byte 13 00).
 // A table without the code, a number beyond a table and the fields without special values
 // give the number alone ("7", "65535"); bytes 29-32, never read as a number, give "".
 // Examples: "350 Имячко", "нет", "0 (Record #1)", "65528 НПЦ перемещается".

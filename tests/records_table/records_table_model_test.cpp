@@ -111,9 +111,9 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
         {u"FalseTrigger", u"9D 00 = 157 Элгин жив"_s},
         {u"QuestReceived", u"00 = 0 Доставить письмо Мигелю"_s},
         {u"FirstDay", u"FF = никогда"_s},
-        {u"LastDay", u"FF = без ограничений"_s},
+        {u"LastDay", u"FF = любой"_s},
         {u"ApproachCode", u"13 = 19 Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
-        {u"Leadership", u"00 = без ограничений"_s},
+        {u"Leadership", u"00 = любой"_s},
         {u"MessageNumber", u"FF = нет"_s},
         {u"NextNpc", u"A9 = 169"_s},
         {u"NextRecord", u"31 = 49 (Record #50)"_s},
@@ -152,7 +152,7 @@ TEST(RecordsTableModel, EmptyRecordsAreMarkedAndShowTheirBytesAlone)
     EXPECT_EQ(model.data(model.index(0, column(u"Reserved"))).toString(), u"00 00 00 00"_s);
     EXPECT_EQ(model.data(model.index(0, column(u"FirstDay")), Qt::ToolTipRole).toString(), BadRecordText);
     // One byte of 32 makes a record that is read: its zeros have values.
-    EXPECT_EQ(model.data(model.index(1, column(u"FirstDay"))).toString(), u"00 = без ограничений"_s);
+    EXPECT_EQ(model.data(model.index(1, column(u"FirstDay"))).toString(), u"00 = любой"_s);
     EXPECT_EQ(model.data(model.index(1, column(u"Reserved"))).toString(), u"00 00 00 01"_s);
 }
 

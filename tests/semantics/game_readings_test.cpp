@@ -229,7 +229,7 @@ TEST(GameReadings, ShortValuesNameTheGamesCodesToo)
         {RequiredItem, 0, u"нет"_s, u"none"_s},
         {TrueFact, 65535, u"нет"_s, u"none"_s},
         {FirstDay, 255, u"никогда"_s, u"never"_s},
-        {FirstDay, 0, u"без ограничений"_s, u"any"_s},
+        {FirstDay, 0, u"любой"_s, u"any"_s},
         {NextNpc, 255, u"нет"_s, u"none"_s},
     };
     for (const auto& c : cases)

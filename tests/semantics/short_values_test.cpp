@@ -71,16 +71,16 @@ TEST(ShortFieldValue, NumbersNamesAndSpecialWordsOfEveryKindOfField)
         {u"QuestGiven", {{16, 0xFF}}, u"нет"_s},
         {u"QuestTaken", {}, u"0 Воссоединение с повстанцами"_s},
         {u"QuestTaken", {{17, 0xFF}}, u"нет"_s},
-        // days: "без ограничений" and "никогда" stand on opposite values of the two bytes
-        {u"FirstDay", {}, u"без ограничений"_s},
+        // days: "любой" and "никогда" stand on opposite values of the two bytes
+        {u"FirstDay", {}, u"любой"_s},
         {u"FirstDay", {{10, 0xFF}}, u"никогда"_s},
         {u"FirstDay", {{10, 0x05}}, u"5"_s},
         {u"LastDay", {}, u"никогда"_s},
-        {u"LastDay", {{11, 0xFF}}, u"без ограничений"_s},
+        {u"LastDay", {{11, 0xFF}}, u"любой"_s},
         {u"LastDay", {{11, 0x05}}, u"5"_s},
-        {u"Leadership", {}, u"без ограничений"_s},
+        {u"Leadership", {}, u"любой"_s},
         {u"Leadership", {{13, 0x64}}, u"100"_s},
-        {u"Leadership", {{13, 0xFF}}, u"без ограничений"_s}, // not checked
+        {u"Leadership", {{13, 0xFF}}, u"любой"_s}, // not checked
         // codes: a row's text, or the number
         {u"ApproachCode", {{12, 0x13}}, u"19 Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
         {u"ApproachCode", {{12, 0x05}}, u"5 Игрок повторяет вопрос"_s},
