@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>NPC SCRIPT EDITOR</source>
+        <source>РЕДАКТОР СЦЕНАРИЕВ НПЦ</source>
         <translation>NPC SCRIPT EDITOR</translation>
     </message>
 </context>
