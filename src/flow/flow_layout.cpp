@@ -5,7 +5,12 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace flow {
 
@@ -75,11 +80,9 @@ Agnode_t* nodeNamed(Agraph_t* g, int n)
     return agnode(g, name.data(), 0);
 }
 
-} // namespace
-
-FlowLayout layoutFlow(const FlowGraph& graph)
+// The graph laid out by one run of dot.
+FlowLayout layoutWhole(const FlowGraph& graph)
 {
-    const std::lock_guard<std::mutex> hold(graphvizLock());
     FlowLayout layout;
     const LaidOut laid(graph);
     Agraph_t* g = laid.graph();
@@ -135,6 +138,154 @@ FlowLayout layoutFlow(const FlowGraph& graph)
     }
     layout.ok = true;
     return layout;
+}
+
+// The length of an arrowhead (dot's 10 points at the text's arrowsize).
+constexpr double ArrowLength = 7.0;
+// The space between two files' blocks, where the hand-overs between them run.
+constexpr double BlockGap = 24.0;
+// The width of the packed picture against its height: a screen's.
+constexpr double PackedAspect = 1.6;
+
+// A hand-over from one file's block to another's: a curve from the side of the tail that
+// faces the head to the side of the head that faces the tail, with its arrowhead.
+EdgeRoute routeBetween(const FlowEdge& e, const QRectF& tail, const QRectF& head)
+{
+    QPointF from;
+    QPointF to;
+    bool vertical = true;
+    if (head.top() >= tail.bottom()) {
+        from = QPointF(tail.center().x(), tail.bottom());
+        to = QPointF(head.center().x(), head.top());
+    } else if (head.bottom() <= tail.top()) {
+        from = QPointF(tail.center().x(), tail.top());
+        to = QPointF(head.center().x(), head.bottom());
+    } else {
+        vertical = false;
+        const bool right = head.center().x() >= tail.center().x();
+        from = QPointF(right ? tail.right() : tail.left(), tail.center().y());
+        to = QPointF(right ? head.left() : head.right(), head.center().y());
+    }
+    EdgeRoute route{e.from, e.to, {}, true, to, true};
+    const QPointF span = to - from;
+    const double length = vertical ? std::abs(span.y()) : std::abs(span.x());
+    const double sign = (vertical ? span.y() : span.x()) < 0 ? -1.0 : 1.0;
+    const double cut = std::min(ArrowLength, length / 2);
+    const QPointF end = vertical ? to - QPointF(0, sign * cut) : to - QPointF(sign * cut, 0);
+    const QPointF bend = vertical ? QPointF(0, (end.y() - from.y()) / 2) : QPointF((end.x() - from.x()) / 2, 0);
+    route.bezier = {from, from + bend, end - bend, end};
+    return route;
+}
+
+// A large graph (a whole folder) laid out a file at a time: each file's records, with the
+// missing and closest-merc nodes that it hands over to (the first of the files that do), as
+// one small dot graph. The blocks are set out in rows, in
+// file order, the picture about as wide as a screen; the hand-overs between blocks are
+// routed here. Far quicker than one run of dot over the whole, whose ranks would line every
+// file up side by side in one long strip.
+FlowLayout layoutPacked(const FlowGraph& graph)
+{
+    const int shared = static_cast<int>(graph.files.size());
+    QList<int> blockOf(graph.nodes.size(), -1);
+    for (int n = 0; n < graph.nodes.size(); ++n)
+        if (graph.nodes[n].kind == NodeKind::Record)
+            blockOf[n] = graph.nodes[n].file;
+    for (const FlowEdge& e : graph.edges) {
+        if (graph.nodes[e.to].kind == NodeKind::Record)
+            continue;
+        const int from = graph.nodes[e.from].file;
+        int& block = blockOf[e.to];
+        block = block < 0 ? from : std::min(block, from);
+    }
+    for (int& block : blockOf)
+        if (block < 0)
+            block = shared; // nothing hands over to it
+    // Each block's nodes and edges, as a graph of its own.
+    struct Block {
+        FlowGraph graph;
+        QList<int> nodes; // the whole graph's index of each of its nodes
+        FlowLayout layout;
+        QPointF at;
+    };
+    std::vector<Block> blocks(static_cast<size_t>(shared + 1));
+    QList<int> indexIn(graph.nodes.size(), -1);
+    for (int n = 0; n < graph.nodes.size(); ++n) {
+        Block& b = blocks[static_cast<size_t>(blockOf[n])];
+        indexIn[n] = static_cast<int>(b.nodes.size());
+        b.nodes.append(n);
+        b.graph.nodes.append(graph.nodes[n]);
+    }
+    for (const FlowEdge& e : graph.edges)
+        if (blockOf[e.from] == blockOf[e.to])
+            blocks[static_cast<size_t>(blockOf[e.from])].graph.edges.append({indexIn[e.from], indexIn[e.to]});
+
+    double area = 0;
+    double widest = 0;
+    for (Block& b : blocks) {
+        if (b.nodes.isEmpty())
+            continue;
+        b.graph.files = graph.files;
+        b.layout = layoutWhole(b.graph);
+        if (!b.layout.ok)
+            return b.layout;
+        area += (b.layout.bounds.width() + BlockGap) * (b.layout.bounds.height() + BlockGap);
+        widest = std::max(widest, b.layout.bounds.width());
+    }
+
+    // Rows of blocks, left to right, top to bottom.
+    const double rowWidth = std::max(widest, std::sqrt(area * PackedAspect));
+    double x = 0;
+    double y = 0;
+    double rowHeight = 0;
+    FlowLayout layout;
+    for (Block& b : blocks) {
+        if (b.nodes.isEmpty())
+            continue;
+        const QSizeF size = b.layout.bounds.size();
+        if (x > 0 && x + size.width() > rowWidth) {
+            x = 0;
+            y += rowHeight + BlockGap;
+            rowHeight = 0;
+        }
+        b.at = QPointF(x, y);
+        x += size.width() + BlockGap;
+        rowHeight = std::max(rowHeight, size.height());
+        layout.bounds |= QRectF(b.at, size);
+    }
+
+    layout.nodes.resize(graph.nodes.size());
+    QHash<qint64, EdgeRoute> routed; // the blocks' own edges, by their ends
+    const auto key = [](int from, int to) { return (static_cast<qint64>(from) << 32) | static_cast<quint32>(to); };
+    for (const Block& b : blocks) {
+        for (int i = 0; i < b.nodes.size(); ++i)
+            layout.nodes[b.nodes[i]] = b.layout.nodes[i].translated(b.at);
+        for (const EdgeRoute& e : b.layout.edges) {
+            EdgeRoute moved{b.nodes[e.from], b.nodes[e.to], {}, e.arrow, e.tip + b.at};
+            moved.bezier.reserve(e.bezier.size());
+            for (const QPointF& p : e.bezier)
+                moved.bezier.append(p + b.at);
+            routed.insert(key(moved.from, moved.to), std::move(moved));
+        }
+        for (const ClusterBox& c : b.layout.clusters)
+            layout.clusters.append({c.file, c.rect.translated(b.at), c.labelCenter + b.at});
+    }
+    layout.edges.reserve(graph.edges.size());
+    for (const FlowEdge& e : graph.edges) {
+        if (blockOf[e.from] != blockOf[e.to])
+            layout.edges.append(routeBetween(e, layout.nodes[e.from], layout.nodes[e.to]));
+        else if (const auto found = routed.constFind(key(e.from, e.to)); found != routed.cend())
+            layout.edges.append(*found);
+    }
+    layout.ok = true;
+    return layout;
+}
+
+} // namespace
+
+FlowLayout layoutFlow(const FlowGraph& graph)
+{
+    const std::lock_guard<std::mutex> hold(graphvizLock());
+    return graph.nodes.size() > LargeGraph ? layoutPacked(graph) : layoutWhole(graph);
 }
 
 QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error)
