@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -219,8 +220,9 @@ FlowLayout layoutPacked(const FlowGraph& graph)
         if (blockOf[e.from] == blockOf[e.to])
             blocks[static_cast<size_t>(blockOf[e.from])].graph.edges.append({indexIn[e.from], indexIn[e.to]});
 
-    double area = 0;
+    QList<Block*> laid;
     double widest = 0;
+    double total = 0;
     for (Block& b : blocks) {
         if (b.nodes.isEmpty())
             continue;
@@ -228,30 +230,46 @@ FlowLayout layoutPacked(const FlowGraph& graph)
         b.layout = layoutWhole(b.graph);
         if (!b.layout.ok)
             return b.layout;
-        area += (b.layout.bounds.width() + BlockGap) * (b.layout.bounds.height() + BlockGap);
+        laid.append(&b);
         widest = std::max(widest, b.layout.bounds.width());
+        total += b.layout.bounds.width() + BlockGap;
     }
 
-    // Rows of blocks, left to right, top to bottom.
-    const double rowWidth = std::max(widest, std::sqrt(area * PackedAspect));
-    double x = 0;
-    double y = 0;
-    double rowHeight = 0;
-    FlowLayout layout;
-    for (Block& b : blocks) {
-        if (b.nodes.isEmpty())
-            continue;
-        const QSizeF size = b.layout.bounds.size();
-        if (x > 0 && x + size.width() > rowWidth) {
-            x = 0;
-            y += rowHeight + BlockGap;
-            rowHeight = 0;
+    // Rows of blocks, left to right, top to bottom, no row wider than `limit`: the size of
+    // the picture.
+    const auto pack = [&](double limit, bool place) {
+        double x = 0;
+        double y = 0;
+        double rowHeight = 0;
+        double width = 0;
+        for (Block* b : laid) {
+            const QSizeF size = b->layout.bounds.size();
+            if (x > 0 && x + size.width() > limit) {
+                x = 0;
+                y += rowHeight + BlockGap;
+                rowHeight = 0;
+            }
+            if (place)
+                b->at = QPointF(x, y);
+            width = std::max(width, x + size.width());
+            x += size.width() + BlockGap;
+            rowHeight = std::max(rowHeight, size.height());
         }
-        b.at = QPointF(x, y);
-        x += size.width() + BlockGap;
-        rowHeight = std::max(rowHeight, size.height());
-        layout.bounds |= QRectF(b.at, size);
+        return QSizeF(width, y + rowHeight);
+    };
+    // The row width whose picture comes closest to the screen's shape.
+    double best = total;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    for (double limit = widest; limit < total * 1.05; limit *= 1.05) {
+        const QSizeF size = pack(limit, false);
+        const double miss = std::abs(std::log(size.width() / size.height() / PackedAspect));
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = limit;
+        }
     }
+    FlowLayout layout;
+    layout.bounds = QRectF(QPointF(0, 0), pack(best, true));
 
     layout.nodes.resize(graph.nodes.size());
     QHash<qint64, EdgeRoute> routed; // the blocks' own edges, by their ends

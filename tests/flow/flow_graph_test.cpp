@@ -282,11 +282,10 @@ TEST(FlowDotTest, QuotedTextsKeepQuotesBackslashesAndLineBreaks)
 }
 
 #ifdef CORVANE_WITH_GRAPHVIZ
-TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
+// Every node placed, inside its file's cluster, overlapping no other; every edge routed from
+// its tail's box to its head's.
+void expectLaidOut(const FlowGraph& g, const FlowLayout& layout)
 {
-    const QString folder = QStringLiteral(CORVANE_FIXTURES_DIR "/flow");
-    const FlowGraph g = buildFlowGraph({folder});
-    const FlowLayout layout = layoutFlow(g);
     ASSERT_TRUE(layout.ok) << layout.error;
     ASSERT_EQ(layout.nodes.size(), g.nodes.size());
     EXPECT_EQ(layout.edges.size(), g.edges.size());
@@ -310,6 +309,53 @@ TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
         EXPECT_TRUE(layout.nodes[e.from].adjusted(-2, -2, 2, 2).contains(e.bezier.first()));
         const QPointF end = e.arrow ? e.tip : e.bezier.last();
         EXPECT_TRUE(layout.nodes[e.to].adjusted(-2, -2, 2, 2).contains(end));
+    }
+}
+
+TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
+{
+    const QString folder = QStringLiteral(CORVANE_FIXTURES_DIR "/flow");
+    const FlowGraph g = buildFlowGraph({folder});
+    const FlowLayout layout = layoutFlow(g);
+    expectLaidOut(g, layout);
+    for (const EdgeRoute& e : layout.edges)
+        EXPECT_FALSE(e.betweenBlocks);
+}
+
+// A folder too large for one run of dot: its files are laid out one by one and set out in
+// rows, not side by side in one strip, with no file's cluster over another's.
+TEST_F(FlowGraphTest, ALargeFolderIsLaidOutAFileAtATimeInRows)
+{
+    constexpr int Files = 30;
+    for (int f = 0; f < Files; ++f) {
+        QByteArray bytes = script({});
+        for (int r = 1; r <= 16; ++r) {
+            const Rec rec = r % 5 == 0   ? Rec{r, 1, 100 + (f + r) % Files, r % 7} // another file
+                            : r % 7 == 0 ? Rec{r, 1, 100 + (f + 1) % Files, 40}    // its empty record
+                            : r % 4 == 0 ? Rec{r, 1, Itself, r}                    // the next one
+                                         : Rec{r, r % 3 == 0 ? TriggerApproach : 2};
+            bytes.replace(32 * (r - 1), 32, script({rec}).mid(32 * (r - 1), 32));
+        }
+        put(u"%1.npc"_s.arg(100 + f), bytes);
+    }
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    ASSERT_GT(g.nodes.size(), LargeGraph);
+    const FlowLayout layout = layoutFlow(g);
+    expectLaidOut(g, layout);
+    for (const ClusterBox& a : layout.clusters)
+        for (const ClusterBox& b : layout.clusters)
+            if (a.file != b.file) {
+                EXPECT_FALSE(a.rect.intersects(b.rect)) << a.file << " " << b.file;
+            }
+    EXPECT_LT(layout.bounds.width(), 4 * layout.bounds.height());
+    EXPECT_LT(layout.bounds.height(), 2 * layout.bounds.width());
+    // The hand-overs between files are routed between the blocks; those within one by dot.
+    for (const EdgeRoute& e : layout.edges) {
+        const FlowNode& from = g.nodes[e.from];
+        const FlowNode& to = g.nodes[e.to];
+        if (to.kind == NodeKind::Record) {
+            EXPECT_EQ(e.betweenBlocks, from.file != to.file) << nameOf(g, e.from) << " -> " << nameOf(g, e.to);
+        }
     }
 }
 
