@@ -178,37 +178,59 @@ TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
         }
 }
 
-TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinks)
+TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinksAndCheck)
 {
     put(u"060.npc"_s, script({{1, TriggerApproach}}));
     const QString file = put(u"057.npc"_s, script({
-                                               {1, 1, 61, 0},     // no 061.npc
-                                               {2, 1, 61, 3},     // the same finding: the same node
-                                               {3, 1, 60, 4},     // record 5 of 060.npc is empty
-                                               {4, 1, Itself, 9}, // record 10 of its own is empty
-                                               {5, 1, 60, 0},     // lands
+                                               {1, 1, 61, 0},        // no 061.npc
+                                               {2, 1, 61, 3},        // the same finding: the same node
+                                               {3, 1, 60, 4},        // record 5 of 060.npc is empty
+                                               {4, 1, Itself, 11},   // record 12 of its own is empty
+                                               {5, 1, 60, 0},        // lands
+                                               {6, 1, 60, 49},       // record 50 of 060.npc is empty
+                                               {7, 1, 60, 50},       // no record 51 in any file
+                                               {8, 1, Itself, 0xC8}, // nor a record 201
+                                               {9, 1, 61, 50},       // no 061.npc comes first
+                                               {10, 1, 60, 0xFF},    // names no record: no edge
                                            }));
     const FlowGraph g = buildFlowGraph({file});
     QSet<QString> missing;
     for (const FlowNode& node : g.nodes)
         if (node.kind == NodeKind::Missing)
             missing.insert(node.label);
+    // Byte 19 past the 50 records is check's finding (links leaves it to check).
+    const folder::ScanReport check = folder::FolderScan::check({file}).run();
+    std::map<int, QString> checked; // by record
+    for (const folder::FolderResult& r : check.results)
+        if (r.heading() == Fields[14].headingText())
+            checked[r.record] = r.text;
+    ASSERT_TRUE(checked.contains(7) && checked.contains(8));
+    EXPECT_NE(checked[7], checked[8]);
+    const QSet<QString> pastTheEnd{checked[7], checked[8]};
     EXPECT_EQ(missing, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4),
-                                      folder::emptyTargetText(57, 9)}));
+                                      folder::emptyTargetText(57, 11), folder::emptyTargetText(60, 49)})
+                           + pastTheEnd);
     // Every finding of links for the hand-overs to other characters is a missing node (links
     // takes byte 18 = 01 for character 1, where the game means the character itself).
     const folder::ScanReport links = folder::FolderScan::links({file}).run();
     QSet<QString> found;
     for (const folder::FolderResult& r : links.results)
-        if (r.record != 4)
+        if (r.record != 4 && r.record != 8)
             found.insert(r.text);
-    EXPECT_EQ(found, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4)}));
+    EXPECT_EQ(found, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4),
+                                    folder::emptyTargetText(60, 49)}));
     EXPECT_TRUE(missing.contains(found));
-    EXPECT_EQ(edgeNames(g).size(), 5);
-    for (const FlowEdge& e : g.edges)
-        if (g.nodes[e.to].kind == NodeKind::Missing) {
-            EXPECT_NE(g.nodes[e.from].record, 5);
-        }
+    EXPECT_EQ(edgeNames(g),
+              (QSet<QString>{u"057.npc#1 -> missing: "_s + folder::missingTargetText(61),
+                             u"057.npc#2 -> missing: "_s + folder::missingTargetText(61),
+                             u"057.npc#3 -> missing: "_s + folder::emptyTargetText(60, 4),
+                             u"057.npc#4 -> missing: "_s + folder::emptyTargetText(57, 11),
+                             u"057.npc#5 -> 060.npc#1"_s,
+                             u"057.npc#6 -> missing: "_s + folder::emptyTargetText(60, 49),
+                             u"057.npc#7 -> missing: "_s + checked[7],
+                             u"057.npc#8 -> missing: "_s + checked[8],
+                             u"057.npc#9 -> missing: "_s + folder::missingTargetText(61)}));
+    EXPECT_EQ(g.edges.size(), 9);
 }
 
 TEST_F(FlowGraphTest, AWholeFolderIsACLusterPerFileWithEveryHandOverOnce)
