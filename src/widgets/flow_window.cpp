@@ -295,6 +295,12 @@ void FlowWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void FlowWindow::fileWritten(const QString& path)
+{
+    if (logic_.fileWritten(path) && isVisible())
+        refresh();
+}
+
 void FlowWindow::refresh(bool reread)
 {
     setWindowTitle(logic_.title());
@@ -420,8 +426,10 @@ void FlowWindow::exportPicture()
 
 void CorvaneWindow::showFlowWindow()
 {
-    if (!flow_)
+    if (!flow_) {
         flow_ = new FlowWindow(*this);
+        corvane_.fileWritten.add([this](const QString& path) { flow_->fileWritten(path); });
+    }
     const bool shown = flow_->isVisible(); // else showing it reads the folder
     flow_->show();
     flow_->raise();
