@@ -40,10 +40,63 @@ QString lastError(const char* fallback)
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
-// The graph parsed and laid out; closes itself.
+Agnode_t* nodeNamed(Agraph_t* g, int n);
+
+void setAttribute(void* object, const char* name, QByteArray value)
+{
+    QByteArray key(name);
+    char none[] = "";
+    agsafeset(object, key.data(), value.data(), none);
+}
+
+// Positions of `layout` written into the parsed graph as the attributes that Graphviz's
+// "nop2" layout takes as they are: node and label centres, edge splines, boxes.
+void placeAsLaidOut(Agraph_t* g, const FlowGraph& graph, const FlowLayout& layout)
+{
+    const double height = layout.bounds.height();
+    const auto point = [height](QPointF p) {
+        QByteArray text = QByteArray::number(p.x(), 'f', 2);
+        text.append(',').append(QByteArray::number(height - p.y(), 'f', 2));
+        return text;
+    };
+    const auto box = [&](const QRectF& r) { return point(r.bottomLeft()).append(',').append(point(r.topRight())); };
+    setAttribute(g, "bb", box(layout.bounds));
+    for (int n = 0; n < graph.nodes.size(); ++n)
+        if (Agnode_t* node = nodeNamed(g, n))
+            setAttribute(node, "pos", point(layout.nodes.value(n).center()));
+    for (const EdgeRoute& e : layout.edges) {
+        Agnode_t* tail = nodeNamed(g, e.from);
+        Agnode_t* head = nodeNamed(g, e.to);
+        Agedge_t* edge = tail && head ? agedge(g, tail, head, nullptr, 0) : nullptr;
+        if (!edge)
+            continue;
+        QByteArray pos;
+        if (e.arrow)
+            pos.append("e,").append(point(e.tip));
+        for (const QPointF& p : e.bezier) {
+            if (!pos.isEmpty())
+                pos.append(' ');
+            pos.append(point(p));
+        }
+        setAttribute(edge, "pos", pos);
+        if (e.betweenBlocks) { // see-through, as the window draws it
+            const bool missing = graph.nodes[e.to].kind == NodeKind::Missing;
+            setAttribute(edge, "color", QByteArray(missing ? MissingColor : "#000000") + "59");
+        }
+    }
+    for (const ClusterBox& c : layout.clusters) {
+        QByteArray name = clusterName(c.file);
+        if (Agraph_t* sub = agsubg(g, name.data(), 0)) {
+            setAttribute(sub, "bb", box(c.rect));
+            setAttribute(sub, "lp", point(c.labelCenter));
+        }
+    }
+}
+
+// The graph parsed and laid out, by dot or, given `placed`, where that says; closes itself.
 class LaidOut {
 public:
-    explicit LaidOut(const FlowGraph& graph)
+    explicit LaidOut(const FlowGraph& graph, const FlowLayout* placed = nullptr)
     {
         const QByteArray text = dotText(graph);
         graph_ = agmemread(text.constData());
@@ -51,7 +104,9 @@ public:
             error_ = lastError("the graph could not be read");
             return;
         }
-        if (gvLayout(context(), graph_, "dot") != 0) {
+        if (placed)
+            placeAsLaidOut(graph_, graph, *placed);
+        if (gvLayout(context(), graph_, placed ? "nop2" : "dot") != 0) {
             error_ = lastError("the layout failed");
             agclose(graph_);
             graph_ = nullptr;
@@ -309,7 +364,17 @@ FlowLayout layoutFlow(const FlowGraph& graph)
 QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error)
 {
     const std::lock_guard<std::mutex> hold(graphvizLock());
-    const LaidOut laid(graph);
+    // A large graph is drawn as the window shows it, laid out a file at a time.
+    FlowLayout packed;
+    if (graph.nodes.size() > LargeGraph) {
+        packed = layoutPacked(graph);
+        if (!packed.ok) {
+            if (error)
+                *error = packed.error;
+            return {};
+        }
+    }
+    const LaidOut laid(graph, packed.ok ? &packed : nullptr);
     if (!laid.graph()) {
         if (error)
             *error = laid.error();

@@ -371,6 +371,15 @@ TEST_F(FlowGraphTest, ALargeFolderIsLaidOutAFileAtATimeInRows)
             }
     EXPECT_LT(layout.bounds.width(), 4 * layout.bounds.height());
     EXPECT_LT(layout.bounds.height(), 2 * layout.bounds.width());
+    // Graphviz's own SVG draws the same picture, not one run of dot over the whole.
+    const QByteArray svg = renderFlow(g, u"svg"_s);
+    const qsizetype at = svg.indexOf("<svg width=\"");
+    ASSERT_GE(at, 0) << svg.left(300).toStdString();
+    const QList<QByteArray> size = svg.mid(at).split('"');
+    ASSERT_GE(size.size(), 4);
+    // (Graphviz fits its box to what it draws, within a few points of the layout's.)
+    EXPECT_NEAR(size[1].chopped(2).toDouble(), layout.bounds.width(), 20) << size[1].toStdString();
+    EXPECT_NEAR(size[3].chopped(2).toDouble(), layout.bounds.height(), 20) << size[3].toStdString();
     // The hand-overs between files are routed between the blocks; those within one by dot.
     for (const EdgeRoute& e : layout.edges) {
         const FlowNode& from = g.nodes[e.from];
