@@ -3,6 +3,7 @@
 #include "document/npc_record.h"
 #include "folder/folder_files.h"
 #include "language/language.h"
+#include "semantics/readings.h"
 #include "semantics/record_rule.h"
 #include "semantics/short_values.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int Byte12 = 7; // indexes in Fields
 constexpr int Byte14 = 9;
+constexpr int Byte19 = 14;
 constexpr int LongestLine = 24;
 
 // A text cut to a node's width, with an ellipsis where it was cut.
@@ -285,8 +287,14 @@ void Builder::linkRecord(const Shown& from, int record, const NpcRecord& bytes)
         file = addFile(from.folder->pathOf(chosen), targetName, false);
         target = &*bytesThere;
     }
-    if (r >= npc::RecordCount)
+    if (r == Nobody)
+        return; // names no record
+    if (r >= npc::RecordCount) {
+        // A record past the 50 of a script, which the game would read from beyond its end:
+        // what check says of byte 19.
+        addEdge(source, specialNode(NodeKind::Missing, 0, fieldReading(Byte19, bytes)));
         return;
+    }
     const NpcRecord landing = NpcFileView(*target).record(r + 1);
     if (folder::isEmptyRecord(landing)) {
         // As links name it: the record counted from 1, as everywhere else.

@@ -4,6 +4,9 @@
 #include "folder/folder_files.h"
 #include "language/language.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 FlowViewLogic::FlowViewLogic(Corvane& corvane) : corvane_(corvane) {}
@@ -31,10 +34,11 @@ bool FlowViewLogic::refresh(bool reread)
 {
     const QString hex = corvane_.hasDocument() ? corvane_.Document.NpcFile : QString();
     const QString language = language::currentLanguage();
-    if (built_ && !reread && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
+    if (built_ && !reread && !written_ && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
         && language == language_)
         return false;
     built_ = true;
+    written_ = false;
     language_ = language;
     hex_ = hex;
     path_ = corvane_.Document.path();
@@ -51,6 +55,17 @@ bool FlowViewLogic::refresh(bool reread)
         return false;
     graph_ = std::move(graph);
     ++revision_;
+    return true;
+}
+
+bool FlowViewLogic::fileWritten(const QString& path)
+{
+    if (!corvane_.hasDocument() || corvane_.Document.path().isEmpty())
+        return false;
+    const QDir folder(folder::folderOfFile(corvane_.Document.path()));
+    if (QFileInfo(path).absoluteDir() != folder)
+        return false;
+    written_ = true;
     return true;
 }
 

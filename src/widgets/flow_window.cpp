@@ -145,7 +145,11 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         if (route.bezier.isEmpty())
             continue;
         const bool missing = graph.nodes[route.to].kind == flow::NodeKind::Missing;
-        const QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
+        QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
+        // The long hand-overs between files' blocks are see-through, so that the records
+        // they pass over can still be read.
+        if (route.betweenBlocks)
+            ink.setAlphaF(0.35);
         QPainterPath path(route.bezier[0]);
         for (qsizetype i = 1; i + 2 < route.bezier.size(); i += 3)
             path.cubicTo(route.bezier[i], route.bezier[i + 1], route.bezier[i + 2]);
@@ -292,6 +296,12 @@ void FlowWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void FlowWindow::fileWritten(const QString& path)
+{
+    if (logic_.fileWritten(path) && isVisible())
+        refresh();
+}
+
 void FlowWindow::refresh(bool reread)
 {
     setWindowTitle(logic_.title());
@@ -420,8 +430,10 @@ void FlowWindow::exportPicture()
 
 void CorvaneWindow::showFlowWindow()
 {
-    if (!flow_)
+    if (!flow_) {
         flow_ = new FlowWindow(*this);
+        corvane_.fileWritten.add([this](const QString& path) { flow_->fileWritten(path); });
+    }
     const bool shown = flow_->isVisible(); // else showing it reads the folder
     flow_->show();
     flow_->raise();

@@ -7,6 +7,8 @@
 #include "support/corvane_fixture.h"
 #include "support/qstring_print.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +166,34 @@ TEST_F(FlowWindowStory, TheWholeFolderShowsEveryFileAndKeepsTheDocumentsBytes)
     flow.setWholeFolder(false);
     ASSERT_TRUE(flow.refresh());
     EXPECT_EQ(flow.graph().files.size(), 2); // 057 and the target in 060
+}
+
+// Files of the folder written by the editor, here by Tools > Type > Change, which writes
+// the converted file wherever the user says: the graph is made again from the folder.
+TEST_F(FlowWindowStory, AFileOfTheFolderWrittenByTheEditorRebuildsTheGraph)
+{
+    corvane.fileWritten.add([this](const QString& p) { flow.fileWritten(p); });
+    // 057 #5 hands over to 061.npc, which is not there yet.
+    writeNpc(u"057.npc"_s, withRecord(file057, 5, 2, 61, 0));
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(flow.refresh());
+    const QString nowhere = u"057.npc#5 -> "_s + folder::missingTargetText(61);
+    EXPECT_TRUE(edges().contains(nowhere));
+
+    // 060.npc converted into a new 061.npc of the folder: #5 lands on its record 1.
+    platform.openAnswers.push_back(FakePlatform::chosen(path(u"060.npc"_s)));
+    platform.saveAnswers.push_back(FakePlatform::chosen(path(u"061.npc"_s), 1));
+    corvane.nChaing_Click();
+    ASSERT_TRUE(QFileInfo::exists(path(u"061.npc"_s)));
+    ASSERT_EQ(corvane.SBar_2, path(u"057.npc"_s)); // the document is still 057
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_FALSE(edges().contains(nowhere));
+    EXPECT_TRUE(edges().contains(u"057.npc#5 -> 061.npc#1"_s));
+
+    // A file written outside the folder is none of the graph's.
+    QDir(dir.path()).mkdir(u"elsewhere"_s);
+    EXPECT_FALSE(flow.fileWritten(path(u"elsewhere/061.npc"_s)));
+    EXPECT_TRUE(flow.fileWritten(path(u"062.npc"_s)));
 }
 
 } // namespace
