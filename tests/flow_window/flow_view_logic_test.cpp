@@ -177,7 +177,7 @@ TEST_F(FlowWindowStory, AFileOfTheFolderWrittenByTheEditorRebuildsTheGraph)
     writeNpc(u"057.npc"_s, withRecord(file057, 5, 2, 61, 0));
     open(path(u"057.npc"_s));
     ASSERT_TRUE(flow.refresh());
-    const QString nowhere = u"057.npc#5 -> "_s + folder::missingTargetText(61);
+    const QString nowhere = u"057.npc#5 -> "_s + folder::missingTargetText(61, language::Reader::Window);
     EXPECT_TRUE(edges().contains(nowhere));
 
     // 060.npc converted into a new 061.npc of the folder: #5 lands on its record 1.
