@@ -195,6 +195,7 @@ void FolderWindow::changeEvent(QEvent* event)
 
 void FolderWindow::applyZoom(const Zoom& zoom)
 {
+    WindowZoom::followInIndicators(*this, zoom);
     setFont(WindowZoom::applicationFont(zoom));
     if (!placed_)
         resize(zoom.scaled(QSize(760, 420)));

@@ -440,6 +440,7 @@ void RecordsWindow::placeAndSize()
 
 void RecordsWindow::applyZoom(const Zoom& zoom)
 {
+    WindowZoom::followInIndicators(*this, zoom);
     setFont(Fonts::ui(zoom.scaled(FontPixels::Ui)));
     table_->setFont(Fonts::narrow(zoom.scaled(FontPixels::Ui)));
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + zoom.scaled(6));
