@@ -3,6 +3,7 @@
 #include "document/file_access.h"
 #include "editor/corvane.h"
 #include "flow/flow_dot.h"
+#include "widgets/background_work.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
@@ -307,8 +308,10 @@ void FlowWindow::startLayout()
     runningRevision_ = revision;
     status_->setText(tr("Laying out..."));
     QPointer<FlowWindow> self(this);
+    BackgroundWork::started();
     QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
         flow::FlowLayout layout = flow::layoutFlow(graph);
+        BackgroundWork::finished();
         QMetaObject::invokeMethod(
             qApp,
             [self, revision, layout = std::move(layout)] {
