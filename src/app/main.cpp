@@ -3,6 +3,7 @@
 #include "document/file_access.h"
 #include "language/language.h"
 #include "language/language_option.h"
+#include "widgets/background_work.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
@@ -210,5 +211,8 @@ int main(int argc, char** argv)
         // Opened once the window is up, so that its messages stand over it.
         QMetaObject::invokeMethod(&window, [&window, file = line.file] { window.openPath(file); }, Qt::QueuedConnection);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A flow layout still running would keep the process alive after its window closed.
+    BackgroundWork::endWithoutWaiting(status);
+    return status;
 }

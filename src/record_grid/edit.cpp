@@ -120,7 +120,7 @@ void Edit::List_Click(int row)
     ListIndex = row;
     showRow(row);
     host_.showHelpOf(editRows()[static_cast<size_t>(row)].helpHeading);
-    O_1_Value = O_2_Value = false;
+    showResultForm();
     updateReading();
 }
 
@@ -164,6 +164,12 @@ bool Edit::readNumber(qint64& value)
     return true;
 }
 
+void Edit::showResultForm()
+{
+    O_1_Value = Txt_4.size() == 2;
+    O_2_Value = Txt_4.size() == 5;
+}
+
 void Edit::O_1_Click()
 {
     qint64 v = 0;
@@ -177,7 +183,7 @@ void Edit::O_1_Click()
             Txt_4.clear();
         }
     }
-    O_1_Value = O_2_Value = false;
+    showResultForm();
 }
 
 void Edit::O_2_Click()
@@ -194,7 +200,7 @@ void Edit::O_2_Click()
             Txt_4.clear();
         }
     }
-    O_1_Value = O_2_Value = false;
+    showResultForm();
 }
 
 // ---- Overwrite, Apply, Cancel

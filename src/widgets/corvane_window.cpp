@@ -1,4 +1,5 @@
 #include "widgets/corvane_window.h"
+#include "widgets/window_zoom.h"
 
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
@@ -267,6 +268,7 @@ void CorvaneWindow::buildControls()
 void CorvaneWindow::applyLayout()
 {
     const MainLayout l = MainLayout::at(zoom_);
+    WindowZoom::followInIndicators(*this, zoom_);
     setFont(Fonts::ui(l.fontPixels));
     menuBar()->setFont(Fonts::ui(l.fontPixels));
     centralWidget()->setFixedSize(l.client);

@@ -103,8 +103,19 @@ QRadioButton* option(QWidget* parent, const QRect& geometry, const QString& text
 {
     auto* o = new QRadioButton(text, parent);
     o->setGeometry(geometry);
-    o->setAutoExclusive(false); // both act as push buttons and fall back to unset
-    return o;
+    return o; // the two options of one frame: one set at most, the arrow keys go between them
+}
+
+// An option set or unset as the editor says; an exclusive option that is set refuses to be
+// unset by itself.
+void setOption(QRadioButton& option, bool set)
+{
+    if (option.isChecked() == set)
+        return;
+    const QSignalBlocker block(option);
+    option.setAutoExclusive(set);
+    option.setChecked(set);
+    option.setAutoExclusive(true);
 }
 
 } // namespace
@@ -183,9 +194,9 @@ void EditDialog::buildControls()
 
     o2_ = option(f3, QRect(6, 46, 148, 22), tr("&Word (Max. 65535)"));
     connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
-    o1_ = option(f3, QRect(6, 78, 80, 22), tr("&Byte (255)"));
+    o1_ = option(f3, QRect(6, 78, 84, 22), tr("&Byte (255)"));
     connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
-    comApply_ = button(f3, QRect(86, 74, 68, 28), tr("&Overwrite"));
+    comApply_ = button(f3, QRect(92, 74, 62, 28), tr("&Overwrite"));
     connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
 
     comOK_ = button(this, QRect(4, 187, 88, 28), tr("&Apply"));
@@ -234,12 +245,14 @@ void EditDialog::render()
         txt1_->setText(edit_.Txt_1);
     }
     txt4_->setText(edit_.Txt_4);
-    {
-        const QSignalBlocker block1(o1_);
-        const QSignalBlocker block2(o2_);
-        o1_->setChecked(edit_.O_1_Value);
-        o2_->setChecked(edit_.O_2_Value);
-    }
+    // The one to be unset first: setting the other one would unset it anyway.
+    setOption(edit_.O_1_Value ? *o2_ : *o1_, false);
+    setOption(*o1_, edit_.O_1_Value);
+    setOption(*o2_, edit_.O_2_Value);
+    // Tab stops at the set option only, as in every group of options; at both while neither is.
+    if (!o1_->isChecked() && !o2_->isChecked())
+        for (QRadioButton* o : {o1_, o2_})
+            o->setFocusPolicy(Qt::StrongFocus);
 }
 
 int EditDialog::selectedRow() const

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -110,10 +111,18 @@ TEST_F(EditDialogWiring, ChooseEncodeOverwriteApply)
     type(dialog->numberBox(), u"300"_s);
     dialog->wordButton()->click();
     EXPECT_EQ(dialog->resultBox()->text(), u"2C 01"_s);
-    EXPECT_FALSE(dialog->wordButton()->isChecked());
+    EXPECT_TRUE(dialog->wordButton()->isChecked());
+    type(dialog->numberBox(), u"0"_s); // 3000
     dialog->wordButton()->click(); // pressed again, it encodes again
-    EXPECT_EQ(dialog->resultBox()->text(), u"2C 01"_s);
+    EXPECT_EQ(dialog->resultBox()->text(), u"B8 0B"_s);
+    EXPECT_TRUE(dialog->wordButton()->isChecked());
+    EXPECT_FALSE(dialog->byteButton()->isChecked());
+    dialog->byteButton()->click(); // too large for a byte: the result box emptied, neither set
+    EXPECT_EQ(dialog->resultBox()->text(), u""_s);
     EXPECT_FALSE(dialog->wordButton()->isChecked());
+    EXPECT_FALSE(dialog->byteButton()->isChecked());
+    dialog->numberBox()->setText(u"300"_s);
+    dialog->wordButton()->click();
 
     dialog->overwriteButton()->click();
     EXPECT_EQ(dialog->hexLabel()->text(), u"2C 01"_s);
@@ -127,6 +136,57 @@ TEST_F(EditDialogWiring, ChooseEncodeOverwriteApply)
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(platform.sliderFocus, 1);
     closedAndDeleted();
+}
+
+// The options are a group of options to the keyboard too: Space presses the focused one, the
+// arrow keys go to the other one and press it, Tab stops at the set one only, the letters of
+// their captions press them.
+TEST_F(EditDialogWiring, TheOptionsWorkFromTheKeyboard)
+{
+    dialog->listWidget()->setCurrentRow(1);
+    type(dialog->numberBox(), u"7"_s);
+    QRadioButton* word = dialog->wordButton();
+    QRadioButton* byte = dialog->byteButton();
+    const auto press = [](QWidget* target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(target, k, modifiers);
+        return QApplication::focusWidget();
+    };
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    word->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), word);
+    press(word, Qt::Key_Space);
+    EXPECT_EQ(dialog->resultBox()->text(), u"07 00"_s);
+    EXPECT_TRUE(word->isChecked());
+
+    EXPECT_EQ(press(word, Qt::Key_Down), byte);
+    EXPECT_EQ(dialog->resultBox()->text(), u"07"_s);
+    EXPECT_TRUE(byte->isChecked());
+    EXPECT_FALSE(word->isChecked());
+    EXPECT_TRUE(byte->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(word->focusPolicy() & Qt::TabFocus);
+
+    EXPECT_EQ(press(byte, Qt::Key_Up), word);
+    EXPECT_EQ(dialog->resultBox()->text(), u"07 00"_s);
+    EXPECT_TRUE(word->isChecked());
+
+    press(byte, Qt::Key_B, Qt::AltModifier); // a shortcut's press shows for a moment first
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->resultBox()->text() == u"07"_s; }));
+    EXPECT_TRUE(byte->isChecked());
+    press(word, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->resultBox()->text() == u"07 00"_s; }));
+    EXPECT_TRUE(word->isChecked());
+    EXPECT_FALSE(byte->isChecked());
+}
+
+// The options keep the font of the dialog: the captions are whole beside indicators that
+// grow with the zoom.
+TEST_F(EditDialogWiring, TheOptionsCaptionsKeepTheDialogsFont)
+{
+    for (QRadioButton* o : {dialog->wordButton(), dialog->byteButton()}) {
+        EXPECT_EQ(o->font().pixelSize(), dialog->font().pixelSize()) << o->text().toStdString();
+        EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+    }
 }
 
 TEST_F(EditDialogWiring, EveryWayOfClosingGivesTheMainWindowBack)
