@@ -120,7 +120,7 @@ void Edit::List_Click(int row)
     ListIndex = row;
     showRow(row);
     host_.showHelpOf(editRows()[static_cast<size_t>(row)].helpHeading);
-    showResultForm();
+    O_1_Value = O_2_Value = false;
     updateReading();
 }
 
@@ -164,12 +164,6 @@ bool Edit::readNumber(qint64& value)
     return true;
 }
 
-void Edit::showResultForm()
-{
-    O_1_Value = Txt_4.size() == 2;
-    O_2_Value = Txt_4.size() == 5;
-}
-
 void Edit::O_1_Click()
 {
     qint64 v = 0;
@@ -183,7 +177,7 @@ void Edit::O_1_Click()
             Txt_4.clear();
         }
     }
-    showResultForm();
+    O_1_Value = O_2_Value = false;
 }
 
 void Edit::O_2_Click()
@@ -200,7 +194,7 @@ void Edit::O_2_Click()
             Txt_4.clear();
         }
     }
-    showResultForm();
+    O_1_Value = O_2_Value = false;
 }
 
 // ---- Overwrite, Apply, Cancel

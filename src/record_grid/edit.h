@@ -49,10 +49,8 @@ public:
     QString L_D;        // chosen field in decimal
     QString Txt_1;      // the number to encode: digits only
     QString Txt_4;      // the encoded value: "", a byte "C8" or a word "2C 01"
-    // The options show the form the result box holds: set after an encoding that gave it,
-    // both unset while it is empty. Pressed again, the set one encodes again.
-    bool O_1_Value = false; // "&Byte (255)": the result box holds a byte
-    bool O_2_Value = false; // "&Word (Max. 65535)": the result box holds a word
+    bool O_1_Value = false; // "&Byte (255)"
+    bool O_2_Value = false; // "&Word (Max. 65535)"
     // The reading of the chosen field with the number being typed in place of its value (its
     // value as the working copy holds it while the box holds no number that fits the field);
     // empty while no row is chosen.
@@ -87,7 +85,6 @@ private:
     bool readNumber(qint64& value);
     void showRow(int row);
     void updateReading();
-    void showResultForm();
 
     EditHost& host_;
     Platform& platform_;

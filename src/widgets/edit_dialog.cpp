@@ -103,19 +103,8 @@ QRadioButton* option(QWidget* parent, const QRect& geometry, const QString& text
 {
     auto* o = new QRadioButton(text, parent);
     o->setGeometry(geometry);
-    return o; // the two options of one frame: one set at most, the arrow keys go between them
-}
-
-// An option set or unset as the editor says; an exclusive option that is set refuses to be
-// unset by itself.
-void setOption(QRadioButton& option, bool set)
-{
-    if (option.isChecked() == set)
-        return;
-    const QSignalBlocker block(option);
-    option.setAutoExclusive(set);
-    option.setChecked(set);
-    option.setAutoExclusive(true);
+    o->setAutoExclusive(false); // both act as push buttons and fall back to unset
+    return o;
 }
 
 } // namespace
@@ -245,14 +234,12 @@ void EditDialog::render()
         txt1_->setText(edit_.Txt_1);
     }
     txt4_->setText(edit_.Txt_4);
-    // The one to be unset first: setting the other one would unset it anyway.
-    setOption(edit_.O_1_Value ? *o2_ : *o1_, false);
-    setOption(*o1_, edit_.O_1_Value);
-    setOption(*o2_, edit_.O_2_Value);
-    // Tab stops at the set option only, as in every group of options; at both while neither is.
-    if (!o1_->isChecked() && !o2_->isChecked())
-        for (QRadioButton* o : {o1_, o2_})
-            o->setFocusPolicy(Qt::StrongFocus);
+    {
+        const QSignalBlocker block1(o1_);
+        const QSignalBlocker block2(o2_);
+        o1_->setChecked(edit_.O_1_Value);
+        o2_->setChecked(edit_.O_2_Value);
+    }
 }
 
 int EditDialog::selectedRow() const

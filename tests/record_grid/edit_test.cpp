@@ -88,7 +88,7 @@ TEST_F(EditStories, ChoosingARowShowsItsWorkingValueAndItsHelpInTheMainWindow)
         {20, u"00"_s, u"0"_s, u"Bytes 29-32"_s},     {19, u"00 00"_s, u"0"_s, u"Bytes 27-28"_s},
     };
     for (const Case& c : cases) {
-        edit->O_1_Value = true; // as a press leaves it, the result box emptied since
+        edit->O_1_Value = true; // as the widget leaves it when the row is chosen right after a press
         edit->List_Click(c.row);
         EXPECT_EQ(edit->ListIndex, c.row);
         EXPECT_EQ(edit->L_H, c.hex) << c.row;
@@ -139,10 +139,8 @@ TEST_F(EditStories, EncodingAsByteAndAsWord)
             word ? edit->O_2_Click() : edit->O_1_Click();
             EXPECT_EQ(edit->Txt_4, word ? c.asWord : c.asByte) << c.number.toStdString() << " word " << word;
             EXPECT_EQ(platform.beeps - beeps, !word && c.byteBeeps ? 1 : 0) << c.number.toStdString();
-            // The option pressed stays set when it gave the result box its form.
-            const bool gave = !edit->Txt_4.isEmpty();
-            EXPECT_EQ(edit->O_1_Value, !word && gave) << c.number.toStdString();
-            EXPECT_EQ(edit->O_2_Value, word && gave) << c.number.toStdString();
+            EXPECT_FALSE(edit->O_1_Value);
+            EXPECT_FALSE(edit->O_2_Value);
         }
     }
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -155,8 +153,6 @@ TEST_F(EditStories, EncodingAsByteAndAsWord)
         word ? edit->O_2_Click() : edit->O_1_Click();
         EXPECT_EQ(platform.beeps - beeps, 1);
         EXPECT_EQ(edit->Txt_4, u"AA"_s);
-        EXPECT_TRUE(edit->O_1_Value); // a byte still
-        EXPECT_FALSE(edit->O_2_Value);
     }
 }
 

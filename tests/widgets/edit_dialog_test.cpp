@@ -111,18 +111,10 @@ TEST_F(EditDialogWiring, ChooseEncodeOverwriteApply)
     type(dialog->numberBox(), u"300"_s);
     dialog->wordButton()->click();
     EXPECT_EQ(dialog->resultBox()->text(), u"2C 01"_s);
-    EXPECT_TRUE(dialog->wordButton()->isChecked());
-    type(dialog->numberBox(), u"0"_s); // 3000
-    dialog->wordButton()->click(); // pressed again, it encodes again
-    EXPECT_EQ(dialog->resultBox()->text(), u"B8 0B"_s);
-    EXPECT_TRUE(dialog->wordButton()->isChecked());
-    EXPECT_FALSE(dialog->byteButton()->isChecked());
-    dialog->byteButton()->click(); // too large for a byte: the result box emptied, neither set
-    EXPECT_EQ(dialog->resultBox()->text(), u""_s);
     EXPECT_FALSE(dialog->wordButton()->isChecked());
-    EXPECT_FALSE(dialog->byteButton()->isChecked());
-    dialog->numberBox()->setText(u"300"_s);
-    dialog->wordButton()->click();
+    dialog->wordButton()->click(); // pressed again, it encodes again
+    EXPECT_EQ(dialog->resultBox()->text(), u"2C 01"_s);
+    EXPECT_FALSE(dialog->wordButton()->isChecked());
 
     dialog->overwriteButton()->click();
     EXPECT_EQ(dialog->hexLabel()->text(), u"2C 01"_s);
@@ -138,44 +130,28 @@ TEST_F(EditDialogWiring, ChooseEncodeOverwriteApply)
     closedAndDeleted();
 }
 
-// The options are a group of options to the keyboard too: Space presses the focused one, the
-// arrow keys go to the other one and press it, Tab stops at the set one only, the letters of
-// their captions press them.
+// The options are pressed from the keyboard too: Space presses the focused one, the letters
+// of their captions press them; neither stays set, so each can be pressed again.
 TEST_F(EditDialogWiring, TheOptionsWorkFromTheKeyboard)
 {
     dialog->listWidget()->setCurrentRow(1);
     type(dialog->numberBox(), u"7"_s);
     QRadioButton* word = dialog->wordButton();
     QRadioButton* byte = dialog->byteButton();
-    const auto press = [](QWidget* target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(target, k, modifiers);
-        return QApplication::focusWidget();
-    };
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     word->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), word);
-    press(word, Qt::Key_Space);
+    QTest::keyClick(word, Qt::Key_Space);
     EXPECT_EQ(dialog->resultBox()->text(), u"07 00"_s);
-    EXPECT_TRUE(word->isChecked());
-
-    EXPECT_EQ(press(word, Qt::Key_Down), byte);
-    EXPECT_EQ(dialog->resultBox()->text(), u"07"_s);
-    EXPECT_TRUE(byte->isChecked());
     EXPECT_FALSE(word->isChecked());
-    EXPECT_TRUE(byte->focusPolicy() & Qt::TabFocus);
-    EXPECT_FALSE(word->focusPolicy() & Qt::TabFocus);
 
-    EXPECT_EQ(press(byte, Qt::Key_Up), word);
-    EXPECT_EQ(dialog->resultBox()->text(), u"07 00"_s);
-    EXPECT_TRUE(word->isChecked());
-
-    press(byte, Qt::Key_B, Qt::AltModifier); // a shortcut's press shows for a moment first
+    QTest::keyClick(word, Qt::Key_B, Qt::AltModifier); // a shortcut's press shows for a moment first
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->resultBox()->text() == u"07"_s; }));
-    EXPECT_TRUE(byte->isChecked());
-    press(word, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !byte->isChecked() && !byte->isDown(); }));
+    QTest::keyClick(byte, Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->resultBox()->text() == u"07 00"_s; }));
-    EXPECT_TRUE(word->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !word->isChecked() && !word->isDown(); }));
     EXPECT_FALSE(byte->isChecked());
 }
 
