@@ -85,12 +85,14 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     setWindowTitle(u"Corvane[*]"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(Fonts::ui());
+    // The remembered zoom's font before the controls are made: they take it as they are
+    // made, instead of all taking another one later.
+    zoom_.setPercent(Settings::zoomPercent());
+    setFont(Fonts::ui(MainLayout::at(zoom_).fontPixels));
 
     buildControls();
     qtPlatform_.setSlider(slider_);
     buildMenus();
-    zoom_.setPercent(Settings::zoomPercent());
     applyLayout();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true); // an NPC file dropped on the window opens
@@ -278,7 +280,16 @@ void CorvaneWindow::applyLayout()
     std::array<QRectF, npc::RecordBytes> cellBoxes;
     for (size_t c = 0; c < cellBoxes.size(); ++c)
         cellBoxes[c] = l.cells[c];
-    const QFont cellFont = TextFit::cellFont(Fonts::fixed(), cellBoxes, centralWidget(), l.leastPixels);
+    // The search for the cells' font loads a font for every size it tries: its choice is
+    // remembered for the next run, which only confirms it.
+    const QFont fixed = Fonts::fixed();
+    const QString cellFontKey = TextFit::cellFontKey(fixed, cellBoxes, centralWidget(), l.leastPixels);
+    const QString rememberedCellFont = Settings::cellFont(cellFontKey);
+    QString chosenCellFont = rememberedCellFont;
+    const QFont cellFont =
+        TextFit::rememberedCellFont(fixed, cellBoxes, chosenCellFont, centralWidget(), l.leastPixels);
+    if (chosenCellFont != rememberedCellFont)
+        Settings::setCellFont(cellFontKey, chosenCellFont);
     for (size_t c = 0; c < cells_.size(); ++c) {
         cells_[c]->setGeometry(l.cells[c]);
         cells_[c]->setFont(cellFont);

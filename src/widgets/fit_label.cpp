@@ -82,9 +82,9 @@ QString FitLabel::shownText() const
 
 void FitLabel::updateToolTip()
 {
-    // A label that never cuts its text shows it whole: no fitting is needed to know that,
-    // and it waits until the label is painted.
-    const bool cut = elideMode_ != Qt::ElideNone && isElided();
+    // A label that never cuts its text shows it whole, and an empty text is never cut: no
+    // fitting is needed to know that, and it waits until the label is painted.
+    const bool cut = elideMode_ != Qt::ElideNone && !text().isEmpty() && isElided();
     const QString tip = !ownToolTip_.isEmpty() ? ownToolTip_ : (cut ? text() : QString());
     if (toolTip() != tip)
         setToolTip(tip);
