@@ -18,6 +18,12 @@
 #include <cstdlib>
 #include <optional>
 
+#ifdef CORVANE_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
@@ -139,6 +145,28 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Fontconfig's first load (its configuration and the fonts' cache) is the largest single step
+// before the first paint; Qt takes it on the GUI thread the first time it needs a font. Begun
+// on a thread of its own while the application connects to the window system, which mostly
+// waits for the display's answers, it is done by the time the window is built.
+class FontconfigLoad {
+public:
+#ifdef CORVANE_WITH_FONTCONFIG
+    FontconfigLoad() : thread_([] { FcInit(); }) {}
+    ~FontconfigLoad() { wait(); }
+    void wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+#else
+    void wait() {}
+#endif
+};
+
 // Runs a step once the first paint pass of a window has finished: queued from its first
 // paint event, it runs after that pass (a zero timer would run before it).
 class AfterFirstPaint final : public QObject {
@@ -188,6 +216,7 @@ int main(int argc, char** argv)
             return *line.exitStatus;
     }
 
+    FontconfigLoad fontconfig;
     QApplication app(argc, argv); // takes Qt's own options (-platform, -style, ...) away
     FirstPaintMark::installIfAsked(app);
     const CommandLine line = parseCommandLine(QApplication::arguments(), true);
@@ -203,6 +232,7 @@ int main(int argc, char** argv)
         std::_Exit(EXIT_FAILURE);
     });
 
+    fontconfig.wait(); // before Qt's font database starts a load of its own
     CorvaneWindow window;
     AfterFirstPaint::run(window, [] { QApplication::setWindowIcon(applicationIcon()); });
     window.show();
