@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 
 #include <QEvent>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #ifdef CORVANE_WITH_FONTCONFIG
@@ -223,8 +226,11 @@ int main(int argc, char** argv)
     if (line.exitStatus)
         return *line.exitStatus;
     QGuiApplication::setDesktopFileName(u"corvane"_s);
-    // One small icon before the first paint; every size once the window has been drawn.
-    QApplication::setWindowIcon(QIcon(u":/icons/32x32/corvane.png"_s));
+    // One small icon before the first paint; every size once the window has been drawn. The
+    // program's first image read also loads Qt's image plugins, to ask them about the file:
+    // the small icon is read on a thread of its own while the window is built.
+    std::future<QImage> smallIcon =
+        std::async(std::launch::async, [] { return QImage(u":/icons/32x32/corvane.png"_s); });
 
     // A programming error: tell the user, then end at once, without a save prompt.
     Position::setFatalHandler([](const QString& text) {
@@ -234,6 +240,7 @@ int main(int argc, char** argv)
 
     fontconfig.wait(); // before Qt's font database starts a load of its own
     CorvaneWindow window;
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(smallIcon.get())));
     AfterFirstPaint::run(window, [] { QApplication::setWindowIcon(applicationIcon()); });
     window.show();
     if (!line.file.isEmpty()) {
