@@ -277,19 +277,9 @@ void CorvaneWindow::applyLayout()
     nLine_->setGeometry(l.nLine);
     line1_->setGeometry(l.separator);
 
-    std::array<QRectF, npc::RecordBytes> cellBoxes;
-    for (size_t c = 0; c < cellBoxes.size(); ++c)
-        cellBoxes[c] = l.cells[c];
-    // The search for the cells' font loads a font for every size it tries: its choice is
-    // remembered for the next run, which only confirms it.
-    const QFont fixed = Fonts::fixed();
-    const QString cellFontKey = TextFit::cellFontKey(fixed, cellBoxes, centralWidget(), l.leastPixels);
-    const QString rememberedCellFont = Settings::cellFont(cellFontKey);
-    QString chosenCellFont = rememberedCellFont;
-    const QFont cellFont =
-        TextFit::rememberedCellFont(fixed, cellBoxes, chosenCellFont, centralWidget(), l.leastPixels);
-    if (chosenCellFont != rememberedCellFont)
-        Settings::setCellFont(cellFontKey, chosenCellFont);
+    // Before the window's first paint a remembered choice is taken without its measure, which
+    // waits until that paint is done: the fixed face need not be loaded before it.
+    const QFont cellFont = cellFontAt(l, placed_);
     for (size_t c = 0; c < cells_.size(); ++c) {
         cells_[c]->setGeometry(l.cells[c]);
         cells_[c]->setFont(cellFont);
@@ -342,6 +332,30 @@ void CorvaneWindow::applyLayout()
         if (label != sbar_[1])
             label->setElideMode(Qt::ElideRight);
     }
+}
+
+QFont CorvaneWindow::cellFontAt(const MainLayout& l, bool measure)
+{
+    // The search for the cells' font loads a font for every size it tries: its choice is
+    // remembered for the next run, which only confirms it.
+    std::array<QRectF, npc::RecordBytes> boxes;
+    for (size_t c = 0; c < boxes.size(); ++c)
+        boxes[c] = l.cells[c];
+    const QFont fixed = Fonts::fixed();
+    const QString key = TextFit::cellFontKey(fixed, boxes, centralWidget(), l.leastPixels);
+    const QString remembered = Settings::cellFont(key);
+    cellFontUnmeasured_ = false;
+    if (!measure) {
+        if (const std::optional<QFont> font = TextFit::rememberedCellFontUnmeasured(fixed, remembered, l.leastPixels)) {
+            cellFontUnmeasured_ = true;
+            return *font;
+        }
+    }
+    QString chosen = remembered;
+    const QFont font = TextFit::rememberedCellFont(fixed, boxes, chosen, centralWidget(), l.leastPixels);
+    if (chosen != remembered)
+        Settings::setCellFont(key, chosen);
+    return font;
 }
 
 void CorvaneWindow::buildMenus()
@@ -671,6 +685,19 @@ void CorvaneWindow::changeEvent(QEvent* event)
 
 bool CorvaneWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && cellFontUnmeasured_) {
+        cellFontUnmeasured_ = false;
+        // Queued: it runs once the paint pass that sent this event has finished.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QFont font = cellFontAt(MainLayout::at(zoom_), true);
+                for (CellLabel* cell : cells_)
+                    cell->setFont(font);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() == QEvent::KeyRelease) {
         // Key preview: the keypad + and - reach the window before the focused control.
         auto* key = static_cast<QKeyEvent*>(event);

@@ -215,21 +215,29 @@ QString cellFontKey(const QFont& base, std::span<const QRectF> cells, const QPai
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+std::optional<QFont> rememberedCellFontUnmeasured(const QFont& base, const QString& remembered, int least)
+{
+    const QStringList parts = remembered.split(u' ');
+    if (parts.size() != 7)
+        return std::nullopt;
+    bool pixelsRead = false;
+    bool stretchRead = false;
+    const int px = parts[0].toInt(&pixelsRead);
+    const int stretch = parts[1].toInt(&stretchRead);
+    if (!pixelsRead || !stretchRead || px < least || stretch <= 0)
+        return std::nullopt;
+    QFont font = base;
+    font.setPixelSize(px);
+    font.setStretch(stretch);
+    return font;
+}
+
 QFont rememberedCellFont(const QFont& base, std::span<const QRectF> cells, QString& remembered,
                          const QPaintDevice* device, int least)
 {
-    const QStringList parts = remembered.split(u' ');
-    bool pixelsRead = false;
-    bool stretchRead = false;
-    const int px = parts.size() == 7 ? parts[0].toInt(&pixelsRead) : 0;
-    const int stretch = parts.size() == 7 ? parts[1].toInt(&stretchRead) : 0;
-    if (pixelsRead && stretchRead && px >= least && stretch > 0) {
-        QFont font = base;
-        font.setPixelSize(px);
-        font.setStretch(stretch);
-        if (describedCellFont(font, cells, device) == remembered)
-            return font;
-    }
+    if (const std::optional<QFont> font = rememberedCellFontUnmeasured(base, remembered, least);
+        font && describedCellFont(*font, cells, device) == remembered)
+        return *font;
     const QFont font = cellFont(base, cells, device, least);
     remembered = describedCellFont(font, cells, device);
     return font;

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class QAbstractButton;
@@ -77,6 +78,10 @@ QString cellFontKey(const QFont& base, std::span<const QRectF> cells, const QPai
                     int least = MinimumPixelSize);
 QFont rememberedCellFont(const QFont& base, std::span<const QRectF> cells, QString& remembered,
                          const QPaintDevice* device = nullptr, int least = MinimumPixelSize);
+// The font that `remembered` names, taken as it is, without a measure; none when it names no
+// size and set width of `base` at `least` or above.
+std::optional<QFont> rememberedCellFontUnmeasured(const QFont& base, const QString& remembered,
+                                                  int least = MinimumPixelSize);
 // How a choice is remembered: the font's size and set width, the face it comes from (the
 // face's own header: its version, checksum and dates), the figures the rule reads, and
 // whether it meets the rule with `cells`. Two runs that give the same text measure alike.

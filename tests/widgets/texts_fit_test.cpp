@@ -427,12 +427,38 @@ TEST(CellFontCache, TheNextWindowTakesTheRememberedFont)
     EXPECT_TRUE(entry.contains(QByteArray(QByteArray::number(first.pixelSize()) + " 100 "))) << entry.toStdString();
     EXPECT_EQ(CorvaneWindow().cellWidget(1)->font(), first);
 
-    ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    written.write(QByteArray(entry.left(entry.indexOf('=') + 1) + "30 100 damaged\n"));
-    written.close();
+    const auto remember = [&](const QByteArray& choice) {
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(QByteArray(entry.left(entry.indexOf('=') + 1) + choice + '\n'));
+        written.close();
+    };
+    const auto remembered = [&] {
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        written.close();
+        return text;
+    };
+    remember("30 100 damaged");
     EXPECT_EQ(CorvaneWindow().cellWidget(1)->font(), first);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), entry);
+    EXPECT_EQ(remembered(), entry);
+
+    // A choice that reads well but no longer measures so (another face here) is taken as it
+    // is until the window's first paint, whose cells are empty; then its measure puts the
+    // search's choice in its place, and in the cache.
+    QList<QByteArray> fields = entry.trimmed().mid(entry.indexOf('=') + 1).split(' ');
+    ASSERT_EQ(fields.size(), 7);
+    fields[0] = QByteArray::number(first.pixelSize() + 3);
+    fields[2] = QByteArray(40, '0');
+    remember(fields.join(' '));
+    {
+        CorvaneWindow window;
+        EXPECT_EQ(window.cellWidget(1)->font().pixelSize(), first.pixelSize() + 3);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.cellWidget(1)->font() == first; }));
+        EXPECT_EQ(window.cellWidget(npc::RecordBytes)->font(), first);
+    }
+    EXPECT_EQ(remembered(), entry);
 
     QCoreApplication::setOrganizationName(organisation);
     qputenv("XDG_CACHE_HOME", oldCache);
