@@ -126,24 +126,33 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
     return results;
 }
 
-QString missingTargetText(int npc)
+QString missingTargetText(int npc, language::Reader reader)
 {
-    return language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
+    const QString text = reader == language::Reader::Tool
+                             ? u"no %1 in this folder"_s
+                             : language::translate("FolderQueries", "В этой папке нет файла %1");
+    return text.arg(npcFileName(npc));
 }
 
-QString emptyTargetText(int npc, int targetRecord)
+QString emptyTargetText(int npc, int targetRecord, language::Reader reader)
 {
     // Byte 19 counts records from 0; the line names the record as everything else does.
-    return language::translate("FolderQueries", "Record #%1 of %2 is empty")
-        .arg(QString::number(targetRecord + 1), npcFileName(npc));
+    const QString text = reader == language::Reader::Tool
+                             ? u"Record #%1 of %2 is empty"_s
+                             : language::translate("FolderQueries", "Пустая запись: Record #%1 файла %2");
+    return text.arg(QString::number(targetRecord + 1), npcFileName(npc));
 }
 
-QString emptyOwnRecordText(int targetRecord)
+QString emptyOwnRecordText(int targetRecord, language::Reader reader)
 {
-    return language::translate("FolderQueries", "Record #%1 of this file is empty").arg(QString::number(targetRecord + 1));
+    const QString text = reader == language::Reader::Tool
+                             ? u"Record #%1 of this file is empty"_s
+                             : language::translate("FolderQueries", "Пустая запись: Record #%1 этого файла");
+    return text.arg(QString::number(targetRecord + 1));
 }
 
-QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target)
+QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target,
+                                   language::Reader reader)
 {
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
@@ -162,19 +171,19 @@ QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, co
             // The character's own script goes on: the landing record is in this file.
             const int r = byteAt(record, Fields[Byte19].firstCell);
             if (r < npc::RecordCount && isEmptyRecord(view.record(r + 1)))
-                results.append({file, n, Byte19, emptyOwnRecordText(r)});
+                results.append({file, n, Byte19, emptyOwnRecordText(r, reader)});
             continue;
         }
         const LinkTarget landing = target(npc);
         if (!landing.exists) {
-            results.append({file, n, Byte18, missingTargetText(npc)});
+            results.append({file, n, Byte18, missingTargetText(npc, reader)});
             continue;
         }
         const int r = byteAt(record, Fields[Byte19].firstCell);
         if (r >= npc::RecordCount || !landing.bytes)
             continue; // FF names no record; 50..254 is for check to report
         if (landing.bytes->size() == npc::FileSize && isEmptyRecord(NpcFileView(*landing.bytes).record(r + 1)))
-            results.append({file, n, Byte19, emptyTargetText(npc, r)});
+            results.append({file, n, Byte19, emptyTargetText(npc, r, reader)});
     }
     return results;
 }

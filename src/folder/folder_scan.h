@@ -59,7 +59,8 @@ public:
     // are listed at once; no file is read before the first step.
     static FolderScan find(const QStringList& paths, const Criterion& criterion);
     static FolderScan check(const QStringList& paths);
-    static FolderScan links(const QStringList& paths);
+    // Links findings in the texts for `reader` (folder_queries.h).
+    static FolderScan links(const QStringList& paths, language::Reader reader = language::Reader::Tool);
 
     FolderScan(FolderScan&&) noexcept;
     FolderScan& operator=(FolderScan&&) noexcept;
