@@ -160,7 +160,12 @@ TEST_F(EditDialogWiring, TheOptionsWorkFromTheKeyboard)
 TEST_F(EditDialogWiring, TheOptionsCaptionsKeepTheDialogsFont)
 {
     for (QRadioButton* o : {dialog->wordButton(), dialog->byteButton()}) {
+#ifndef Q_OS_WIN
+        // The boxes are measured for DejaVu Sans; Windows' own face is wider, and there a
+        // caption may step down a size to stay whole.
         EXPECT_EQ(o->font().pixelSize(), dialog->font().pixelSize()) << o->text().toStdString();
+#endif
+        EXPECT_GE(o->font().pixelSize(), 9) << o->text().toStdString();
         EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
     }
 }

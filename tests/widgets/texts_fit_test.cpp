@@ -410,6 +410,11 @@ TEST(CellFontCache, TheNextWindowTakesTheRememberedFont)
 {
     QTemporaryDir cache;
     ASSERT_TRUE(cache.isValid());
+#ifdef Q_OS_WIN
+    // Windows keeps caches under the user's local application data, whatever XDG_CACHE_HOME
+    // says: the test mode's folder stands in for a fresh one there.
+    QStandardPaths::setTestModeEnabled(true);
+#endif
     const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QTemporaryDir config;
@@ -417,7 +422,11 @@ TEST(CellFontCache, TheNextWindowTakesTheRememberedFont)
     const QString organisation = QCoreApplication::organizationName();
     QCoreApplication::setOrganizationName(u"Corvane tests"_s);
     const QString file = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/cell-fonts"_s;
+#ifdef Q_OS_WIN
+    QFile::remove(file);
+#else
     ASSERT_TRUE(file.startsWith(cache.path()));
+#endif
 
     const QFont first = CorvaneWindow().cellWidget(1)->font();
     QFile written(file);
@@ -462,6 +471,10 @@ TEST(CellFontCache, TheNextWindowTakesTheRememberedFont)
 
     QCoreApplication::setOrganizationName(organisation);
     qputenv("XDG_CACHE_HOME", oldCache);
+#ifdef Q_OS_WIN
+    QFile::remove(file);
+    QStandardPaths::setTestModeEnabled(false);
+#endif
 }
 
 TEST_F(TextsFit, StatusPanesElideIntoTheirTooltip)
