@@ -22,12 +22,13 @@ class JsonText {
 public:
     explicit JsonText(Utf8Text& out) : out_(out) {}
 
+    // A text in both encodings: its UTF-8 copied as it is when nothing in it needs escaping.
     void put(TextPair text)
     {
-        if (text.jsonPlain)
-            out_.put(text);
-        else
+        if (needsEscaping(text.utf8))
             escaped(text.utf8);
+        else
+            out_.put(text);
     }
     // A text made at run time (a translation, say), escaped as it needs.
     void put(QStringView text) { escaped(text); }
@@ -42,6 +43,17 @@ public:
     void escaped(std::string_view utf8);
     // Any UTF-16 text.
     void escaped(QStringView text);
+    // Whether the UTF-8 text holds a character that a JSON string escapes: '"', '\\' or a
+    // control character (the bytes of a multi-byte character are all 0x80 or more).
+    static constexpr bool needsEscaping(std::string_view utf8)
+    {
+        for (const char c : utf8) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b < 0x20 || b == '"' || b == '\\')
+                return true;
+        }
+        return false;
+    }
 
 private:
     Utf8Text& out_;

@@ -147,18 +147,11 @@ constexpr std::array<const char*, PhraseCount> Sources = {
 struct Text {
     QString utf16;
     QByteArray utf8;
-    bool jsonPlain = true;
 
-    explicit Text(QString text = {}) : utf16(std::move(text)), utf8(utf16.toUtf8())
-    {
-        for (const QChar c : utf16)
-            if (c.unicode() < 0x20 || c == u'"' || c == u'\\')
-                jsonPlain = false;
-    }
+    explicit Text(QString text = {}) : utf16(std::move(text)), utf8(utf16.toUtf8()) {}
     TextPair pair() const
     {
-        return {QStringView(utf16), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                jsonPlain};
+        return {QStringView(utf16), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))};
     }
 };
 

@@ -22,21 +22,19 @@ TEST(TextPair, LiteralsCarryTheirUtf8FormMadeAtCompileTime)
     const struct {
         TextPair pair;
         QString text;
-        bool jsonPlain;
     } cases[] = {
-        {u""_tp, QString(), true},
-        {u"Record no exist"_tp, u"Record no exist"_s, true},
-        {u"Данная запись не сработает никогда!"_tp, u"Данная запись не сработает никогда!"_s, true},
-        {u"№_"_tp, u"№_"_s, true},                         // three-byte character
-        {u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_tp, u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_s, false},
-        {u"say \"hi\""_tp, u"say \"hi\""_s, false},
-        {u"tab\there"_tp, u"tab\there"_s, false},
-        {u"\U0001F600 past the first plane"_tp, u"\U0001F600 past the first plane"_s, true}, // a surrogate pair
+        {u""_tp, QString()},
+        {u"Record no exist"_tp, u"Record no exist"_s},
+        {u"Данная запись не сработает никогда!"_tp, u"Данная запись не сработает никогда!"_s},
+        {u"№_"_tp, u"№_"_s},                         // three-byte character
+        {u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_tp, u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_s},
+        {u"say \"hi\""_tp, u"say \"hi\""_s},
+        {u"tab\there"_tp, u"tab\there"_s},
+        {u"\U0001F600 past the first plane"_tp, u"\U0001F600 past the first plane"_s}, // a surrogate pair
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.pair.utf16, c.text);
         EXPECT_EQ(utf8Of(c.pair), c.text.toUtf8()) << c.text.toStdString();
-        EXPECT_EQ(c.pair.jsonPlain, c.jsonPlain) << c.text.toStdString();
         EXPECT_FALSE(c.pair.isNull());
     }
     EXPECT_TRUE(TextPair().isNull());
