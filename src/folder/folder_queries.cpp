@@ -109,7 +109,7 @@ QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, con
     return results;
 }
 
-QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
+QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts)
 {
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
@@ -121,7 +121,7 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
         if (record.presentBytesZero())
             continue; // the check has nothing to say about an empty record
         for (const int field : unusableFields(record, view.kind()))
-            results.append({file, n, field, fieldReading(field, record)});
+            results.append({file, n, field, texts == CheckTexts::Made ? fieldReading(field, record) : QString()});
     }
     return results;
 }

@@ -78,10 +78,14 @@ QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, con
 
 // --- check
 
+// Whether check's results carry their readings, or leave them empty for a caller that writes
+// them itself from the file's bytes (writeFieldReading).
+enum class CheckTexts { Made, Left };
+
 // What `corvane-tool check` reports for a 1600-byte file: the fields that the record check
 // (unusableFields) flags, each with its reading. The short record 50 of a Buka file is
 // judged on its 28 bytes.
-QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes);
+QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts = CheckTexts::Made);
 
 // --- links
 

@@ -169,7 +169,7 @@ TEST(JsonWriter, TextPairsAreEscapedByWhatTheyHoldWhereverTheyComeFrom)
             text.put(pairs.at(i));
         });
         json.endArray();
-        const QJsonArray expected{texts[i], texts[i] + u"|"_s + texts[i]};
+        const QJsonArray expected{texts[i], QString(texts[i] + u"|"_s + texts[i])};
         EXPECT_EQ(out.view(), QJsonDocument(expected).toJson(QJsonDocument::Indented)) << texts[i].toStdString();
     }
     // Literals, whose texts are known at compile time.
