@@ -109,7 +109,28 @@ QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, con
     return results;
 }
 
-QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts)
+namespace {
+
+// The field's reading as the pool holds it: written into a buffer of its own, then looked up.
+QString pooledReading(TextPool& pool, int field, const NpcRecord& record)
+{
+    thread_local Utf16Text scratch;
+    scratch.clear();
+    writeFieldReading(scratch, field, record);
+    return pool.shared(QStringView(scratch.data(), scratch.size()));
+}
+
+} // namespace
+
+QString TextPool::shared(QStringView text)
+{
+    const auto found = texts_.find(text);
+    if (found != texts_.end())
+        return *found;
+    return *texts_.insert(text.toString()).first;
+}
+
+QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts, TextPool* pool)
 {
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
@@ -120,8 +141,12 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, Chec
         const NpcRecord record = view.record(n);
         if (record.presentBytesZero())
             continue; // the check has nothing to say about an empty record
-        for (const int field : unusableFields(record, view.kind()))
-            results.append({file, n, field, texts == CheckTexts::Made ? fieldReading(field, record) : QString()});
+        for (const int field : unusableFields(record, view.kind())) {
+            QString reading;
+            if (texts == CheckTexts::Made)
+                reading = pool ? pooledReading(*pool, field, record) : fieldReading(field, record);
+            results.append({file, n, field, std::move(reading)});
+        }
     }
     return results;
 }

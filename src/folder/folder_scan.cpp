@@ -79,6 +79,7 @@ struct FolderScan::State {
     QList<Item> items;
     qsizetype done = 0;
     QHash<QString, std::shared_ptr<Targets>> targets; // by folder, as the items name it
+    TextPool readings; // check's readings, shared between its results
 
     Targets& targetsOf(const QString& folder)
     {
@@ -228,7 +229,7 @@ ScanStep FolderScan::next()
     if (const Criterion* criterion = std::get_if<Criterion>(&s.question))
         step.results = findInRecords(item.path, *read.bytes, *criterion);
     else
-        step.results = checkRecords(item.path, *read.bytes, std::get<Check>(s.question).texts);
+        step.results = checkRecords(item.path, *read.bytes, std::get<Check>(s.question).texts, &s.readings);
     step.bytes = *read.bytes;
     return step;
 }
