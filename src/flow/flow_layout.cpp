@@ -5,11 +5,81 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
+#include <QLibrary>
+
 #include <mutex>
 
 namespace flow {
 
 namespace {
+
+// Graphviz's functions, resolved from its libraries on the first layout: a run that lays out
+// nothing (most of corvane-tool's, the editor's until a flow is shown) does not load them.
+struct Graphviz {
+    decltype(&agseterr) seterr = nullptr;
+    decltype(&aglasterr) lasterr = nullptr;
+    decltype(&agmemread) memread = nullptr;
+    decltype(&agclose) close = nullptr;
+    decltype(&agnode) node = nullptr;
+    decltype(&agedge) edge = nullptr;
+    decltype(&agsubg) subg = nullptr;
+    decltype(&gvContext) context = nullptr;
+    decltype(&gvLayout) layout = nullptr;
+    decltype(&gvFreeLayout) freeLayout = nullptr;
+    decltype(&gvRenderData) renderData = nullptr;
+    decltype(&gvFreeRenderData) freeRenderData = nullptr;
+    QString error; // why the functions are not there; empty when they all are
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The library by its name and the major version of the one built against (libgvc.so.6), or
+// by its name alone.
+bool load(QLibrary& library, const QString& name, int version, QString& error)
+{
+    library.setFileNameAndVersion(name, version);
+    if (library.load())
+        return true;
+    library.setFileName(name);
+    if (library.load())
+        return true;
+    error = library.errorString();
+    return false;
+}
+
+template <class F>
+void resolve(QLibrary& library, F& function, const char* name, QString& error)
+{
+    function = reinterpret_cast<F>(library.resolve(name));
+    if (!function && error.isEmpty())
+        error = library.errorString();
+}
+
+// Used only under the lock.
+const Graphviz& graphviz()
+{
+    static const Graphviz g = [] {
+        Graphviz f;
+        static QLibrary cgraph; // loaded for the program's life
+        static QLibrary gvc;
+        if (!load(cgraph, QStringLiteral("cgraph"), 6, f.error) || !load(gvc, QStringLiteral("gvc"), 6, f.error))
+            return f;
+        resolve(cgraph, f.seterr, "agseterr", f.error);
+        resolve(cgraph, f.lasterr, "aglasterr", f.error);
+        resolve(cgraph, f.memread, "agmemread", f.error);
+        resolve(cgraph, f.close, "agclose", f.error);
+        resolve(cgraph, f.node, "agnode", f.error);
+        resolve(cgraph, f.edge, "agedge", f.error);
+        resolve(cgraph, f.subg, "agsubg", f.error);
+        resolve(gvc, f.context, "gvContext", f.error);
+        resolve(gvc, f.layout, "gvLayout", f.error);
+        resolve(gvc, f.freeLayout, "gvFreeLayout", f.error);
+        resolve(gvc, f.renderData, "gvRenderData", f.error);
+        resolve(gvc, f.freeRenderData, "gvFreeRenderData", f.error);
+        return f;
+    }();
+    return g;
+}
 
 std::mutex& graphvizLock()
 {
@@ -21,15 +91,15 @@ std::mutex& graphvizLock()
 GVC_t* context()
 {
     static GVC_t* gvc = [] {
-        agseterr(AGMAX); // errors are asked for with aglasterr, not printed
-        return gvContext();
+        graphviz().seterr(AGMAX); // errors are asked for with aglasterr, not printed
+        return graphviz().context();
     }();
     return gvc;
 }
 
 QString lastError(const char* fallback)
 {
-    const char* said = aglasterr();
+    const char* said = graphviz().lasterr();
     const QString text = said ? QString::fromUtf8(said).trimmed() : QString();
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
@@ -39,23 +109,27 @@ class LaidOut {
 public:
     explicit LaidOut(const FlowGraph& graph)
     {
+        if (!graphviz().ok()) {
+            error_ = QStringLiteral("Graphviz's library could not be loaded: ") + graphviz().error;
+            return;
+        }
         const QByteArray text = dotText(graph);
-        graph_ = agmemread(text.constData());
+        graph_ = graphviz().memread(text.constData());
         if (!graph_) {
             error_ = lastError("the graph could not be read");
             return;
         }
-        if (gvLayout(context(), graph_, "dot") != 0) {
+        if (graphviz().layout(context(), graph_, "dot") != 0) {
             error_ = lastError("the layout failed");
-            agclose(graph_);
+            graphviz().close(graph_);
             graph_ = nullptr;
         }
     }
     ~LaidOut()
     {
         if (graph_) {
-            gvFreeLayout(context(), graph_);
-            agclose(graph_);
+            graphviz().freeLayout(context(), graph_);
+            graphviz().close(graph_);
         }
     }
     LaidOut(const LaidOut&) = delete;
@@ -72,7 +146,7 @@ private:
 Agnode_t* nodeNamed(Agraph_t* g, int n)
 {
     QByteArray name = nodeName(n);
-    return agnode(g, name.data(), 0);
+    return graphviz().node(g, name.data(), 0);
 }
 
 } // namespace
@@ -110,7 +184,7 @@ FlowLayout layoutFlow(const FlowGraph& graph)
         Agnode_t* head = nodeNamed(g, e.to);
         if (!tail || !head)
             continue;
-        Agedge_t* edge = agedge(g, tail, head, nullptr, 0);
+        Agedge_t* edge = graphviz().edge(g, tail, head, nullptr, 0);
         if (!edge || !ED_spl(edge) || ED_spl(edge)->size < 1)
             continue;
         const bezier& b = ED_spl(edge)->list[0];
@@ -123,7 +197,7 @@ FlowLayout layoutFlow(const FlowGraph& graph)
 
     for (int f = 0; f < graph.files.size(); ++f) {
         QByteArray name = clusterName(f);
-        Agraph_t* sub = agsubg(g, name.data(), 0);
+        Agraph_t* sub = graphviz().subg(g, name.data(), 0);
         if (!sub)
             continue;
         const boxf cb = GD_bb(sub);
@@ -149,15 +223,15 @@ QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* er
     char* data = nullptr;
     unsigned int length = 0;
     const QByteArray name = format.toUtf8();
-    if (gvRenderData(context(), laid.graph(), name.constData(), &data, &length) != 0 || !data) {
+    if (graphviz().renderData(context(), laid.graph(), name.constData(), &data, &length) != 0 || !data) {
         if (error)
             *error = QStringLiteral("Graphviz cannot write %1").arg(format);
         if (data)
-            gvFreeRenderData(data);
+            graphviz().freeRenderData(data);
         return {};
     }
     QByteArray out(data, static_cast<qsizetype>(length));
-    gvFreeRenderData(data);
+    graphviz().freeRenderData(data);
     return out;
 }
 
