@@ -218,8 +218,16 @@ Q_ALWAYS_INLINE void sayPiece(Out& out, const Args&... args)
 {
     constexpr TextPair text = S.piece(I);
     constexpr int arg = S.pieces[I].arg;
-    if constexpr (!text.utf8.empty())
+    if constexpr (text.utf8.empty()) {
+    } else if constexpr (requires { out.putPlain(text); }) {
+        // JSON: whether the fixed text needs escaping is known here already.
+        if constexpr (Out::needsEscaping(text.utf8))
+            out.put(text);
+        else
+            out.putPlain(text);
+    } else {
         out.put(text);
+    }
     if constexpr (arg >= 0 && arg < static_cast<int>(sizeof...(Args)))
         putSentenceArg(out, std::get<static_cast<std::size_t>(arg)>(std::tie(args...)));
 }

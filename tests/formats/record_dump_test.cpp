@@ -185,6 +185,33 @@ TEST(JsonWriter, TextPairsAreEscapedByWhatTheyHoldWhereverTheyComeFrom)
     EXPECT_EQ(out.view(), QJsonDocument(expected).toJson(QJsonDocument::Indented));
 }
 
+// The writer looks at many bytes at a time: a character to escape is found wherever it stands
+// in a text of any length, and the characters around the ones it escapes are not taken for them.
+TEST(JsonText, FindsWhatNeedsEscapingAtEveryPlaceInTextsOfEveryLength)
+{
+    const QChar escaped[] = {u'"', u'\\', QChar(0x01), QChar(0x1F), QChar(u'\n')};
+    const QChar plain[] = {u' ', u'!', u'#', u'[', u']', QChar(0x7F), u'Ж', QChar(0x2116)}; // № is three bytes
+    for (int length = 0; length <= 40; ++length) {
+        QStringList texts;
+        for (const QChar c : plain)
+            texts.append(QString(length, c));
+        for (int at = 0; at < length; ++at)
+            for (const QChar c : escaped) {
+                QString text(length, at % 2 ? u'a' : u'Ж');
+                text[at] = c;
+                texts.append(text);
+            }
+        const Position::TextPairs pairs(texts);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            Utf8Text out;
+            JsonWriter json(out);
+            json.string(pairs.at(i));
+            ASSERT_EQ(out.view(), QByteArray(QJsonDocument(QJsonArray{texts[i]}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + '\n'))
+                << length << ' ' << texts[i].toStdString();
+        }
+    }
+}
+
 TEST(JsonWriter, NestedAndEmptyContainersAsQtLaysThemOut)
 {
     Utf8Text out;
