@@ -238,6 +238,18 @@ Q_ALWAYS_INLINE void sayPieces(Out& out, std::integer_sequence<int, I...>, const
     (sayPiece<S, I>(out, args...), ...);
 }
 
+// A translation: its pieces in its order, each followed by the argument it names. One copy
+// for each kind of output and arguments, not one for each sentence.
+template <class Out, class... Args>
+Q_NEVER_INLINE void sayTranslated(Out& out, const Sentence& sentence, const Args&... args)
+{
+    for (const Sentence::Piece& piece : sentence.split().pieces) {
+        out.put(piece.text);
+        [[maybe_unused]] int k = 0;
+        ((k++ == piece.arg ? putSentenceArg(out, args) : void()), ...);
+    }
+}
+
 } // namespace sentence_detail
 
 // Writes the sentence S in the language in use with its placeholders filled from `args`
@@ -249,12 +261,7 @@ Q_ALWAYS_INLINE void say(Out& out, const Args&... args)
         sentence_detail::sayPieces<S>(out, std::make_integer_sequence<int, S.count>(), args...);
         return;
     }
-    // A translation: its pieces in its order, each followed by the argument it names.
-    for (const Sentence::Piece& piece : translatedSentence<S>.split().pieces) {
-        out.put(piece.text);
-        [[maybe_unused]] int k = 0;
-        ((k++ == piece.arg ? putSentenceArg(out, args) : void()), ...);
-    }
+    sentence_detail::sayTranslated(out, translatedSentence<S>, args...);
 }
 
 // The sentence S with its arguments, in the language in use, as a text of its own.
