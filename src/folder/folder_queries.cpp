@@ -8,6 +8,7 @@
 #include "semantics/record_check.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -153,7 +154,23 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, Chec
 
 QString missingTargetText(int npc)
 {
-    return language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
+    if (npc < 0 || npc > 255)
+        return language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
+    // A folder without a character's file names it again and again: each text made once per
+    // language (and thread), then shared.
+    struct Made {
+        int language = -1;
+        std::array<QString, 256> texts;
+    };
+    thread_local Made made;
+    if (made.language != language::languageIndex()) {
+        made = Made();
+        made.language = language::languageIndex();
+    }
+    QString& text = made.texts[static_cast<std::size_t>(npc)];
+    if (text.isNull())
+        text = language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
+    return text;
 }
 
 QString emptyTargetText(int npc, int targetRecord)
