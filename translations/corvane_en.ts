@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>NPC SCRIPT EDITOR</source>
+        <source>РЕДАКТОР СЦЕНАРИЕВ НПЦ</source>
         <translation>NPC SCRIPT EDITOR</translation>
     </message>
 </context>
@@ -209,11 +209,11 @@ One message have size %2 bytes</translation>
         <translation>... and %1 more</translation>
     </message>
     <message>
-        <source>CORVANE - IMPORT ENGINE JSON...</source>
+        <source>CORVANE - ИМПОРТ JSON ДВИЖКА...</source>
         <translation>CORVANE - IMPORT ENGINE JSON...</translation>
     </message>
     <message>
-        <source>CORVANE - EXPORT ENGINE JSON...</source>
+        <source>CORVANE - ЭКСПОРТ JSON ДВИЖКА...</source>
         <translation>CORVANE - EXPORT ENGINE JSON...</translation>
     </message>
     <message>
@@ -336,7 +336,7 @@ Write the script without these bytes?</translation>
         <translation>Change</translation>
     </message>
     <message>
-        <source>Folder...</source>
+        <source>Папка...</source>
         <translation>Folder...</translation>
     </message>
     <message>
@@ -364,19 +364,19 @@ Write the script without these bytes?</translation>
         <translation>&amp;About</translation>
     </message>
     <message>
-        <source>All records</source>
+        <source>Все записи</source>
         <translation>All records</translation>
     </message>
     <message>
-        <source>Import engine JSON...</source>
+        <source>Импорт JSON движка...</source>
         <translation>Import engine JSON...</translation>
     </message>
     <message>
-        <source>Export engine JSON...</source>
+        <source>Экспорт JSON движка...</source>
         <translation>Export engine JSON...</translation>
     </message>
     <message>
-        <source>Flow</source>
+        <source>Схема переходов</source>
         <translation>Flow</translation>
     </message>
     <message>
@@ -1891,202 +1891,228 @@ Write the script without these bytes?</translation>
 <context>
     <name>Flow</name>
     <message>
-        <source>phrase %1</source>
+        <source>фраза %1</source>
         <translation>phrase %1</translation>
     </message>
     <message>
-        <source>the closest merc
-who sees the NPC,
-phrase %1</source>
+        <source>ближайший наёмник,
+который видит НПЦ,
+фраза %1</source>
         <translation>the closest merc
 who sees the NPC,
 phrase %1</translation>
     </message>
     <message>
-        <source>No record hands over to this trigger record: it never fires.</source>
+        <source>Ни одна запись не передаёт сюда управление: эта запись не сработает никогда.</source>
         <translation>No record hands over to this trigger record: it never fires.</translation>
+    </message>
+    <message>
+        <source>без фразы</source>
+        <translation>phrase none</translation>
     </message>
 </context>
 <context>
     <name>FlowWindow</name>
     <message>
-        <source>Whole folder</source>
+        <source>Вся папка</source>
         <translation>Whole folder</translation>
     </message>
     <message>
-        <source>Fit</source>
+        <source>По размеру окна</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <source>The whole picture in the window</source>
+        <source>Вся схема в окне</source>
         <translation>The whole picture in the window</translation>
     </message>
     <message>
-        <source>Export...</source>
+        <source>Экспорт...</source>
         <translation>Export...</translation>
     </message>
     <message>
-        <source>Laying out...</source>
+        <source>Построение...</source>
         <translation>Laying out...</translation>
     </message>
     <message>
         <source>Graphviz: %1</source>
         <translation>Graphviz: %1</translation>
     </message>
-    <message>
-        <source>%1 nodes, %2 hand-overs, %3 missing</source>
-        <translation>%1 nodes, %2 hand-overs, %3 missing</translation>
+    <message numerus="yes">
+        <source>%n узел|%n узла|%n узлов</source>
+        <translation>
+            <numerusform>%n nodes</numerusform>
+            <numerusform>%n nodes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n переход|%n перехода|%n переходов</source>
+        <translation>
+            <numerusform>%n hand-overs</numerusform>
+            <numerusform>%n hand-overs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n обрыв|%n обрыва|%n обрывов</source>
+        <translation>
+            <numerusform>%n missing</numerusform>
+            <numerusform>%n missing</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Export</source>
+        <source>Экспорт</source>
         <translation>Export</translation>
     </message>
     <message>
-        <source>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</source>
+        <source>Рисунок SVG (*.svg)|*.svg|Рисунок PNG (*.png)|*.png</source>
         <translation>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</translation>
     </message>
     <message>
-        <source>the picture could not be made</source>
+        <source>рисунок не удалось построить</source>
         <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>Схема переходов</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Схема переходов - %1</source>
+        <translation>Flow - %1</translation>
     </message>
 </context>
 <context>
     <name>FolderLists</name>
     <message>
-        <source>1 file</source>
-        <translation>1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 files</translation>
-    </message>
-    <message>
-        <source>Item</source>
+        <source>Предмет</source>
         <translation>Item</translation>
     </message>
     <message>
-        <source>Fact</source>
+        <source>Факт</source>
         <translation>Fact</translation>
     </message>
     <message>
-        <source>Quest</source>
+        <source>Квест</source>
         <translation>Quest</translation>
     </message>
     <message>
-        <source>Npc</source>
+        <source>НПЦ</source>
         <translation>Npc</translation>
     </message>
     <message>
-        <source>Message</source>
+        <source>Фраза</source>
         <translation>Message</translation>
     </message>
     <message>
-        <source>Approach</source>
+        <source>Воздействие</source>
         <translation>Approach</translation>
     </message>
     <message>
-        <source>Action</source>
+        <source>Действие</source>
         <translation>Action</translation>
     </message>
     <message>
-        <source>Field</source>
+        <source>Поле</source>
         <translation>Field</translation>
     </message>
     <message>
-        <source>Folder - %1</source>
+        <source>Папка - %1</source>
         <translation>Folder - %1</translation>
     </message>
     <message>
-        <source>CORVANE - FOLDER...</source>
+        <source>CORVANE - ПАПКА...</source>
         <translation>CORVANE - FOLDER...</translation>
     </message>
     <message>
-        <source>The value is a number 0..%1</source>
+        <source>Значение - число от 0 до %1</source>
         <translation>The value is a number 0..%1</translation>
     </message>
-    <message>
-        <source>Scanning: %1 of %2</source>
-        <translation>Scanning: %1 of %2</translation>
+    <message numerus="yes">
+        <source>Чтение: %1 из %n файла|Чтение: %1 из %n файлов</source>
+        <translation>
+            <numerusform>Scanning: %1 of %n file</numerusform>
+            <numerusform>Scanning: %1 of %n files</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Choose a criterion, enter a value and press Find</source>
+        <source>Выберите условие, введите значение и нажмите «Найти»</source>
         <translation>Choose a criterion, enter a value and press Find</translation>
     </message>
     <message>
-        <source>No NPC files in this folder</source>
+        <source>В этой папке нет файлов НПЦ</source>
         <translation>No NPC files in this folder</translation>
     </message>
-    <message>
-        <source>1 result</source>
-        <translation>1 result</translation>
+    <message numerus="yes">
+        <source>%n результат|%n результата|%n результатов</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 в %n файле|%1 в %n файлах</source>
+        <translation>
+            <numerusform>%1 in %n file</numerusform>
+            <numerusform>%1 in %n files</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 results</source>
-        <translation>%1 results</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1, %2 could not be read</source>
+        <source>%1, не прочитано: %2</source>
         <translation>%1, %2 could not be read</translation>
     </message>
 </context>
 <context>
     <name>FolderQueries</name>
     <message>
-        <source>no %1 in this folder</source>
+        <source>В этой папке нет файла %1</source>
         <translation>no %1 in this folder</translation>
     </message>
     <message>
-        <source>Record #%1 of %2 is empty</source>
+        <source>Пустая запись: Record #%1 файла %2</source>
         <translation>Record #%1 of %2 is empty</translation>
     </message>
     <message>
-        <source>Record #%1 of this file is empty</source>
+        <source>Пустая запись: Record #%1 этого файла</source>
         <translation>Record #%1 of this file is empty</translation>
     </message>
 </context>
 <context>
     <name>FolderResultsModel</name>
     <message>
-        <source>cannot read the folder</source>
+        <source>папку не прочитать</source>
         <translation>cannot read the folder</translation>
     </message>
     <message>
-        <source>a temporary file left by a save of %1 that did not finish</source>
+        <source>временный файл незавершённого сохранения %1</source>
         <translation>a temporary file left by a save of %1 that did not finish</translation>
     </message>
     <message>
-        <source>File</source>
+        <source>Файл</source>
         <translation>File</translation>
     </message>
     <message>
-        <source>Record</source>
+        <source>Запись</source>
         <translation>Record</translation>
     </message>
     <message>
-        <source>Heading</source>
+        <source>Поле</source>
         <translation>Heading</translation>
     </message>
     <message>
-        <source>Reading</source>
+        <source>Значение</source>
         <translation>Reading</translation>
     </message>
 </context>
 <context>
     <name>FolderWindow</name>
     <message>
-        <source>Find</source>
+        <source>Поиск</source>
         <translation>Find</translation>
     </message>
     <message>
-        <source>Check</source>
+        <source>Проверка</source>
         <translation>Check</translation>
     </message>
     <message>
-        <source>Links</source>
+        <source>Переходы</source>
         <translation>Links</translation>
     </message>
     <message>
@@ -2094,32 +2120,36 @@ phrase %1</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Folder</source>
+        <source>Папка</source>
         <translation>Folder</translation>
     </message>
     <message>
-        <source>Folder...</source>
+        <source>Папка...</source>
         <translation>Folder...</translation>
     </message>
     <message>
-        <source>Show another folder</source>
+        <source>Показать другую папку</source>
         <translation>Show another folder</translation>
     </message>
     <message>
-        <source>Rescan</source>
+        <source>Перечитать</source>
         <translation>Rescan</translation>
     </message>
     <message>
-        <source>Read the folder again (F5)</source>
+        <source>Прочитать папку заново (F5)</source>
         <translation>Read the folder again (F5)</translation>
     </message>
     <message>
-        <source>value</source>
+        <source>значение</source>
         <translation>value</translation>
     </message>
     <message>
-        <source>%v of %m files</source>
+        <source>Прочитано %v из %m</source>
         <translation>%v of %m files</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -4697,6 +4727,10 @@ phrase %1</translation>
         <source>Запись как одно правило: когда она срабатывает и что тогда делает игра, по порядку</source>
         <translation>The record as one rule: when it fires and what the game then does, in order</translation>
     </message>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -4709,116 +4743,131 @@ phrase %1</translation>
         <translation>Show bytes</translation>
     </message>
     <message>
-        <source>Records</source>
+        <source>Записи</source>
         <translation>Records</translation>
     </message>
     <message>
-        <source>Records - %1</source>
+        <source>Записи - %1</source>
         <translation>Records - %1</translation>
     </message>
     <message>
-        <source>CORVANE - EXPORT CSV</source>
+        <source>CORVANE - ЭКСПОРТ CSV</source>
         <translation>CORVANE - EXPORT CSV</translation>
     </message>
     <message>
-        <source>Hide empty records</source>
+        <source>Скрыть пустые записи</source>
         <translation>Hide empty records</translation>
     </message>
     <message>
-        <source>Export CSV...</source>
+        <source>Экспорт CSV...</source>
         <translation>Export CSV...</translation>
     </message>
     <message>
-        <source>%1 is out of range: this field holds 0 to %2</source>
+        <source>%1 вне диапазона: поле принимает числа от 0 до %2</source>
         <translation>%1 is out of range: this field holds 0 to %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number (digits only, no leading zero)</source>
+        <source>«%1» - не число (только цифры, без нуля в начале)</source>
         <translation>&quot;%1&quot; is not a number (digits only, no leading zero)</translation>
     </message>
     <message>
-        <source>No such field</source>
+        <source>Нет такого поля</source>
         <translation>No such field</translation>
     </message>
     <message>
-        <source>No value: type one or press Esc</source>
+        <source>Нет значения: введите его или нажмите Esc</source>
         <translation>No value: type one or press Esc</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not hexadecimal: the digits 0-9 and A-F only</source>
+        <source>«%1» - не шестнадцатеричное число: допустимы только цифры 0-9 и A-F</source>
         <translation>&quot;%1&quot; is not hexadecimal: the digits 0-9 and A-F only</translation>
     </message>
-    <message>
-        <source>%1 hex digits wanted, two for each byte</source>
-        <translation>%1 hex digits wanted, two for each byte</translation>
+    <message numerus="yes">
+        <source>Нужна %n шестнадцатеричная цифра, по две на байт|Нужны %n шестнадцатеричные цифры, по две на байт|Нужно %n шестнадцатеричных цифр, по две на байт</source>
+        <translation>
+            <numerusform>%n hex digits wanted, two for each byte</numerusform>
+            <numerusform>%n hex digits wanted, two for each byte</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No code of this field is named &quot;%1&quot;</source>
+        <source>В этом поле нет кода с именем «%1»</source>
         <translation>No code of this field is named &quot;%1&quot;</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; names %2 codes: pick one from the list</source>
-        <translation>&quot;%1&quot; names %2 codes: pick one from the list</translation>
+    <message numerus="yes">
+        <source>Имени «%1» отвечает %n код: выберите один из списка|Имени «%1» отвечают %n кода: выберите один из списка|Имени «%1» отвечают %n кодов: выберите один из списка</source>
+        <translation>
+            <numerusform>&quot;%1&quot; names %n codes: pick one from the list</numerusform>
+            <numerusform>&quot;%1&quot; names %n codes: pick one from the list</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No document is open</source>
+        <source>Документ не открыт</source>
         <translation>No document is open</translation>
     </message>
     <message>
-        <source>No such record</source>
+        <source>Нет такой записи</source>
         <translation>No such record</translation>
     </message>
     <message>
-        <source>The short last record of a Buka file is not edited</source>
+        <source>Короткая последняя запись файла Buka не редактируется</source>
         <translation>The short last record of a Buka file is not edited</translation>
     </message>
     <message>
-        <source>Another window has the editor now</source>
+        <source>Редактор сейчас занят другим окном</source>
         <translation>Another window has the editor now</translation>
     </message>
-    <message>
-        <source>%1 hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.
-Point them at the records&apos; new places?</source>
-        <translation>%1 hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.
-Point them at the records&apos; new places?</translation>
+    <message numerus="yes">
+        <source>%n передача управления (байты 18-19) в этом файле указывает на запись, которая теперь стоит на другом месте.
+Направить её на новое место записи?|%n передачи управления (байты 18-19) в этом файле указывают на записи, которые теперь стоят на других местах.
+Направить их на новые места записей?|%n передач управления (байты 18-19) в этом файле указывают на записи, которые теперь стоят на других местах.
+Направить их на новые места записей?</source>
+        <translation>
+            <numerusform>%n hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.
+Point them at the records&apos; new places?</numerusform>
+            <numerusform>%n hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.
+Point them at the records&apos; new places?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The clipboard holds no records: %1</source>
+        <source>В буфере обмена нет записей: %1</source>
         <translation>The clipboard holds no records: %1</translation>
     </message>
     <message>
-        <source>The clipboard holds no records (rows of the CSV dump)</source>
+        <source>В буфере обмена нет записей (строк выгрузки CSV)</source>
         <translation>The clipboard holds no records (rows of the CSV dump)</translation>
     </message>
-    <message>
-        <source>%1 records from record %2 on go past record 50</source>
-        <translation>%1 records from record %2 on go past record 50</translation>
+    <message numerus="yes">
+        <source>%n запись, начиная с записи %2, выходит за запись 50|%n записи, начиная с записи %2, выходят за запись 50|%n записей, начиная с записи %2, выходят за запись 50</source>
+        <translation>
+            <numerusform>%n records from record %2 on go past record 50</numerusform>
+            <numerusform>%n records from record %2 on go past record 50</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Not pasted: %1</source>
+        <source>Не вставлено: %1</source>
         <translation>Not pasted: %1</translation>
     </message>
     <message>
-        <source>No empty record after record %1</source>
+        <source>После записи %1 нет пустой записи</source>
         <translation>No empty record after record %1</translation>
     </message>
     <message>
-        <source>No record to swap with</source>
+        <source>Нет записи для обмена местами</source>
         <translation>No record to swap with</translation>
     </message>
 </context>
 <context>
     <name>ShortValues</name>
     <message>
-        <source>none</source>
+        <source>нет</source>
         <translation>none</translation>
     </message>
     <message>
-        <source>never</source>
+        <source>никогда</source>
         <translation>never</translation>
     </message>
     <message>
-        <source>any</source>
+        <source>любой</source>
         <translation>any</translation>
     </message>
     <message>

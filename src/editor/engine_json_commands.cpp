@@ -44,7 +44,7 @@ void Corvane::nImportEngine_Click()
 void Corvane::ImportEngine()
 {
     FileDialogRequest request;
-    request.title = language::translate("Corvane", "CORVANE - IMPORT ENGINE JSON...");
+    request.title = language::translate("Corvane", "CORVANE - ИМПОРТ JSON ДВИЖКА...");
     request.filter = jsonFilter();
     request.selectedEntry = 1;
     request.fileMustExist = true;
@@ -124,7 +124,7 @@ void Corvane::nExportEngine_Click()
     }
 
     FileDialogRequest request;
-    request.title = language::translate("Corvane", "CORVANE - EXPORT ENGINE JSON...");
+    request.title = language::translate("Corvane", "CORVANE - ЭКСПОРТ JSON ДВИЖКА...");
     request.filter = jsonFilter();
     request.selectedEntry = 1;
     request.fileName = u"script-records-NPCs.json"_s;

@@ -3,6 +3,7 @@
 #include "document/npc_record.h"
 #include "folder/folder_files.h"
 #include "language/language.h"
+#include "semantics/readings.h"
 #include "semantics/record_rule.h"
 #include "semantics/short_values.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int Byte12 = 7; // indexes in Fields
 constexpr int Byte14 = 9;
+constexpr int Byte19 = 14;
 constexpr int LongestLine = 24;
 
 // A text cut to a node's width, with an ellipsis where it was cut.
@@ -69,7 +71,8 @@ struct Folder {
 
 class Builder {
 public:
-    explicit Builder(const std::optional<DocumentBytes>& document) : document_(document)
+    Builder(const std::optional<DocumentBytes>& document, language::Reader reader)
+        : document_(document), reader_(reader)
     {
         if (document_ && !document_->path.isEmpty())
             documentKey_ = identity(document_->path);
@@ -146,7 +149,7 @@ private:
         node.kind = NodeKind::Record;
         node.file = file;
         node.record = record;
-        node.label = recordLabel(record, shortFieldValue(Byte12, cells), shortFieldValue(Byte14, cells));
+        node.label = recordLabel(record, shortFieldValue(Byte12, cells), byteAt(bytes, 14), reader_);
         node.toolTip = language::translate("Corvane", "Record #%1").arg(record);
         if (const QString rule = recordRule(bytes); !rule.isEmpty())
             node.toolTip += u'\n' + rule;
@@ -188,6 +191,7 @@ private:
     void linkFromFolder(const Shown& to);
 
     const std::optional<DocumentBytes>& document_;
+    language::Reader reader_;
     QString documentKey_;
     std::map<QString, std::unique_ptr<Folder>> folders_;
     QHash<QString, int> fileIndex_;
@@ -262,7 +266,7 @@ void Builder::linkRecord(const Shown& from, int record, const NpcRecord& bytes)
     if (npc == Nobody || npc > folder::LastNpc)
         return;
     if (npc == ClosestMerc) {
-        addEdge(source, specialNode(NodeKind::ClosestMerc, r, closestMercText(r)));
+        addEdge(source, specialNode(NodeKind::ClosestMerc, r, closestMercText(r, reader_)));
         return;
     }
 
@@ -273,7 +277,7 @@ void Builder::linkRecord(const Shown& from, int record, const NpcRecord& bytes)
     if (npc != Itself) {
         const int chosen = from.folder ? from.folder->chosen[static_cast<size_t>(npc)] : -1;
         if (chosen < 0) {
-            addEdge(source, specialNode(NodeKind::Missing, 0, folder::missingTargetText(npc)));
+            addEdge(source, specialNode(NodeKind::Missing, 0, folder::missingTargetText(npc, reader_)));
             return;
         }
         const std::optional<QByteArray>& bytesThere = bytesOf(*from.folder, chosen);
@@ -283,12 +287,20 @@ void Builder::linkRecord(const Shown& from, int record, const NpcRecord& bytes)
         file = addFile(from.folder->pathOf(chosen), targetName, false);
         target = &*bytesThere;
     }
-    if (r >= npc::RecordCount)
+    if (r == Nobody)
+        return; // names no record
+    if (r >= npc::RecordCount) {
+        // A record past the 50 of a script, which the game would read from beyond its end:
+        // what check says of byte 19.
+        addEdge(source, specialNode(NodeKind::Missing, 0, fieldReading(Byte19, bytes)));
         return;
+    }
     const NpcRecord landing = NpcFileView(*target).record(r + 1);
     if (folder::isEmptyRecord(landing)) {
         // As links name it: the record counted from 1, as everywhere else.
-        const QString text = language::translate("FolderQueries", "Record #%1 of %2 is empty")
+        const QString text = (reader_ == language::Reader::Tool
+                                  ? u"Record #%1 of %2 is empty"_s
+                                  : language::translate("FolderQueries", "Пустая запись: Record #%1 файла %2"))
                                  .arg(QString::number(r + 1), npc == Itself ? targetName : folder::npcFileName(npc));
         addEdge(source, specialNode(NodeKind::Missing, 0, text));
         return;
@@ -349,7 +361,7 @@ void Builder::markUnreachable()
             || approaches_.value(i) != TriggerApproach)
             continue;
         node.unreachable = true;
-        node.toolTip += u'\n' + unreachableText();
+        node.toolTip += u'\n' + unreachableText(reader_);
     }
 }
 
@@ -372,29 +384,39 @@ int FlowGraph::fileOf(const QString& path) const
     return -1;
 }
 
-FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document)
+FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document,
+                         language::Reader reader)
 {
-    Builder builder(document);
+    Builder builder(document, reader);
     builder.showPaths(paths);
     builder.linkShownFiles();
     builder.markUnreachable();
     return std::move(builder.graph);
 }
 
-QString recordLabel(int record, const QString& approach, const QString& phrase)
+QString recordLabel(int record, const QString& approach, int message, language::Reader reader)
 {
-    return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n'
-           + shortLine(language::translate("Flow", "phrase %1").arg(phrase));
+    QString phrase;
+    if (reader == language::Reader::Tool)
+        phrase = u"phrase "_s + (message == NoPhrase ? u"none"_s : QString::number(message));
+    else
+        phrase = message == NoPhrase ? language::translate("Flow", "без фразы")
+                                     : language::translate("Flow", "фраза %1").arg(message);
+    return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n' + shortLine(phrase);
 }
 
-QString closestMercText(int phrase)
+QString closestMercText(int phrase, language::Reader reader)
 {
-    return language::translate("Flow", "the closest merc\nwho sees the NPC,\nphrase %1").arg(phrase);
+    if (reader == language::Reader::Tool)
+        return u"the closest merc\nwho sees the NPC,\nphrase %1"_s.arg(phrase);
+    return language::translate("Flow", "ближайший наёмник,\nкоторый видит НПЦ,\nфраза %1").arg(phrase);
 }
 
-QString unreachableText()
+QString unreachableText(language::Reader reader)
 {
-    return language::translate("Flow", "No record hands over to this trigger record: it never fires.");
+    if (reader == language::Reader::Tool)
+        return u"No record hands over to this trigger record: it never fires."_s;
+    return language::translate("Flow", "Ни одна запись не передаёт сюда управление: эта запись не сработает никогда.");
 }
 
 } // namespace flow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "folder/folder_scan.h"
+#include "language/language.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +26,8 @@ inline constexpr int Itself = 1;
 inline constexpr int Nobody = 255;
 // Byte 12: the approach of a record that only a hand-over fires.
 inline constexpr int TriggerApproach = 10;
+// Byte 14: no phrase.
+inline constexpr int NoPhrase = 255;
 
 // A file that nodes of the graph belong to.
 struct FlowFile {
@@ -81,14 +84,18 @@ struct DocumentBytes {
 // any other path for a file), each with every record in use, plus the records of the other
 // files of their folders that hand over to them or that they hand over to. `document`, when
 // given, is shown first and read from its bytes, not from its file. Every NPC file of a shown
-// file's folder is read, to tell which of its trigger records no one hands over to.
-FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document = std::nullopt);
+// file's folder is read, to tell which of its trigger records no one hands over to. The
+// texts of the nodes are the tool's (the graph's dot text), or a window's for Reader::Window.
+FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document = std::nullopt,
+                         language::Reader reader = language::Reader::Tool);
 
-// The lines of a node: "#N", the approach and the phrase, each cut to a short length.
-QString recordLabel(int record, const QString& approach, const QString& phrase);
+// The lines of a node: "#N", the approach and the phrase of byte 14 (`message`), each cut to
+// a short length.
+QString recordLabel(int record, const QString& approach, int message,
+                    language::Reader reader = language::Reader::Tool);
 // The caption of the closest-merc node.
-QString closestMercText(int phrase);
+QString closestMercText(int phrase, language::Reader reader = language::Reader::Tool);
 // The tooltip's note on an unreachable record.
-QString unreachableText();
+QString unreachableText(language::Reader reader = language::Reader::Tool);
 
 } // namespace flow

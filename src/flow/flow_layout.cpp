@@ -5,9 +5,14 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
+#include <QHash>
 #include <QLibrary>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <mutex>
+#include <vector>
 
 namespace flow {
 
@@ -23,6 +28,7 @@ struct Graphviz {
     decltype(&agnode) node = nullptr;
     decltype(&agedge) edge = nullptr;
     decltype(&agsubg) subg = nullptr;
+    decltype(&agsafeset) safeset = nullptr;
     decltype(&gvContext) context = nullptr;
     decltype(&gvLayout) layout = nullptr;
     decltype(&gvFreeLayout) freeLayout = nullptr;
@@ -71,6 +77,7 @@ const Graphviz& graphviz()
         resolve(cgraph, f.node, "agnode", f.error);
         resolve(cgraph, f.edge, "agedge", f.error);
         resolve(cgraph, f.subg, "agsubg", f.error);
+        resolve(cgraph, f.safeset, "agsafeset", f.error);
         resolve(gvc, f.context, "gvContext", f.error);
         resolve(gvc, f.layout, "gvLayout", f.error);
         resolve(gvc, f.freeLayout, "gvFreeLayout", f.error);
@@ -104,10 +111,63 @@ QString lastError(const char* fallback)
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
-// The graph parsed and laid out; closes itself.
+Agnode_t* nodeNamed(Agraph_t* g, int n);
+
+void setAttribute(void* object, const char* name, QByteArray value)
+{
+    QByteArray key(name);
+    char none[] = "";
+    graphviz().safeset(object, key.data(), value.data(), none);
+}
+
+// Positions of `layout` written into the parsed graph as the attributes that Graphviz's
+// "nop2" layout takes as they are: node and label centres, edge splines, boxes.
+void placeAsLaidOut(Agraph_t* g, const FlowGraph& graph, const FlowLayout& layout)
+{
+    const double height = layout.bounds.height();
+    const auto point = [height](QPointF p) {
+        QByteArray text = QByteArray::number(p.x(), 'f', 2);
+        text.append(',').append(QByteArray::number(height - p.y(), 'f', 2));
+        return text;
+    };
+    const auto box = [&](const QRectF& r) { return point(r.bottomLeft()).append(',').append(point(r.topRight())); };
+    setAttribute(g, "bb", box(layout.bounds));
+    for (int n = 0; n < graph.nodes.size(); ++n)
+        if (Agnode_t* node = nodeNamed(g, n))
+            setAttribute(node, "pos", point(layout.nodes.value(n).center()));
+    for (const EdgeRoute& e : layout.edges) {
+        Agnode_t* tail = nodeNamed(g, e.from);
+        Agnode_t* head = nodeNamed(g, e.to);
+        Agedge_t* edge = tail && head ? graphviz().edge(g, tail, head, nullptr, 0) : nullptr;
+        if (!edge)
+            continue;
+        QByteArray pos;
+        if (e.arrow)
+            pos.append("e,").append(point(e.tip));
+        for (const QPointF& p : e.bezier) {
+            if (!pos.isEmpty())
+                pos.append(' ');
+            pos.append(point(p));
+        }
+        setAttribute(edge, "pos", pos);
+        if (e.betweenBlocks) { // see-through, as the window draws it
+            const bool missing = graph.nodes[e.to].kind == NodeKind::Missing;
+            setAttribute(edge, "color", QByteArray(missing ? MissingColor : "#000000") + "59");
+        }
+    }
+    for (const ClusterBox& c : layout.clusters) {
+        QByteArray name = clusterName(c.file);
+        if (Agraph_t* sub = graphviz().subg(g, name.data(), 0)) {
+            setAttribute(sub, "bb", box(c.rect));
+            setAttribute(sub, "lp", point(c.labelCenter));
+        }
+    }
+}
+
+// The graph parsed and laid out, by dot or, given `placed`, where that says; closes itself.
 class LaidOut {
 public:
-    explicit LaidOut(const FlowGraph& graph)
+    explicit LaidOut(const FlowGraph& graph, const FlowLayout* placed = nullptr)
     {
         if (!graphviz().ok()) {
             error_ = QStringLiteral("Graphviz's library could not be loaded: ") + graphviz().error;
@@ -119,7 +179,9 @@ public:
             error_ = lastError("the graph could not be read");
             return;
         }
-        if (graphviz().layout(context(), graph_, "dot") != 0) {
+        if (placed)
+            placeAsLaidOut(graph_, graph, *placed);
+        if (graphviz().layout(context(), graph_, placed ? "nop2" : "dot") != 0) {
             error_ = lastError("the layout failed");
             graphviz().close(graph_);
             graph_ = nullptr;
@@ -149,11 +211,9 @@ Agnode_t* nodeNamed(Agraph_t* g, int n)
     return graphviz().node(g, name.data(), 0);
 }
 
-} // namespace
-
-FlowLayout layoutFlow(const FlowGraph& graph)
+// The graph laid out by one run of dot.
+FlowLayout layoutWhole(const FlowGraph& graph)
 {
-    const std::lock_guard<std::mutex> hold(graphvizLock());
     FlowLayout layout;
     const LaidOut laid(graph);
     Agraph_t* g = laid.graph();
@@ -211,10 +271,185 @@ FlowLayout layoutFlow(const FlowGraph& graph)
     return layout;
 }
 
+// The length of an arrowhead (dot's 10 points at the text's arrowsize).
+constexpr double ArrowLength = 7.0;
+// The space between two files' blocks, where the hand-overs between them run.
+constexpr double BlockGap = 24.0;
+// The width of the packed picture against its height: a screen's.
+constexpr double PackedAspect = 1.6;
+
+// A hand-over from one file's block to another's: a curve from the side of the tail that
+// faces the head to the side of the head that faces the tail, with its arrowhead.
+EdgeRoute routeBetween(const FlowEdge& e, const QRectF& tail, const QRectF& head)
+{
+    QPointF from;
+    QPointF to;
+    bool vertical = true;
+    if (head.top() >= tail.bottom()) {
+        from = QPointF(tail.center().x(), tail.bottom());
+        to = QPointF(head.center().x(), head.top());
+    } else if (head.bottom() <= tail.top()) {
+        from = QPointF(tail.center().x(), tail.top());
+        to = QPointF(head.center().x(), head.bottom());
+    } else {
+        vertical = false;
+        const bool right = head.center().x() >= tail.center().x();
+        from = QPointF(right ? tail.right() : tail.left(), tail.center().y());
+        to = QPointF(right ? head.left() : head.right(), head.center().y());
+    }
+    EdgeRoute route{e.from, e.to, {}, true, to, true};
+    const QPointF span = to - from;
+    const double length = vertical ? std::abs(span.y()) : std::abs(span.x());
+    const double sign = (vertical ? span.y() : span.x()) < 0 ? -1.0 : 1.0;
+    const double cut = std::min(ArrowLength, length / 2);
+    const QPointF end = vertical ? to - QPointF(0, sign * cut) : to - QPointF(sign * cut, 0);
+    const QPointF bend = vertical ? QPointF(0, (end.y() - from.y()) / 2) : QPointF((end.x() - from.x()) / 2, 0);
+    route.bezier = {from, from + bend, end - bend, end};
+    return route;
+}
+
+// A large graph (a whole folder) laid out a file at a time: each file's records, with the
+// missing and closest-merc nodes that it hands over to (the first of the files that do), as
+// one small dot graph. The blocks are set out in rows, in
+// file order, the picture about as wide as a screen; the hand-overs between blocks are
+// routed here. Far quicker than one run of dot over the whole, whose ranks would line every
+// file up side by side in one long strip.
+FlowLayout layoutPacked(const FlowGraph& graph)
+{
+    const int shared = static_cast<int>(graph.files.size());
+    QList<int> blockOf(graph.nodes.size(), -1);
+    for (int n = 0; n < graph.nodes.size(); ++n)
+        if (graph.nodes[n].kind == NodeKind::Record)
+            blockOf[n] = graph.nodes[n].file;
+    for (const FlowEdge& e : graph.edges) {
+        if (graph.nodes[e.to].kind == NodeKind::Record)
+            continue;
+        const int from = graph.nodes[e.from].file;
+        int& block = blockOf[e.to];
+        block = block < 0 ? from : std::min(block, from);
+    }
+    for (int& block : blockOf)
+        if (block < 0)
+            block = shared; // nothing hands over to it
+    // Each block's nodes and edges, as a graph of its own.
+    struct Block {
+        FlowGraph graph;
+        QList<int> nodes; // the whole graph's index of each of its nodes
+        FlowLayout layout;
+        QPointF at;
+    };
+    std::vector<Block> blocks(static_cast<size_t>(shared + 1));
+    QList<int> indexIn(graph.nodes.size(), -1);
+    for (int n = 0; n < graph.nodes.size(); ++n) {
+        Block& b = blocks[static_cast<size_t>(blockOf[n])];
+        indexIn[n] = static_cast<int>(b.nodes.size());
+        b.nodes.append(n);
+        b.graph.nodes.append(graph.nodes[n]);
+    }
+    for (const FlowEdge& e : graph.edges)
+        if (blockOf[e.from] == blockOf[e.to])
+            blocks[static_cast<size_t>(blockOf[e.from])].graph.edges.append({indexIn[e.from], indexIn[e.to]});
+
+    QList<Block*> laid;
+    double widest = 0;
+    double total = 0;
+    for (Block& b : blocks) {
+        if (b.nodes.isEmpty())
+            continue;
+        b.graph.files = graph.files;
+        b.layout = layoutWhole(b.graph);
+        if (!b.layout.ok)
+            return b.layout;
+        laid.append(&b);
+        widest = std::max(widest, b.layout.bounds.width());
+        total += b.layout.bounds.width() + BlockGap;
+    }
+
+    // Rows of blocks, left to right, top to bottom, no row wider than `limit`: the size of
+    // the picture.
+    const auto pack = [&](double limit, bool place) {
+        double x = 0;
+        double y = 0;
+        double rowHeight = 0;
+        double width = 0;
+        for (Block* b : laid) {
+            const QSizeF size = b->layout.bounds.size();
+            if (x > 0 && x + size.width() > limit) {
+                x = 0;
+                y += rowHeight + BlockGap;
+                rowHeight = 0;
+            }
+            if (place)
+                b->at = QPointF(x, y);
+            width = std::max(width, x + size.width());
+            x += size.width() + BlockGap;
+            rowHeight = std::max(rowHeight, size.height());
+        }
+        return QSizeF(width, y + rowHeight);
+    };
+    // The row width whose picture comes closest to the screen's shape.
+    double best = total;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    for (double limit = widest; limit < total * 1.05; limit *= 1.05) {
+        const QSizeF size = pack(limit, false);
+        const double miss = std::abs(std::log(size.width() / size.height() / PackedAspect));
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = limit;
+        }
+    }
+    FlowLayout layout;
+    layout.bounds = QRectF(QPointF(0, 0), pack(best, true));
+
+    layout.nodes.resize(graph.nodes.size());
+    QHash<qint64, EdgeRoute> routed; // the blocks' own edges, by their ends
+    const auto key = [](int from, int to) { return (static_cast<qint64>(from) << 32) | static_cast<quint32>(to); };
+    for (const Block& b : blocks) {
+        for (int i = 0; i < b.nodes.size(); ++i)
+            layout.nodes[b.nodes[i]] = b.layout.nodes[i].translated(b.at);
+        for (const EdgeRoute& e : b.layout.edges) {
+            EdgeRoute moved{b.nodes[e.from], b.nodes[e.to], {}, e.arrow, e.tip + b.at};
+            moved.bezier.reserve(e.bezier.size());
+            for (const QPointF& p : e.bezier)
+                moved.bezier.append(p + b.at);
+            routed.insert(key(moved.from, moved.to), std::move(moved));
+        }
+        for (const ClusterBox& c : b.layout.clusters)
+            layout.clusters.append({c.file, c.rect.translated(b.at), c.labelCenter + b.at});
+    }
+    layout.edges.reserve(graph.edges.size());
+    for (const FlowEdge& e : graph.edges) {
+        if (blockOf[e.from] != blockOf[e.to])
+            layout.edges.append(routeBetween(e, layout.nodes[e.from], layout.nodes[e.to]));
+        else if (const auto found = routed.constFind(key(e.from, e.to)); found != routed.cend())
+            layout.edges.append(*found);
+    }
+    layout.ok = true;
+    return layout;
+}
+
+} // namespace
+
+FlowLayout layoutFlow(const FlowGraph& graph)
+{
+    const std::lock_guard<std::mutex> hold(graphvizLock());
+    return graph.nodes.size() > LargeGraph ? layoutPacked(graph) : layoutWhole(graph);
+}
+
 QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error)
 {
     const std::lock_guard<std::mutex> hold(graphvizLock());
-    const LaidOut laid(graph);
+    // A large graph is drawn as the window shows it, laid out a file at a time.
+    FlowLayout packed;
+    if (graph.nodes.size() > LargeGraph) {
+        packed = layoutPacked(graph);
+        if (!packed.ok) {
+            if (error)
+                *error = packed.error;
+            return {};
+        }
+    }
+    const LaidOut laid(graph, packed.ok ? &packed : nullptr);
     if (!laid.graph()) {
         if (error)
             *error = laid.error();

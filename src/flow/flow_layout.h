@@ -21,6 +21,7 @@ struct EdgeRoute {
     QList<QPointF> bezier; // cubic pieces: p0, c1, c2, p1, c1, c2, p2, ...
     bool arrow = false;    // an arrowhead from the last point of `bezier` to `tip`
     QPointF tip;
+    bool betweenBlocks = false; // a long way between two files' blocks, not routed by Graphviz
 };
 
 struct ClusterBox {
@@ -38,6 +39,9 @@ struct FlowLayout {
     QList<ClusterBox> clusters;
 };
 
+// A large graph (more than LargeGraph nodes: a whole folder) is laid out a file at a time and
+// the files' blocks set out in rows, as wide as a screen; the hand-overs between blocks are
+// drawn as plain curves from side to side.
 FlowLayout layoutFlow(const FlowGraph& graph);
 
 // The graph drawn by Graphviz's own renderers: "svg" or "png" (any format its plugins know).

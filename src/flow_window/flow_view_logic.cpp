@@ -4,6 +4,9 @@
 #include "folder/folder_files.h"
 #include "language/language.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 FlowViewLogic::FlowViewLogic(Corvane& corvane) : corvane_(corvane) {}
@@ -11,8 +14,8 @@ FlowViewLogic::FlowViewLogic(Corvane& corvane) : corvane_(corvane) {}
 QString FlowViewLogic::title() const
 {
     if (!corvane_.hasDocument())
-        return u"Flow"_s;
-    return u"Flow - "_s + corvane_.Document.fileName();
+        return language::translate("FlowWindow", "Схема переходов");
+    return language::translate("FlowWindow", "Схема переходов - %1").arg(corvane_.Document.fileName());
 }
 
 void FlowViewLogic::setWholeFolder(bool whole)
@@ -31,10 +34,11 @@ bool FlowViewLogic::refresh(bool reread)
 {
     const QString hex = corvane_.hasDocument() ? corvane_.Document.NpcFile : QString();
     const QString language = language::currentLanguage();
-    if (built_ && !reread && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
+    if (built_ && !reread && !written_ && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
         && language == language_)
         return false;
     built_ = true;
+    written_ = false;
     language_ = language;
     hex_ = hex;
     path_ = corvane_.Document.path();
@@ -45,12 +49,23 @@ bool FlowViewLogic::refresh(bool reread)
         QStringList paths;
         if (wholeFolder_ && !doc->path.isEmpty())
             paths.append(folder::folderOfFile(doc->path));
-        graph = flow::buildFlowGraph(paths, doc);
+        graph = flow::buildFlowGraph(paths, doc, language::Reader::Window);
     }
     if (revision_ > 0 && graph == graph_)
         return false;
     graph_ = std::move(graph);
     ++revision_;
+    return true;
+}
+
+bool FlowViewLogic::fileWritten(const QString& path)
+{
+    if (!corvane_.hasDocument() || corvane_.Document.path().isEmpty())
+        return false;
+    const QDir folder(folder::folderOfFile(corvane_.Document.path()));
+    if (QFileInfo(path).absoluteDir() != folder)
+        return false;
+    written_ = true;
     return true;
 }
 

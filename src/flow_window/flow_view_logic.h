@@ -28,6 +28,11 @@ public:
     // or the document, its file or the tick box changed.
     bool refresh(bool reread = false);
 
+    // The editor wrote the file at `path` (a save, a conversion by Tools > Type > Change): a
+    // file of the document's folder has the next refresh read the folder's files again.
+    // True when it is one.
+    bool fileWritten(const QString& path);
+
     const flow::FlowGraph& graph() const { return graph_; }
     // Counts the changes of the graph, so that a layout made for an older one can be told.
     quint64 revision() const { return revision_; }
@@ -46,6 +51,7 @@ private:
     Corvane& corvane_;
     bool wholeFolder_ = false;
     bool built_ = false;
+    bool written_ = false; // a file of the folder written since the graph was made
     QString hex_;  // the document's text that the graph was made from
     QString path_; // and its file
     QString language_; // and the language of its texts

@@ -152,40 +152,54 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, Chec
     return results;
 }
 
-QString missingTargetText(int npc)
+QString missingTargetText(int npc, language::Reader reader)
 {
+    const auto make = [&] {
+        const QString text = reader == language::Reader::Tool
+                                 ? u"no %1 in this folder"_s
+                                 : language::translate("FolderQueries", "В этой папке нет файла %1");
+        return text.arg(npcFileName(npc));
+    };
     if (npc < 0 || npc > 255)
-        return language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
+        return make();
     // A folder without a character's file names it again and again: each text made once per
-    // language (and thread), then shared.
+    // reader and language (and thread), then shared.
     struct Made {
         int language = -1;
         std::array<QString, 256> texts;
     };
-    thread_local Made made;
-    if (made.language != language::languageIndex()) {
+    thread_local std::array<Made, 2> madeFor;
+    Made& made = madeFor[reader == language::Reader::Tool ? 0 : 1];
+    const int language = reader == language::Reader::Tool ? 0 : language::languageIndex();
+    if (made.language != language) {
         made = Made();
-        made.language = language::languageIndex();
+        made.language = language;
     }
     QString& text = made.texts[static_cast<std::size_t>(npc)];
     if (text.isNull())
-        text = language::translate("FolderQueries", "no %1 in this folder").arg(npcFileName(npc));
+        text = make();
     return text;
 }
 
-QString emptyTargetText(int npc, int targetRecord)
+QString emptyTargetText(int npc, int targetRecord, language::Reader reader)
 {
     // Byte 19 counts records from 0; the line names the record as everything else does.
-    return language::translate("FolderQueries", "Record #%1 of %2 is empty")
-        .arg(QString::number(targetRecord + 1), npcFileName(npc));
+    const QString text = reader == language::Reader::Tool
+                             ? u"Record #%1 of %2 is empty"_s
+                             : language::translate("FolderQueries", "Пустая запись: Record #%1 файла %2");
+    return text.arg(QString::number(targetRecord + 1), npcFileName(npc));
 }
 
-QString emptyOwnRecordText(int targetRecord)
+QString emptyOwnRecordText(int targetRecord, language::Reader reader)
 {
-    return language::translate("FolderQueries", "Record #%1 of this file is empty").arg(QString::number(targetRecord + 1));
+    const QString text = reader == language::Reader::Tool
+                             ? u"Record #%1 of this file is empty"_s
+                             : language::translate("FolderQueries", "Пустая запись: Record #%1 этого файла");
+    return text.arg(QString::number(targetRecord + 1));
 }
 
-QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target)
+QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target,
+                                   language::Reader reader)
 {
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
@@ -204,19 +218,19 @@ QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, co
             // The character's own script goes on: the landing record is in this file.
             const int r = byteAt(record, Fields[Byte19].firstCell);
             if (r < npc::RecordCount && isEmptyRecord(view.record(r + 1)))
-                results.append({file, n, Byte19, emptyOwnRecordText(r)});
+                results.append({file, n, Byte19, emptyOwnRecordText(r, reader)});
             continue;
         }
         const LinkTarget landing = target(npc);
         if (!landing.exists) {
-            results.append({file, n, Byte18, missingTargetText(npc)});
+            results.append({file, n, Byte18, missingTargetText(npc, reader)});
             continue;
         }
         const int r = byteAt(record, Fields[Byte19].firstCell);
         if (r >= npc::RecordCount || !landing.bytes)
             continue; // FF names no record; 50..254 is for check to report
         if (landing.bytes->size() == npc::FileSize && isEmptyRecord(NpcFileView(*landing.bytes).record(r + 1)))
-            results.append({file, n, Byte19, emptyTargetText(npc, r)});
+            results.append({file, n, Byte19, emptyTargetText(npc, r, reader)});
     }
     return results;
 }

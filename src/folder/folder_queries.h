@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/npc_file.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 
 #include <QByteArray>
@@ -130,13 +131,15 @@ using TargetLookup = std::function<LinkTarget(int npc)>;
 // every other record whose byte 18 is an NPC number n (2..169): "no NNN.npc in this folder" on byte 18 when the lookup finds
 // no file; otherwise, when byte 19 is a record number r (0..49) and the target could be read,
 // "Record #(r + 1) of NNN.npc is empty" on byte 19 when record r + 1 of that file is empty.
-QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target);
+// Those are the tool's texts; a window's are in the language in use.
+QList<FolderResult> linksOfRecords(const QString& file, QByteArrayView bytes, const TargetLookup& target,
+                                   language::Reader reader = language::Reader::Tool);
 
 // The finding texts of links.
-QString missingTargetText(int npc);
-QString emptyTargetText(int npc, int targetRecord);
+QString missingTargetText(int npc, language::Reader reader = language::Reader::Tool);
+QString emptyTargetText(int npc, int targetRecord, language::Reader reader = language::Reader::Tool);
 // The line for a hand-over to the character itself (byte 18 = 01) whose record is empty.
-QString emptyOwnRecordText(int targetRecord);
+QString emptyOwnRecordText(int targetRecord, language::Reader reader = language::Reader::Tool);
 
 } // namespace folder
 

@@ -69,7 +69,9 @@ struct Targets {
 struct Check {
     CheckTexts texts;
 };
-struct Links {};
+struct Links {
+    language::Reader reader = language::Reader::Tool;
+};
 using Question = std::variant<Criterion, Check, Links>;
 
 } // namespace
@@ -103,7 +105,7 @@ struct FolderScan::State {
         return *t.reads[i];
     }
 
-    ScanStep linksStep(const Item& item)
+    ScanStep linksStep(const Item& item, language::Reader reader)
     {
         ScanStep step{item.path, {}, {}, {}};
         Targets& t = targetsOf(item.folder);
@@ -127,7 +129,7 @@ struct FolderScan::State {
                 landing.bytes = targetRead(t, item.folder, npc, step.failures).bytes;
             return landing;
         };
-        step.results = linksOfRecords(item.path, *read->bytes, lookup);
+        step.results = linksOfRecords(item.path, *read->bytes, lookup, reader);
         return step;
     }
 };
@@ -189,10 +191,10 @@ FolderScan FolderScan::check(const QStringList& paths, CheckTexts texts)
     return FolderScan(std::move(state));
 }
 
-FolderScan FolderScan::links(const QStringList& paths)
+FolderScan FolderScan::links(const QStringList& paths, language::Reader reader)
 {
     auto state = std::make_unique<State>();
-    state->question = Links{};
+    state->question = Links{reader};
     state->items = itemsOf(paths, &state->targets);
     return FolderScan(std::move(state));
 }
@@ -217,8 +219,8 @@ ScanStep FolderScan::next()
         return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}, {}};
     if (item.leftover)
         return {item.path, {}, {{item.path, false, ReadStatus::ReadError, leftoverOf(item.name).value_or(QString()), true}}, {}};
-    if (std::holds_alternative<Links>(s.question))
-        return s.linksStep(item);
+    if (const Links* links = std::get_if<Links>(&s.question))
+        return s.linksStep(item, links->reader);
 
     ScanStep step{item.path, {}, {}, {}};
     const FileRead read = readFile(item.path);

@@ -62,7 +62,8 @@ public:
     // `texts` Left: the results' readings are left empty, for a caller that writes them
     // from the step's bytes.
     static FolderScan check(const QStringList& paths, CheckTexts texts = CheckTexts::Made);
-    static FolderScan links(const QStringList& paths);
+    // Links findings in the texts for `reader` (folder_queries.h).
+    static FolderScan links(const QStringList& paths, language::Reader reader = language::Reader::Tool);
 
     FolderScan(FolderScan&&) noexcept;
     FolderScan& operator=(FolderScan&&) noexcept;

@@ -31,26 +31,25 @@ QString folderText(const char* source)
     return language::translate("FolderLists", source);
 }
 
-QString filesText(qsizetype n)
+QString countText(const char* source, qsizetype n)
 {
-    return n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 file"))
-                  : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 files")).arg(n);
+    return language::translateCount("FolderLists", source, n);
 }
 
 // The criterion's name as its caption begins.
 QString criterionName(CriterionKind kind)
 {
     switch (kind) {
-    case CriterionKind::Item: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Item"));
-    case CriterionKind::Fact: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Fact"));
-    case CriterionKind::Quest: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Quest"));
-    case CriterionKind::Npc: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Npc"));
-    case CriterionKind::Message: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Message"));
-    case CriterionKind::Approach: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Approach"));
-    case CriterionKind::Action: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Action"));
+    case CriterionKind::Item: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Предмет"));
+    case CriterionKind::Fact: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Факт"));
+    case CriterionKind::Quest: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Квест"));
+    case CriterionKind::Npc: return folderText(QT_TRANSLATE_NOOP("FolderLists", "НПЦ"));
+    case CriterionKind::Message: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Фраза"));
+    case CriterionKind::Approach: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Воздействие"));
+    case CriterionKind::Action: return folderText(QT_TRANSLATE_NOOP("FolderLists", "Действие"));
     case CriterionKind::Field: break;
     }
-    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Field"));
+    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Поле"));
 }
 
 } // namespace
@@ -59,7 +58,7 @@ FolderLists::FolderLists(Corvane& corvane, Platform& platform) : corvane_(corvan
 
 QString FolderLists::title() const
 {
-    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Folder - %1")).arg(QDir::toNativeSeparators(folder_));
+    return folderText(QT_TRANSLATE_NOOP("FolderLists", "Папка - %1")).arg(QDir::toNativeSeparators(folder_));
 }
 
 QString FolderLists::documentFolder() const
@@ -85,7 +84,7 @@ bool FolderLists::openOnDocument()
 bool FolderLists::chooseFolder()
 {
     const QString chosen =
-        platform_.folderDialog(folderText(QT_TRANSLATE_NOOP("FolderLists", "CORVANE - FOLDER...")), folder_);
+        platform_.folderDialog(folderText(QT_TRANSLATE_NOOP("FolderLists", "CORVANE - ПАПКА...")), folder_);
     if (chosen.isEmpty())
         return false;
     setFolder(chosen);
@@ -144,7 +143,7 @@ std::optional<Criterion> FolderLists::criterionOfInput(QString& why) const
     const int limit = folder::criterionLimit(c);
     const std::optional<int> number = decimal::number(value.trimmed(), limit);
     if (!number) {
-        why = folderText(QT_TRANSLATE_NOOP("FolderLists", "The value is a number 0..%1")).arg(limit);
+        why = folderText(QT_TRANSLATE_NOOP("FolderLists", "Значение - число от 0 до %1")).arg(limit);
         return std::nullopt;
     }
     c.value = *number;
@@ -177,7 +176,7 @@ void FolderLists::start(FolderList list)
     switch (list) {
     case FolderList::Find: s.scan.emplace(folder::FolderScan::find(paths, *findCriterion_)); break;
     case FolderList::Check: s.scan.emplace(folder::FolderScan::check(paths)); break;
-    case FolderList::Links: s.scan.emplace(folder::FolderScan::links(paths)); break;
+    case FolderList::Links: s.scan.emplace(folder::FolderScan::links(paths, language::Reader::Window)); break;
     }
     std::erase(queue_, list);
     queue_.push_back(list);
@@ -255,21 +254,23 @@ QString FolderLists::status(FolderList list) const
     if (!s.note.isEmpty())
         return s.note;
     if (s.scan)
-        return folderText(QT_TRANSLATE_NOOP("FolderLists", "Scanning: %1 of %2"))
-            .arg(QString::number(s.scan->stepsDone()), filesText(s.scan->stepCount()));
+        return countText(QT_TRANSLATE_N_NOOP("FolderLists", "Чтение: %1 из %n файла|Чтение: %1 из %n файлов"),
+                         s.scan->stepCount())
+            .arg(s.scan->stepsDone());
     if (!s.ran || (list == FolderList::Find && !findCriterion_))
         return list == FolderList::Find
-                   ? folderText(QT_TRANSLATE_NOOP("FolderLists", "Choose a criterion, enter a value and press Find"))
+                   ? folderText(QT_TRANSLATE_NOOP("FolderLists", "Выберите условие, введите значение и нажмите «Найти»"))
                    : QString();
     if (s.files == 0)
-        return folderText(QT_TRANSLATE_NOOP("FolderLists", "No NPC files in this folder"));
+        return folderText(QT_TRANSLATE_NOOP("FolderLists", "В этой папке нет файлов НПЦ"));
     const qsizetype n = s.model.resultCount();
     const qsizetype failed = s.model.rowCount() - n;
-    const QString results = n == 1 ? folderText(QT_TRANSLATE_NOOP("FolderLists", "1 result"))
-                                   : folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 results")).arg(n);
-    QString status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1 in %2")).arg(results, filesText(s.files));
+    const QString results =
+        countText(QT_TRANSLATE_N_NOOP("FolderLists", "%n результат|%n результата|%n результатов"), n);
+    QString status =
+        countText(QT_TRANSLATE_N_NOOP("FolderLists", "%1 в %n файле|%1 в %n файлах"), s.files).arg(results);
     if (failed > 0)
-        status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1, %2 could not be read"))
+        status = folderText(QT_TRANSLATE_NOOP("FolderLists", "%1, не прочитано: %2"))
                      .arg(status, QString::number(failed));
     return status;
 }

@@ -39,9 +39,9 @@ QString FolderResultsModel::headingText(const Row& row)
 QString FolderResultsModel::failureText(const folder::ReadFailure& failure)
 {
     if (failure.isFolder)
-        return language::translate("FolderResultsModel", "cannot read the folder");
+        return language::translate("FolderResultsModel", "папку не прочитать");
     if (failure.isLeftover)
-        return language::translate("FolderResultsModel", "a temporary file left by a save of %1 that did not finish")
+        return language::translate("FolderResultsModel", "временный файл незавершённого сохранения %1")
             .arg(printableLine(failure.errorString));
     // Something that is no file at all (a FIFO, a device) has a wrong size and a reason: the reason.
     if (failure.status == ReadStatus::WrongSize && failure.errorString.isEmpty())
@@ -78,10 +78,10 @@ QVariant FolderResultsModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case FileColumn: return language::translate("FolderResultsModel", "File");
-    case RecordColumn: return language::translate("FolderResultsModel", "Record");
-    case HeadingColumn: return language::translate("FolderResultsModel", "Heading");
-    case ReadingColumn: return language::translate("FolderResultsModel", "Reading");
+    case FileColumn: return language::translate("FolderResultsModel", "Файл");
+    case RecordColumn: return language::translate("FolderResultsModel", "Запись");
+    case HeadingColumn: return language::translate("FolderResultsModel", "Поле");
+    case ReadingColumn: return language::translate("FolderResultsModel", "Значение");
     default: return {};
     }
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,27 @@ QString translate(const char* context, const char* source)
     if (!translating())
         return QString::fromUtf8(source);
     return QCoreApplication::translate(context, source);
+}
+
+int russianPluralForm(qsizetype n)
+{
+    const qsizetype units = n % 10;
+    const qsizetype tens = n % 100;
+    if (units == 1 && tens != 11)
+        return 0;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+        return 1;
+    return 2;
+}
+
+QString translateCount(const char* context, const char* source, qsizetype n)
+{
+    const int count = static_cast<int>(n);
+    if (translating())
+        return QCoreApplication::translate(context, source, nullptr, count);
+    const QStringList forms = QString::fromUtf8(source).split(u'|');
+    const QString& form = forms.value(std::min<qsizetype>(russianPluralForm(n), forms.size() - 1));
+    return QString(form).replace(u"%n"_s, QString::number(n));
 }
 
 } // namespace language

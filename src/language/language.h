@@ -74,4 +74,20 @@ inline int languageIndex()
 // A source text (UTF-8, marked with QT_TRANSLATE_NOOP under `context`) in the language in use.
 QString translate(const char* context, const char* source);
 
+// A text about a count n, with %n standing for the number, in the language in use. `source`
+// (marked with QT_TRANSLATE_N_NOOP) holds the Russian forms separated by '|': for 1, 21, 101
+// ("%n файл"), for 2-4, 22-24 ("%n файла") and for the rest, 11-14 included ("%n файлов");
+// one form alone stands for every number. A translation gives its own plural forms (Qt
+// Linguist's numerus forms).
+QString translateCount(const char* context, const char* source, qsizetype n);
+
+// The form of a Russian count for n: 0 for 1, 21, 31 ... (not 11), 1 for 2-4, 22-24 ... (not
+// 12-14), 2 for the rest.
+int russianPluralForm(qsizetype n);
+
+// Who reads a text. A window speaks the language in use. corvane-tool's output lines
+// (dump, check, find, links, graph) keep the one form they have in every language: scripts
+// read them.
+enum class Reader { Window, Tool };
+
 } // namespace language

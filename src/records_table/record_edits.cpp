@@ -22,9 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
+QString trCount(const char* text, qsizetype n)
 {
-    return language::translate("RecordsWindow", text);
+    return language::translateCount("RecordsWindow", text, n);
 }
 
 const Field& fieldAt(int fieldIndex)
@@ -177,11 +177,11 @@ CellEditValue readNumber(int fieldIndex, QStringView digits)
     case decimal::Status::Number:
         return numberValue(fieldIndex, r.value);
     case decimal::Status::TooLarge:
-        return refused(tr("%1 is out of range: this field holds 0 to %2").arg(digits.toString()).arg(limit));
+        return refused(language::translate("RecordsWindow", "%1 вне диапазона: поле принимает числа от 0 до %2").arg(digits.toString()).arg(limit));
     case decimal::Status::NotANumber:
         break;
     }
-    return refused(tr("\"%1\" is not a number (digits only, no leading zero)").arg(digits.toString()));
+    return refused(language::translate("RecordsWindow", "«%1» - не число (только цифры, без нуля в начале)").arg(digits.toString()));
 }
 
 bool allDigits(QStringView text)
@@ -279,11 +279,11 @@ QString cellEditText(int fieldIndex, const Cells& cells)
 CellEditValue readCellEdit(int fieldIndex, const QString& text)
 {
     if (fieldIndex < 0 || fieldIndex >= FieldCount)
-        return refused(tr("No such field"));
+        return refused(language::translate("RecordsWindow", "Нет такого поля"));
     const Field& f = fieldAt(fieldIndex);
     const QStringView typed = QStringView(text).trimmed();
     if (typed.isEmpty())
-        return refused(tr("No value: type one or press Esc"));
+        return refused(language::translate("RecordsWindow", "Нет значения: введите его или нажмите Esc"));
 
     switch (cellEditorKind(fieldIndex)) {
     case CellEditorKind::Hex: {
@@ -292,11 +292,14 @@ CellEditValue readCellEdit(int fieldIndex, const QString& text)
             if (c == u' ')
                 continue;
             if (!isHexDigit(c))
-                return refused(tr("\"%1\" is not hexadecimal: the digits 0-9 and A-F only").arg(typed.toString()));
+                return refused(language::translate("RecordsWindow", "«%1» - не шестнадцатеричное число: допустимы только цифры 0-9 и A-F").arg(typed.toString()));
             digits += c.toUpper();
         }
         if (digits.size() != 2 * f.cellCount)
-            return refused(tr("%1 hex digits wanted, two for each byte").arg(2 * f.cellCount));
+            return refused(trCount(QT_TRANSLATE_N_NOOP("RecordsWindow", "Нужна %n шестнадцатеричная цифра, по две на байт|"
+                                                            "Нужны %n шестнадцатеричные цифры, по две на байт|"
+                                                            "Нужно %n шестнадцатеричных цифр, по две на байт"),
+                                 2 * f.cellCount));
         CellEditValue v;
         for (int i = 0; i < f.cellCount; ++i)
             v.bytes << digits.mid(2 * i, 2);
@@ -332,25 +335,29 @@ CellEditValue readCellEdit(int fieldIndex, const QString& text)
     if (matches == 1)
         return numberValue(fieldIndex, found->code);
     if (matches == 0)
-        return refused(tr("No code of this field is named \"%1\"").arg(typed.toString()));
-    return refused(tr("\"%1\" names %2 codes: pick one from the list").arg(typed.toString()).arg(matches));
+        return refused(language::translate("RecordsWindow", "В этом поле нет кода с именем «%1»").arg(typed.toString()));
+    return refused(trCount(QT_TRANSLATE_N_NOOP("RecordsWindow", "Имени «%1» отвечает %n код: выберите один из списка|"
+                                                           "Имени «%1» отвечают %n кода: выберите один из списка|"
+                                                           "Имени «%1» отвечают %n кодов: выберите один из списка"),
+                           matches)
+                       .arg(typed.toString()));
 }
 
 QString recordEditRefusal(const NpcDocument& document, int record)
 {
     if (!document.isLoaded())
-        return tr("No document is open");
+        return language::translate("RecordsWindow", "Документ не открыт");
     if (record < 1 || record > npc::RecordCount)
-        return tr("No such record");
+        return language::translate("RecordsWindow", "Нет такой записи");
     if (isShortRecord(document.Kind, record))
-        return tr("The short last record of a Buka file is not edited");
+        return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     return {};
 }
 
 QString commitCellEdit(Corvane& corvane, int record, int fieldIndex, const QString& text)
 {
     if (!corvane.Enabled)
-        return tr("Another window has the editor now");
+        return language::translate("RecordsWindow", "Редактор сейчас занят другим окном");
     if (QString why = recordEditRefusal(corvane.Document, record); !why.isEmpty())
         return why;
     const CellEditValue value = readCellEdit(fieldIndex, text);
@@ -359,7 +366,7 @@ QString commitCellEdit(Corvane& corvane, int record, int fieldIndex, const QStri
 
     corvane.setSlider(record);
     if (!corvane.Move_L())
-        return tr("The short last record of a Buka file is not edited");
+        return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     const Field& f = fieldAt(fieldIndex);
     for (int i = 0; i < f.cellCount; ++i)
         corvane.grid.cell(f.firstCell + i).text = value.bytes.at(i);

@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
+QString trCount(const char* text, qsizetype n)
 {
-    return language::translate("RecordsWindow", text);
+    return language::translateCount("RecordsWindow", text, n);
 }
 
 const QString ZeroRecord = QString(64, u'0');
@@ -43,9 +43,9 @@ NpcDocument documentOfHex(const QString& hex, FileKind kind)
 QString commandRefusal(const Corvane& corvane)
 {
     if (!corvane.Enabled)
-        return tr("Another window has the editor now");
+        return language::translate("RecordsWindow", "Редактор сейчас занят другим окном");
     if (!corvane.hasDocument())
-        return tr("No document is open");
+        return language::translate("RecordsWindow", "Документ не открыт");
     return {};
 }
 
@@ -95,10 +95,15 @@ QString offerHandOvers(Platform& platform, const QString& hex, FileKind kind, in
     if (count == 0)
         return hex;
     const MessageAnswer answer = platform.message(
-        MessageIcon::Question, tr("Records"),
-        tr("%1 hand-overs (bytes 18-19) in this file point at records that now stand elsewhere.\n"
-           "Point them at the records' new places?")
-            .arg(count),
+        MessageIcon::Question, language::translate("RecordsWindow", "Записи"),
+        trCount(QT_TRANSLATE_N_NOOP("RecordsWindow",
+                                    "%n передача управления (байты 18-19) в этом файле указывает на запись, "
+                                    "которая теперь стоит на другом месте.\nНаправить её на новое место записи?|"
+                                    "%n передачи управления (байты 18-19) в этом файле указывают на записи, "
+                                    "которые теперь стоят на других местах.\nНаправить их на новые места записей?|"
+                                    "%n передач управления (байты 18-19) в этом файле указывают на записи, "
+                                    "которые теперь стоят на других местах.\nНаправить их на новые места записей?"),
+                count),
         MessageButtons::YesNo);
     return answer == MessageAnswer::Yes ? withHandOversMoved(changed, ownCharacter, moved) : hex;
 }
@@ -166,17 +171,21 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
     if (QString why = commandRefusal(corvane); !why.isEmpty())
         return why;
     if (!inRange(first))
-        return tr("No such record");
+        return language::translate("RecordsWindow", "Нет такой записи");
     const CsvRows parsed = parseCsvRows(csv);
     if (!parsed.error.isEmpty())
-        return tr("The clipboard holds no records: %1").arg(parsed.error);
+        return language::translate("RecordsWindow", "В буфере обмена нет записей: %1").arg(parsed.error);
     QList<CsvRow> rows = parsed.rows;
     if (!rows.isEmpty() && rows.front().fields == csvHeaderLine().split(u','))
         rows.removeFirst();
     if (rows.isEmpty())
-        return tr("The clipboard holds no records (rows of the CSV dump)");
+        return language::translate("RecordsWindow", "В буфере обмена нет записей (строк выгрузки CSV)");
     if (first + rows.size() - 1 > npc::RecordCount)
-        return tr("%1 records from record %2 on go past record 50").arg(rows.size()).arg(first);
+        return trCount(QT_TRANSLATE_N_NOOP("RecordsWindow", "%n запись, начиная с записи %2, выходит за запись 50|"
+                                                          "%n записи, начиная с записи %2, выходят за запись 50|"
+                                                          "%n записей, начиная с записи %2, выходят за запись 50"),
+                       rows.size())
+            .arg(first);
 
     // The rows take the places of the document's own in its dump, which the tool then reads.
     const OpenDocument& document = corvane.Document;
@@ -194,7 +203,7 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
     }
     const BuiltFile built = buildFromCsv((lines.join(u'\n') + u'\n').toUtf8(), document.Kind);
     if (!built.ok())
-        return tr("Not pasted: %1").arg(built.error);
+        return language::translate("RecordsWindow", "Не вставлено: %1").arg(built.error);
     const QString hex = offerHandOvers(platform, bytesToHex(built.bytes), document.Kind,
                                        ownCharacterOf(document.fileName()), moved);
     commitAndShow(corvane, hex, first);
@@ -206,10 +215,10 @@ QString duplicateRecord(Corvane& corvane, int record)
     if (QString why = commandRefusal(corvane); !why.isEmpty())
         return why;
     if (!inRange(record))
-        return tr("No such record");
+        return language::translate("RecordsWindow", "Нет такой записи");
     NpcDocument copy = corvane.Document;
     if (isShortRecord(copy.Kind, record))
-        return tr("The short last record of a Buka file is not edited");
+        return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     for (int n = record + 1; n <= npc::RecordCount; ++n) {
         if (isShortRecord(copy.Kind, n) || copy.slot(n) != ZeroRecord)
             continue;
@@ -217,7 +226,7 @@ QString duplicateRecord(Corvane& corvane, int record)
         commitAndShow(corvane, joined(copy), n);
         return {};
     }
-    return tr("No empty record after record %1").arg(record);
+    return language::translate("RecordsWindow", "После записи %1 нет пустой записи").arg(record);
 }
 
 QString clearRecords(Corvane& corvane, const QList<int>& records)
@@ -227,9 +236,9 @@ QString clearRecords(Corvane& corvane, const QList<int>& records)
     NpcDocument copy = corvane.Document;
     for (int record : records) {
         if (!inRange(record))
-            return tr("No such record");
+            return language::translate("RecordsWindow", "Нет такой записи");
         if (isShortRecord(copy.Kind, record))
-            return tr("The short last record of a Buka file is not edited");
+            return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
         copy.RecordHex[static_cast<size_t>(record - 1)] = ZeroRecord;
     }
     if (records.isEmpty())
@@ -253,10 +262,10 @@ QString moveRecord(Corvane& corvane, Platform& platform, int record, int step)
         return why;
     const int other = record + step;
     if (!inRange(record) || !inRange(other) || (step != 1 && step != -1))
-        return tr("No record to swap with");
+        return language::translate("RecordsWindow", "Нет записи для обмена местами");
     NpcDocument copy = corvane.Document;
     if (isShortRecord(copy.Kind, record) || isShortRecord(copy.Kind, other))
-        return tr("The short last record of a Buka file is not edited");
+        return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     std::swap(copy.RecordHex[static_cast<size_t>(record - 1)], copy.RecordHex[static_cast<size_t>(other - 1)]);
     const QMap<int, int> moved = {{record, other}, {other, record}};
     const QString hex = offerHandOvers(platform, joined(copy), copy.Kind, ownCharacterOf(corvane.Document.fileName()), moved);

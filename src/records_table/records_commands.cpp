@@ -19,8 +19,8 @@ QString documentFileName(const Corvane& corvane)
 QString recordsWindowTitle(const Corvane& corvane)
 {
     const QString name = documentFileName(corvane);
-    return name.isEmpty() ? language::translate("RecordsWindow", "Records")
-                          : language::translate("RecordsWindow", "Records - %1").arg(name);
+    return name.isEmpty() ? language::translate("RecordsWindow", "Записи")
+                          : language::translate("RecordsWindow", "Записи - %1").arg(name);
 }
 
 QByteArray recordsCsv(const NpcDocument& document)
@@ -60,7 +60,7 @@ bool exportRecordsCsv(const Corvane& corvane, Platform& platform)
         proposed = QFileInfo(path).absoluteDir().filePath(proposed);
 
     FileDialogRequest request;
-    request.title = language::translate("RecordsWindow", "CORVANE - EXPORT CSV");
+    request.title = language::translate("RecordsWindow", "CORVANE - ЭКСПОРТ CSV");
     request.filter = u"*.csv|*.csv|"_s + language::translate("Corvane", "все файлы (*.*)") + u"|*.*"_s;
     request.fileName = proposed;
     request.confirmReplace = true;

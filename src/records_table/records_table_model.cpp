@@ -160,7 +160,7 @@ QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation,
             return {};
         if (section == RuleColumn) {
             if (role == Qt::DisplayRole)
-                return u"Rule"_s;
+                return language::translate("RecordsTable", "Правило");
             if (role == Qt::ToolTipRole)
                 return language::translate("RecordsTable", RuleHelp);
             return {};

@@ -16,17 +16,17 @@ namespace {
 // The words of the special values in the language in use.
 QString noneWord()
 {
-    return language::translate("ShortValues", "none");
+    return language::translate("ShortValues", "нет");
 }
 
 QString neverWord()
 {
-    return language::translate("ShortValues", "never");
+    return language::translate("ShortValues", "никогда");
 }
 
 QString anyWord()
 {
-    return language::translate("ShortValues", "any");
+    return language::translate("ShortValues", "любой");
 }
 
 constexpr int NoneByte = 0xFF;

@@ -6,6 +6,7 @@
 #include "language/language.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -123,8 +124,20 @@ QPixmap AboutWindow::emblem(double scale)
     p.setFont(small);
     p.setPen(QColor(214, 224, 240));
     p.drawText(QRectF(field.left(), centre.y() - 62, field.width(), 20), Qt::AlignCenter, u"JA2 · UB"_s);
-    p.drawText(QRectF(field.left(), centre.y() + 32, field.width(), 20), Qt::AlignCenter,
-               language::translate("AboutWindow", "NPC SCRIPT EDITOR"));
+    // The line under the name stays inside the inner gold ring, whatever its language: closer
+    // letters first, then a smaller size.
+    const QString line = language::translate("AboutWindow", "РЕДАКТОР СЦЕНАРИЕВ НПЦ");
+    const QRectF lineBox(field.left(), centre.y() + 32, field.width(), 20);
+    const qreal ring = shrunk(outer, 52).width() / 2;
+    const qreal farthest = lineBox.bottom() - centre.y();
+    const qreal room = 2 * std::sqrt(ring * ring - farthest * farthest) - 12;
+    const auto tooWide = [&] { return QFontMetricsF(small).horizontalAdvance(line) > room; };
+    for (qreal spacing = 1.5; spacing >= 0 && tooWide(); spacing -= 0.5)
+        small.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    while (small.pixelSize() > 10 && tooWide())
+        small.setPixelSize(small.pixelSize() - 1);
+    p.setFont(small);
+    p.drawText(lineBox, Qt::AlignCenter, line);
     return pixmap;
 }
 

@@ -357,8 +357,8 @@ void CorvaneWindow::buildMenus()
     nSaveas_ =
         item(nFile, QT_TR_NOOP("Save as"), QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
     nFile->addSeparator();
-    item(nFile, QT_TR_NOOP("Import engine JSON..."), QKeySequence(), [](Corvane& c) { c.nImportEngine_Click(); });
-    nExportEngine_ = item(nFile, QT_TR_NOOP("Export engine JSON..."), QKeySequence(),
+    item(nFile, QT_TR_NOOP("Импорт JSON движка..."), QKeySequence(), [](Corvane& c) { c.nImportEngine_Click(); });
+    nExportEngine_ = item(nFile, QT_TR_NOOP("Экспорт JSON движка..."), QKeySequence(),
                           [](Corvane& c) { c.nExportEngine_Click(); });
     nFile->addSeparator();
     item(nFile, QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
@@ -377,12 +377,12 @@ void CorvaneWindow::buildMenus()
         item(nView, source, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
     nView->addSeparator();
     QAction* allRecords = nView->addAction(QString());
-    caption(allRecords, QT_TR_NOOP("All records"));
+    caption(allRecords, QT_TR_NOOP("Все записи"));
     allRecords->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(allRecords, &QAction::triggered, this, &CorvaneWindow::showRecordsWindow);
 #ifdef CORVANE_WITH_GRAPHVIZ
     QAction* flow = nView->addAction(QString());
-    caption(flow, QT_TR_NOOP("Flow"));
+    caption(flow, QT_TR_NOOP("Схема переходов"));
     flow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(flow, &QAction::triggered, this, [this] { act([&] { showFlowWindow(); }); });
 #endif
@@ -422,7 +422,7 @@ void CorvaneWindow::buildMenus()
     item(nType, QT_TR_NOOP("Current"), QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
     item(nType, QT_TR_NOOP("Change"), QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
     QAction* nFolder = nTools->addAction(QString());
-    caption(nFolder, QT_TR_NOOP("Folder..."));
+    caption(nFolder, QT_TR_NOOP("Папка..."));
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
     nTools->addSeparator();

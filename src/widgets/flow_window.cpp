@@ -3,6 +3,7 @@
 #include "document/file_access.h"
 #include "editor/corvane.h"
 #include "flow/flow_dot.h"
+#include "language/language.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
@@ -144,7 +145,11 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         if (route.bezier.isEmpty())
             continue;
         const bool missing = graph.nodes[route.to].kind == flow::NodeKind::Missing;
-        const QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
+        QColor ink = missing ? color(flow::MissingColor) : QColor(Qt::black);
+        // The long hand-overs between files' blocks are see-through, so that the records
+        // they pass over can still be read.
+        if (route.betweenBlocks)
+            ink.setAlphaF(0.35);
         QPainterPath path(route.bezier[0]);
         for (qsizetype i = 1; i + 2 < route.bezier.size(); i += 3)
             path.cubicTo(route.bezier[i], route.bezier[i + 1], route.bezier[i + 2]);
@@ -242,10 +247,10 @@ FlowWindow::FlowWindow(CorvaneWindow& main)
     view_ = new FlowGraphView(this);
     view_->setScene(scene_);
 
-    whole_ = new QCheckBox(tr("Whole folder"), this);
-    fit_ = new QPushButton(tr("Fit"), this);
-    fit_->setToolTip(tr("The whole picture in the window"));
-    export_ = new QPushButton(tr("Export..."), this);
+    whole_ = new QCheckBox(tr("Вся папка"), this);
+    fit_ = new QPushButton(tr("По размеру окна"), this);
+    fit_->setToolTip(tr("Вся схема в окне"));
+    export_ = new QPushButton(tr("Экспорт..."), this);
     status_ = new QLabel(this);
 
     auto* bar = new QHBoxLayout;
@@ -291,6 +296,12 @@ void FlowWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void FlowWindow::fileWritten(const QString& path)
+{
+    if (logic_.fileWritten(path) && isVisible())
+        refresh();
+}
+
 void FlowWindow::refresh(bool reread)
 {
     setWindowTitle(logic_.title());
@@ -305,7 +316,7 @@ void FlowWindow::startLayout()
         return; // the next starts when this one is done
     const quint64 revision = logic_.revision();
     runningRevision_ = revision;
-    status_->setText(tr("Laying out..."));
+    status_->setText(tr("Построение..."));
     QPointer<FlowWindow> self(this);
     QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
         flow::FlowLayout layout = flow::layoutFlow(graph);
@@ -342,7 +353,10 @@ void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout)
     int missing = 0;
     for (const flow::FlowNode& node : graph.nodes)
         missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
-    status_->setText(tr("%1 nodes, %2 hand-overs, %3 missing").arg(graph.nodes.size()).arg(graph.edges.size()).arg(missing));
+    const auto count = [](const char* source, qsizetype n) { return language::translateCount("FlowWindow", source, n); };
+    status_->setText(count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n узел|%n узла|%n узлов"), graph.nodes.size()) + u", "_s
+                     + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n переход|%n перехода|%n переходов"), graph.edges.size())
+                     + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing));
     highlighted_ = -1;
     applyHighlight();
     if (fitPending_) {
@@ -377,8 +391,8 @@ void FlowWindow::exportPicture()
 {
     Platform& platform = main_.platform();
     FileDialogRequest request;
-    request.title = tr("Export");
-    request.filter = tr("SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png");
+    request.title = tr("Экспорт");
+    request.filter = tr("Рисунок SVG (*.svg)|*.svg|Рисунок PNG (*.png)|*.png");
     request.fileName = QFileInfo(main_.logic().Document.fileName()).completeBaseName() + u".svg"_s;
     request.confirmReplace = true;
     const FileDialogResult chosen = platform.saveFileDialog(request);
@@ -399,7 +413,7 @@ void FlowWindow::exportPicture()
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            why = tr("the picture could not be made");
+            why = tr("рисунок не удалось построить");
     } else {
         bytes = flow::renderFlow(logic_.graph(), u"svg"_s, &why);
     }
@@ -416,8 +430,10 @@ void FlowWindow::exportPicture()
 
 void CorvaneWindow::showFlowWindow()
 {
-    if (!flow_)
+    if (!flow_) {
         flow_ = new FlowWindow(*this);
+        corvane_.fileWritten.add([this](const QString& path) { flow_->fileWritten(path); });
+    }
     const bool shown = flow_->isVisible(); // else showing it reads the folder
     flow_->show();
     flow_->raise();

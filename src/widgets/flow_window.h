@@ -54,6 +54,9 @@ public:
     // From the main window's state: the graph (laid out again when it changed), the title
     // and the highlighted node. `reread` reads the folder's files again.
     void refresh(bool reread = false);
+    // The editor wrote the file at `path`: the graph is made again when it is one of the
+    // folder's.
+    void fileWritten(const QString& path);
 
     FlowViewLogic& logic() { return logic_; }
     FlowGraphView* view() const { return view_; }

@@ -33,9 +33,9 @@ constexpr std::array<FolderList, FolderListCount> Lists = {FolderList::Find, Fol
 
 QString listCaption(FolderList list, const FolderLists& lists)
 {
-    const QString caption = list == FolderList::Find    ? FolderWindow::tr("Find")
-                            : list == FolderList::Check ? FolderWindow::tr("Check")
-                                                        : FolderWindow::tr("Links");
+    const QString caption = list == FolderList::Find    ? FolderWindow::tr("Поиск")
+                            : list == FolderList::Check ? FolderWindow::tr("Проверка")
+                                                        : FolderWindow::tr("Переходы");
     if (lists.hasRun(list) && !lists.model(list).rows().isEmpty())
         return FolderWindow::tr("%1 (%2)").arg(caption, QString::number(lists.model(list).rowCount()));
     return caption;
@@ -46,7 +46,7 @@ QString listCaption(FolderList list, const FolderLists& lists)
 FolderWindow::FolderWindow(Corvane& corvane, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), lists_(corvane, platform)
 {
-    setWindowTitle(tr("Folder"));
+    setWindowTitle(tr("Папка"));
     language_ = language::currentLanguage();
     setWindowModality(Qt::NonModal);
     timer_.setInterval(0);
@@ -154,13 +154,13 @@ void FolderWindow::build()
 
 void FolderWindow::setCaptions()
 {
-    choose_->setText(tr("Folder..."));
-    choose_->setToolTip(tr("Show another folder"));
-    rescan_->setText(tr("Rescan"));
-    rescan_->setToolTip(tr("Read the folder again (F5)"));
-    value_->setPlaceholderText(tr("value"));
-    find_->setText(tr("Find"));
-    progress_->setFormat(tr("%v of %m files"));
+    choose_->setText(tr("Папка..."));
+    choose_->setToolTip(tr("Показать другую папку"));
+    rescan_->setText(tr("Перечитать"));
+    rescan_->setToolTip(tr("Прочитать папку заново (F5)"));
+    value_->setPlaceholderText(tr("значение"));
+    find_->setText(tr("Найти"));
+    progress_->setFormat(tr("Прочитано %v из %m"));
 }
 
 void FolderWindow::retranslate()
@@ -170,7 +170,7 @@ void FolderWindow::retranslate()
     language_ = language::currentLanguage();
     setCaptions();
     if (lists_.folder().isEmpty())
-        setWindowTitle(tr("Folder"));
+        setWindowTitle(tr("Папка"));
     {
         const QSignalBlocker block(criterion_);
         const int chosen = criterion_->currentIndex();

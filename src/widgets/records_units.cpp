@@ -39,7 +39,7 @@ int RecordUnitKeys::currentRecord() const
 void RecordUnitKeys::tell(const QString& refusal)
 {
     if (!refusal.isEmpty())
-        main_.platform().message(MessageIcon::Exclamation, language::translate("RecordsWindow", "Records"), refusal);
+        main_.platform().message(MessageIcon::Exclamation, language::translate("RecordsWindow", "Записи"), refusal);
 }
 
 bool RecordUnitKeys::eventFilter(QObject* object, QEvent* event)

@@ -307,8 +307,8 @@ void RecordsWindow::setCaptions()
         viewMenu_->setText(tr("Вид"));
         showBytes_->setText(tr("Показать байты"));
     }
-    hideEmpty_->setText(tr("Hide empty records"));
-    export_->setText(tr("Export CSV..."));
+    hideEmpty_->setText(tr("Скрыть пустые записи"));
+    export_->setText(tr("Экспорт CSV..."));
 }
 
 void RecordsWindow::changeEvent(QEvent* event)

@@ -41,6 +41,12 @@ ToolRun runUnder(const QStringList& arguments, const ChildLimits& limits, const 
     return runToolWithOptions(arguments, options);
 }
 
+// Tests that run the tool as "nobody" (when they run as root) need it within that user's reach.
+#define SKIP_UNLESS_CHILD_REACHES_THE_TOOL()                                                       \
+    if (!childCanRun(QStringLiteral(CORVANE_TOOL_PATH)))                                          \
+    GTEST_SKIP() << "the unprivileged user cannot reach " CORVANE_TOOL_PATH                        \
+                    " (a folder above it shuts others out)"
+
 ChildLimits fullDisk()
 {
     ChildLimits limits;
@@ -91,6 +97,7 @@ TEST_F(ToolFaults, ConvertInAFolderThatTakesNoNewFileWritesInPlace)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "folder modes and a child run as nobody are POSIX only";
 #else
+    SKIP_UNLESS_CHILD_REACHES_THE_TOOL();
     ASSERT_TRUE(setMode(folder(), 0755));
     ASSERT_TRUE(QDir(folder()).mkdir(u"locked"_s));
     const QString locked = path(u"locked"_s);
@@ -186,6 +193,7 @@ TEST_F(ToolFaults, ErrorLinesNameTheTrueReason)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "FIFOs, /dev/zero and a child run as nobody are POSIX only";
 #else
+    SKIP_UNLESS_CHILD_REACHES_THE_TOOL();
     ASSERT_TRUE(setMode(folder(), 0755));
     const QString fifo = path(u"fifo.npc"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);

@@ -178,37 +178,59 @@ TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
         }
 }
 
-TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinks)
+TEST_F(FlowGraphTest, HandOversThatLandNowhereAreTheMissingFindingsOfLinksAndCheck)
 {
     put(u"060.npc"_s, script({{1, TriggerApproach}}));
     const QString file = put(u"057.npc"_s, script({
-                                               {1, 1, 61, 0},     // no 061.npc
-                                               {2, 1, 61, 3},     // the same finding: the same node
-                                               {3, 1, 60, 4},     // record 5 of 060.npc is empty
-                                               {4, 1, Itself, 9}, // record 10 of its own is empty
-                                               {5, 1, 60, 0},     // lands
+                                               {1, 1, 61, 0},        // no 061.npc
+                                               {2, 1, 61, 3},        // the same finding: the same node
+                                               {3, 1, 60, 4},        // record 5 of 060.npc is empty
+                                               {4, 1, Itself, 11},   // record 12 of its own is empty
+                                               {5, 1, 60, 0},        // lands
+                                               {6, 1, 60, 49},       // record 50 of 060.npc is empty
+                                               {7, 1, 60, 50},       // no record 51 in any file
+                                               {8, 1, Itself, 0xC8}, // nor a record 201
+                                               {9, 1, 61, 50},       // no 061.npc comes first
+                                               {10, 1, 60, 0xFF},    // names no record: no edge
                                            }));
     const FlowGraph g = buildFlowGraph({file});
     QSet<QString> missing;
     for (const FlowNode& node : g.nodes)
         if (node.kind == NodeKind::Missing)
             missing.insert(node.label);
+    // Byte 19 past the 50 records is check's finding (links leaves it to check).
+    const folder::ScanReport check = folder::FolderScan::check({file}).run();
+    std::map<int, QString> checked; // by record
+    for (const folder::FolderResult& r : check.results)
+        if (r.heading() == Fields[14].headingText())
+            checked[r.record] = r.text;
+    ASSERT_TRUE(checked.contains(7) && checked.contains(8));
+    EXPECT_NE(checked[7], checked[8]);
+    const QSet<QString> pastTheEnd{checked[7], checked[8]};
     EXPECT_EQ(missing, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4),
-                                      folder::emptyTargetText(57, 9)}));
+                                      folder::emptyTargetText(57, 11), folder::emptyTargetText(60, 49)})
+                           + pastTheEnd);
     // Every finding of links for the hand-overs to other characters is a missing node (links
     // takes byte 18 = 01 for character 1, where the game means the character itself).
     const folder::ScanReport links = folder::FolderScan::links({file}).run();
     QSet<QString> found;
     for (const folder::FolderResult& r : links.results)
-        if (r.record != 4)
+        if (r.record != 4 && r.record != 8)
             found.insert(r.text);
-    EXPECT_EQ(found, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4)}));
+    EXPECT_EQ(found, (QSet<QString>{folder::missingTargetText(61), folder::emptyTargetText(60, 4),
+                                    folder::emptyTargetText(60, 49)}));
     EXPECT_TRUE(missing.contains(found));
-    EXPECT_EQ(edgeNames(g).size(), 5);
-    for (const FlowEdge& e : g.edges)
-        if (g.nodes[e.to].kind == NodeKind::Missing) {
-            EXPECT_NE(g.nodes[e.from].record, 5);
-        }
+    EXPECT_EQ(edgeNames(g),
+              (QSet<QString>{u"057.npc#1 -> missing: "_s + folder::missingTargetText(61),
+                             u"057.npc#2 -> missing: "_s + folder::missingTargetText(61),
+                             u"057.npc#3 -> missing: "_s + folder::emptyTargetText(60, 4),
+                             u"057.npc#4 -> missing: "_s + folder::emptyTargetText(57, 11),
+                             u"057.npc#5 -> 060.npc#1"_s,
+                             u"057.npc#6 -> missing: "_s + folder::emptyTargetText(60, 49),
+                             u"057.npc#7 -> missing: "_s + checked[7],
+                             u"057.npc#8 -> missing: "_s + checked[8],
+                             u"057.npc#9 -> missing: "_s + folder::missingTargetText(61)}));
+    EXPECT_EQ(g.edges.size(), 9);
 }
 
 TEST_F(FlowGraphTest, AWholeFolderIsACLusterPerFileWithEveryHandOverOnce)
@@ -282,11 +304,10 @@ TEST(FlowDotTest, QuotedTextsKeepQuotesBackslashesAndLineBreaks)
 }
 
 #ifdef CORVANE_WITH_GRAPHVIZ
-TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
+// Every node placed, inside its file's cluster, overlapping no other; every edge routed from
+// its tail's box to its head's.
+void expectLaidOut(const FlowGraph& g, const FlowLayout& layout)
 {
-    const QString folder = QStringLiteral(CORVANE_FIXTURES_DIR "/flow");
-    const FlowGraph g = buildFlowGraph({folder});
-    const FlowLayout layout = layoutFlow(g);
     ASSERT_TRUE(layout.ok) << layout.error;
     ASSERT_EQ(layout.nodes.size(), g.nodes.size());
     EXPECT_EQ(layout.edges.size(), g.edges.size());
@@ -310,6 +331,62 @@ TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
         EXPECT_TRUE(layout.nodes[e.from].adjusted(-2, -2, 2, 2).contains(e.bezier.first()));
         const QPointF end = e.arrow ? e.tip : e.bezier.last();
         EXPECT_TRUE(layout.nodes[e.to].adjusted(-2, -2, 2, 2).contains(end));
+    }
+}
+
+TEST(FlowLayoutTest, GraphvizPlacesEveryNodeInsideItsClusterAndRoutesEveryEdge)
+{
+    const QString folder = QStringLiteral(CORVANE_FIXTURES_DIR "/flow");
+    const FlowGraph g = buildFlowGraph({folder});
+    const FlowLayout layout = layoutFlow(g);
+    expectLaidOut(g, layout);
+    for (const EdgeRoute& e : layout.edges)
+        EXPECT_FALSE(e.betweenBlocks);
+}
+
+// A folder too large for one run of dot: its files are laid out one by one and set out in
+// rows, not side by side in one strip, with no file's cluster over another's.
+TEST_F(FlowGraphTest, ALargeFolderIsLaidOutAFileAtATimeInRows)
+{
+    constexpr int Files = 30;
+    for (int f = 0; f < Files; ++f) {
+        QByteArray bytes = script({});
+        for (int r = 1; r <= 16; ++r) {
+            const Rec rec = r % 5 == 0   ? Rec{r, 1, 100 + (f + r) % Files, r % 7} // another file
+                            : r % 7 == 0 ? Rec{r, 1, 100 + (f + 1) % Files, 40}    // its empty record
+                            : r % 4 == 0 ? Rec{r, 1, Itself, r}                    // the next one
+                                         : Rec{r, r % 3 == 0 ? TriggerApproach : 2};
+            bytes.replace(32 * (r - 1), 32, script({rec}).mid(32 * (r - 1), 32));
+        }
+        put(u"%1.npc"_s.arg(100 + f), bytes);
+    }
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    ASSERT_GT(g.nodes.size(), LargeGraph);
+    const FlowLayout layout = layoutFlow(g);
+    expectLaidOut(g, layout);
+    for (const ClusterBox& a : layout.clusters)
+        for (const ClusterBox& b : layout.clusters)
+            if (a.file != b.file) {
+                EXPECT_FALSE(a.rect.intersects(b.rect)) << a.file << " " << b.file;
+            }
+    EXPECT_LT(layout.bounds.width(), 4 * layout.bounds.height());
+    EXPECT_LT(layout.bounds.height(), 2 * layout.bounds.width());
+    // Graphviz's own SVG draws the same picture, not one run of dot over the whole.
+    const QByteArray svg = renderFlow(g, u"svg"_s);
+    const qsizetype at = svg.indexOf("<svg width=\"");
+    ASSERT_GE(at, 0) << svg.left(300).toStdString();
+    const QList<QByteArray> size = svg.mid(at).split('"');
+    ASSERT_GE(size.size(), 4);
+    // (Graphviz fits its box to what it draws, within a few points of the layout's.)
+    EXPECT_NEAR(size[1].chopped(2).toDouble(), layout.bounds.width(), 20) << size[1].toStdString();
+    EXPECT_NEAR(size[3].chopped(2).toDouble(), layout.bounds.height(), 20) << size[3].toStdString();
+    // The hand-overs between files are routed between the blocks; those within one by dot.
+    for (const EdgeRoute& e : layout.edges) {
+        const FlowNode& from = g.nodes[e.from];
+        const FlowNode& to = g.nodes[e.to];
+        if (to.kind == NodeKind::Record) {
+            EXPECT_EQ(e.betweenBlocks, from.file != to.file) << nameOf(g, e.from) << " -> " << nameOf(g, e.to);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "support/corvane_fixture.h"
 #include "support/qstring_print.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -77,12 +79,12 @@ protected:
 
 TEST_F(FlowWindowStory, AClickShowsTheRecordAndTheGraphFollowsEditsAndUndo)
 {
-    EXPECT_EQ(flow.title(), u"Flow"_s);
+    EXPECT_EQ(flow.title(), u"Схема переходов"_s);
     EXPECT_TRUE(flow.refresh());
     EXPECT_TRUE(flow.graph().nodes.isEmpty()); // no document yet
 
     open(path(u"057.npc"_s));
-    EXPECT_EQ(flow.title(), u"Flow - 057.npc"_s);
+    EXPECT_EQ(flow.title(), u"Схема переходов - 057.npc"_s);
     ASSERT_TRUE(flow.refresh());
     EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> 057.npc#3"_s, u"057.npc#3 -> 060.npc#1"_s}));
     const quint64 first = flow.revision();
@@ -101,7 +103,7 @@ TEST_F(FlowWindowStory, AClickShowsTheRecordAndTheGraphFollowsEditsAndUndo)
     ASSERT_TRUE(corvane.Document.hasUnsavedChanges());
     ASSERT_TRUE(flow.refresh());
     EXPECT_GT(flow.revision(), first);
-    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> "_s + folder::emptyTargetText(57, 4),
+    EXPECT_EQ(edges(), (QSet<QString>{u"057.npc#1 -> "_s + folder::emptyTargetText(57, 4, language::Reader::Window),
                                       u"057.npc#3 -> 060.npc#1"_s}));
     // #3 is a trigger that nobody fires now.
     EXPECT_TRUE(flow.graph().nodes[node(u"057.npc"_s, 3)].unreachable);
@@ -141,7 +143,7 @@ TEST_F(FlowWindowStory, ANodeOfAnotherFileOpensItAfterTheSaveStep)
     EXPECT_EQ(corvane.SBar_2, path(u"060.npc"_s));
     EXPECT_EQ(corvane.Slider, 1);
     ASSERT_TRUE(flow.refresh());
-    EXPECT_EQ(flow.title(), u"Flow - 060.npc"_s);
+    EXPECT_EQ(flow.title(), u"Схема переходов - 060.npc"_s);
     EXPECT_EQ(flow.graph().files[0].name, u"060.npc"_s);
     EXPECT_EQ(flow.shownNode(), node(u"060.npc"_s, 1));
     EXPECT_EQ(readFile(path(u"057.npc"_s)), file057); // nothing was saved
@@ -164,6 +166,34 @@ TEST_F(FlowWindowStory, TheWholeFolderShowsEveryFileAndKeepsTheDocumentsBytes)
     flow.setWholeFolder(false);
     ASSERT_TRUE(flow.refresh());
     EXPECT_EQ(flow.graph().files.size(), 2); // 057 and the target in 060
+}
+
+// Files of the folder written by the editor, here by Tools > Type > Change, which writes
+// the converted file wherever the user says: the graph is made again from the folder.
+TEST_F(FlowWindowStory, AFileOfTheFolderWrittenByTheEditorRebuildsTheGraph)
+{
+    corvane.fileWritten.add([this](const QString& p) { flow.fileWritten(p); });
+    // 057 #5 hands over to 061.npc, which is not there yet.
+    writeNpc(u"057.npc"_s, withRecord(file057, 5, 2, 61, 0));
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(flow.refresh());
+    const QString nowhere = u"057.npc#5 -> "_s + folder::missingTargetText(61, language::Reader::Window);
+    EXPECT_TRUE(edges().contains(nowhere));
+
+    // 060.npc converted into a new 061.npc of the folder: #5 lands on its record 1.
+    platform.openAnswers.push_back(FakePlatform::chosen(path(u"060.npc"_s)));
+    platform.saveAnswers.push_back(FakePlatform::chosen(path(u"061.npc"_s), 1));
+    corvane.nChaing_Click();
+    ASSERT_TRUE(QFileInfo::exists(path(u"061.npc"_s)));
+    ASSERT_EQ(corvane.SBar_2, path(u"057.npc"_s)); // the document is still 057
+    ASSERT_TRUE(flow.refresh());
+    EXPECT_FALSE(edges().contains(nowhere));
+    EXPECT_TRUE(edges().contains(u"057.npc#5 -> 061.npc#1"_s));
+
+    // A file written outside the folder is none of the graph's.
+    QDir(dir.path()).mkdir(u"elsewhere"_s);
+    EXPECT_FALSE(flow.fileWritten(path(u"elsewhere/061.npc"_s)));
+    EXPECT_TRUE(flow.fileWritten(path(u"062.npc"_s)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "support/child_process.h"
 #include "support/corvane_fixture.h"
+#include "support/language_scope.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -105,7 +106,7 @@ TEST_F(FolderWindowStory, OpensOnTheDocumentsFolderAndListsCheckAndLinks)
     ASSERT_TRUE(lists.openOnDocument());
     EXPECT_TRUE(platform.folderRequests.isEmpty());
     EXPECT_EQ(lists.folder(), folderPath);
-    EXPECT_EQ(lists.title(), u"Folder - "_s + QDir::toNativeSeparators(folderPath));
+    EXPECT_EQ(lists.title(), u"Папка - "_s + QDir::toNativeSeparators(folderPath));
     scanAll();
 
     const QString wrongSize = u"Неверный размер файла"_s;
@@ -113,8 +114,14 @@ TEST_F(FolderWindowStory, OpensOnTheDocumentsFolderAndListsCheckAndLinks)
               QStringList({u"058.NPC|Record #7|Byte 11|Данная запись не сработает никогда!"_s,
                            u"readme.npc|||"_s + wrongSize}));
     EXPECT_EQ(rowTexts(lists.model(FolderList::Links)),
-              QStringList({u"057.npc|Record #5|Byte 18|no 060.npc in this folder"_s, u"readme.npc|||"_s + wrongSize}));
-    EXPECT_EQ(lists.status(FolderList::Check), u"1 result in 3 files, 1 could not be read"_s);
+              QStringList({u"057.npc|Record #5|Byte 18|В этой папке нет файла 060.npc"_s, u"readme.npc|||"_s + wrongSize}));
+    EXPECT_EQ(lists.status(FolderList::Check), u"1 результат в 3 файлах, не прочитано: 1"_s);
+    {
+        // The English interface reads as it always has.
+        const LanguageScope english(u"en"_s);
+        EXPECT_EQ(lists.status(FolderList::Check), u"1 result in 3 files, 1 could not be read"_s);
+        EXPECT_EQ(lists.title(), u"Folder - "_s + QDir::toNativeSeparators(folderPath));
+    }
     // Find waits for its criterion.
     EXPECT_FALSE(lists.hasRun(FolderList::Find));
     EXPECT_EQ(lists.model(FolderList::Find).rowCount(), 0);
@@ -143,7 +150,7 @@ TEST_F(FolderWindowStory, TheCheckListNamesAFifoLinkALeftoverAndAnOddNameAndNeve
             // In name order, by character codes: the control character first.
             const QStringList expected = {
                 u"\\x01\\xC0.npc|||это не файл, а канал (FIFO)"_s,
-                u"057.npc.Ab12Cd.corvane-tmp|||a temporary file left by a save of 057.npc that did not finish"_s,
+                u"057.npc.Ab12Cd.corvane-tmp|||временный файл незавершённого сохранения 057.npc"_s,
                 u"058.NPC|Record #7|Byte 11|Данная запись не сработает никогда!"_s,
                 u"059.npc|||это не файл, а канал (FIFO)"_s,
                 u"readme.npc|||Неверный размер файла"_s,
@@ -181,9 +188,9 @@ TEST_F(FolderWindowStory, FindTakesACriterionFromTheTableAndAValueItsFieldsCanHo
 {
     open(path(u"057.npc"_s));
     ASSERT_TRUE(lists.openOnDocument());
-    EXPECT_EQ(FolderLists::criterionCaptions().at(0), u"Item: Bytes 03-04, Bytes 23-24"_s);
-    EXPECT_EQ(FolderLists::criterionCaptions().at(2), u"Quest: Byte 09, Byte 16, Byte 17"_s);
-    EXPECT_EQ(FolderLists::criterionCaptions().constLast(), u"Field"_s);
+    EXPECT_EQ(FolderLists::criterionCaptions().at(0), u"Предмет: Bytes 03-04, Bytes 23-24"_s);
+    EXPECT_EQ(FolderLists::criterionCaptions().at(2), u"Квест: Byte 09, Byte 16, Byte 17"_s);
+    EXPECT_EQ(FolderLists::criterionCaptions().constLast(), u"Поле"_s);
     EXPECT_EQ(FolderLists::fieldCaptions().size(), 20); // every field but bytes 29-32
 
     findItem45();
@@ -207,10 +214,10 @@ TEST_F(FolderWindowStory, FindTakesACriterionFromTheTableAndAValueItsFieldsCanHo
     // Values that the fields cannot hold start nothing and keep the last list.
     struct Case { int criterion; QString value; QString note; };
     const Case refused[] = {
-        {0, u"65536"_s, u"The value is a number 0..65535"_s},
-        {3, u"256"_s, u"The value is a number 0..255"_s},
-        {0, u""_s, u"The value is a number 0..65535"_s},
-        {0, u"4a"_s, u"The value is a number 0..65535"_s},
+        {0, u"65536"_s, u"Значение - число от 0 до 65535"_s},
+        {3, u"256"_s, u"Значение - число от 0 до 255"_s},
+        {0, u""_s, u"Значение - число от 0 до 65535"_s},
+        {0, u"4a"_s, u"Значение - число от 0 до 65535"_s},
     };
     const int rowsBefore = lists.model(FolderList::Find).rowCount();
     for (const Case& c : refused) {
@@ -232,7 +239,7 @@ TEST_F(FolderWindowStory, ScansInStepsWithProgressAndRowsAsTheyCome)
     // Check, then links: three files each.
     EXPECT_EQ(lists.progressTotal(), 6);
     EXPECT_EQ(lists.progressDone(), 0);
-    EXPECT_EQ(lists.status(FolderList::Check), u"Scanning: 0 of 3 files"_s);
+    EXPECT_EQ(lists.status(FolderList::Check), u"Чтение: 0 из 3 файлов"_s);
     QList<qsizetype> done;
     QList<int> checkRows;
     while (lists.scanFor(0)) {

@@ -6,6 +6,7 @@
 #include "records_table/records_table_model.h"
 #include "semantics/readings.h"
 #include "support/corvane_fixture.h"
+#include "support/language_scope.h"
 #include "support/matchers.h"
 
 using namespace Qt::StringLiterals;
@@ -86,31 +87,41 @@ TEST_F(RecordEdits, RefusedTextsWriteNothingAndSayWhy)
     struct Refusal {
         int field;
         QString text;
-        QString reason; // a part of the reason
+        QString reason;  // the reason in Russian
+        QString english; // a part of the English one
     };
     const std::vector<Refusal> cases = {
-        {5, u"256"_s, u"0 to 255"_s},
-        {18, u"65536"_s, u"0 to 65535"_s},
-        {5, u"-1"_s, u"not a number"_s},
-        {5, u"012"_s, u"not a number"_s},
-        {5, u"１２"_s, u"not a number"_s}, // full-width digits
-        {5, u""_s, u"No value"_s},
-        {1, u"99999"_s, u"0 to 65535"_s},
-        {13, u"256  x"_s, u"0 to 255"_s},
-        {1, u"no such gun"_s, u"named"_s},
-        {1, u"глок"_s, u"codes"_s}, // two Glocks: which one?
-        {15, u"G0"_s, u"not hexadecimal"_s},
-        {15, u"1"_s, u"2 hex digits"_s},
-        {20, u"01 02 03"_s, u"8 hex digits"_s},
+        {5, u"256"_s, u"256 вне диапазона: поле принимает числа от 0 до 255"_s, u"0 to 255"_s},
+        {18, u"65536"_s, u"65536 вне диапазона: поле принимает числа от 0 до 65535"_s, u"0 to 65535"_s},
+        {5, u"-1"_s, u"«-1» - не число (только цифры, без нуля в начале)"_s, u"not a number"_s},
+        {5, u"012"_s, u"«012» - не число (только цифры, без нуля в начале)"_s, u"not a number"_s},
+        {5, u"１２"_s, u"«１２» - не число (только цифры, без нуля в начале)"_s, u"not a number"_s}, // full-width digits
+        {5, u""_s, u"Нет значения: введите его или нажмите Esc"_s, u"No value"_s},
+        {1, u"99999"_s, u"99999 вне диапазона: поле принимает числа от 0 до 65535"_s, u"0 to 65535"_s},
+        {13, u"256  x"_s, u"256 вне диапазона: поле принимает числа от 0 до 255"_s, u"0 to 255"_s},
+        {1, u"no such gun"_s, u"В этом поле нет кода с именем «no such gun»"_s, u"named"_s},
+        // two Glocks: which one?
+        {1, u"глок"_s, u"Имени «глок» отвечают 2 кода: выберите один из списка"_s, u"named"_s},
+        {15, u"G0"_s, u"«G0» - не шестнадцатеричное число: допустимы только цифры 0-9 и A-F"_s, u"not hexadecimal"_s},
+        {15, u"1"_s, u"Нужны 2 шестнадцатеричные цифры, по две на байт"_s, u"2 hex digits wanted"_s},
+        {20, u"01 02 03"_s, u"Нужно 8 шестнадцатеричных цифр, по две на байт"_s, u"8 hex digits wanted"_s},
     };
     const QString before = corvane.Document.NpcFile;
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         const QString why = commitCellEdit(corvane, Record, c.field, c.text);
-        EXPECT_TRUE(why.contains(c.reason)) << why.toStdString();
+        EXPECT_EQ(why, c.reason);
         EXPECT_EQ(readCellEdit(c.field, c.text).refusal, why);
         EXPECT_EQ(corvane.Document.NpcFile, before);
         EXPECT_FALSE(corvane.Document.canUndo());
+    }
+    const LanguageScope english(u"en"_s);
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString why = commitCellEdit(corvane, Record, c.field, c.text);
+        EXPECT_TRUE(why.contains(c.english)) << why.toStdString();
+        EXPECT_FALSE(hasCyrillic(QString(why).remove(c.text))) << why.toStdString();
+        EXPECT_EQ(corvane.Document.NpcFile, before);
     }
 }
 

@@ -111,10 +111,10 @@ TEST_F(RecordUnits, RefusedPastesChangeNothing)
         QString text;
         QString reason;
     } cases[] = {
-        {1, u""_s, u"no records"_s},
-        {1, csvHeaderLine(), u"no records"_s},
-        {1, u"\"open quote"_s, u"no records"_s},
-        {50, recordRowsCsv(corvane.Document, {3, 4}), u"past record 50"_s},
+        {1, u""_s, u"В буфере обмена нет записей (строк выгрузки CSV)"_s},
+        {1, csvHeaderLine(), u"В буфере обмена нет записей (строк выгрузки CSV)"_s},
+        {1, u"\"open quote"_s, u"В буфере обмена нет записей: line 1"_s},
+        {50, recordRowsCsv(corvane.Document, {3, 4}), u"2 записи, начиная с записи 50, выходят за запись 50"_s},
         {5, outOfRange, u"Record #5: Byte 12"_s},
         {5, u"5,1,2"_s, u"Record #5: Bytes 05-06"_s},
     };
@@ -142,7 +142,7 @@ TEST_F(RecordUnits, AMoveSwapsWithTheNeighbourAndTheHandOversFollowOnlyOnYes)
     EXPECT_EQ(byteOf(3, 19), 3);
     EXPECT_EQ(steps(), 1);
     expectShown(4);
-    EXPECT_THAT(platform.messages.value(0).text.toStdString(), testing::HasSubstr("2 hand-overs"));
+    EXPECT_THAT(platform.messages.value(0).text.toStdString(), testing::HasSubstr("2 передачи управления (байты 18-19) в этом файле указывают на записи"));
     corvane.nUndo_Click();
     EXPECT_EQ(corvane.Document.slot(3), slot3);
 
@@ -188,7 +188,7 @@ TEST_F(RecordUnits, DuplicateAndClear)
     platform.messageAnswers.push_back(MessageAnswer::No); // the changes are not saved
     open(writeNpc(u"full.npc"_s, full));
     ASSERT_EQ(corvane.Document.fileName(), u"full.npc"_s);
-    EXPECT_THAT(duplicateRecord(corvane, 1).toStdString(), testing::HasSubstr("No empty record"));
+    EXPECT_THAT(duplicateRecord(corvane, 1).toStdString(), testing::HasSubstr("После записи 1 нет пустой записи"));
     EXPECT_FALSE(corvane.Document.canUndo());
 }
 

@@ -25,22 +25,22 @@ class RecordsCommands : public CorvaneFixture {};
 
 TEST_F(RecordsCommands, TheTitleNamesTheDocumentsFileAsTheUserNamedIt)
 {
-    EXPECT_EQ(recordsWindowTitle(corvane), u"Records"_s);
+    EXPECT_EQ(recordsWindowTitle(corvane), u"Записи"_s);
     EXPECT_EQ(documentFileName(corvane), QString());
 
     corvane.nNew_Click();
-    EXPECT_EQ(recordsWindowTitle(corvane), u"Records - new.npc"_s);
+    EXPECT_EQ(recordsWindowTitle(corvane), u"Записи - new.npc"_s);
 
     // The status pane writes the name in capitals; the title keeps it as it is.
     open(writeNpc(u"075.npc"_s, patternedFile()));
-    EXPECT_EQ(recordsWindowTitle(corvane), u"Records - 075.npc"_s);
+    EXPECT_EQ(recordsWindowTitle(corvane), u"Записи - 075.npc"_s);
     open(writeNpc(u"Mixed Case.NPC"_s, patternedFile()));
-    EXPECT_EQ(recordsWindowTitle(corvane), u"Records - Mixed Case.NPC"_s);
+    EXPECT_EQ(recordsWindowTitle(corvane), u"Записи - Mixed Case.NPC"_s);
 
     // Saved under another name, the title follows.
     platform.saveAnswers.push_back(FakePlatform::chosen(path(u"077.npc"_s)));
     corvane.nSaveas_Click();
-    EXPECT_EQ(recordsWindowTitle(corvane), u"Records - 077.npc"_s);
+    EXPECT_EQ(recordsWindowTitle(corvane), u"Записи - 077.npc"_s);
 }
 
 TEST_F(RecordsCommands, ExportWritesTheCsvOfTheToolBesideTheDocument)

@@ -69,7 +69,7 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
     EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
 
     const QStringList headings = {
-        u"Rule"_s,
+        u"Правило"_s,
         u"01-02 FireMode"_s,     u"03-04 RequiredItem"_s, u"05-06 TrueTrigger"_s,  u"07-08 FalseTrigger"_s,
         u"Byte 09 QuestReceived"_s, u"Byte 10 FirstDay"_s, u"Byte 11 LastDay"_s,   u"Byte 12 ApproachCode"_s,
         u"Byte 13 Leadership"_s, u"Byte 14 MessageNumber"_s, u"Byte 15 MessageCount"_s, u"Byte 16 QuestGiven"_s,
@@ -107,19 +107,19 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
     } cases[] = {
         {u"FireMode", u"02 00 = 2"_s},
         {u"RequiredItem", u"5E 01 = 350 Имячко"_s},
-        {u"TrueTrigger", u"FF FF = none"_s},
+        {u"TrueTrigger", u"FF FF = нет"_s},
         {u"FalseTrigger", u"9D 00 = 157 Элгин жив"_s},
         {u"QuestReceived", u"00 = 0 Доставить письмо Мигелю"_s},
-        {u"FirstDay", u"FF = never"_s},
-        {u"LastDay", u"FF = any"_s},
+        {u"FirstDay", u"FF = никогда"_s},
+        {u"LastDay", u"FF = любой"_s},
         {u"ApproachCode", u"13 = 19 Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
-        {u"Leadership", u"00 = any"_s},
-        {u"MessageNumber", u"FF = none"_s},
+        {u"Leadership", u"00 = любой"_s},
+        {u"MessageNumber", u"FF = нет"_s},
         {u"NextNpc", u"A9 = 169"_s},
         {u"NextRecord", u"31 = 49 (Record #50)"_s},
         {u"SetTrigger", u"FF 01 = 511"_s},
-        {u"HandedItem", u"00 00 = none"_s},
-        {u"MoveTarget", u"FF FF = none"_s},
+        {u"HandedItem", u"00 00 = нет"_s},
+        {u"MoveTarget", u"FF FF = нет"_s},
         {u"ActionCode", u"F8 FF = 65528 НПЦ перемещается"_s},
         {u"Reserved", u"00 00 42 00"_s},
     };
@@ -152,7 +152,7 @@ TEST(RecordsTableModel, EmptyRecordsAreMarkedAndShowTheirBytesAlone)
     EXPECT_EQ(model.data(model.index(0, column(u"Reserved"))).toString(), u"00 00 00 00"_s);
     EXPECT_EQ(model.data(model.index(0, column(u"FirstDay")), Qt::ToolTipRole).toString(), BadRecordText);
     // One byte of 32 makes a record that is read: its zeros have values.
-    EXPECT_EQ(model.data(model.index(1, column(u"FirstDay"))).toString(), u"00 = any"_s);
+    EXPECT_EQ(model.data(model.index(1, column(u"FirstDay"))).toString(), u"00 = любой"_s);
     EXPECT_EQ(model.data(model.index(1, column(u"Reserved"))).toString(), u"00 00 00 01"_s);
 }
 
@@ -246,7 +246,7 @@ TEST(RecordsTableModel, ARefreshReportsOnlyTheRowsThatChangedAndResetsOnAnotherL
     model.refresh(doc);
     EXPECT_EQ(log.rows, (std::set<int>{3, 49}));
     EXPECT_EQ(log.resets, 1);
-    EXPECT_EQ(model.data(model.index(3, column(u"NextNpc"))).toString(), u"FF = none"_s);
+    EXPECT_EQ(model.data(model.index(3, column(u"NextNpc"))).toString(), u"FF = нет"_s);
 
     // The same bytes in the other layout: every row moves.
     log.rows.clear();
@@ -290,7 +290,7 @@ TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
     edit->ComApply_Click();
     edit->ComOK_Click();
     model.refresh(corvane.Document);
-    EXPECT_EQ(text(7, u"NextNpc"), u"FF = none"_s);
+    EXPECT_EQ(text(7, u"NextNpc"), u"FF = нет"_s);
 
     // Bytes 29-32 open on byte 29.
     edit.reset();
@@ -305,7 +305,7 @@ TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
     platform.messageAnswers.push_back(MessageAnswer::No); // the edit is not saved
     open(writeNpc(u"076.npc"_s, fileWithRecord(1, {{10, 0xFF}})));
     model.refresh(corvane.Document);
-    EXPECT_EQ(text(1, u"FirstDay"), u"FF = never"_s);
+    EXPECT_EQ(text(1, u"FirstDay"), u"FF = никогда"_s);
     EXPECT_EQ(text(7, u"RequiredItem"), u"00 00"_s);
     EXPECT_TRUE(model.isEmptyRecord(6));
 

@@ -225,6 +225,12 @@ TEST(GameReadings, ShortValuesNameTheGamesCodesToo)
         {Action, 559, u"559 поворот к Айра|Бычок"_s, u"559 faces Ira|Stogie"_s},
         {Action, 0x10000 - 117, u"-117 перед перемещением: Дети освобождены"_s, u"-117 before moving: The kids are freed"_s},
         {TrueFact, 157, u"157 Элгин жив"_s, u"157 Elgin is alive"_s},
+        // The special values' words.
+        {RequiredItem, 0, u"нет"_s, u"none"_s},
+        {TrueFact, 65535, u"нет"_s, u"none"_s},
+        {FirstDay, 255, u"никогда"_s, u"never"_s},
+        {FirstDay, 0, u"любой"_s, u"any"_s},
+        {NextNpc, 255, u"нет"_s, u"none"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shortFieldValue(c.field, recordWith(c.field, c.value)), c.russian) << c.field << " = " << c.value;

@@ -90,6 +90,17 @@ inline bool giveToChild(const QString& path)
     return !isRoot() || ::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId) == 0;
 }
 
+// Whether the unprivileged child may start program: a folder above a build that shuts others
+// out (a clone in a mode-700 folder) keeps "nobody" from it, and then a test that runs the
+// program as "nobody" has nothing to test.
+inline bool childCanRun(const QString& program)
+{
+    const QByteArray name = QFile::encodeName(program);
+    ChildLimits limits;
+    limits.unprivileged = true;
+    return runInChild([&name] { return ::access(name.constData(), X_OK) == 0 ? 0 : 1; }, limits).code == 0;
+}
+
 inline bool setMode(const QString& path, mode_t mode)
 {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;

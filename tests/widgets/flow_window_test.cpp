@@ -69,7 +69,7 @@ TEST_F(FlowWindowWiring, ClickShowsTheRecordAndAnEditRedrawsThePicture)
 {
     FlowWindow* flow = openFlow();
     ASSERT_TRUE(flow);
-    EXPECT_EQ(flow->windowTitle(), u"Flow - 057.npc"_s);
+    EXPECT_EQ(flow->windowTitle(), u"Схема переходов - 057.npc"_s);
     const flow::FlowGraph& graph = flow->logic().graph();
     EXPECT_EQ(flow->highlightedNode(), -1); // Record #0 shows nothing
 
@@ -98,7 +98,7 @@ TEST_F(FlowWindowWiring, ClickShowsTheRecordAndAnEditRedrawsThePicture)
     clickNode(*flow, other);
     EXPECT_EQ(window.logic().SBar_2, dir.filePath(u"060.npc"_s));
     EXPECT_EQ(window.logic().Slider, 2);
-    EXPECT_EQ(flow->windowTitle(), u"Flow - 060.npc"_s);
+    EXPECT_EQ(flow->windowTitle(), u"Схема переходов - 060.npc"_s);
 }
 
 TEST_F(FlowWindowWiring, ExportWritesSvgOrPngAndWholeFolderShowsEveryFile)

@@ -104,7 +104,7 @@ TEST_F(FolderWindowWiring, ToolsFolderIsCtrlDAndOpensAResizableWindowOnTheDocume
     ASSERT_TRUE(tools);
     QAction* folderItem = nullptr;
     for (QAction* a : tools->actions())
-        if (a->text() == u"Folder..."_s)
+        if (a->text() == u"Папка..."_s)
             folderItem = a;
     ASSERT_TRUE(folderItem);
     EXPECT_EQ(folderItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -115,15 +115,15 @@ TEST_F(FolderWindowWiring, ToolsFolderIsCtrlDAndOpensAResizableWindowOnTheDocume
     EXPECT_TRUE(folder->isWindow());
     EXPECT_EQ(folder->windowModality(), Qt::NonModal);
     EXPECT_NE(folder->minimumSize(), folder->maximumSize());
-    EXPECT_EQ(folder->windowTitle(), u"Folder - "_s + QDir::toNativeSeparators(QDir::cleanPath(dir.path())));
+    EXPECT_EQ(folder->windowTitle(), u"Папка - "_s + QDir::toNativeSeparators(QDir::cleanPath(dir.path())));
     EXPECT_TRUE(platform.folderRequests.isEmpty());
     ASSERT_EQ(rows(folder, FolderList::Check), 1);
     EXPECT_EQ(cell(folder, FolderList::Check, 0, 0), u"058.npc"_s);
     EXPECT_EQ(cell(folder, FolderList::Check, 0, 1), u"Record #7"_s);
     EXPECT_EQ(cell(folder, FolderList::Check, 0, 2), u"Byte 11"_s);
     ASSERT_EQ(rows(folder, FolderList::Links), 1);
-    EXPECT_EQ(cell(folder, FolderList::Links, 0, 3), u"no 060.npc in this folder"_s);
-    EXPECT_EQ(folder->tabs()->tabText(static_cast<int>(FolderList::Links)), u"Links (1)"_s);
+    EXPECT_EQ(cell(folder, FolderList::Links, 0, 3), u"В этой папке нет файла 060.npc"_s);
+    EXPECT_EQ(folder->tabs()->tabText(static_cast<int>(FolderList::Links)), u"Переходы (1)"_s);
 
     // The main window stays usable beside it.
     activate(&window);
@@ -183,7 +183,7 @@ TEST_F(FolderWindowWiring, F5AndASaveInTheMainWindowReadTheFolderAgain)
     ASSERT_FALSE(window.logic().Document.hasUnsavedChanges());
     waitForScan(folder);
     ASSERT_EQ(rows(folder, FolderList::Links), 1);
-    EXPECT_EQ(cell(folder, FolderList::Links, 0, 3), u"no 061.npc in this folder"_s);
+    EXPECT_EQ(cell(folder, FolderList::Links, 0, 3), u"В этой папке нет файла 061.npc"_s);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
 {
     RecordsWindow* records = openRecords();
     ASSERT_TRUE(records);
-    EXPECT_EQ(records->windowTitle(), u"Records"_s);
+    EXPECT_EQ(records->windowTitle(), u"Записи"_s);
     EXPECT_EQ(records->tableView()->model()->rowCount(), 0);
     EXPECT_FALSE(records->exportButton()->isEnabled());
     EXPECT_TRUE(records->isWindow());
@@ -89,7 +89,7 @@ TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
 
     openFile(u"057.npc"_s, patternedFile());
     EXPECT_TRUE(records->isVisible());
-    EXPECT_EQ(records->windowTitle(), u"Records - 057.npc"_s);
+    EXPECT_EQ(records->windowTitle(), u"Записи - 057.npc"_s);
     EXPECT_EQ(records->tableView()->model()->rowCount(), 50);
     EXPECT_EQ(records->tableView()->model()->columnCount(), 22);
     EXPECT_TRUE(records->exportButton()->isEnabled());
@@ -100,7 +100,7 @@ TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
     activateMain();
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(records->isVisible());
-    EXPECT_EQ(records->windowTitle(), u"Records - new.npc"_s);
+    EXPECT_EQ(records->windowTitle(), u"Записи - new.npc"_s);
     EXPECT_EQ(cell(records, 1, RecordsTableModel::columnOfField(0)), u"00 00"_s);
     EXPECT_EQ(window.recordsWindow(), records); // one window, opened again
     EXPECT_EQ(openRecords(), records);
@@ -177,7 +177,7 @@ TEST_F(RecordsWindowWiring, ShiftEnterOpensTheByteEditorOnThatFieldAndApplyShows
         dialog->cancelButton()->click();
     EXPECT_TRUE(window.logic().Enabled);
     EXPECT_TRUE(table->isEnabled());
-    EXPECT_EQ(cell(records, 7, NextNpcColumn), u"FF = none"_s);
+    EXPECT_EQ(cell(records, 7, NextNpcColumn), u"FF = нет"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Enter on a cell of another record.
@@ -230,7 +230,7 @@ TEST_F(RecordsWindowWiring, ACellIsEditedInPlaceByDoubleClickEnterOrTyping)
     QTest::keyClicks(number, u"00"_s);
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_TRUE(table->findChild<QLineEdit*>(u"cellNumber"_s));
-    EXPECT_TRUE(number->toolTip().contains(u"0 to 255"_s)) << number->toolTip().toStdString();
+    EXPECT_TRUE(number->toolTip().contains(u"от 0 до 255"_s)) << number->toolTip().toStdString();
     EXPECT_EQ(window.logic().Document.cellsOfRecord(7)[9], u"00"_s);
     // Esc drops the edit and leaves the window open.
     QTest::keyClick(number, Qt::Key_Escape);
@@ -260,7 +260,7 @@ TEST_F(RecordsWindowWiring, TheRuleColumnComesFirstElidedAndADoubleClickOnItOpen
     RecordsWindow* records = openRecords();
     ASSERT_TRUE(records);
     QTableView* table = records->tableView();
-    EXPECT_EQ(table->model()->headerData(RecordsTableModel::RuleColumn, Qt::Horizontal).toString(), u"Rule"_s);
+    EXPECT_EQ(table->model()->headerData(RecordsTableModel::RuleColumn, Qt::Horizontal).toString(), u"Правило"_s);
     const QModelIndex rule = table->model()->index(6, RecordsTableModel::RuleColumn);
     const QString text = rule.data().toString();
     EXPECT_TRUE(text.startsWith(u"При воздействии "_s)) << text.toStdString();
