@@ -219,8 +219,31 @@ protected:
 class Utf8Text : public TextBuffer<char, QByteArray> {
 public:
     Q_ALWAYS_INLINE void put(TextPair text) { raw(text.utf8.data(), text.utf8.size()); }
-    // A text made at run time (a translation, say): converted as it is written.
-    void put(QStringView text) { utf8(text.toUtf8()); }
+    // A text made at run time (a translation, say): converted as it is written, as
+    // QString::toUtf8 converts it.
+    void put(QStringView text)
+    {
+        char* const start = open(3 * text.size());
+        char* at = start;
+        const char16_t* s = text.utf16();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = s[i];
+            if (u < 0x80) {
+                *at++ = static_cast<char>(u);
+            } else if (u < 0x800) {
+                *at++ = static_cast<char>(0xC0 | (u >> 6));
+                *at++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else if (!text_detail::isHighSurrogate(u) && !text_detail::isLowSurrogate(u)) {
+                *at++ = static_cast<char>(0xE0 | (u >> 12));
+                *at++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *at++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                utf8(text.toUtf8()); // surrogates, paired or not: Qt's own conversion
+                return;
+            }
+        }
+        commit(at - start);
+    }
     // Text that is UTF-8 already.
     void utf8(QByteArrayView text) { raw(text.data(), static_cast<std::size_t>(text.size())); }
 
