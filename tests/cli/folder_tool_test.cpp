@@ -212,12 +212,15 @@ TEST_F(FolderTool, LinksThatAllLandPrintNothingAndExitZero)
 // texts that the folder scan makes for the window, in every language.
 TEST_F(FolderTool, CheckLinesHoldTheReadingsThatTheFolderScanMakes)
 {
-    // Random files of both kinds (many findings, every field), one of them under a name that
-    // is printed escaped.
+    // Random files of both kinds (many findings, every field), one under a name that is not
+    // ASCII and, where names may hold one, one under a name that is printed escaped.
     ASSERT_TRUE(QDir(path(QString())).mkpath(u"many"_s));
     file(u"many/010.npc"_s, randomFile(FileKind::Ja2Ub, 7));
     file(u"many/011.npc"_s, randomFile(FileKind::Buka, 8));
+    file(u"many/Файл №_3.npc"_s, randomFile(FileKind::Buka, 10));
+#ifdef Q_OS_UNIX
     file(u"many/tab\tname.npc"_s, randomFile(FileKind::Ja2Ub, 9));
+#endif
     const QString folder = path(u"many"_s);
     for (const QString& language : {u"ru"_s, u"en"_s}) {
         QStringList expected;
