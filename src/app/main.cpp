@@ -3,11 +3,14 @@
 #include "document/file_access.h"
 #include "language/language.h"
 #include "language/language_option.h"
+#include "widgets/background_work.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 
 #include <QEvent>
@@ -16,7 +19,14 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <future>
 #include <optional>
+
+#ifdef CORVANE_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -139,6 +149,28 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Fontconfig's first load (its configuration and the fonts' cache) is the largest single step
+// before the first paint; Qt takes it on the GUI thread the first time it needs a font. Begun
+// on a thread of its own while the application connects to the window system, which mostly
+// waits for the display's answers, it is done by the time the window is built.
+class FontconfigLoad {
+public:
+#ifdef CORVANE_WITH_FONTCONFIG
+    FontconfigLoad() : thread_([] { FcInit(); }) {}
+    ~FontconfigLoad() { wait(); }
+    void wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+#else
+    void wait() {}
+#endif
+};
+
 // Runs a step once the first paint pass of a window has finished: queued from its first
 // paint event, it runs after that pass (a zero timer would run before it).
 class AfterFirstPaint final : public QObject {
@@ -188,14 +220,18 @@ int main(int argc, char** argv)
             return *line.exitStatus;
     }
 
+    FontconfigLoad fontconfig;
     QApplication app(argc, argv); // takes Qt's own options (-platform, -style, ...) away
     FirstPaintMark::installIfAsked(app);
     const CommandLine line = parseCommandLine(QApplication::arguments(), true);
     if (line.exitStatus)
         return *line.exitStatus;
     QGuiApplication::setDesktopFileName(u"corvane"_s);
-    // One small icon before the first paint; every size once the window has been drawn.
-    QApplication::setWindowIcon(QIcon(u":/icons/32x32/corvane.png"_s));
+    // One small icon before the first paint; every size once the window has been drawn. The
+    // program's first image read also loads Qt's image plugins, to ask them about the file:
+    // the small icon is read on a thread of its own while the window is built.
+    std::future<QImage> smallIcon =
+        std::async(std::launch::async, [] { return QImage(u":/icons/32x32/corvane.png"_s); });
 
     // A programming error: tell the user, then end at once, without a save prompt.
     Position::setFatalHandler([](const QString& text) {
@@ -203,12 +239,17 @@ int main(int argc, char** argv)
         std::_Exit(EXIT_FAILURE);
     });
 
+    fontconfig.wait(); // before Qt's font database starts a load of its own
     CorvaneWindow window;
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(smallIcon.get())));
     AfterFirstPaint::run(window, [] { QApplication::setWindowIcon(applicationIcon()); });
     window.show();
     if (!line.file.isEmpty()) {
         // Opened once the window is up, so that its messages stand over it.
         QMetaObject::invokeMethod(&window, [&window, file = line.file] { window.openPath(file); }, Qt::QueuedConnection);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A flow layout still running would keep the process alive after its window closed.
+    BackgroundWork::endWithoutWaiting(status);
+    return status;
 }

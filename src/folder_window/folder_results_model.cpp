@@ -75,7 +75,8 @@ QVariant FolderResultsModel::data(const QModelIndex& index, int role) const
 
 QVariant FolderResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    // A heading cut by a narrow column is whole in its tooltip.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case FileColumn: return language::translate("FolderResultsModel", "Файл");

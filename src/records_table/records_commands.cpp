@@ -1,13 +1,13 @@
 #include "records_table/records_commands.h"
 
 #include "document/error_text.h"
+#include "document/file_access.h"
 #include "language/language.h"
 #include "editor/corvane.h"
 #include "formats/script_text.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -33,23 +33,6 @@ QByteArray recordsCsv(const NpcDocument& document)
     return csv;
 }
 
-namespace {
-
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A full disk shows in the flush rather than in the write.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-} // namespace
-
 bool exportRecordsCsv(const Corvane& corvane, Platform& platform)
 {
     if (!corvane.hasDocument())
@@ -67,9 +50,11 @@ bool exportRecordsCsv(const Corvane& corvane, Platform& platform)
     const FileDialogResult chosen = platform.saveFileDialog(request);
     if (!chosen.accepted || chosen.path.isEmpty())
         return false;
-    if (!writeAtomically(chosen.path, recordsCsv(corvane.Document))) {
-        platform.message(MessageIcon::Critical, Corvane::ErrorTitle(),
-                         Position::errorText(Position::ErrorCode::SaveFailed));
+    // Written as the documents are: a folder, a FIFO or a device is refused, a failed write
+    // leaves the old file whole, and the message says why on its second line.
+    const WriteResult written = writeFileSafely(chosen.path, recordsCsv(corvane.Document));
+    if (!written.ok()) {
+        platform.message(MessageIcon::Critical, Corvane::ErrorTitle(), Position::saveFailedText(written.errorString));
         return false;
     }
     return true;

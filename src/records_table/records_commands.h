@@ -21,6 +21,7 @@ QString recordsWindowTitle(const Corvane& corvane);
 QByteArray recordsCsv(const NpcDocument& document);
 
 // "Export CSV...": asks for a file through the save dialog (the document's name with .csv
-// proposed, replacing a file confirmed) and writes the CSV there atomically: on a failure the
-// file is left as it was and the user is told. True when the file was written.
+// proposed, replacing a file confirmed) and writes the CSV there as documents are written
+// (writeFileSafely): on a failure the file is left as it was and the user is told why. True
+// when the file was written.
 bool exportRecordsCsv(const Corvane& corvane, Platform& platform);

@@ -163,6 +163,7 @@ AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::applyZoom(const Zoom& zoom)
 {
+    WindowZoom::followInIndicators(*this, zoom);
     if (zoom.percent() == 100)
         return;
     setFixedSize(zoom.scaled(ClientSize));

@@ -1,4 +1,5 @@
 #include "widgets/corvane_window.h"
+#include "widgets/window_zoom.h"
 
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
@@ -85,12 +86,14 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     setWindowTitle(u"Corvane[*]"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(Fonts::ui());
+    // The remembered zoom's font before the controls are made: they take it as they are
+    // made, instead of all taking another one later.
+    zoom_.setPercent(Settings::zoomPercent());
+    setFont(Fonts::ui(MainLayout::at(zoom_).fontPixels));
 
     buildControls();
     qtPlatform_.setSlider(slider_);
     buildMenus();
-    zoom_.setPercent(Settings::zoomPercent());
     applyLayout();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true); // an NPC file dropped on the window opens
@@ -267,6 +270,7 @@ void CorvaneWindow::buildControls()
 void CorvaneWindow::applyLayout()
 {
     const MainLayout l = MainLayout::at(zoom_);
+    WindowZoom::followInIndicators(*this, zoom_);
     setFont(Fonts::ui(l.fontPixels));
     menuBar()->setFont(Fonts::ui(l.fontPixels));
     centralWidget()->setFixedSize(l.client);
@@ -275,10 +279,9 @@ void CorvaneWindow::applyLayout()
     nLine_->setGeometry(l.nLine);
     line1_->setGeometry(l.separator);
 
-    std::array<QRectF, npc::RecordBytes> cellBoxes;
-    for (size_t c = 0; c < cellBoxes.size(); ++c)
-        cellBoxes[c] = l.cells[c];
-    const QFont cellFont = TextFit::cellFont(Fonts::fixed(), cellBoxes, centralWidget(), l.leastPixels);
+    // Before the window's first paint a remembered choice is taken without its measure, which
+    // waits until that paint is done: the fixed face need not be loaded before it.
+    const QFont cellFont = cellFontAt(l, placed_);
     for (size_t c = 0; c < cells_.size(); ++c) {
         cells_[c]->setGeometry(l.cells[c]);
         cells_[c]->setFont(cellFont);
@@ -331,6 +334,30 @@ void CorvaneWindow::applyLayout()
         if (label != sbar_[1])
             label->setElideMode(Qt::ElideRight);
     }
+}
+
+QFont CorvaneWindow::cellFontAt(const MainLayout& l, bool measure)
+{
+    // The search for the cells' font loads a font for every size it tries: its choice is
+    // remembered for the next run, which only confirms it.
+    std::array<QRectF, npc::RecordBytes> boxes;
+    for (size_t c = 0; c < boxes.size(); ++c)
+        boxes[c] = l.cells[c];
+    const QFont fixed = Fonts::fixed();
+    const QString key = TextFit::cellFontKey(fixed, boxes, centralWidget(), l.leastPixels);
+    const QString remembered = Settings::cellFont(key);
+    cellFontUnmeasured_ = false;
+    if (!measure) {
+        if (const std::optional<QFont> font = TextFit::rememberedCellFontUnmeasured(fixed, remembered, l.leastPixels)) {
+            cellFontUnmeasured_ = true;
+            return *font;
+        }
+    }
+    QString chosen = remembered;
+    const QFont font = TextFit::rememberedCellFont(fixed, boxes, chosen, centralWidget(), l.leastPixels);
+    if (chosen != remembered)
+        Settings::setCellFont(key, chosen);
+    return font;
 }
 
 void CorvaneWindow::buildMenus()
@@ -660,6 +687,19 @@ void CorvaneWindow::changeEvent(QEvent* event)
 
 bool CorvaneWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && cellFontUnmeasured_) {
+        cellFontUnmeasured_ = false;
+        // Queued: it runs once the paint pass that sent this event has finished.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QFont font = cellFontAt(MainLayout::at(zoom_), true);
+                for (CellLabel* cell : cells_)
+                    cell->setFont(font);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() == QEvent::KeyRelease) {
         // Key preview: the keypad + and - reach the window before the focused control.
         auto* key = static_cast<QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include "editor/corvane.h"
 #include "editor/corvane_host.h"
+#include "editor/main_layout.h"
 #include "editor/zoom.h"
 #include "widgets/qt_platform.h"
 
@@ -105,6 +106,9 @@ private:
     void buildMenus();
     // Every control's place, size and font at the zoom in use.
     void applyLayout();
+    // The byte cells' font at the layout `l`: the remembered choice, confirmed by its one
+    // measure unless `measure` is false, else the search's choice, which is remembered.
+    QFont cellFontAt(const MainLayout& l, bool measure);
     // Runs a logic step and renders its outcome.
     template <typename F> void act(F&& step);
     // Shows a secondary window: modal to this one, which owns it.
@@ -137,6 +141,9 @@ private:
     Corvane corvane_;
     Host host_;
     bool placed_ = false;
+    // The cells' font was taken as remembered, without its measure, before the first paint:
+    // the measure follows that paint (the cells are empty until a record is chosen).
+    bool cellFontUnmeasured_ = false;
     int editedCell_ = 0; // the byte cell being double-clicked, while it opens the byte editor
     Zoom zoom_;
     std::array<QAction*, 3> zoomActions_{}; // in, out, actual size

@@ -183,9 +183,9 @@ void EditDialog::buildControls()
 
     o2_ = option(f3, QRect(6, 46, 148, 22), tr("&Word (Max. 65535)"));
     connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
-    o1_ = option(f3, QRect(6, 78, 80, 22), tr("&Byte (255)"));
+    o1_ = option(f3, QRect(6, 78, 84, 22), tr("&Byte (255)"));
     connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
-    comApply_ = button(f3, QRect(86, 74, 68, 28), tr("&Overwrite"));
+    comApply_ = button(f3, QRect(92, 74, 62, 28), tr("&Overwrite"));
     connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
 
     comOK_ = button(this, QRect(4, 187, 88, 28), tr("&Apply"));

@@ -57,6 +57,12 @@ void FitLabel::refit() const
         return;
     stale_ = false;
     fittedText_ = text();
+    if (fittedText_.isEmpty()) {
+        // Nothing to set, so nothing to measure: the label's font is not even loaded.
+        fittedFont_ = font();
+        shownText_.clear();
+        return;
+    }
     const QSizeF size = textBox().size();
     const QFont base = font();
     const int largest = base.pixelSize() > 0 ? base.pixelSize() : QFontMetrics(base, const_cast<FitLabel*>(this)).height();
@@ -94,6 +100,8 @@ void FitLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawFrame(&painter);
+    if (shownText().isEmpty())
+        return;
     const QRectF box = textBox();
     painter.setClipRect(box);
     painter.setFont(shownFont());

@@ -26,7 +26,8 @@ public:
     // as the tooltip while it is cut.
     void setOwnToolTip(const QString& tip);
 
-    // The box the text is set in, and the font and text it is shown with.
+    // The box the text is set in, and the font and text it is shown with (for an empty
+    // text the label's own font, which nothing measures or loads).
     QRectF textBox() const;
     QFont shownFont() const;
     QString shownText() const;

@@ -4,6 +4,7 @@
 #include "editor/corvane.h"
 #include "flow/flow_dot.h"
 #include "language/language.h"
+#include "widgets/background_work.h"
 #include "widgets/corvane_window.h"
 
 #include <QApplication>
@@ -318,8 +319,10 @@ void FlowWindow::startLayout()
     runningRevision_ = revision;
     status_->setText(tr("Построение..."));
     QPointer<FlowWindow> self(this);
+    BackgroundWork::started();
     QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
         flow::FlowLayout layout = flow::layoutFlow(graph);
+        BackgroundWork::finished();
         QMetaObject::invokeMethod(
             qApp,
             [self, revision, layout = std::move(layout)] {

@@ -102,12 +102,8 @@ void FolderWindow::build()
         // Fixed row heights and column widths: the view never measures every row, so a list of
         // many thousand rows stays quick.
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         table->horizontalHeader()->setStretchLastSection(true);
-        table->setColumnWidth(FolderResultsModel::FileColumn, 90);
-        table->setColumnWidth(FolderResultsModel::RecordColumn, 85);
-        table->setColumnWidth(FolderResultsModel::HeadingColumn, 90);
         connect(table, &QTableView::doubleClicked, this,
                 [this, list](const QModelIndex& index) { activate(list, index.row()); });
         pageLayout->addWidget(table, 1);
@@ -119,6 +115,7 @@ void FolderWindow::build()
         tabs_->addTab(page, listCaption(list, lists_));
     }
     tabs_->setCurrentIndex(static_cast<int>(FolderList::Check));
+    sizeLines(Zoom());
 
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(true);
@@ -195,9 +192,25 @@ void FolderWindow::changeEvent(QEvent* event)
 
 void FolderWindow::applyZoom(const Zoom& zoom)
 {
+    WindowZoom::followInIndicators(*this, zoom);
     setFont(WindowZoom::applicationFont(zoom));
+    sizeLines(zoom);
     if (!placed_)
         resize(zoom.scaled(QSize(760, 420)));
+}
+
+void FolderWindow::sizeLines(const Zoom& zoom)
+{
+    // The lines as high as the font, the first columns as wide as the zoom makes them and at
+    // least as wide as their headings.
+    for (QTableView* table : tables_) {
+        table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font(), table).height() + zoom.scaled(6));
+        const std::pair<int, int> widths[] = {{FolderResultsModel::FileColumn, 90},
+                                              {FolderResultsModel::RecordColumn, 85},
+                                              {FolderResultsModel::HeadingColumn, 90}};
+        for (const auto& [column, width] : widths)
+            table->setColumnWidth(column, std::max(zoom.scaled(width), table->horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 void FolderWindow::closeEvent(QCloseEvent* event)

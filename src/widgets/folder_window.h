@@ -62,6 +62,7 @@ protected:
 
 private:
     void build();
+    void sizeLines(const Zoom& zoom);
     // The captions of the buttons, the value box and the progress bar.
     void setCaptions();
     // Starts the timer when the logic has steps to run.

@@ -139,6 +139,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         QVariant value = QIdentityProxyModel::data(index, role);
+        if (role == Qt::ToolTipRole) {
+            // A cell too narrow for its text shows it cut: the tooltip has it whole, with
+            // its bytes, over the reading.
+            const QString whole = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+            const QString reading = value.toString();
+            return whole.isEmpty() || reading.contains(whole) ? reading : whole + u'\n' + reading;
+        }
         if (role != Qt::DisplayRole || showBytes_)
             return value;
         // "5E 01 = 350 Имячко" -> "350 Имячко"
@@ -151,6 +158,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         QVariant value = QIdentityProxyModel::headerData(section, orientation, role);
+        if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+            // The heading whole, for a column too narrow for it, over the field's help.
+            const QString heading = QIdentityProxyModel::headerData(section, orientation, Qt::DisplayRole).toString();
+            const QString help = value.toString();
+            return heading.isEmpty() || help.startsWith(heading) ? help : heading + u'\n' + help;
+        }
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return value;
         // "01-02 FireMode" -> "01-02" over "FireMode"; "Byte 18 NextNpc" -> "Byte 18" over "NextNpc"
@@ -440,6 +453,7 @@ void RecordsWindow::placeAndSize()
 
 void RecordsWindow::applyZoom(const Zoom& zoom)
 {
+    WindowZoom::followInIndicators(*this, zoom);
     setFont(Fonts::ui(zoom.scaled(FontPixels::Ui)));
     table_->setFont(Fonts::narrow(zoom.scaled(FontPixels::Ui)));
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + zoom.scaled(6));

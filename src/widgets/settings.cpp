@@ -1,7 +1,12 @@
 #include "widgets/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +25,26 @@ void write(const QString& key, const QVariant& value)
 {
     if (available())
         QSettings().setValue(key, value);
+}
+
+// The cells' fonts chosen: one "key=choice" a line.
+QString cacheFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/cell-fonts"_s;
+}
+
+QMap<QString, QString> cacheEntries()
+{
+    QMap<QString, QString> entries;
+    QFile in(cacheFile());
+    if (!in.open(QIODevice::ReadOnly))
+        return entries;
+    for (const QByteArray& line : in.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            entries.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+    }
+    return entries;
 }
 
 } // namespace
@@ -73,6 +98,29 @@ bool showBytes()
 void setShowBytes(bool on)
 {
     write(u"records/showBytes"_s, on);
+}
+
+QString cellFont(const QString& key)
+{
+    if (!available())
+        return {};
+    return cacheEntries().value(key);
+}
+
+void setCellFont(const QString& key, const QString& choice)
+{
+    if (!available())
+        return;
+    QMap<QString, QString> entries = cacheEntries();
+    entries.insert(key, choice);
+    QByteArray text;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        text += entry.key().toUtf8() + '=' + entry.value().toUtf8() + '\n';
+    const QString file = cacheFile();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(text);
 }
 
 } // namespace Settings

@@ -25,4 +25,11 @@ void setHiddenColumns(const QList<int>& columns);
 bool showBytes();
 void setShowBytes(bool on);
 
+// The byte cells' font chosen for the cells and screen that `key` stands for, as
+// TextFit::rememberedCellFont describes it; empty when nothing is remembered. It is kept in a
+// file of its own in the user's cache folder, written in place: the settings' safe
+// replacement waits for the disk, and a lost or damaged entry only costs a search.
+QString cellFont(const QString& key);
+void setCellFont(const QString& key, const QString& choice);
+
 } // namespace Settings

@@ -1,6 +1,8 @@
 #include "widgets/text_fit.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -187,6 +189,57 @@ QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDev
     for (int stretch : narrower)
         if (meets(least, stretch))
             return font;
+    return font;
+}
+
+QString describedCellFont(const QFont& font, std::span<const QRectF> cells, const QPaintDevice* device)
+{
+    const QFontMetricsF fm = metrics(font, device);
+    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+    return u"%1 %2 %3 %4 %5 %6 %7"_s.arg(font.pixelSize())
+        .arg(font.stretch())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(head, QCryptographicHash::Sha1).toHex()))
+        .arg(fm.height())
+        .arg(fm.horizontalAdvance(u"00"_s))
+        .arg(fm.horizontalAdvance(u"0123456789ABCDEF"_s))
+        .arg(meetsCellRule(font, cells, device) ? 1 : 0);
+}
+
+QString cellFontKey(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device, int least)
+{
+    QString text = base.toString() + u'|' + QString::number(least);
+    if (device)
+        text += u"|%1 %2 %3"_s.arg(device->logicalDpiX()).arg(device->logicalDpiY()).arg(device->devicePixelRatioF());
+    for (const QRectF& cell : cells)
+        text += u"|%1 %2 %3 %4"_s.arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height());
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+std::optional<QFont> rememberedCellFontUnmeasured(const QFont& base, const QString& remembered, int least)
+{
+    const QStringList parts = remembered.split(u' ');
+    if (parts.size() != 7)
+        return std::nullopt;
+    bool pixelsRead = false;
+    bool stretchRead = false;
+    const int px = parts[0].toInt(&pixelsRead);
+    const int stretch = parts[1].toInt(&stretchRead);
+    if (!pixelsRead || !stretchRead || px < least || stretch <= 0)
+        return std::nullopt;
+    QFont font = base;
+    font.setPixelSize(px);
+    font.setStretch(stretch);
+    return font;
+}
+
+QFont rememberedCellFont(const QFont& base, std::span<const QRectF> cells, QString& remembered,
+                         const QPaintDevice* device, int least)
+{
+    if (const std::optional<QFont> font = rememberedCellFontUnmeasured(base, remembered, least);
+        font && describedCellFont(*font, cells, device) == remembered)
+        return *font;
+    const QFont font = cellFont(base, cells, device, least);
+    remembered = describedCellFont(font, cells, device);
     return font;
 }
 

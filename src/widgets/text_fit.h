@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class QAbstractButton;
@@ -66,6 +67,25 @@ inline constexpr double LeastGapInDigits = 0.5;
 // where none of those meets the rule are a few narrower set widths tried, size by size.
 QFont cellFont(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device = nullptr,
                int least = MinimumPixelSize);
+
+// cellFont's choice is the same for the same base font, cells, device (its resolution and
+// scale), least size and font files: it is remembered between runs under a key made of all
+// but the files (`cellFontKey`), and the remembered choice (`remembered`, empty when there is
+// none) is taken after one confirming measure: the font it names is the same face, with the
+// same metrics, and meets the rule as it did. Otherwise cellFont searches, and `remembered`
+// is set to its choice.
+QString cellFontKey(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device = nullptr,
+                    int least = MinimumPixelSize);
+QFont rememberedCellFont(const QFont& base, std::span<const QRectF> cells, QString& remembered,
+                         const QPaintDevice* device = nullptr, int least = MinimumPixelSize);
+// The font that `remembered` names, taken as it is, without a measure; none when it names no
+// size and set width of `base` at `least` or above.
+std::optional<QFont> rememberedCellFontUnmeasured(const QFont& base, const QString& remembered,
+                                                  int least = MinimumPixelSize);
+// How a choice is remembered: the font's size and set width, the face it comes from (the
+// face's own header: its version, checksum and dates), the figures the rule reads, and
+// whether it meets the rule with `cells`. Two runs that give the same text measure alike.
+QString describedCellFont(const QFont& font, std::span<const QRectF> cells, const QPaintDevice* device = nullptr);
 
 // The least distance between the two-digit texts of neighbouring cells, in digits of `font`
 // (the cells' rule asks for LeastGapInDigits or more), and whether every text stays inside its cell.

@@ -3,6 +3,7 @@
 #include "editor/placement.h"
 #include "widgets/corvane_window.h"
 #include "widgets/fit_label.h"
+#include "widgets/zoom_style.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -37,8 +38,26 @@ bool placedByHand(const QWidget& widget, const QWidget& window)
 
 } // namespace
 
+void followInIndicators(QWidget& window, const Zoom& zoom)
+{
+    if (ZoomStyle::percentOf(&window) == zoom.percent())
+        return;
+    ZoomStyle::install();
+    window.setProperty(ZoomStyle::Property, zoom.percent());
+    // The controls keep the sizes they measured: they measure again on a change of style.
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.prepend(&window);
+    for (QWidget* control : controls) {
+        if (control->window() != &window)
+            continue;
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(control, &changed);
+    }
+}
+
 void scaleFixedLayout(QWidget& window, const Zoom& zoom)
 {
+    followInIndicators(window, zoom);
     if (zoom.percent() == 100)
         return;
     if (window.minimumSize() == window.maximumSize())

@@ -14,6 +14,10 @@ namespace WindowZoom {
 // the zoom. Called once, on the window as built.
 void scaleFixedLayout(QWidget& window, const Zoom& zoom);
 
+// The window's check-box and option indicators (and those of its lists) at the size of the
+// zoom: the window is marked with the zoom, and its controls measure themselves again.
+void followInIndicators(QWidget& window, const Zoom& zoom);
+
 // The application's font at the zoom: for the windows that keep Qt's own font and lay out
 // by themselves (the folder window).
 QFont applicationFont(const Zoom& zoom);

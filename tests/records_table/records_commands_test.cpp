@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/child_process.h"
+#include "support/language_scope.h"
+
+#include <QDir>
+
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -81,38 +83,77 @@ TEST_F(RecordsCommands, ExportWritesTheCsvOfTheToolBesideTheDocument)
     EXPECT_TRUE(platform.messages.isEmpty());
 }
 
-TEST_F(RecordsCommands, AFailedExportTellsTheUserAndLeavesTheOldFileWhole)
+// A failed export says why on the message's second line, as a failed save does, and leaves
+// whatever was at the destination as it was; every fault as it happens, in a child process.
+TEST_F(RecordsCommands, AFailedExportSaysWhyAndLeavesTheDestinationAsItWas)
 {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+    GTEST_SKIP() << "faults are child processes with RLIMIT_FSIZE and a user shut out, POSIX only";
 #else
     open(writeNpc(u"075.npc"_s, patternedFile()));
-    const QString target = writeNpc(u"old.csv"_s, "old contents\n");
+    ASSERT_TRUE(testing_child::giveToChild(dir.path()));
+    const QString old = writeNpc(u"old.csv"_s, "old contents\n");
+    const QString folder = path(u"a folder.csv"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString fifo = path(u"pipe.csv"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString locked = path(u"locked"_s);
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(testing_child::giveToChild(locked));
+    ASSERT_TRUE(testing_child::setMode(locked, 0555));
 
-    // No such folder.
-    platform.saveAnswers.push_back(FakePlatform::chosen(path(u"missing/075.csv"_s)));
+    struct Case {
+        const char* name;
+        QString target;
+        testing_child::ChildLimits limits;
+        QString why;
+    };
+    testing_child::ChildLimits fullDisk; // takes no more than 100 bytes into a file
+    fullDisk.fileSizeLimit = 100;
+    testing_child::ChildLimits shutOut; // root's children too: they run as "nobody"
+    shutOut.unprivileged = true;
+    const Case cases[] = {
+        {"no such folder", path(u"missing/075.csv"_s), {}, u"нет такого файла"_s},
+        {"a full disk", old, fullDisk, u"файл слишком большой для предела размера файлов"_s},
+        {"an unwritable folder", locked + u"/075.csv"_s, shutOut, u"доступ запрещён"_s},
+        {"a folder", folder, {}, u"это не файл, а папка"_s},
+        {"a FIFO", fifo, {}, u"это не файл, а канал (FIFO)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString expected = u"Ошибка во время сохранения файла\r\n"_s + c.why;
+        const testing_child::ChildExit exit = testing_child::runInChild(
+            [&] {
+                platform.messages.clear();
+                platform.saveAnswers.push_back(FakePlatform::chosen(c.target));
+                if (exportRecordsCsv(corvane, platform))
+                    return 1;
+                if (platform.messages.size() != 1 || platform.messages[0].icon != MessageIcon::Critical
+                    || platform.messages[0].title != u"ERROR"_s)
+                    return 2;
+                return platform.messages[0].text == expected ? 0 : 3;
+            },
+            c.limits);
+        ASSERT_TRUE(exit.exited) << "signal " << exit.signal;
+        EXPECT_EQ(exit.code, 0) << "1: reported as written, 2: the user was not told, 3: not why: "
+                                << expected.toStdString();
+    }
+    EXPECT_EQ(readFile(old), "old contents\n");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_TRUE(QDir(locked).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{u"075.npc"_s, u"old.csv"_s, u"pipe.csv"_s}));
+
+    // In English the reason is English too.
+    const LanguageScope english(u"en"_s);
+    platform.messages.clear();
+    platform.saveAnswers.push_back(FakePlatform::chosen(folder));
     EXPECT_FALSE(exportRecordsCsv(corvane, platform));
     ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_THAT(platform.messages[0],
-                ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время сохранения файла"_s));
-
-    // A full disk: a child process that may not write more than 100 bytes into a file.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-        platform.saveAnswers.push_back(FakePlatform::chosen(target));
-        const bool written = exportRecordsCsv(corvane, platform);
-        const bool told = platform.messages.size() == 2 && platform.messages[1].icon == MessageIcon::Critical;
-        _exit(written ? 1 : told ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported as written, 2: the user was not told";
-    EXPECT_EQ(readFile(target), "old contents\n");
+    EXPECT_TRUE(platform.messages[0].text.endsWith(u"\r\nnot a regular file (a directory)"_s))
+        << platform.messages[0].text.toStdString();
+    testing_child::setMode(locked, 0755);
 #endif
 }
 

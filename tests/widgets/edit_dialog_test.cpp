@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -127,6 +128,41 @@ TEST_F(EditDialogWiring, ChooseEncodeOverwriteApply)
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(platform.sliderFocus, 1);
     closedAndDeleted();
+}
+
+// The options are pressed from the keyboard too: Space presses the focused one, the letters
+// of their captions press them; neither stays set, so each can be pressed again.
+TEST_F(EditDialogWiring, TheOptionsWorkFromTheKeyboard)
+{
+    dialog->listWidget()->setCurrentRow(1);
+    type(dialog->numberBox(), u"7"_s);
+    QRadioButton* word = dialog->wordButton();
+    QRadioButton* byte = dialog->byteButton();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    word->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), word);
+    QTest::keyClick(word, Qt::Key_Space);
+    EXPECT_EQ(dialog->resultBox()->text(), u"07 00"_s);
+    EXPECT_FALSE(word->isChecked());
+
+    QTest::keyClick(word, Qt::Key_B, Qt::AltModifier); // a shortcut's press shows for a moment first
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->resultBox()->text() == u"07"_s; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !byte->isChecked() && !byte->isDown(); }));
+    QTest::keyClick(byte, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->resultBox()->text() == u"07 00"_s; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !word->isChecked() && !word->isDown(); }));
+    EXPECT_FALSE(byte->isChecked());
+}
+
+// The options keep the font of the dialog: the captions are whole beside indicators that
+// grow with the zoom.
+TEST_F(EditDialogWiring, TheOptionsCaptionsKeepTheDialogsFont)
+{
+    for (QRadioButton* o : {dialog->wordButton(), dialog->byteButton()}) {
+        EXPECT_EQ(o->font().pixelSize(), dialog->font().pixelSize()) << o->text().toStdString();
+        EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+    }
 }
 
 TEST_F(EditDialogWiring, EveryWayOfClosingGivesTheMainWindowBack)

@@ -25,7 +25,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <QFile>
 #include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -341,6 +344,124 @@ TEST_F(TextsFit, CellFontIsTheLargestThatMeetsTheCellRule)
             EXPECT_EQ(chosen.stretch(), 75);
         }
     }
+}
+
+// A remembered choice of the cells' font is taken as it is when the one measure confirms it
+// (the same face with the same figures, meeting the rule as it did); any difference makes the
+// search run again, and what is remembered is then its choice.
+TEST_F(TextsFit, RememberedCellFontIsTakenOnlyWhenItsMeasureConfirmsIt)
+{
+    std::vector<QRectF> boxes;
+    for (int c = 1; c <= npc::RecordBytes; ++c)
+        boxes.push_back(window.cellWidget(c)->geometry());
+    const QWidget* device = window.cellWidget(1);
+    const QFont base = Fonts::fixed();
+    const QFont searched = TextFit::cellFont(base, boxes, device);
+
+    // What the search's choice leaves remembered; and what a font two sizes larger, which
+    // breaks the rule, is remembered as: taken as it is, without a search, it comes back.
+    QString ofSearched;
+    EXPECT_EQ(TextFit::rememberedCellFont(base, boxes, ofSearched, device), searched);
+    EXPECT_EQ(ofSearched, TextFit::describedCellFont(searched, boxes, device));
+    EXPECT_TRUE(ofSearched.startsWith(u"%1 %2 "_s.arg(searched.pixelSize()).arg(searched.stretch())));
+    QFont larger = searched;
+    larger.setPixelSize(searched.pixelSize() + 2);
+    const QString ofLarger = TextFit::describedCellFont(larger, boxes, device);
+    EXPECT_TRUE(ofLarger.endsWith(u" 0"_s)) << ofLarger.toStdString();
+    const QStringList fields = ofLarger.split(u' ');
+    ASSERT_EQ(fields.size(), 7) << ofLarger.toStdString();
+    const auto changed = [&](int field, const QString& value) {
+        QStringList copy = fields;
+        copy[field] = value;
+        return copy.join(u' ');
+    };
+
+    const struct {
+        const char* name;
+        QString remembered;
+        QFont expected;
+    } cases[] = {
+        {"the search's own choice", ofSearched, searched},
+        {"a confirmed choice, whatever it is", ofLarger, larger},
+        {"nothing remembered", QString(), searched},
+        {"another face", changed(2, QString(40, u'0')), searched},
+        {"another line height", changed(3, u"99"_s), searched},
+        {"other digit widths", changed(5, u"1"_s), searched},
+        {"the rule measured otherwise", changed(6, u"1"_s), searched},
+        {"below the least size", changed(0, u"3"_s), searched},
+        {"damaged", u"12 100 x"_s, searched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString remembered = c.remembered;
+        const QFont chosen = TextFit::rememberedCellFont(base, boxes, remembered, device);
+        EXPECT_EQ(chosen, c.expected);
+        if (c.expected == searched) {
+            EXPECT_EQ(remembered, ofSearched); // the search's choice is remembered from now on
+        } else {
+            EXPECT_EQ(remembered, c.remembered);
+        }
+    }
+}
+
+// The editor keeps the cells' choice in its cache folder between runs, where the program
+// names itself; a damaged cache costs a search and is written again.
+TEST(CellFontCache, TheNextWindowTakesTheRememberedFont)
+{
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QString organisation = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(u"Corvane tests"_s);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/cell-fonts"_s;
+    ASSERT_TRUE(file.startsWith(cache.path()));
+
+    const QFont first = CorvaneWindow().cellWidget(1)->font();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray entry = written.readAll();
+    written.close();
+    EXPECT_TRUE(entry.contains(QByteArray(QByteArray::number(first.pixelSize()) + " 100 "))) << entry.toStdString();
+    EXPECT_EQ(CorvaneWindow().cellWidget(1)->font(), first);
+
+    const auto remember = [&](const QByteArray& choice) {
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(QByteArray(entry.left(entry.indexOf('=') + 1) + choice + '\n'));
+        written.close();
+    };
+    const auto remembered = [&] {
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        written.close();
+        return text;
+    };
+    remember("30 100 damaged");
+    EXPECT_EQ(CorvaneWindow().cellWidget(1)->font(), first);
+    EXPECT_EQ(remembered(), entry);
+
+    // A choice that reads well but no longer measures so (another face here) is taken as it
+    // is until the window's first paint, whose cells are empty; then its measure puts the
+    // search's choice in its place, and in the cache.
+    QList<QByteArray> fields = entry.trimmed().mid(entry.indexOf('=') + 1).split(' ');
+    ASSERT_EQ(fields.size(), 7);
+    fields[0] = QByteArray::number(first.pixelSize() + 3);
+    fields[2] = QByteArray(40, '0');
+    remember(fields.join(' '));
+    {
+        CorvaneWindow window;
+        EXPECT_EQ(window.cellWidget(1)->font().pixelSize(), first.pixelSize() + 3);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.cellWidget(1)->font() == first; }));
+        EXPECT_EQ(window.cellWidget(npc::RecordBytes)->font(), first);
+    }
+    EXPECT_EQ(remembered(), entry);
+
+    QCoreApplication::setOrganizationName(organisation);
+    qputenv("XDG_CACHE_HOME", oldCache);
 }
 
 TEST_F(TextsFit, StatusPanesElideIntoTheirTooltip)

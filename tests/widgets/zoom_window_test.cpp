@@ -3,12 +3,22 @@
 #include "editor/main_layout.h"
 #include "widgets/cell_label.h"
 #include "widgets/corvane_window.h"
+#include "widgets/edit_dialog.h"
 #include "widgets/fit_label.h"
+#include "widgets/records_window.h"
 #include "widgets/settings.h"
+#include "widgets/text_fit.h"
+#include "support/npc_bytes.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +58,61 @@ TEST_F(ZoomWindow, TheKeysWalkTheStepsAndTheWindowFollows)
         EXPECT_GE(window.cellWidget(1)->font().pixelSize(), 9);
         EXPECT_EQ(window.zoomAction(0)->isEnabled(), step.percent < 200);
         EXPECT_EQ(window.zoomAction(1)->isEnabled(), step.percent > 100);
+    }
+}
+
+// The box or circle a check box or an option draws, as its style lays it out.
+QSize indicatorSize(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const bool radio = qobject_cast<const QRadioButton*>(&button);
+    return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                          &option, &button).size();
+}
+
+// The check boxes and options of every window that follows the zoom grow with it, with their
+// captions still whole beside them; a window that follows no zoom (a message box) keeps the
+// style's own size.
+TEST_F(ZoomWindow, CheckBoxesAndOptionsGrowWithTheZoom)
+{
+    const QString path = dir.filePath(u"105.npc"_s);
+    ASSERT_TRUE(testing_npc::writeFile(path, testing_npc::patternedFile()));
+    window.openPath(path);
+    window.showRecordsWindow();
+    QMessageBox box;
+    box.setCheckBox(new QCheckBox(u"Again"_s));
+    const QSize own = indicatorSize(*box.checkBox());
+    ASSERT_GT(own.width(), 4);
+
+    for (int percent : {100, 150, 200, 125}) {
+        SCOPED_TRACE(percent);
+        window.setZoom(percent);
+        window.sliderWidget()->setValue(2);
+        QTest::mouseDClick(window.cellWidget(18), Qt::LeftButton);
+        QPointer<EditDialog> editor = window.findChild<EditDialog*>();
+        ASSERT_TRUE(editor);
+        QCoreApplication::processEvents(); // the records window's layout takes the new sizes
+        QList<QAbstractButton*> buttons;
+        for (QWidget* w : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.recordsWindow()),
+                           static_cast<QWidget*>(editor.data())}) {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->window() == w)
+                    buttons << b;
+        }
+        ASSERT_EQ(buttons.size(), 4); // speech dialogs, empty records, byte and word
+        const QSize grown(qRound(own.width() * percent / 100.0), qRound(own.height() * percent / 100.0));
+        for (QAbstractButton* b : buttons) {
+            EXPECT_EQ(indicatorSize(*b), grown) << b->text().toStdString();
+            if (!b->text().isEmpty()) {
+                EXPECT_TRUE(TextFit::captionFits(*b)) << b->text().toStdString();
+                EXPECT_GE(b->sizeHint().width(), grown.width() + b->fontMetrics().horizontalAdvance(b->text().remove(u'&')))
+                    << b->text().toStdString();
+            }
+        }
+        EXPECT_EQ(indicatorSize(*box.checkBox()), own);
+        editor->cancelButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
