@@ -2,9 +2,10 @@
 
 #include "cli/commands.h"
 #include "folder/folder_scan.h"
+#include "formats/text_out.h"
 #include "semantics/field_table.h"
+#include "semantics/readings.h"
 
-#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -62,8 +63,10 @@ QString failureText(const ReadFailure& failure)
     return readFailureText(failure.path, failure.status, failure.errorString);
 }
 
-// Runs the scan, printing each file's lines as it goes; `line` writes one result. Returns
-// whether anything was found and whether anything failed.
+// Runs the scan, printing each file's lines as it goes; `line` writes one result's line into
+// UTF-8 output, given the file's name as printed (UTF-8) and the step. The lines are handed to
+// standard output a block at a time, and before any other output. Returns whether anything
+// was found and whether anything failed.
 struct Outcome {
     bool found = false;
     bool failed = false;
@@ -73,8 +76,16 @@ template <typename Line>
 Outcome runScan(FolderScan scan, Console& console, Line line)
 {
     Outcome outcome;
+    Utf8Text out;
+    const auto flush = [&] {
+        if (out.size() != 0)
+            console.write(out.view());
+        out.clear();
+    };
     while (!scan.atEnd()) {
         const ScanStep step = scan.next();
+        if (!step.failures.isEmpty())
+            flush();
         for (const ReadFailure& failure : step.failures) {
             if (failure.isLeftover) {
                 // A find, not a failure: the file beside it was read (or reported) on its own.
@@ -88,38 +99,45 @@ Outcome runScan(FolderScan scan, Console& console, Line line)
         }
         // The lines of one file name it alike: escaped (where it needs it) once.
         QString shownOf;
-        QString file;
+        QByteArray file;
         for (const FolderResult& result : step.results) {
             outcome.found = true;
             if (file.isEmpty() || result.file != shownOf) {
                 shownOf = result.file;
-                file = printableLine(result.file);
+                file = printableLine(result.file).toUtf8();
             }
-            line(console, file, result);
+            line(out, file, result, step);
         }
+        if (out.size() >= 64 * 1024)
+            flush();
     }
+    flush();
     return outcome;
 }
 
-// "1".."50", made once.
-QStringView recordNumberText(int record)
+// A field's heading ("Bytes 01-02", ASCII).
+void putHeading(Utf8Text& out, int field)
 {
-    static const std::array<QString, npc::RecordCount + 1> texts = [] {
-        std::array<QString, npc::RecordCount + 1> t;
-        for (int n = 0; n <= npc::RecordCount; ++n)
-            t[static_cast<size_t>(n)] = QString::number(n);
-        return t;
-    }();
-    if (record >= 0 && record <= npc::RecordCount)
-        return texts[static_cast<size_t>(record)];
-    return {};
+    for (const char16_t* c = Fields[static_cast<size_t>(field)].heading; *c != 0; ++c)
+        out.ascii(static_cast<char>(*c));
 }
 
-// "FILE: Record #N: HEADING: TEXT", the lines of check and links; `file` as printed.
-void findingLine(Console& console, const QString& file, const FolderResult& result)
+// "FILE: Record #N: HEADING: TEXT", the lines of check and links; `file` as printed. A result
+// without a text (check's, made with CheckTexts::Left) has its reading written from the
+// step's bytes.
+void findingLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, const ScanStep& step)
 {
-    const QString heading = result.heading();
-    console.line({file, u": Record #", recordNumberText(result.record), u": ", heading, u": ", result.text});
+    out.utf8(file);
+    out.ascii(": Record #");
+    out.number(static_cast<unsigned>(result.record));
+    out.ascii(": ");
+    putHeading(out, result.field);
+    out.ascii(": ");
+    if (result.text.isEmpty() && step.bytes.size() == npc::FileSize)
+        writeFieldReading(out, result.field, NpcFileView(step.bytes).record(result.record));
+    else
+        out.put(QStringView(result.text));
+    out.ascii('\n');
 }
 
 } // namespace
@@ -186,10 +204,17 @@ Criterion criterionOf(const QCommandLineParser& parser)
 int find(const QStringList& paths, const Criterion& criterion, Console& console)
 {
     const Outcome outcome =
-        runScan(FolderScan::find(paths, criterion), console, [](Console& c, const QString& file, const FolderResult& r) {
-            const QString heading = r.heading();
-            c.line({file, u"\tRecord #", recordNumberText(r.record), u"\t", heading, u"\t", r.text});
-        });
+        runScan(FolderScan::find(paths, criterion), console,
+                [](Utf8Text& out, QByteArrayView file, const FolderResult& r, const ScanStep&) {
+                    out.utf8(file);
+                    out.ascii("\tRecord #");
+                    out.number(static_cast<unsigned>(r.record));
+                    out.ascii('\t');
+                    putHeading(out, r.field);
+                    out.ascii('\t');
+                    out.put(QStringView(r.text));
+                    out.ascii('\n');
+                });
     if (outcome.failed)
         return ExitError;
     return outcome.found ? ExitOk : ExitNothingMatched;
@@ -205,7 +230,7 @@ int links(const QStringList& paths, Console& console)
 
 int check(const QStringList& paths, Console& console)
 {
-    const Outcome outcome = runScan(FolderScan::check(paths), console, findingLine);
+    const Outcome outcome = runScan(FolderScan::check(paths, folder::CheckTexts::Left), console, findingLine);
     if (outcome.failed)
         return ExitError;
     return outcome.found ? ExitFound : ExitOk;

@@ -6,6 +6,7 @@
 #include <graphviz/gvc.h>
 
 #include <QHash>
+#include <QLibrary>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,76 @@ namespace flow {
 
 namespace {
 
+// Graphviz's functions, resolved from its libraries on the first layout: a run that lays out
+// nothing (most of corvane-tool's, the editor's until a flow is shown) does not load them.
+struct Graphviz {
+    decltype(&agseterr) seterr = nullptr;
+    decltype(&aglasterr) lasterr = nullptr;
+    decltype(&agmemread) memread = nullptr;
+    decltype(&agclose) close = nullptr;
+    decltype(&agnode) node = nullptr;
+    decltype(&agedge) edge = nullptr;
+    decltype(&agsubg) subg = nullptr;
+    decltype(&agsafeset) safeset = nullptr;
+    decltype(&gvContext) context = nullptr;
+    decltype(&gvLayout) layout = nullptr;
+    decltype(&gvFreeLayout) freeLayout = nullptr;
+    decltype(&gvRenderData) renderData = nullptr;
+    decltype(&gvFreeRenderData) freeRenderData = nullptr;
+    QString error; // why the functions are not there; empty when they all are
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The library by its name and the major version of the one built against (libgvc.so.6), or
+// by its name alone.
+bool load(QLibrary& library, const QString& name, int version, QString& error)
+{
+    library.setFileNameAndVersion(name, version);
+    if (library.load())
+        return true;
+    library.setFileName(name);
+    if (library.load())
+        return true;
+    error = library.errorString();
+    return false;
+}
+
+template <class F>
+void resolve(QLibrary& library, F& function, const char* name, QString& error)
+{
+    function = reinterpret_cast<F>(library.resolve(name));
+    if (!function && error.isEmpty())
+        error = library.errorString();
+}
+
+// Used only under the lock.
+const Graphviz& graphviz()
+{
+    static const Graphviz g = [] {
+        Graphviz f;
+        static QLibrary cgraph; // loaded for the program's life
+        static QLibrary gvc;
+        if (!load(cgraph, QStringLiteral("cgraph"), 6, f.error) || !load(gvc, QStringLiteral("gvc"), 6, f.error))
+            return f;
+        resolve(cgraph, f.seterr, "agseterr", f.error);
+        resolve(cgraph, f.lasterr, "aglasterr", f.error);
+        resolve(cgraph, f.memread, "agmemread", f.error);
+        resolve(cgraph, f.close, "agclose", f.error);
+        resolve(cgraph, f.node, "agnode", f.error);
+        resolve(cgraph, f.edge, "agedge", f.error);
+        resolve(cgraph, f.subg, "agsubg", f.error);
+        resolve(cgraph, f.safeset, "agsafeset", f.error);
+        resolve(gvc, f.context, "gvContext", f.error);
+        resolve(gvc, f.layout, "gvLayout", f.error);
+        resolve(gvc, f.freeLayout, "gvFreeLayout", f.error);
+        resolve(gvc, f.renderData, "gvRenderData", f.error);
+        resolve(gvc, f.freeRenderData, "gvFreeRenderData", f.error);
+        return f;
+    }();
+    return g;
+}
+
 std::mutex& graphvizLock()
 {
     static std::mutex lock;
@@ -27,15 +98,15 @@ std::mutex& graphvizLock()
 GVC_t* context()
 {
     static GVC_t* gvc = [] {
-        agseterr(AGMAX); // errors are asked for with aglasterr, not printed
-        return gvContext();
+        graphviz().seterr(AGMAX); // errors are asked for with aglasterr, not printed
+        return graphviz().context();
     }();
     return gvc;
 }
 
 QString lastError(const char* fallback)
 {
-    const char* said = aglasterr();
+    const char* said = graphviz().lasterr();
     const QString text = said ? QString::fromUtf8(said).trimmed() : QString();
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
@@ -46,7 +117,7 @@ void setAttribute(void* object, const char* name, QByteArray value)
 {
     QByteArray key(name);
     char none[] = "";
-    agsafeset(object, key.data(), value.data(), none);
+    graphviz().safeset(object, key.data(), value.data(), none);
 }
 
 // Positions of `layout` written into the parsed graph as the attributes that Graphviz's
@@ -67,7 +138,7 @@ void placeAsLaidOut(Agraph_t* g, const FlowGraph& graph, const FlowLayout& layou
     for (const EdgeRoute& e : layout.edges) {
         Agnode_t* tail = nodeNamed(g, e.from);
         Agnode_t* head = nodeNamed(g, e.to);
-        Agedge_t* edge = tail && head ? agedge(g, tail, head, nullptr, 0) : nullptr;
+        Agedge_t* edge = tail && head ? graphviz().edge(g, tail, head, nullptr, 0) : nullptr;
         if (!edge)
             continue;
         QByteArray pos;
@@ -86,7 +157,7 @@ void placeAsLaidOut(Agraph_t* g, const FlowGraph& graph, const FlowLayout& layou
     }
     for (const ClusterBox& c : layout.clusters) {
         QByteArray name = clusterName(c.file);
-        if (Agraph_t* sub = agsubg(g, name.data(), 0)) {
+        if (Agraph_t* sub = graphviz().subg(g, name.data(), 0)) {
             setAttribute(sub, "bb", box(c.rect));
             setAttribute(sub, "lp", point(c.labelCenter));
         }
@@ -98,25 +169,29 @@ class LaidOut {
 public:
     explicit LaidOut(const FlowGraph& graph, const FlowLayout* placed = nullptr)
     {
+        if (!graphviz().ok()) {
+            error_ = QStringLiteral("Graphviz's library could not be loaded: ") + graphviz().error;
+            return;
+        }
         const QByteArray text = dotText(graph);
-        graph_ = agmemread(text.constData());
+        graph_ = graphviz().memread(text.constData());
         if (!graph_) {
             error_ = lastError("the graph could not be read");
             return;
         }
         if (placed)
             placeAsLaidOut(graph_, graph, *placed);
-        if (gvLayout(context(), graph_, placed ? "nop2" : "dot") != 0) {
+        if (graphviz().layout(context(), graph_, placed ? "nop2" : "dot") != 0) {
             error_ = lastError("the layout failed");
-            agclose(graph_);
+            graphviz().close(graph_);
             graph_ = nullptr;
         }
     }
     ~LaidOut()
     {
         if (graph_) {
-            gvFreeLayout(context(), graph_);
-            agclose(graph_);
+            graphviz().freeLayout(context(), graph_);
+            graphviz().close(graph_);
         }
     }
     LaidOut(const LaidOut&) = delete;
@@ -133,7 +208,7 @@ private:
 Agnode_t* nodeNamed(Agraph_t* g, int n)
 {
     QByteArray name = nodeName(n);
-    return agnode(g, name.data(), 0);
+    return graphviz().node(g, name.data(), 0);
 }
 
 // The graph laid out by one run of dot.
@@ -169,7 +244,7 @@ FlowLayout layoutWhole(const FlowGraph& graph)
         Agnode_t* head = nodeNamed(g, e.to);
         if (!tail || !head)
             continue;
-        Agedge_t* edge = agedge(g, tail, head, nullptr, 0);
+        Agedge_t* edge = graphviz().edge(g, tail, head, nullptr, 0);
         if (!edge || !ED_spl(edge) || ED_spl(edge)->size < 1)
             continue;
         const bezier& b = ED_spl(edge)->list[0];
@@ -182,7 +257,7 @@ FlowLayout layoutWhole(const FlowGraph& graph)
 
     for (int f = 0; f < graph.files.size(); ++f) {
         QByteArray name = clusterName(f);
-        Agraph_t* sub = agsubg(g, name.data(), 0);
+        Agraph_t* sub = graphviz().subg(g, name.data(), 0);
         if (!sub)
             continue;
         const boxf cb = GD_bb(sub);
@@ -383,15 +458,15 @@ QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* er
     char* data = nullptr;
     unsigned int length = 0;
     const QByteArray name = format.toUtf8();
-    if (gvRenderData(context(), laid.graph(), name.constData(), &data, &length) != 0 || !data) {
+    if (graphviz().renderData(context(), laid.graph(), name.constData(), &data, &length) != 0 || !data) {
         if (error)
             *error = QStringLiteral("Graphviz cannot write %1").arg(format);
         if (data)
-            gvFreeRenderData(data);
+            graphviz().freeRenderData(data);
         return {};
     }
     QByteArray out(data, static_cast<qsizetype>(length));
-    gvFreeRenderData(data);
+    graphviz().freeRenderData(data);
     return out;
 }
 

@@ -80,7 +80,11 @@ std::optional<int> npcNumberOfFileName(QStringView name)
 
 QString npcFileName(int npc)
 {
-    return u"%1.npc"_s.arg(npc, 3, 10, QChar(u'0'));
+    if (npc < 0 || npc > 999)
+        return u"%1.npc"_s.arg(npc, 3, 10, QChar(u'0'));
+    const char16_t name[] = {char16_t(u'0' + npc / 100), char16_t(u'0' + npc / 10 % 10), char16_t(u'0' + npc % 10),
+                             u'.', u'n', u'p', u'c'};
+    return QString::fromUtf16(name, std::size(name));
 }
 
 QByteArrayView recordBytes(QByteArrayView file, FileKind kind, int record)

@@ -8,6 +8,7 @@
 #include "semantics/record_check.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -109,7 +110,28 @@ QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, con
     return results;
 }
 
-QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
+namespace {
+
+// The field's reading as the pool holds it: written into a buffer of its own, then looked up.
+QString pooledReading(TextPool& pool, int field, const NpcRecord& record)
+{
+    thread_local Utf16Text scratch;
+    scratch.clear();
+    writeFieldReading(scratch, field, record);
+    return pool.shared(QStringView(scratch.data(), scratch.size()));
+}
+
+} // namespace
+
+QString TextPool::shared(QStringView text)
+{
+    const auto found = texts_.find(text);
+    if (found != texts_.end())
+        return *found;
+    return *texts_.insert(text.toString()).first;
+}
+
+QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts, TextPool* pool)
 {
     QList<FolderResult> results;
     if (bytes.size() != npc::FileSize)
@@ -120,18 +142,43 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes)
         const NpcRecord record = view.record(n);
         if (record.presentBytesZero())
             continue; // the check has nothing to say about an empty record
-        for (const int field : unusableFields(record, view.kind()))
-            results.append({file, n, field, fieldReading(field, record)});
+        for (const int field : unusableFields(record, view.kind())) {
+            QString reading;
+            if (texts == CheckTexts::Made)
+                reading = pool ? pooledReading(*pool, field, record) : fieldReading(field, record);
+            results.append({file, n, field, std::move(reading)});
+        }
     }
     return results;
 }
 
 QString missingTargetText(int npc, language::Reader reader)
 {
-    const QString text = reader == language::Reader::Tool
-                             ? u"no %1 in this folder"_s
-                             : language::translate("FolderQueries", "В этой папке нет файла %1");
-    return text.arg(npcFileName(npc));
+    const auto make = [&] {
+        const QString text = reader == language::Reader::Tool
+                                 ? u"no %1 in this folder"_s
+                                 : language::translate("FolderQueries", "В этой папке нет файла %1");
+        return text.arg(npcFileName(npc));
+    };
+    if (npc < 0 || npc > 255)
+        return make();
+    // A folder without a character's file names it again and again: each text made once per
+    // reader and language (and thread), then shared.
+    struct Made {
+        int language = -1;
+        std::array<QString, 256> texts;
+    };
+    thread_local std::array<Made, 2> madeFor;
+    Made& made = madeFor[reader == language::Reader::Tool ? 0 : 1];
+    const int language = reader == language::Reader::Tool ? 0 : language::languageIndex();
+    if (made.language != language) {
+        made = Made();
+        made.language = language;
+    }
+    QString& text = made.texts[static_cast<std::size_t>(npc)];
+    if (text.isNull())
+        text = make();
+    return text;
 }
 
 QString emptyTargetText(int npc, int targetRecord, language::Reader reader)

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 // The three questions asked of a folder of NPC files, one file at a time: which fields hold a
 // value (find), which values the game cannot use (check), and whether the records that hand
@@ -79,10 +82,38 @@ QList<FolderResult> findInRecords(const QString& file, QByteArrayView bytes, con
 
 // --- check
 
+// Whether check's results carry their readings, or leave them empty for a caller that writes
+// them itself from the file's bytes (writeFieldReading).
+enum class CheckTexts { Made, Left };
+
+// Texts kept once: equal texts handed out by shared() are one string. A scan of many files
+// says the same readings again and again; its results then hold a few thousand strings
+// instead of one each.
+class TextPool {
+public:
+    QString shared(QStringView text);
+    qsizetype size() const { return static_cast<qsizetype>(texts_.size()); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView text) const noexcept
+        {
+            return std::hash<std::u16string_view>()(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
+        }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+    std::unordered_set<QString, Hash, Equal> texts_;
+};
+
 // What `corvane-tool check` reports for a 1600-byte file: the fields that the record check
 // (unusableFields) flags, each with its reading. The short record 50 of a Buka file is
-// judged on its 28 bytes.
-QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes);
+// judged on its 28 bytes. With a pool, the readings are taken from it (and added to it).
+QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts = CheckTexts::Made,
+                                 TextPool* pool = nullptr);
 
 // --- links
 

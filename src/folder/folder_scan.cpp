@@ -66,7 +66,9 @@ struct Targets {
     }
 };
 
-struct Check {};
+struct Check {
+    CheckTexts texts;
+};
 struct Links {
     language::Reader reader = language::Reader::Tool;
 };
@@ -79,6 +81,7 @@ struct FolderScan::State {
     QList<Item> items;
     qsizetype done = 0;
     QHash<QString, std::shared_ptr<Targets>> targets; // by folder, as the items name it
+    TextPool readings; // check's readings, shared between its results
 
     Targets& targetsOf(const QString& folder)
     {
@@ -104,7 +107,7 @@ struct FolderScan::State {
 
     ScanStep linksStep(const Item& item, language::Reader reader)
     {
-        ScanStep step{item.path, {}, {}};
+        ScanStep step{item.path, {}, {}, {}};
         Targets& t = targetsOf(item.folder);
         std::optional<FileRead> own;
         const FileRead* read = nullptr;
@@ -180,10 +183,10 @@ FolderScan FolderScan::find(const QStringList& paths, const Criterion& criterion
     return FolderScan(std::move(state));
 }
 
-FolderScan FolderScan::check(const QStringList& paths)
+FolderScan FolderScan::check(const QStringList& paths, CheckTexts texts)
 {
     auto state = std::make_unique<State>();
-    state->question = Check{};
+    state->question = Check{texts};
     state->items = itemsOf(paths, nullptr, true);
     return FolderScan(std::move(state));
 }
@@ -213,13 +216,13 @@ ScanStep FolderScan::next()
         return {};
     const Item& item = s.items[s.done++];
     if (item.unreadableFolder)
-        return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}};
+        return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}, {}};
     if (item.leftover)
-        return {item.path, {}, {{item.path, false, ReadStatus::ReadError, leftoverOf(item.name).value_or(QString()), true}}};
+        return {item.path, {}, {{item.path, false, ReadStatus::ReadError, leftoverOf(item.name).value_or(QString()), true}}, {}};
     if (const Links* links = std::get_if<Links>(&s.question))
         return s.linksStep(item, links->reader);
 
-    ScanStep step{item.path, {}, {}};
+    ScanStep step{item.path, {}, {}, {}};
     const FileRead read = readFile(item.path);
     if (!read.bytes) {
         step.failures.append(read.failure);
@@ -228,7 +231,8 @@ ScanStep FolderScan::next()
     if (const Criterion* criterion = std::get_if<Criterion>(&s.question))
         step.results = findInRecords(item.path, *read.bytes, *criterion);
     else
-        step.results = checkRecords(item.path, *read.bytes);
+        step.results = checkRecords(item.path, *read.bytes, std::get<Check>(s.question).texts, &s.readings);
+    step.bytes = *read.bytes;
     return step;
 }
 

@@ -37,6 +37,7 @@ struct ScanStep {
     QString path;                 // the file (or folder) of this step
     QList<FolderResult> results;  // its results, in record order, then field-table order
     QList<ReadFailure> failures;  // the file's own failure, or one of a file that a link lands in
+    QByteArray bytes;             // find and check: the file's bytes, when it could be read
 };
 
 // All the steps of a scan together.
@@ -58,7 +59,9 @@ public:
     // for its NPC files in name order (npcFileNames), any other path for a file. The folders
     // are listed at once; no file is read before the first step.
     static FolderScan find(const QStringList& paths, const Criterion& criterion);
-    static FolderScan check(const QStringList& paths);
+    // `texts` Left: the results' readings are left empty, for a caller that writes them
+    // from the step's bytes.
+    static FolderScan check(const QStringList& paths, CheckTexts texts = CheckTexts::Made);
     // Links findings in the texts for `reader` (folder_queries.h).
     static FolderScan links(const QStringList& paths, language::Reader reader = language::Reader::Tool);
 

@@ -6,7 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <string_view>
 
 // JSON written as it is produced, value after value, into a UTF-8 output: no document is
@@ -22,12 +28,13 @@ class JsonText {
 public:
     explicit JsonText(Utf8Text& out) : out_(out) {}
 
+    // A text in both encodings: its UTF-8 copied as it is when nothing in it needs escaping.
     void put(TextPair text)
     {
-        if (text.jsonPlain)
-            out_.put(text);
-        else
+        if (needsEscaping(text.utf8))
             escaped(text.utf8);
+        else
+            out_.put(text);
     }
     // A text made at run time (a translation, say), escaped as it needs.
     void put(QStringView text) { escaped(text); }
@@ -42,8 +49,60 @@ public:
     void escaped(std::string_view utf8);
     // Any UTF-16 text.
     void escaped(QStringView text);
+    // Whether the UTF-8 text holds a character that a JSON string escapes: '"', '\\' or a
+    // control character (the bytes of a multi-byte character are all 0x80 or more).
+    static constexpr bool needsEscaping(std::string_view utf8)
+    {
+        if (!std::is_constant_evaluated())
+            return needsEscapingAtRunTime(utf8.data(), utf8.size());
+        for (const char c : utf8)
+            if (escapes(static_cast<unsigned char>(c)))
+                return true;
+        return false;
+    }
+    // A text known at compile time to hold nothing that needs escaping.
+    void putPlain(TextPair text) { out_.put(text); }
 
 private:
+    static constexpr bool escapes(unsigned char b) { return b < 0x20 || b == '"' || b == '\\'; }
+    static bool needsEscapingAtRunTime(const char* s, std::size_t n)
+    {
+        std::size_t i = 0;
+#ifdef __SSE2__
+        // Sixteen bytes at a time, the last sixteen overlapping the ones before.
+        if (n >= 16) {
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i backslash = _mm_set1_epi8('\\');
+            const __m128i space = _mm_set1_epi8(0x20);
+            const auto found = [&](std::size_t at) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+                const __m128i notBelowSpace = _mm_cmpeq_epi8(_mm_max_epu8(v, space), v); // unsigned v >= 0x20
+                const __m128i named = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash));
+                return (_mm_movemask_epi8(named) | (~_mm_movemask_epi8(notBelowSpace) & 0xFFFF)) != 0;
+            };
+            for (; i + 16 < n; i += 16)
+                if (found(i))
+                    return true;
+            return found(n - 16);
+        }
+#endif
+        // Eight bytes at a time: a byte below 0x20, or one equal to '"' or '\\', sets its top
+        // bit in the result (no other byte does).
+        constexpr std::uint64_t Ones = 0x0101010101010101u;
+        constexpr std::uint64_t Tops = 0x8080808080808080u;
+        const auto zeroByte = [](std::uint64_t v) { return (v - Ones) & ~v & Tops; };
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t v;
+            std::memcpy(&v, s + i, 8);
+            if ((((v - 0x20 * Ones) & ~v & Tops) | zeroByte(v ^ ('"' * Ones)) | zeroByte(v ^ ('\\' * Ones))) != 0)
+                return true;
+        }
+        for (; i < n; ++i)
+            if (escapes(static_cast<unsigned char>(s[i])))
+                return true;
+        return false;
+    }
+
     Utf8Text& out_;
 };
 

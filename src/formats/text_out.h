@@ -19,7 +19,6 @@
 struct TextPair {
     QStringView utf16;
     std::string_view utf8;
-    bool jsonPlain = true; // no character that a JSON string escapes (", \, control characters)
 
     constexpr bool isNull() const { return utf16.utf16() == nullptr; }
 };
@@ -64,15 +63,6 @@ constexpr std::size_t encodeUtf8(const char16_t* s, std::size_t n, char* out)
     return size;
 }
 
-// The text has none of the characters that a JSON string must escape.
-constexpr bool isJsonPlain(const char16_t* s, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i)
-        if (s[i] < 0x20 || s[i] == u'"' || s[i] == u'\\')
-            return false;
-    return true;
-}
-
 constexpr std::size_t lengthOf(const char16_t* s)
 {
     std::size_t n = 0;
@@ -109,8 +99,7 @@ template <text_detail::Utf16Literal S>
 constexpr TextPair operator""_tp()
 {
     using E = text_detail::Encoded<S>;
-    return {QStringView(S.text, static_cast<qsizetype>(E::size16)), std::string_view(E::utf8.data(), E::size8),
-            text_detail::isJsonPlain(S.text, E::size16)};
+    return {QStringView(S.text, static_cast<qsizetype>(E::size16)), std::string_view(E::utf8.data(), E::size8)};
 }
 
 // A growing output buffer of one encoding, written through a cursor: each write checks the
@@ -134,23 +123,26 @@ public:
     // A number in decimal, as QString::number writes it.
     void number(unsigned value)
     {
-        if (value < 100) { // most numbers in a record
-            room(2);
-            if (value < 10) {
-                *cursor_++ = static_cast<Char>('0' + value);
-            } else {
-                *cursor_++ = static_cast<Char>('0' + value / 10);
-                *cursor_++ = static_cast<Char>('0' + value % 10);
-            }
-            return;
+        room(10); // the most digits an unsigned has
+        if (value < 10) {
+            *cursor_++ = static_cast<Char>('0' + value);
+        } else if (value < 100) { // most numbers in a record
+            cursor_[0] = static_cast<Char>('0' + value / 10);
+            cursor_[1] = static_cast<Char>('0' + value % 10);
+            cursor_ += 2;
+        } else if (value < 1000) { // most of the rest: items, facts, quests' states
+            cursor_[0] = static_cast<Char>('0' + value / 100);
+            cursor_[1] = static_cast<Char>('0' + value / 10 % 10);
+            cursor_[2] = static_cast<Char>('0' + value % 10);
+            cursor_ += 3;
+        } else {
+            std::size_t n = 4;
+            for (unsigned rest = value / 10000; rest != 0; rest /= 10)
+                ++n;
+            for (std::size_t i = n; i-- > 0; value /= 10)
+                cursor_[i] = static_cast<Char>('0' + value % 10);
+            cursor_ += n;
         }
-        char digits[10];
-        std::size_t n = 0;
-        do {
-            digits[sizeof digits - ++n] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        asciiRaw(digits + sizeof digits - n, n);
     }
 
     // A byte as two upper-case hexadecimal digits: 0 -> "00", 255 -> "FF".
@@ -226,9 +218,32 @@ protected:
 // UTF-8 output, e.g. the lines that corvane-tool prints.
 class Utf8Text : public TextBuffer<char, QByteArray> {
 public:
-    void put(TextPair text) { raw(text.utf8.data(), text.utf8.size()); }
-    // A text made at run time (a translation, say): converted as it is written.
-    void put(QStringView text) { utf8(text.toUtf8()); }
+    Q_ALWAYS_INLINE void put(TextPair text) { raw(text.utf8.data(), text.utf8.size()); }
+    // A text made at run time (a translation, say): converted as it is written, as
+    // QString::toUtf8 converts it.
+    void put(QStringView text)
+    {
+        char* const start = open(3 * text.size());
+        char* at = start;
+        const char16_t* s = text.utf16();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = s[i];
+            if (u < 0x80) {
+                *at++ = static_cast<char>(u);
+            } else if (u < 0x800) {
+                *at++ = static_cast<char>(0xC0 | (u >> 6));
+                *at++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else if (!text_detail::isHighSurrogate(u) && !text_detail::isLowSurrogate(u)) {
+                *at++ = static_cast<char>(0xE0 | (u >> 12));
+                *at++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *at++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                utf8(text.toUtf8()); // surrogates, paired or not: Qt's own conversion
+                return;
+            }
+        }
+        commit(at - start);
+    }
     // Text that is UTF-8 already.
     void utf8(QByteArrayView text) { raw(text.data(), static_cast<std::size_t>(text.size())); }
 
@@ -249,7 +264,7 @@ public:
 // UTF-16 output: a QString.
 class Utf16Text : public TextBuffer<char16_t, QString> {
 public:
-    void put(TextPair text) { raw(text.utf16.utf16(), static_cast<std::size_t>(text.utf16.size())); }
+    Q_ALWAYS_INLINE void put(TextPair text) { raw(text.utf16.utf16(), static_cast<std::size_t>(text.utf16.size())); }
     void put(QStringView text) { raw(text.utf16(), static_cast<std::size_t>(text.size())); }
 
     QString take() { return takeStorage(); }

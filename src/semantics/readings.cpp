@@ -78,141 +78,136 @@ SentenceArg rowOrNumber(TextPair row, int code)
 // Every sentence of the readings, grouped by the field that says it.
 
 // bytes 1-2
-constinit const Sentence AlwaysFires{
+constexpr SentenceText AlwaysFires{
     QT_TRANSLATE_NOOP("Readings", "Эта запись будет сработывать всегда, без передачи на стандартные записи")};
-constinit const Sentence FiresOnce{QT_TRANSLATE_NOOP(
+constexpr SentenceText FiresOnce{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает только один раз во всей игре и управление передастся стандартной записи")};
-constinit const Sentence FiresAlwaysRepeat{QT_TRANSLATE_NOOP(
+constexpr SentenceText FiresAlwaysRepeat{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает всегда и при повторе управление передастся стандартные записи")};
-constinit const Sentence Unknown{QT_TRANSLATE_NOOP("Readings", "<?>")};
+constexpr SentenceText Unknown{QT_TRANSLATE_NOOP("Readings", "<?>")};
 // the flag bits 0001 (said), 0002 (fires once in the game), 0004 (once per conversation) in
 // the combinations that the sentences above leave out
-constinit const Sentence MarkedSaid{
+constexpr SentenceText MarkedSaid{
     QT_TRANSLATE_NOOP("Readings", "Запись уже помечена как сказанная: игра ее пропускает, пока пометка не снята")};
-constinit const Sentence OnceMarkedSaid{QT_TRANSLATE_NOOP(
+constexpr SentenceText OnceMarkedSaid{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает только один раз во всей игре, и она уже помечена как сказанная: игра ее пропускает")};
-constinit const Sentence ConversationMarkedSaid{QT_TRANSLATE_NOOP(
+constexpr SentenceText ConversationMarkedSaid{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает один раз за разговор, и она уже помечена как сказанная: до конца разговора игра ее пропускает")};
-constinit const Sentence OnceAndPerConversation{QT_TRANSLATE_NOOP(
+constexpr SentenceText OnceAndPerConversation{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает только один раз во всей игре (и не больше раза за разговор)")};
-constinit const Sentence OnceAndPerConversationSaid{QT_TRANSLATE_NOOP(
+constexpr SentenceText OnceAndPerConversationSaid{QT_TRANSLATE_NOOP(
     "Readings", "Эта запись сработает только один раз во всей игре (и не больше раза за разговор), и она уже помечена как сказанная: игра ее пропускает")};
 // bytes 3-4
-constinit const Sentence NoItemChecked{QT_TRANSLATE_NOOP("Readings", "№_%1 Запись не проверят наличия у НПЦ предметов")};
-constinit const Sentence ItemHeld{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть у НПЦ")};
-constinit const Sentence ItemUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1<?>")};
-constinit const Sentence AnyItemHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должен быть любой предмет")};
-constinit const Sentence AnyRifleHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должна быть любая винтовка")};
-constinit const Sentence MustStandOn{QT_TRANSLATE_NOOP("Readings", "№_%1 НПЦ должен стоять на клетке %2")};
+constexpr SentenceText NoItemChecked{QT_TRANSLATE_NOOP("Readings", "№_%1 Запись не проверят наличия у НПЦ предметов")};
+constexpr SentenceText ItemHeld{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть у НПЦ")};
+constexpr SentenceText ItemUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1<?>")};
+constexpr SentenceText AnyItemHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должен быть любой предмет")};
+constexpr SentenceText AnyRifleHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должна быть любая винтовка")};
+constexpr SentenceText MustStandOn{QT_TRANSLATE_NOOP("Readings", "№_%1 НПЦ должен стоять на клетке %2")};
 // bytes 5-6, 7-8, 21-22
-constinit const Sentence NoTrueFact{
+constexpr SentenceText NoTrueFact{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение True")};
-constinit const Sentence FactTrue{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> должен быть выполнен")};
-constinit const Sentence FactTooLarge{
+constexpr SentenceText FactTrue{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> должен быть выполнен")};
+constexpr SentenceText FactTooLarge{
     QT_TRANSLATE_NOOP("Readings", "№_%1   слишком большое число! (всего 500 тригеров (0-499))")};
-constinit const Sentence NoFalseFact{
+constexpr SentenceText NoFalseFact{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение False")};
-constinit const Sentence FactFalse{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> не должен быть выполненым")};
-constinit const Sentence NoFactSet{
+constexpr SentenceText FactFalse{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> не должен быть выполненым")};
+constexpr SentenceText NoFactSet{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не переводит тригеры в логическое значение True")};
-constinit const Sentence FactSet{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> будет переведен в значение True")};
-constinit const Sentence SetFactTooLarge{
+constexpr SentenceText FactSet{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> будет переведен в значение True")};
+constexpr SentenceText SetFactTooLarge{
     QT_TRANSLATE_NOOP("Readings", "№_%1 слишком большое число! (всего 500 тригеров (0-499))")};
 // byte 9, 16, 17
-constinit const Sentence NoQuestChecked{QT_TRANSLATE_NOOP("Readings", "№_-1 Запись не проверяет получение квеста игроком")};
-constinit const Sentence QuestReceived{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть получен игроком")};
-constinit const Sentence QuestUnknown{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <?>")};
-constinit const Sentence QuestNotStarted{
+constexpr SentenceText NoQuestChecked{QT_TRANSLATE_NOOP("Readings", "№_-1 Запись не проверяет получение квеста игроком")};
+constexpr SentenceText QuestReceived{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть получен игроком")};
+constexpr SentenceText QuestUnknown{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <?>")};
+constexpr SentenceText QuestNotStarted{
     QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> еще не должен быть получен игроком (%3 = 100 + %1)")};
-constinit const Sentence QuestDone{
+constexpr SentenceText QuestDone{
     QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть выполнен игроком (%3 = 200 + %1)")};
-constinit const Sentence NoQuestGiven{QT_TRANSLATE_NOOP("Readings", "Данная запись не дает квестов")};
-constinit const Sentence QuestGiven{QT_TRANSLATE_NOOP("Readings", "Игрок получает квест №_%1 <%2>")};
-constinit const Sentence NoQuestEnded{QT_TRANSLATE_NOOP("Readings", "Данная запись не принимает квестов")};
-constinit const Sentence QuestEnded{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2>")};
+constexpr SentenceText NoQuestGiven{QT_TRANSLATE_NOOP("Readings", "Данная запись не дает квестов")};
+constexpr SentenceText QuestGiven{QT_TRANSLATE_NOOP("Readings", "Игрок получает квест №_%1 <%2>")};
+constexpr SentenceText NoQuestEnded{QT_TRANSLATE_NOOP("Readings", "Данная запись не принимает квестов")};
+constexpr SentenceText QuestEnded{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2>")};
 // bytes 10, 11
-constinit const Sentence NeverFires{QT_TRANSLATE_NOOP("Readings", "Данная запись не сработает никогда!")};
-constinit const Sentence FromStart{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает с начала игры")};
-constinit const Sentence FromDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает начиная с %1 дня")};
-constinit const Sentence NewDayOnly{QT_TRANSLATE_NOOP(
+constexpr SentenceText NeverFires{QT_TRANSLATE_NOOP("Readings", "Данная запись не сработает никогда!")};
+constexpr SentenceText FromStart{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает с начала игры")};
+constexpr SentenceText FromDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает начиная с %1 дня")};
+constexpr SentenceText NewDayOnly{QT_TRANSLATE_NOOP(
     "Readings", "Данная запись сработает только в новый день, после того дня, когда НПЦ говорил в последний раз")};
-constinit const Sentence NoDayLimit{QT_TRANSLATE_NOOP("Readings", "Ограничений на срабатование данной записи нет")};
-constinit const Sentence UntilDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает только до %1 дня")};
+constexpr SentenceText NoDayLimit{QT_TRANSLATE_NOOP("Readings", "Ограничений на срабатование данной записи нет")};
+constexpr SentenceText UntilDay{QT_TRANSLATE_NOOP("Readings", "Данная запись сработает только до %1 дня")};
 // bytes 12, 27-28
-constinit const Sentence CodeNamed{QT_TRANSLATE_NOOP("Readings", "№_%1 <%2>")};
+constexpr SentenceText CodeNamed{QT_TRANSLATE_NOOP("Readings", "№_%1 <%2>")};
 // byte 13: the NPC's desire to talk, which the merc's leadership and the NPC's opinion of him
 // make up, must reach the value
-constinit const Sentence DesireTooHigh{QT_TRANSLATE_NOOP(
+constexpr SentenceText DesireTooHigh{QT_TRANSLATE_NOOP(
     "Readings", "Вероятно данный НПЦ никогда не вступит в диалог с игроком: его желание говорить (лидерство наемника и мнение НПЦ о нем) должно быть не меньше %1")};
-constinit const Sentence AnyLeadership{
+constexpr SentenceText AnyLeadership{
     QT_TRANSLATE_NOOP("Readings", "Данный НПЦ вступит в диалог с игроком независимо от его уровня лидерства")};
-constinit const Sentence DesireAtLeast{QT_TRANSLATE_NOOP(
+constexpr SentenceText DesireAtLeast{QT_TRANSLATE_NOOP(
     "Readings", "Данный НПЦ вступит в диалог с игроком, если его желание говорить (лидерство наемника и мнение НПЦ о нем) не меньше %1")};
-constinit const Sentence DesireNotChecked{
+constexpr SentenceText DesireNotChecked{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет желание НПЦ говорить с игроком")};
 // bytes 14, 15
-constinit const Sentence SaysNothing{QT_TRANSLATE_NOOP("Readings", "НПЦ ничего не скажет")};
-constinit const Sentence SaysPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет фразу №_%1")};
-constinit const Sentence NothingNeeds01{
+constexpr SentenceText SaysNothing{QT_TRANSLATE_NOOP("Readings", "НПЦ ничего не скажет")};
+constexpr SentenceText SaysPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет фразу №_%1")};
+constexpr SentenceText NothingNeeds01{
     QT_TRANSLATE_NOOP("Readings", "Байт 14 = 'FF' (НПЦ ничего не скажет), байт 15 должен быть равен '01'!")};
-constinit const Sentence SaysOnlyPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет только фразу №_%1")};
-constinit const Sentence Default01{QT_TRANSLATE_NOOP("Readings", "По умолчанию этот байт должен быть равен '01' !")};
+constexpr SentenceText SaysOnlyPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет только фразу №_%1")};
+constexpr SentenceText Default01{QT_TRANSLATE_NOOP("Readings", "По умолчанию этот байт должен быть равен '01' !")};
 // The Russian word for "phrases" after 2, 3 and 4, and after every other count.
-constinit const Sentence SaysFewPhrases{
+constexpr SentenceText SaysFewPhrases{
     QT_TRANSLATE_NOOP("Readings", "НПЦ скажет %1 фразы, после фразы №_%2 (включительно)")};
-constinit const Sentence SaysManyPhrases{
+constexpr SentenceText SaysManyPhrases{
     QT_TRANSLATE_NOOP("Readings", "НПЦ скажет %1 фраз, после фразы №_%2 (включительно)")};
 // bytes 18, 19
-constinit const Sentence NoControlPassed{QT_TRANSLATE_NOOP("Readings", "Данная запись не передает управление")};
-constinit const Sentence ControlToNpc{QT_TRANSLATE_NOOP("Readings", "Управление передается %1 (№_#%2)")};
-constinit const Sentence ControlToClosestMerc{
+constexpr SentenceText NoControlPassed{QT_TRANSLATE_NOOP("Readings", "Данная запись не передает управление")};
+constexpr SentenceText ControlToNpc{QT_TRANSLATE_NOOP("Readings", "Управление передается %1 (№_#%2)")};
+constexpr SentenceText ControlToClosestMerc{
     QT_TRANSLATE_NOOP("Readings", "Управление передается ближайшему наемнику, который видит НПЦ (№_#%1)")};
-constinit const Sentence ControlToItself{QT_TRANSLATE_NOOP("Readings", "Управление передается самому НПЦ (№_#%1)")};
-constinit const Sentence NpcTooLarge{QT_TRANSLATE_NOOP(
+constexpr SentenceText ControlToItself{QT_TRANSLATE_NOOP("Readings", "Управление передается самому НПЦ (№_#%1)")};
+constexpr SentenceText NpcTooLarge{QT_TRANSLATE_NOOP(
     "Readings", "Запись не передаст управление #%1 т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)")};
-constinit const Sentence ControlToRecord{
+constexpr SentenceText ControlToRecord{
     QT_TRANSLATE_NOOP("Readings", "Управление передается на запись №_%1 (Record #%2)")};
-constinit const Sentence RecordTooLarge{
+constexpr SentenceText RecordTooLarge{
     QT_TRANSLATE_NOOP("Readings", "№_%1 - файл может иметь максимум 50 записей по 32 байта (0-49)")};
 // bytes 20, 29-32
-constinit const Sentence UnknownByte{QT_TRANSLATE_NOOP("Readings", "Unknown byte")};
-constinit const Sentence ByteAlways00{QT_TRANSLATE_NOOP("Readings", "Данный байт у всех существующих НПЦ = '00'!")};
-constinit const Sentence UnknownBytes{QT_TRANSLATE_NOOP("Readings", "Unknown bytes")};
-constinit const Sentence BytesAlways00{QT_TRANSLATE_NOOP("Readings", "Данные байты у всех существующих НПЦ = '00'!")};
+constexpr SentenceText UnknownByte{QT_TRANSLATE_NOOP("Readings", "Unknown byte")};
+constexpr SentenceText ByteAlways00{QT_TRANSLATE_NOOP("Readings", "Данный байт у всех существующих НПЦ = '00'!")};
+constexpr SentenceText UnknownBytes{QT_TRANSLATE_NOOP("Readings", "Unknown bytes")};
+constexpr SentenceText BytesAlways00{QT_TRANSLATE_NOOP("Readings", "Данные байты у всех существующих НПЦ = '00'!")};
 // bytes 23-24
-constinit const Sentence NoItemGiven{QT_TRANSLATE_NOOP("Readings", "НПЦ не пердает игроку ни каких предметов")};
-constinit const Sentence ItemGiven{
+constexpr SentenceText NoItemGiven{QT_TRANSLATE_NOOP("Readings", "НПЦ не пердает игроку ни каких предметов")};
+constexpr SentenceText ItemGiven{
     QT_TRANSLATE_NOOP("Readings", "При выполнении всех условий предмет №_%1 <%2> будет передан игроку ")};
-constinit const Sentence GivenUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1 <?>")};
+constexpr SentenceText GivenUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1 <?>")};
 // bytes 25-26
-constinit const Sentence NoMove{QT_TRANSLATE_NOOP("Readings", "Данная запись не перемещает НПЦ")};
-constinit const Sentence MovesTo{QT_TRANSLATE_NOOP("Readings", "НПЦ переместиться на координаты %1")};
+constexpr SentenceText NoMove{QT_TRANSLATE_NOOP("Readings", "Данная запись не перемещает НПЦ")};
+constexpr SentenceText MovesTo{QT_TRANSLATE_NOOP("Readings", "НПЦ переместиться на координаты %1")};
 // bytes 27-28, signed: 500 + p turns the NPC to face character p before speaking; a negative
 // code is the action -code, done before the NPC moves
-constinit const Sentence FacesCharacter{
+constexpr SentenceText FacesCharacter{
     QT_TRANSLATE_NOOP("Readings", "№_%1 <НПЦ поворачивается к %2 (№_#%3), прежде чем заговорить>")};
-constinit const Sentence BeforeMoving{QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением: %2>")};
-constinit const Sentence FacesCharacterBeforeMoving{
+constexpr SentenceText BeforeMoving{QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением: %2>")};
+constexpr SentenceText FacesCharacterBeforeMoving{
     QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением НПЦ поворачивается к %2 (№_#%3)>")};
 // every field of an all-zero record
-constinit const Sentence BadRecord{QT_TRANSLATE_NOOP("Readings", "Bad record")};
+constexpr SentenceText BadRecord{QT_TRANSLATE_NOOP("Readings", "Bad record")};
 
-// The three trigger fields share one rule with their own sentences.
-struct TriggerSentences {
-    const Sentence& notTested; // both bytes FF
-    const Sentence& named;
-    const Sentence& tooLarge;
-};
-
-template <class Out, class Record>
-void trigger(Out& out, const Record& r, int b, const TriggerSentences& s)
+// The three trigger fields share one rule with their own sentences: NotTested when both bytes
+// are FF, Named for a fact, TooLarge beyond the last one.
+template <const auto& NotTested, const auto& Named, const auto& TooLarge, class Out, class Record>
+void trigger(Out& out, const Record& r, int b)
 {
     if (wordIsFF(r, b))
-        return say(out, s.notTested);
+        return say<NotTested>(out);
     const int v = wordAt(r, b);
     if (v <= LastFact)
-        return say(out, s.named, {v, rowOrNumber(fact(v), v)});
-    say(out, s.tooLarge, {v});
+        return say<Named>(out, v, rowOrNumber(fact(v), v));
+    say<TooLarge>(out, v);
 }
 
 // "№_" v " <" text ">" for the approach and action codes: the row's text when it has at least
@@ -220,7 +215,7 @@ void trigger(Out& out, const Record& r, int b, const TriggerSentences& s)
 template <class Out>
 void codeReading(Out& out, int v, TextPair row, qsizetype least)
 {
-    say(out, CodeNamed, {v, !row.isNull() && row.utf16.size() >= least ? row : u"?"_tp});
+    say<CodeNamed>(out, v, !row.isNull() && row.utf16.size() >= least ? row : u"?"_tp);
 }
 
 // bytes 1-2
@@ -229,23 +224,23 @@ void bytes1_2(Out& out, const Record& r)
 {
     const int v = wordAt(r, 1);
     if (v == 0)
-        say(out, AlwaysFires);
+        say<AlwaysFires>(out);
     else if (v == 2)
-        say(out, FiresOnce);
+        say<FiresOnce>(out);
     else if (v == 4)
-        say(out, FiresAlwaysRepeat);
+        say<FiresAlwaysRepeat>(out);
     else if (v == 1)
-        say(out, MarkedSaid);
+        say<MarkedSaid>(out);
     else if (v == 3)
-        say(out, OnceMarkedSaid);
+        say<OnceMarkedSaid>(out);
     else if (v == 5)
-        say(out, ConversationMarkedSaid);
+        say<ConversationMarkedSaid>(out);
     else if (v == 6)
-        say(out, OnceAndPerConversation);
+        say<OnceAndPerConversation>(out);
     else if (v == 7)
-        say(out, OnceAndPerConversationSaid);
+        say<OnceAndPerConversationSaid>(out);
     else // bits that the game does not know
-        say(out, Unknown);
+        say<Unknown>(out);
 }
 
 // bytes 3-4
@@ -255,30 +250,30 @@ void bytes3_4(Out& out, const Record& r)
     const int v = wordAt(r, 3);
     const int s = ReadingNames::signedWord(v);
     if (s < 0) // the game tests where the NPC stands instead
-        return say(out, MustStandOn, {v, -s});
+        return say<MustStandOn>(out, v, -s);
     if (v == AnyItem)
-        return say(out, AnyItemHeld, {v});
+        return say<AnyItemHeld>(out, v);
     if (v == AnyRifle)
-        return say(out, AnyRifleHeld, {v});
+        return say<AnyRifleHeld>(out, v);
     if (v > LastItem)
-        return say(out, ItemUnknown, {v});
+        return say<ItemUnknown>(out, v);
     if (v == 0) // item 0: nothing to hold
-        return say(out, NoItemChecked, {v});
-    say(out, ItemHeld, {v, rowOrNumber(itemName(v), v)});
+        return say<NoItemChecked>(out, v);
+    say<ItemHeld>(out, v, rowOrNumber(itemName(v), v));
 }
 
 // bytes 5-6
 template <class Out, class Record>
 void bytes5_6(Out& out, const Record& r)
 {
-    trigger(out, r, 5, {NoTrueFact, FactTrue, FactTooLarge});
+    trigger<NoTrueFact, FactTrue, FactTooLarge>(out, r, 5);
 }
 
 // bytes 7-8
 template <class Out, class Record>
 void bytes7_8(Out& out, const Record& r)
 {
-    trigger(out, r, 7, {NoFalseFact, FactFalse, FactTooLarge});
+    trigger<NoFalseFact, FactFalse, FactTooLarge>(out, r, 7);
 }
 
 // byte 9
@@ -287,15 +282,15 @@ void byte9(Out& out, const Record& r)
 {
     const int v = byteAt(r, 9);
     if (v == NoneByte)
-        say(out, NoQuestChecked);
+        say<NoQuestChecked>(out);
     else if (v < QuestCount)
-        say(out, QuestReceived, {v, rowOrNumber(questStart(v), v)});
+        say<QuestReceived>(out, v, rowOrNumber(questStart(v), v));
     else if (v >= NotStarted && v < NotStarted + QuestCount)
-        say(out, QuestNotStarted, {v - NotStarted, rowOrNumber(questStart(v - NotStarted), v - NotStarted), v});
+        say<QuestNotStarted>(out, v - NotStarted, rowOrNumber(questStart(v - NotStarted), v - NotStarted), v);
     else if (v >= Done && v < Done + QuestCount)
-        say(out, QuestDone, {v - Done, rowOrNumber(questStart(v - Done), v - Done), v});
+        say<QuestDone>(out, v - Done, rowOrNumber(questStart(v - Done), v - Done), v);
     else
-        say(out, QuestUnknown, {v});
+        say<QuestUnknown>(out, v);
 }
 
 // byte 10
@@ -304,13 +299,13 @@ void byte10(Out& out, const Record& r)
 {
     const int v = byteAt(r, 10);
     if (v == NoneByte)
-        say(out, NeverFires);
+        say<NeverFires>(out);
     else if (v == NewDay)
-        say(out, NewDayOnly);
+        say<NewDayOnly>(out);
     else if (v == 0)
-        say(out, FromStart);
+        say<FromStart>(out);
     else
-        say(out, FromDay, {v});
+        say<FromDay>(out, v);
 }
 
 // byte 11
@@ -319,11 +314,11 @@ void byte11(Out& out, const Record& r)
 {
     const int v = byteAt(r, 11);
     if (v == NoneByte)
-        say(out, NoDayLimit);
+        say<NoDayLimit>(out);
     else if (v == 0)
-        say(out, NeverFires);
+        say<NeverFires>(out);
     else
-        say(out, UntilDay, {v});
+        say<UntilDay>(out, v);
 }
 
 // byte 12: a code without a row shows as its number, at most three digits
@@ -335,7 +330,7 @@ void byte12(Out& out, const Record& r)
     if (own.isNull()) {
         const TextPair game = ReadingNames::gameApproach(v);
         if (!game.isNull())
-            return say(out, CodeNamed, {v, game});
+            return say<CodeNamed>(out, v, game);
     }
     codeReading(out, v, own, 4);
 }
@@ -346,13 +341,13 @@ void byte13(Out& out, const Record& r)
 {
     const int v = byteAt(r, 13);
     if (v == NoneByte)
-        say(out, DesireNotChecked);
+        say<DesireNotChecked>(out);
     else if (v > MaxLeadership)
-        say(out, DesireTooHigh, {v});
+        say<DesireTooHigh>(out, v);
     else if (v == 0)
-        say(out, AnyLeadership);
+        say<AnyLeadership>(out);
     else
-        say(out, DesireAtLeast, {v});
+        say<DesireAtLeast>(out, v);
 }
 
 // byte 14
@@ -361,9 +356,9 @@ void byte14(Out& out, const Record& r)
 {
     const int v = byteAt(r, 14);
     if (v == NoneByte)
-        say(out, SaysNothing);
+        say<SaysNothing>(out);
     else
-        say(out, SaysPhrase, {v});
+        say<SaysPhrase>(out, v);
 }
 
 // byte 15
@@ -373,15 +368,17 @@ void byte15(Out& out, const Record& r)
     const int m = byteAt(r, 14);
     const int n = byteAt(r, 15);
     if (m == NoneByte && n == 1)
-        say(out, SaysNothing);
+        say<SaysNothing>(out);
     else if (m == NoneByte)
-        say(out, NothingNeeds01);
+        say<NothingNeeds01>(out);
     else if (n == 1)
-        say(out, SaysOnlyPhrase, {m});
+        say<SaysOnlyPhrase>(out, m);
     else if (n == 0)
-        say(out, Default01);
+        say<Default01>(out);
+    else if (n >= 2 && n <= 4)
+        say<SaysFewPhrases>(out, n, m);
     else
-        say(out, n >= 2 && n <= 4 ? SaysFewPhrases : SaysManyPhrases, {n, m});
+        say<SaysManyPhrases>(out, n, m);
 }
 
 // byte 16
@@ -390,11 +387,11 @@ void byte16(Out& out, const Record& r)
 {
     const int v = byteAt(r, 16);
     if (v == NoneByte)
-        say(out, NoQuestGiven);
+        say<NoQuestGiven>(out);
     else if (v < QuestCount)
-        say(out, QuestGiven, {v, rowOrNumber(questStart(v), v)});
+        say<QuestGiven>(out, v, rowOrNumber(questStart(v), v));
     else
-        say(out, QuestUnknown, {v});
+        say<QuestUnknown>(out, v);
 }
 
 // byte 17
@@ -403,11 +400,11 @@ void byte17(Out& out, const Record& r)
 {
     const int v = byteAt(r, 17);
     if (v == NoneByte)
-        say(out, NoQuestEnded);
+        say<NoQuestEnded>(out);
     else if (v < QuestCount)
-        say(out, QuestEnded, {v, rowOrNumber(questEnd(v), v)});
+        say<QuestEnded>(out, v, rowOrNumber(questEnd(v), v));
     else
-        say(out, QuestUnknown, {v});
+        say<QuestUnknown>(out, v);
 }
 
 // byte 18
@@ -416,15 +413,15 @@ void byte18(Out& out, const Record& r)
 {
     const int v = byteAt(r, 18);
     if (v == NoneByte)
-        say(out, NoControlPassed);
+        say<NoControlPassed>(out);
     else if (v == ClosestMerc)
-        say(out, ControlToClosestMerc, {v});
+        say<ControlToClosestMerc>(out, v);
     else if (v == Itself)
-        say(out, ControlToItself, {v});
+        say<ControlToItself>(out, v);
     else if (v <= LastNpc)
-        say(out, ControlToNpc, {rowOrNumber(npcName(v), v), v});
+        say<ControlToNpc>(out, rowOrNumber(npcName(v), v), v);
     else
-        say(out, NpcTooLarge, {v});
+        say<NpcTooLarge>(out, v);
 }
 
 // byte 19: inside a record the first record of a file is number 0; the window shows it as
@@ -434,25 +431,28 @@ void byte19(Out& out, const Record& r)
 {
     const int v = byteAt(r, 19);
     if (v == NoneByte)
-        say(out, NoControlPassed);
+        say<NoControlPassed>(out);
     else if (v < RecordCount)
-        say(out, ControlToRecord, {v, v + 1});
+        say<ControlToRecord>(out, v, v + 1);
     else
-        say(out, RecordTooLarge, {v});
+        say<RecordTooLarge>(out, v);
 }
 
 // byte 20
 template <class Out, class Record>
 void byte20(Out& out, const Record& r)
 {
-    say(out, byteAt(r, 20) == 0 ? UnknownByte : ByteAlways00);
+    if (byteAt(r, 20) == 0)
+        say<UnknownByte>(out);
+    else
+        say<ByteAlways00>(out);
 }
 
 // bytes 21-22
 template <class Out, class Record>
 void bytes21_22(Out& out, const Record& r)
 {
-    trigger(out, r, 21, {NoFactSet, FactSet, SetFactTooLarge});
+    trigger<NoFactSet, FactSet, SetFactTooLarge>(out, r, 21);
 }
 
 // bytes 23-24
@@ -463,12 +463,12 @@ void bytes23_24(Out& out, const Record& r)
     if (v > LastItem) {
         const TextPair gift = ReadingNames::gift(v);
         if (!gift.isNull())
-            return say(out, CodeNamed, {v, gift});
-        return say(out, GivenUnknown, {v});
+            return say<CodeNamed>(out, v, gift);
+        return say<GivenUnknown>(out, v);
     }
     if (v == 0) // item 0: nothing given
-        return say(out, NoItemGiven);
-    say(out, ItemGiven, {v, rowOrNumber(itemName(v), v)});
+        return say<NoItemGiven>(out);
+    say<ItemGiven>(out, v, rowOrNumber(itemName(v), v));
 }
 
 // bytes 25-26
@@ -476,9 +476,9 @@ template <class Out, class Record>
 void bytes25_26(Out& out, const Record& r)
 {
     if (wordIsFF(r, 25))
-        say(out, NoMove);
+        say<NoMove>(out);
     else
-        say(out, MovesTo, {wordAt(r, 25)});
+        say<MovesTo>(out, wordAt(r, 25));
 }
 
 // bytes 27-28: a code without a row shows as its number, at most five digits
@@ -494,7 +494,9 @@ void bytes27_28(Out& out, const Record& r)
     const int p = ReadingNames::faceCharacter(code);
     if (p >= 0) {
         const SentenceArg name = rowOrNumber(npcName(p), p);
-        return say(out, s < 0 ? FacesCharacterBeforeMoving : FacesCharacter, {s, name, p});
+        if (s < 0)
+            return say<FacesCharacterBeforeMoving>(out, s, name, p);
+        return say<FacesCharacter>(out, s, name, p);
     }
     TextPair named = ReadingNames::tableAction(code);
     if (named.isNull())
@@ -502,8 +504,8 @@ void bytes27_28(Out& out, const Record& r)
     if (named.isNull() || code == 0)
         return codeReading(out, v, {}, 6);
     if (s < 0)
-        return say(out, BeforeMoving, {s, named});
-    say(out, CodeNamed, {v, named});
+        return say<BeforeMoving>(out, s, named);
+    say<CodeNamed>(out, v, named);
 }
 
 // bytes 29-32
@@ -513,7 +515,10 @@ void bytes29_32(Out& out, const Record& r)
     bool zero = true;
     for (int b = 29; b <= 32 && zero; ++b)
         zero = isZeroByte(r, b);
-    say(out, zero ? UnknownBytes : BytesAlways00);
+    if (zero)
+        say<UnknownBytes>(out);
+    else
+        say<BytesAlways00>(out);
 }
 
 // The readings in the order of Fields; an empty record reads "Bad record" whatever the field.
@@ -521,7 +526,7 @@ template <class Out, class Record>
 void reading(Out& out, int field, const Record& r)
 {
     if (isAllZero(r))
-        return say(out, BadRecord);
+        return say<BadRecord>(out);
     switch (field) {
     case 0: bytes1_2(out, r); return;
     case 1: bytes3_4(out, r); return;
@@ -619,5 +624,5 @@ QString fieldReading(int fieldIndex, const Cells& cells)
 
 QString badRecordText()
 {
-    return BadRecord.text();
+    return sentenceString<BadRecord>();
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -143,24 +144,33 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("RecordRule", "ничего не делает"),
 };
 
-// A text made at run time, kept in both encodings.
+// A text made at run time, kept in both encodings; whether a JSON string takes it as it is is
+// found once, as it is made, not on every write.
 struct Text {
     QString utf16;
     QByteArray utf8;
-    bool jsonPlain = true;
+    bool plainInJson = true;
 
-    explicit Text(QString text = {}) : utf16(std::move(text)), utf8(utf16.toUtf8())
+    explicit Text(QString text = {})
+        : utf16(std::move(text)), utf8(utf16.toUtf8()),
+          plainInJson(!JsonText::needsEscaping(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
     {
-        for (const QChar c : utf16)
-            if (c.unicode() < 0x20 || c == u'"' || c == u'\\')
-                jsonPlain = false;
     }
     TextPair pair() const
     {
-        return {QStringView(utf16), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                jsonPlain};
+        return {QStringView(utf16), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))};
     }
 };
+
+template <class Out>
+void putText(Out& out, const Text& text)
+{
+    if constexpr (std::is_same_v<Out, JsonText>) {
+        if (text.plainInJson)
+            return out.putPlain(text.pair());
+    }
+    out.put(text.pair());
+}
 
 // A template split around its arguments: piece 0, argument, piece 1, argument, piece 2.
 struct Template {
@@ -311,7 +321,7 @@ void putArg(Out& out, LanguageTexts& language, const Arg& arg)
     case Arg::Number: out.number(static_cast<unsigned>(arg.value)); break;
     case Arg::Named:
         if (mayBeNamed(arg.firstCell, arg.value))
-            out.put(language.name(arg.firstCell, arg.value).pair());
+            putText(out, language.name(arg.firstCell, arg.value));
         else
             out.number(static_cast<unsigned>(arg.value));
         break;
@@ -322,11 +332,11 @@ template <class Out>
 void putPart(Out& out, LanguageTexts& language, const Part& part)
 {
     const Template& t = language.templates[part.phrase];
-    out.put(t.pieces[0].pair());
+    putText(out, t.pieces[0]);
     putArg(out, language, t.swapped ? part.b : part.a);
-    out.put(t.pieces[1].pair());
+    putText(out, t.pieces[1]);
     putArg(out, language, t.swapped ? part.a : part.b);
-    out.put(t.pieces[2].pair());
+    putText(out, t.pieces[2]);
 }
 
 template <class Out>

@@ -16,17 +16,13 @@ TextPairs::TextPairs(const QStringList& texts)
 {
     struct Span {
         qsizetype at16, size16, at8, size8;
-        bool null, jsonPlain;
+        bool null;
     };
     std::vector<Span> spans;
     spans.reserve(static_cast<size_t>(texts.size()));
     for (const QString& text : texts) {
-        bool jsonPlain = true;
-        for (const QChar c : text)
-            if (c.unicode() < 0x20 || c == u'"' || c == u'\\')
-                jsonPlain = false;
         const QByteArray utf8 = text.toUtf8();
-        spans.push_back({utf16_.size(), text.size(), utf8_.size(), utf8.size(), text.isNull(), jsonPlain});
+        spans.push_back({utf16_.size(), text.size(), utf8_.size(), utf8.size(), text.isNull()});
         utf16_ += text;
         utf8_ += utf8;
     }
@@ -44,7 +40,7 @@ TextPairs::TextPairs(const QStringList& texts)
         const char16_t* data16 =
             s.size16 == 0 ? Empty : reinterpret_cast<const char16_t*>(utf16_.constData()) + s.at16;
         pairs_.push_back({QStringView(data16, s.size16),
-                          std::string_view(utf8_.constData() + s.at8, static_cast<size_t>(s.size8)), s.jsonPlain});
+                          std::string_view(utf8_.constData() + s.at8, static_cast<size_t>(s.size8))});
     }
 }
 

@@ -36,11 +36,7 @@ TableTexts::TableTexts(const char* context, std::vector<const char*> rows)
     spans_.reserve(rows_.size());
     for (const char* row : rows_) {
         const QString text = row ? QString::fromUtf8(row) : QString();
-        bool jsonPlain = true;
-        for (const QChar c : text)
-            if (c.unicode() < 0x20 || c == u'"' || c == u'\\')
-                jsonPlain = false;
-        spans_.push_back({storage_.size(), text.size(), row ? std::strlen(row) : 0, jsonPlain});
+        spans_.push_back({storage_.size(), text.size(), row ? std::strlen(row) : 0});
         storage_ += text;
     }
     // Never changed again: the views that sourcePair hands out stay valid.

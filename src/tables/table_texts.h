@@ -50,8 +50,7 @@ public:
         if (!hasRow(i))
             return {};
         const Span& s = spans_[static_cast<size_t>(i)];
-        return {QStringView(storage_.constData() + s.offset, s.size), std::string_view(rows_[static_cast<size_t>(i)], s.utf8Size),
-                s.jsonPlain};
+        return {QStringView(storage_.constData() + s.offset, s.size), std::string_view(rows_[static_cast<size_t>(i)], s.utf8Size)};
     }
 
     // Row i in the language in use in both encodings, for output written straight from it; a
@@ -73,7 +72,6 @@ private:
         qsizetype offset;
         qsizetype size;
         std::size_t utf8Size;
-        bool jsonPlain; // nothing in it that a JSON string escapes
     };
     const char* context_;
     std::vector<const char*> rows_;

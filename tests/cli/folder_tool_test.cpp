@@ -2,7 +2,12 @@
 
 #include "cli/tool_runner.h"
 
+#include "folder/folder_scan.h"
+#include "formats/printable_line.h"
+
+#include "support/language_scope.h"
 #include "support/npc_bytes.h"
+#include "support/random_npc.h"
 
 #include <QDir>
 
@@ -201,6 +206,35 @@ TEST_F(FolderTool, LinksThatAllLandPrintNothingAndExitZero)
     const ToolRun missingFolder = runTool({u"links"_s, path(u"nowhere"_s)});
     EXPECT_EQ(missingFolder.exitCode, 2);
     EXPECT_EQ(missingFolder.errLines().size(), 1);
+}
+
+// check writes its lines' readings from the files' bytes itself: they must be the findings'
+// texts that the folder scan makes for the window, in every language.
+TEST_F(FolderTool, CheckLinesHoldTheReadingsThatTheFolderScanMakes)
+{
+    // Random files of both kinds (many findings, every field), one under a name that is not
+    // ASCII and, where names may hold one, one under a name that is printed escaped.
+    ASSERT_TRUE(QDir(path(QString())).mkpath(u"many"_s));
+    file(u"many/010.npc"_s, randomFile(FileKind::Ja2Ub, 7));
+    file(u"many/011.npc"_s, randomFile(FileKind::Buka, 8));
+    file(u"many/Файл №_3.npc"_s, randomFile(FileKind::Buka, 10));
+#ifdef Q_OS_UNIX
+    file(u"many/tab\tname.npc"_s, randomFile(FileKind::Ja2Ub, 9));
+#endif
+    const QString folder = path(u"many"_s);
+    for (const QString& language : {u"ru"_s, u"en"_s}) {
+        QStringList expected;
+        {
+            const LanguageScope scope(language);
+            for (const folder::FolderResult& r : folder::FolderScan::check({folder}).run().results)
+                expected.append(printableLine(r.file) + u": Record #"_s + QString::number(r.record) + u": "_s
+                                + r.heading() + u": "_s + r.text);
+        }
+        ASSERT_GT(expected.size(), 100);
+        const ToolRun run = runTool({u"--lang"_s, language, u"check"_s, folder});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.outLines(), expected) << language.toStdString();
+    }
 }
 
 TEST_F(FolderTool, CheckTakesFoldersAsWell)

@@ -2,6 +2,7 @@
 // built the plain way: QStrings from the window's cells, and QJsonDocument.
 
 #include "formats/json_writer.h"
+#include "tables/language_texts.h"
 #include "document/npc_record.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
@@ -136,6 +137,78 @@ TEST(RecordDump, SeveralFilesAreOneArrayOfTheirDocuments)
         }
         json.endArray();
         EXPECT_EQ(out.view(), QJsonDocument(expected).toJson(QJsonDocument::Indented)) << count;
+    }
+}
+
+TEST(JsonWriter, TextPairsAreEscapedByWhatTheyHoldWhereverTheyComeFrom)
+{
+    // Texts that need nothing escaped, and texts with each escaped character at either end
+    // and inside, next to multi-byte characters.
+    const QStringList texts = {
+        u""_s,
+        u"Глок 17"_s,
+        u"№_ \U0001F600 ~\x7f"_s,
+        u"\"Глок\""_s,
+        u"Prof.dat\\"_s,
+        u"\\Bynarydata\\Prof.dat"_s,
+        u"a\tb\nc\rd\be\ff"_s,
+        u"\x01начало"_s,
+        u"конец\x1f"_s,
+        u"Ж\"Ж\\Ж\x10Ж"_s,
+    };
+    // The same texts as table rows are made at run time (no literal behind them).
+    const Position::TextPairs pairs(texts);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        Utf8Text out;
+        JsonWriter json(out);
+        json.beginArray();
+        json.string(pairs.at(i));
+        json.stringOf([&](JsonText& text) {
+            text.put(pairs.at(i));
+            text.put(u"|"_tp);
+            text.put(pairs.at(i));
+        });
+        json.endArray();
+        const QJsonArray expected{texts[i], QString(texts[i] + u"|"_s + texts[i])};
+        EXPECT_EQ(out.view(), QJsonDocument(expected).toJson(QJsonDocument::Indented)) << texts[i].toStdString();
+    }
+    // Literals, whose texts are known at compile time.
+    Utf8Text out;
+    JsonWriter json(out);
+    json.beginArray();
+    json.string(u"say \"hi\""_tp);
+    json.string(u"см. Bynarydata\\Prof.dat"_tp);
+    json.string(u"tab\there\n"_tp);
+    json.string(u"Тригер"_tp);
+    json.endArray();
+    const QJsonArray expected{u"say \"hi\""_s, u"см. Bynarydata\\Prof.dat"_s, u"tab\there\n"_s, u"Тригер"_s};
+    EXPECT_EQ(out.view(), QJsonDocument(expected).toJson(QJsonDocument::Indented));
+}
+
+// The writer looks at many bytes at a time: a character to escape is found wherever it stands
+// in a text of any length, and the characters around the ones it escapes are not taken for them.
+TEST(JsonText, FindsWhatNeedsEscapingAtEveryPlaceInTextsOfEveryLength)
+{
+    const QChar escaped[] = {u'"', u'\\', QChar(0x01), QChar(0x1F), QChar(u'\n')};
+    const QChar plain[] = {u' ', u'!', u'#', u'[', u']', QChar(0x7F), u'Ж', QChar(0x2116)}; // № is three bytes
+    for (int length = 0; length <= 40; ++length) {
+        QStringList texts;
+        for (const QChar c : plain)
+            texts.append(QString(length, c));
+        for (int at = 0; at < length; ++at)
+            for (const QChar c : escaped) {
+                QString text(length, at % 2 ? u'a' : u'Ж');
+                text[at] = c;
+                texts.append(text);
+            }
+        const Position::TextPairs pairs(texts);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            Utf8Text out;
+            JsonWriter json(out);
+            json.string(pairs.at(i));
+            ASSERT_EQ(out.view(), QByteArray(QJsonDocument(QJsonArray{texts[i]}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + '\n'))
+                << length << ' ' << texts[i].toStdString();
+        }
     }
 }
 

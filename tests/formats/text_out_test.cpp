@@ -22,21 +22,19 @@ TEST(TextPair, LiteralsCarryTheirUtf8FormMadeAtCompileTime)
     const struct {
         TextPair pair;
         QString text;
-        bool jsonPlain;
     } cases[] = {
-        {u""_tp, QString(), true},
-        {u"Record no exist"_tp, u"Record no exist"_s, true},
-        {u"Данная запись не сработает никогда!"_tp, u"Данная запись не сработает никогда!"_s, true},
-        {u"№_"_tp, u"№_"_s, true},                         // three-byte character
-        {u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_tp, u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_s, false},
-        {u"say \"hi\""_tp, u"say \"hi\""_s, false},
-        {u"tab\there"_tp, u"tab\there"_s, false},
-        {u"\U0001F600 past the first plane"_tp, u"\U0001F600 past the first plane"_s, true}, // a surrogate pair
+        {u""_tp, QString()},
+        {u"Record no exist"_tp, u"Record no exist"_s},
+        {u"Данная запись не сработает никогда!"_tp, u"Данная запись не сработает никогда!"_s},
+        {u"№_"_tp, u"№_"_s},                         // three-byte character
+        {u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_tp, u"макс. № НПЦ (см. Bynarydata\\Prof.dat)"_s},
+        {u"say \"hi\""_tp, u"say \"hi\""_s},
+        {u"tab\there"_tp, u"tab\there"_s},
+        {u"\U0001F600 past the first plane"_tp, u"\U0001F600 past the first plane"_s}, // a surrogate pair
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.pair.utf16, c.text);
         EXPECT_EQ(utf8Of(c.pair), c.text.toUtf8()) << c.text.toStdString();
-        EXPECT_EQ(c.pair.jsonPlain, c.jsonPlain) << c.text.toStdString();
         EXPECT_FALSE(c.pair.isNull());
     }
     EXPECT_TRUE(TextPair().isNull());
@@ -66,10 +64,29 @@ TEST(TextBuffers, BothEncodingsGetTheSameTextAndGrowAsNeeded)
     EXPECT_EQ(utf16.take(), expected);
 
     // Numbers at the edges of their fast paths, as QString::number writes them.
-    for (const unsigned n : {0u, 9u, 10u, 99u, 100u, 255u, 65535u, 4294967295u}) {
+    for (const unsigned n : {0u, 9u, 10u, 99u, 100u, 255u, 999u, 1000u, 9999u, 10000u, 65535u, 4294967295u}) {
         Utf8Text out;
         out.number(n);
         EXPECT_EQ(out.view(), QByteArray::number(qulonglong(n))) << n;
+    }
+}
+
+TEST(TextBuffers, TextsMadeAtRunTimeAreConvertedAsToUtf8ConvertsThem)
+{
+    QString lone = u"a"_s;
+    lone += QChar(0xD800); // a high surrogate without its other half
+    lone += u"b"_s;
+    lone += QChar(0xDC00); // and a low one
+    QString endsHigh = u"Ж"_s;
+    endsHigh += QChar(0xD83D);
+    const QString texts[] = {QString(), u"ascii only"_s, u"Тригер №_5 <Глок \"17\">"_s, u"\u07FF\u0800\uFFFF"_s,
+                             u"\U0001F600 past the first plane"_s, lone, endsHigh};
+    for (const QString& text : texts) {
+        Utf8Text out;
+        out.put(u"<"_tp);
+        out.put(QStringView(text));
+        out.put(u">"_tp);
+        EXPECT_EQ(out.view(), QByteArray("<" + text.toUtf8() + ">")) << text.toStdString();
     }
 }
 

@@ -76,6 +76,58 @@ TEST(Sentences, SplitAtThePlaceholdersTheyWriteWhatArgWouldGive)
     EXPECT_EQ(written(numbers, {0, -32768}), u"0 -32768"_s);
 }
 
+// Sentences split at compile time, with what the run-time split would make of them.
+constexpr SentenceText Held{"Предмет №_%1 <%2> должен быть у НПЦ"};
+constexpr SentenceText Swapped{"%2 (%1)"};
+constexpr SentenceText SideBySide{"%1%2"};
+constexpr SentenceText Percent{"100% of %1, %0 and %"};
+constexpr SentenceText NoArgument{"a %3 b"};
+constexpr SentenceText Empty{""};
+constexpr SentenceText Escapes{"\\ and \n \"%1\""};
+constexpr SentenceText PastThePlane{"\U0001F600 %1 \U0001F600"};
+constexpr SentenceText Repeated{"Квест №_%1 <%2> (%3 = 100 + %1)"};
+
+template <const auto& S>
+void expectSplitAsAtRunTime(const TextPair& name)
+{
+    const QString source = QString::fromUtf8(S.source);
+    const QString expected = written(splitSentence(source), {7, name, -12});
+    const auto write = [&](auto& out) { say<S>(out, 7, name, -12); };
+    Utf16Text utf16;
+    write(utf16);
+    EXPECT_EQ(utf16.take(), expected) << source.toStdString();
+    Utf8Text utf8;
+    write(utf8);
+    EXPECT_EQ(utf8.view(), expected.toUtf8()) << source.toStdString();
+    Utf8Text json;
+    JsonText jsonText(json);
+    write(jsonText);
+    EXPECT_EQ(json.view(), qtJsonString(expected)) << source.toStdString();
+}
+
+TEST(Sentences, SplitAtCompileTimeTheyWriteWhatTheRunTimeSplitWrites)
+{
+    const TextPair name = u"Глок \"17\""_tp;
+    expectSplitAsAtRunTime<Held>(name);
+    expectSplitAsAtRunTime<Swapped>(name);
+    expectSplitAsAtRunTime<SideBySide>(name);
+    expectSplitAsAtRunTime<Percent>(name);
+    expectSplitAsAtRunTime<NoArgument>(name);
+    expectSplitAsAtRunTime<Empty>(name);
+    expectSplitAsAtRunTime<Escapes>(name);
+    expectSplitAsAtRunTime<PastThePlane>(name);
+    expectSplitAsAtRunTime<Repeated>(name);
+    EXPECT_EQ(sentenceString<Repeated>(3, name, 103), u"Квест №_3 <Глок \"17\"> (103 = 100 + 3)"_s);
+    // A placeholder without its argument writes nothing.
+    EXPECT_EQ(sentenceString<Held>(5), u"Предмет №_5 <> должен быть у НПЦ"_s);
+}
+
+TEST(Sentences, SplitAtCompileTimeTheyAreTranslatedWhenALanguageIsInUse)
+{
+    const LanguageScope english(u"en"_s);
+    EXPECT_EQ(sentenceString<Held>(1, u"Glock 17"_tp), u"Item №_1 <Glock 17> must be held by the NPC"_s);
+}
+
 constinit const Sentence ItemHeld{"Предмет №_%1 <%2> должен быть у НПЦ"};
 
 TEST(Sentences, EachLanguageHasItsOwnSplitOfTheSameSentence)

@@ -41,7 +41,6 @@ TEST(RowPairs, EveryRowIsTheLookupsTextInBothEncodings)
             const QString text = t.text(code);
             EXPECT_EQ(row.utf16, text) << t.table << ' ' << code;
             EXPECT_EQ(QByteArrayView(row.utf8.data(), qsizetype(row.utf8.size())), text.toUtf8()) << t.table << ' ' << code;
-            EXPECT_EQ(row.jsonPlain, !text.contains(u'"') && !text.contains(u'\\')) << t.table << ' ' << code;
         }
         EXPECT_GT(rows, 0) << t.table;
     }
