@@ -250,6 +250,25 @@ Write the script without these bytes?</translation>
     </message>
 </context>
 <context>
+    <name>CsvRows</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>кавычка внутри поля, которое начинается не с неё</source>
+        <translation>a quote inside a field that does not begin with one</translation>
+    </message>
+    <message>
+        <source>поле в кавычках не закрыто</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>текст после закрывающей кавычки поля</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+</context>
+<context>
     <name>CorvaneWindow</name>
     <message>
         <source>Show NPC speech dialogs</source>
@@ -4854,6 +4873,76 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>Нет записи для обмена местами</source>
         <translation>No record to swap with</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptText</name>
+    <message>
+        <source>«%1» - не шестнадцатеричные байты</source>
+        <translation>bytes &quot;%1&quot; are not hexadecimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>«%1» - %n байт, а в поле их %2|«%1» - %n байта, а в поле их %2|«%1» - %n байтов, а в поле их %2</source>
+        <translation>
+            <numerusform>bytes &quot;%1&quot; are %n byte, the field has %2</numerusform>
+            <numerusform>bytes &quot;%1&quot; are %n bytes, the field has %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1» - не целое число</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>«%1» - вне диапазона от 0 до %2</source>
+        <translation>&quot;%1&quot; is outside 0..%2</translation>
+    </message>
+    <message>
+        <source>файл Ja2Ub не может начинаться с 39 00 35 00, заголовка файла Buka: он читался бы как файл Buka</source>
+        <translation>a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka file: it would be read as one</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>испорченный CSV: %1</source>
+        <translation>broken CSV: %1</translation>
+    </message>
+    <message>
+        <source>«%1» - не 8 шестнадцатеричных цифр</source>
+        <translation>&quot;%1&quot; is not 8 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>текст не в UTF-8</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>строка %1 - не строка заголовка %2</source>
+        <translation>line %1 is not the header line %2</translation>
+    </message>
+    <message>
+        <source>отсутствует</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>отсутствует: в строке %1 запись «%2»</source>
+        <translation>missing: line %1 is record &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>в строке %1 столбцов %2, а в заголовке %3</source>
+        <translation>line %1 has %2 columns, the header %3</translation>
+    </message>
+    <message>
+        <source>задано, но запись 50 файла Buka короткая: в ней 28 байтов, байтов 29-32 нет</source>
+        <translation>given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32</translation>
+    </message>
+    <message>
+        <source>нет значения (короткая запись файла Buka? она подходит только файлу Buka)</source>
+        <translation>missing (a Buka file&apos;s short record? then build with --kind buka)</translation>
+    </message>
+    <message>
+        <source>задана в строке %1, но в файле всего 50 записей</source>
+        <translation>given on line %1, but a file has only 50 records</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-CsvRows parseCsvRows(QStringView text)
+CsvRows parseCsvRows(QStringView text, language::Reader reader)
 {
+    const bool tool = reader == language::Reader::Tool;
     CsvRows result;
     CsvRow row;
     QString field;
@@ -14,7 +15,8 @@ CsvRows parseCsvRows(QStringView text)
 
     const auto fail = [&](int at, const QString& why) {
         result.rows.clear();
-        result.error = u"line "_s + QString::number(at) + u": "_s + why;
+        result.error = (tool ? u"line %1: %2"_s : language::translate("CsvRows", "строка %1: %2"))
+                           .arg(QString::number(at), why);
         return result;
     };
     // The length of the line end at `at`: 1 for LF, 2 for CR LF, 0 for none.
@@ -68,12 +70,14 @@ CsvRows parseCsvRows(QStringView text)
             continue;
         }
         if (!field.isEmpty())
-            return fail(line, u"a quote inside a field that does not begin with one"_s);
+            return fail(line, tool ? u"a quote inside a field that does not begin with one"_s
+                                   : language::translate("CsvRows", "кавычка внутри поля, которое начинается не с неё"));
         // A quoted field, up to its closing quote.
         const int opened = line;
         for (++i;; ++i) {
             if (i >= n)
-                return fail(opened, u"a quoted field is not closed"_s);
+                return fail(opened, tool ? u"a quoted field is not closed"_s
+                                         : language::translate("CsvRows", "поле в кавычках не закрыто"));
             if (text[i] == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
                     field += u'"';
@@ -88,7 +92,8 @@ CsvRows parseCsvRows(QStringView text)
             field += text[i];
         }
         if (i < n && text[i] != u',' && lineEndAt(i) == 0)
-            return fail(line, u"text after the closing quote of a field"_s);
+            return fail(line, tool ? u"text after the closing quote of a field"_s
+                                   : language::translate("CsvRows", "текст после закрывающей кавычки поля"));
     }
     endRow();
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/language.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,8 @@ struct CsvRow {
 
 struct CsvRows {
     QList<CsvRow> rows;
-    QString error; // "line 4: ..." when the text is not CSV
+    QString error; // "line 4: ..." when the text is not CSV, in the words of the reader
 };
 
 // The rows of the text. Empty lines are skipped.
-CsvRows parseCsvRows(QStringView text);
+CsvRows parseCsvRows(QStringView text, language::Reader reader = language::Reader::Tool);

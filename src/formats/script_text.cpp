@@ -2,6 +2,7 @@
 
 #include "document/decimal_number.h"
 #include "formats/csv_rows.h"
+#include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/record_text.h"
 
@@ -71,6 +72,13 @@ QString recordName(int record)
 QString quoted(const QString& text)
 {
     return u'"' + text + u'"';
+}
+
+// A reason in the words of its reader: the tool's English as scripts read it, or the window's
+// text (`window`, marked under "ScriptText") in the language in use.
+QString reason(language::Reader reader, const QString& tool, const char* window)
+{
+    return reader == language::Reader::Tool ? tool : language::translate("ScriptText", window);
 }
 
 int bytesInRecord(FileKind kind, int record)
@@ -154,14 +162,26 @@ QString byteCountText(qsizetype count)
 }
 
 // The bytes of a field from its hex text, or a refusal.
-QByteArray fieldBytesOfHex(int record, const Field& field, const QString& hex)
+QByteArray fieldBytesOfHex(int record, const Field& field, const QString& hex, language::Reader reader)
 {
     const std::optional<QByteArray> bytes = parseHexBytes(hex);
     if (!bytes)
-        refuse(record, field, u"bytes "_s + quoted(hex) + u" are not hexadecimal"_s);
-    if (bytes->size() != field.cellCount)
-        refuse(record, field, u"bytes "_s + quoted(hex) + u" are "_s + byteCountText(bytes->size())
-                                  + u", the field has "_s + QString::number(field.cellCount));
+        refuse(record, field,
+               reason(reader, u"bytes \"%1\" are not hexadecimal"_s,
+                      QT_TRANSLATE_NOOP("ScriptText", "«%1» - не шестнадцатеричные байты"))
+                   .arg(hex));
+    if (bytes->size() != field.cellCount) {
+        if (reader == language::Reader::Tool)
+            refuse(record, field, u"bytes "_s + quoted(hex) + u" are "_s + byteCountText(bytes->size())
+                                      + u", the field has "_s + QString::number(field.cellCount));
+        refuse(record, field,
+               language::translateCount("ScriptText",
+                                        QT_TRANSLATE_N_NOOP("ScriptText", "«%1» - %n байт, а в поле их %2|"
+                                                                          "«%1» - %n байта, а в поле их %2|"
+                                                                          "«%1» - %n байтов, а в поле их %2"),
+                                        bytes->size())
+                   .arg(hex, QString::number(field.cellCount)));
+    }
     return *bytes;
 }
 
@@ -172,15 +192,30 @@ int maxOfField(const Field& field)
     return field.width == FieldWidth::Word ? 65535 : 255;
 }
 
-QByteArray fieldBytesOfValue(int record, const Field& field, double value, const QString& written,
-                             bool jsonValue = false)
+// That the value `written` is no whole number: a CSV cell, or for the tool a JSON value with
+// its name, which is not quoted again.
+QString notWholeText(language::Reader reader, const QString& written, bool jsonValue = false)
 {
-    const auto shown = [&] { return jsonValue ? written : quoted(written); };
+    if (reader == language::Reader::Tool)
+        return (jsonValue ? written : quoted(written)) + u" is not a whole number"_s;
+    return language::translate("ScriptText", "«%1» - не целое число").arg(written);
+}
+
+QString outsideText(language::Reader reader, const QString& written, int max, bool jsonValue = false)
+{
+    if (reader == language::Reader::Tool)
+        return (jsonValue ? written : quoted(written)) + u" is outside 0.."_s + QString::number(max);
+    return language::translate("ScriptText", "«%1» - вне диапазона от 0 до %2").arg(written, QString::number(max));
+}
+
+QByteArray fieldBytesOfValue(int record, const Field& field, double value, const QString& written,
+                             language::Reader reader, bool jsonValue = false)
+{
     if (!std::isfinite(value) || value != std::trunc(value))
-        refuse(record, field, shown() + u" is not a whole number"_s);
+        refuse(record, field, notWholeText(reader, written, jsonValue));
     const int max = maxOfField(field);
     if (value < 0 || value > max)
-        refuse(record, field, shown() + u" is outside 0.."_s + QString::number(max));
+        refuse(record, field, outsideText(reader, written, max, jsonValue));
     const auto v = static_cast<int>(value);
     QByteArray bytes(1, static_cast<char>(v & 0xFF));
     if (field.width == FieldWidth::Word)
@@ -191,7 +226,7 @@ QByteArray fieldBytesOfValue(int record, const Field& field, double value, const
 // The 50 records as they are given, put together into the file of their kind.
 class FileAssembly {
 public:
-    explicit FileAssembly(FileKind kind) : kind_(kind)
+    FileAssembly(FileKind kind, language::Reader reader) : kind_(kind), reader_(reader)
     {
         for (int n = 1; n <= npc::RecordCount; ++n)
             records_[static_cast<size_t>(n - 1)] = QByteArray(bytesInRecord(kind, n), '\0');
@@ -232,13 +267,17 @@ public:
         // records four bytes further on.
         if (kind_ == FileKind::Ja2Ub && kindOfBytes(file) == FileKind::Buka)
             refuse(1, Fields[0],
-                   u"a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka file: it would be read "
-                   u"as one"_s);
+                   reason(reader_,
+                          u"a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka file: it would be read "
+                          u"as one"_s,
+                          QT_TRANSLATE_NOOP("ScriptText", "файл Ja2Ub не может начинаться с 39 00 35 00, "
+                                                          "заголовка файла Buka: он читался бы как файл Buka")));
         return file;
     }
 
 private:
     FileKind kind_;
+    language::Reader reader_;
     std::array<QByteArray, npc::RecordCount> records_;
 };
 
@@ -303,13 +342,14 @@ void readJsonField(FileAssembly& file, int record, const Field& field, const QJs
                                       + u" given, but these bytes are never read as a number: give \"bytes\""_s);
         if (!value.isDouble())
             refuse(record, field, u"\"value\" "_s + jsonText(value) + u" is not a whole number"_s);
-        fromValue = fieldBytesOfValue(record, field, value.toDouble(), u"\"value\" "_s + jsonText(value), true);
+        fromValue = fieldBytesOfValue(record, field, value.toDouble(), u"\"value\" "_s + jsonText(value),
+                                      language::Reader::Tool, true);
     }
     std::optional<QByteArray> fromHex;
     if (hasBytes) {
         if (!hex.isString())
             refuse(record, field, u"\"bytes\" "_s + jsonText(hex) + u" is not a text of hexadecimal bytes"_s);
-        fromHex = fieldBytesOfHex(record, field, hex.toString());
+        fromHex = fieldBytesOfHex(record, field, hex.toString(), language::Reader::Tool);
     }
     if (fromValue && fromHex && *fromValue != *fromHex)
         refuse(record, field, u"\"value\" "_s + jsonText(value) + u" is "_s + quoted(spacedHex(*fromValue))
@@ -483,7 +523,7 @@ BuiltFile buildJson(QByteArrayView json)
         refuseWhole(u"no \"records\" list"_s);
     const QJsonArray list = records.toArray();
 
-    FileAssembly file(*kind);
+    FileAssembly file(*kind, language::Reader::Tool);
     for (int n = 1; n <= npc::RecordCount; ++n) {
         if (n > list.size())
             refuse(n, u"missing"_s);
@@ -496,15 +536,29 @@ BuiltFile buildJson(QByteArrayView json)
 
 // --- CSV
 
+// "missing" for a field: the window's words are those of an empty box.
+QString missingFieldText(language::Reader reader)
+{
+    return reason(reader, u"missing"_s, QT_TRANSLATE_NOOP("ScriptText", "нет значения"));
+}
+
+QString brokenCsvText(language::Reader reader, const QString& why)
+{
+    return reason(reader, u"broken CSV: %1"_s, QT_TRANSLATE_NOOP("ScriptText", "испорченный CSV: %1")).arg(why);
+}
+
 // The bytes of one CSV cell of a field.
-QByteArray csvFieldBytes(int record, const Field& field, const QString& cell)
+QByteArray csvFieldBytes(int record, const Field& field, const QString& cell, language::Reader reader)
 {
     if (cell.isEmpty())
-        refuse(record, field, u"missing"_s);
+        refuse(record, field, missingFieldText(reader));
     if (field.width == FieldWidth::Bytes4) {
         if (cell.size() != 8)
-            refuse(record, field, quoted(cell) + u" is not 8 hexadecimal digits"_s);
-        return fieldBytesOfHex(record, field, cell);
+            refuse(record, field,
+                   reason(reader, u"\"%1\" is not 8 hexadecimal digits"_s,
+                          QT_TRANSLATE_NOOP("ScriptText", "«%1» - не 8 шестнадцатеричных цифр"))
+                       .arg(cell));
+        return fieldBytesOfHex(record, field, cell, reader);
     }
     // Digits, leading zeros allowed (a spreadsheet may pad); a sign makes any number, "-0"
     // too, one outside the field's range.
@@ -512,56 +566,72 @@ QByteArray csvFieldBytes(int record, const Field& field, const QString& cell)
     const QStringView digits = QStringView(cell).sliced(negative ? 1 : 0);
     const decimal::Reading number = decimal::read(digits, 999'999'999, decimal::LeadingZeros::Allowed);
     if (number.status == decimal::Status::NotANumber)
-        refuse(record, field, quoted(cell) + u" is not a whole number"_s);
+        refuse(record, field, notWholeText(reader, cell));
     if (negative)
-        refuse(record, field, quoted(cell) + u" is outside 0.."_s + QString::number(maxOfField(field)));
+        refuse(record, field, outsideText(reader, cell, maxOfField(field)));
     // Beyond nine digits every value is out of range; the number need not be exact.
-    return fieldBytesOfValue(record, field, number.ok() ? number.value : 1e10, cell);
+    return fieldBytesOfValue(record, field, number.ok() ? number.value : 1e10, cell, reader);
 }
 
-BuiltFile buildCsv(QByteArrayView csv, FileKind kind)
+BuiltFile buildCsv(QByteArrayView csv, FileKind kind, language::Reader reader)
 {
     const std::optional<QString> text = utf8Text(csv);
     if (!text)
-        refuseWhole(u"broken CSV: not UTF-8 text"_s);
-    const CsvRows parsed = parseCsvRows(*text);
+        refuseWhole(brokenCsvText(reader, reason(reader, u"not UTF-8 text"_s,
+                                                 QT_TRANSLATE_NOOP("ScriptText", "текст не в UTF-8"))));
+    const CsvRows parsed = parseCsvRows(*text, reader);
     if (!parsed.error.isEmpty())
-        refuseWhole(u"broken CSV: "_s + parsed.error);
+        refuseWhole(brokenCsvText(reader, parsed.error));
     const QList<CsvRow>& rows = parsed.rows;
     if (rows.isEmpty() || rows.front().fields != csvHeaderLine().split(u','))
-        refuseWhole(u"broken CSV: line "_s + QString::number(rows.isEmpty() ? 1 : rows.front().line)
-                    + u" is not the header line "_s + csvHeaderLine());
+        refuseWhole(brokenCsvText(reader, reason(reader, u"line %1 is not the header line %2"_s,
+                                                 QT_TRANSLATE_NOOP("ScriptText", "строка %1 - не строка заголовка %2"))
+                                              .arg(QString::number(rows.isEmpty() ? 1 : rows.front().line),
+                                                   csvHeaderLine())));
 
     const qsizetype columns = 1 + FieldCount;
-    FileAssembly file(kind);
+    FileAssembly file(kind, reader);
     for (int n = 1; n <= npc::RecordCount; ++n) {
         if (n >= rows.size())
-            refuse(n, u"missing"_s);
+            refuse(n, reason(reader, u"missing"_s, QT_TRANSLATE_NOOP("ScriptText", "отсутствует")));
         const CsvRow& row = rows[n];
-        const QString where = u"line "_s + QString::number(row.line);
+        const QString line = QString::number(row.line);
         if (row.fields.front() != QString::number(n))
-            refuse(n, u"missing: "_s + where + u" is record "_s + quoted(row.fields.front()));
+            refuse(n, reason(reader, u"missing: line %1 is record \"%2\""_s,
+                             QT_TRANSLATE_NOOP("ScriptText", "отсутствует: в строке %1 запись «%2»"))
+                          .arg(line, row.fields.front()));
         if (row.fields.size() > columns)
-            refuse(n, u"broken CSV: "_s + where + u" has "_s + QString::number(row.fields.size())
-                          + u" columns, the header "_s + QString::number(columns));
+            refuse(n, brokenCsvText(reader, reason(reader, u"line %1 has %2 columns, the header %3"_s,
+                                                   QT_TRANSLATE_NOOP("ScriptText",
+                                                                     "в строке %1 столбцов %2, а в заголовке %3"))
+                                                .arg(line, QString::number(row.fields.size()),
+                                                     QString::number(columns))));
         for (int i = 0; i < FieldCount; ++i) {
             const Field& field = Fields[static_cast<size_t>(i)];
             const QString cell = row.fields.value(i + 1);
             if (i >= fieldsInRecord(kind, n)) {
                 if (!cell.isEmpty())
-                    refuse(n, field, u"given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s);
+                    refuse(n, field,
+                           reason(reader, u"given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s,
+                                  QT_TRANSLATE_NOOP("ScriptText", "задано, но запись 50 файла Buka короткая: "
+                                                                  "в ней 28 байтов, байтов 29-32 нет")));
                 continue;
             }
             if (cell.isEmpty() && n == npc::RecordCount && field.width == FieldWidth::Bytes4)
-                refuse(n, field, u"missing (a Buka file's short record? then build with --kind buka)"_s);
+                refuse(n, field,
+                       reason(reader, u"missing (a Buka file's short record? then build with --kind buka)"_s,
+                              QT_TRANSLATE_NOOP("ScriptText", "нет значения (короткая запись файла Buka? "
+                                                              "она подходит только файлу Buka)")));
             if (i + 1 >= row.fields.size())
-                refuse(n, field, u"missing"_s);
-            file.setField(n, field, csvFieldBytes(n, field, cell));
+                refuse(n, field, missingFieldText(reader));
+            file.setField(n, field, csvFieldBytes(n, field, cell, reader));
         }
     }
     if (rows.size() > npc::RecordCount + 1)
-        refuse(npc::RecordCount + 1, u"given on line "_s + QString::number(rows[npc::RecordCount + 1].line)
-                                         + u", but a file has only 50 records"_s);
+        refuse(npc::RecordCount + 1,
+               reason(reader, u"given on line %1, but a file has only 50 records"_s,
+                      QT_TRANSLATE_NOOP("ScriptText", "задана в строке %1, но в файле всего 50 записей"))
+                   .arg(rows[npc::RecordCount + 1].line));
     return built(file);
 }
 
@@ -591,10 +661,10 @@ BuiltFile buildFromJson(QByteArrayView json)
     }
 }
 
-BuiltFile buildFromCsv(QByteArrayView csv, FileKind kind)
+BuiltFile buildFromCsv(QByteArrayView csv, FileKind kind, language::Reader reader)
 {
     try {
-        return buildCsv(csv, kind);
+        return buildCsv(csv, kind, reader);
     } catch (const Refusal& refusal) {
         return refused(refusal);
     }

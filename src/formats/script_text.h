@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/npc_file.h"
+#include "language/language.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,7 +30,7 @@ QStringList recordsCsvLines(const NpcDocument& document);
 struct BuiltFile {
     QByteArray bytes; // the 1600 bytes, when error is empty
     FileKind kind = FileKind::Ja2Ub;
-    QString error; // one line, naming the record and field where there is one
+    QString error; // one line, naming the record ("Record #5") and field ("Byte 12") where there is one
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -48,5 +49,7 @@ SourceForm sourceFormOf(QByteArrayView source);
 BuiltFile buildFromJson(QByteArrayView json);
 
 // The file from CSV as recordsCsvLines writes it (LF or CRLF line ends, RFC 4180 quoting),
-// of the given kind.
-BuiltFile buildFromCsv(QByteArrayView csv, FileKind kind);
+// of the given kind. The error is in the words of `reader`: the tool's English as scripts read
+// it, or the window's in the language in use; the record's name and the field's heading are
+// the same for both.
+BuiltFile buildFromCsv(QByteArrayView csv, FileKind kind, language::Reader reader = language::Reader::Tool);

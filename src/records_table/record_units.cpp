@@ -172,7 +172,7 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
         return why;
     if (!inRange(first))
         return language::translate("RecordsWindow", "Нет такой записи");
-    const CsvRows parsed = parseCsvRows(csv);
+    const CsvRows parsed = parseCsvRows(csv, language::Reader::Window);
     if (!parsed.error.isEmpty())
         return language::translate("RecordsWindow", "В буфере обмена нет записей: %1").arg(parsed.error);
     QList<CsvRow> rows = parsed.rows;
@@ -201,7 +201,7 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
         fields.front() = QString::number(target);
         lines[target] = csvLine(fields);
     }
-    const BuiltFile built = buildFromCsv((lines.join(u'\n') + u'\n').toUtf8(), document.Kind);
+    const BuiltFile built = buildFromCsv((lines.join(u'\n') + u'\n').toUtf8(), document.Kind, language::Reader::Window);
     if (!built.ok())
         return language::translate("RecordsWindow", "Не вставлено: %1").arg(built.error);
     const QString hex = offerHandOvers(platform, bytesToHex(built.bytes), document.Kind,

@@ -113,7 +113,7 @@ TEST_F(RecordUnits, RefusedPastesChangeNothing)
     } cases[] = {
         {1, u""_s, u"В буфере обмена нет записей (строк выгрузки CSV)"_s},
         {1, csvHeaderLine(), u"В буфере обмена нет записей (строк выгрузки CSV)"_s},
-        {1, u"\"open quote"_s, u"В буфере обмена нет записей: line 1"_s},
+        {1, u"\"open quote"_s, u"В буфере обмена нет записей: строка 1"_s},
         {50, recordRowsCsv(corvane.Document, {3, 4}), u"2 записи, начиная с записи 50, выходят за запись 50"_s},
         {5, outOfRange, u"Record #5: Byte 12"_s},
         {5, u"5,1,2"_s, u"Record #5: Bytes 05-06"_s},
@@ -225,7 +225,7 @@ TEST_F(RecordUnits, TheShortRecordOfABukaFileStaysAsItIs)
     EXPECT_FALSE(clearRecords(corvane, {49, 50}).isEmpty());
     // A whole row does not fit the short record; the short record's own row does.
     const QString row49 = recordRowsCsv(corvane.Document, {49});
-    EXPECT_THAT(pasteRecordRows(corvane, platform, 50, row49).toStdString(), testing::HasSubstr("28 bytes"));
+    EXPECT_THAT(pasteRecordRows(corvane, platform, 50, row49).toStdString(), testing::HasSubstr("28 байтов"));
     EXPECT_EQ(corvane.Document.NpcFile, before);
     const QString row50 = recordRowsCsv(corvane.Document, {50});
     EXPECT_EQ(pasteRecordRows(corvane, platform, 50, row50), QString());
