@@ -450,6 +450,64 @@ TEST_F(TextTool, BuildRefusesWithOneErrorLineAndWritesNothing)
     EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files).size(), 5);
 }
 
+// Scripts read build's error line: it is the same in every language the tool may speak, while
+// the records window gives the same reasons in its own words.
+TEST_F(TextTool, BuildErrorLinesAreTheSameInEveryLanguage)
+{
+    const QByteArray bytes = randomFile(FileKind::Ja2Ub, 62);
+    const QStringList dump = runTool({u"dump"_s, file(u"a.npc"_s, bytes), u"--csv"_s}).out.split(u'\n');
+    ASSERT_GE(dump.size(), 51);
+    // The dump with cells (0 is the record number) of one record's line set, or a text added.
+    const auto withCells = [&](int record, const QList<std::pair<int, QString>>& cells, const QString& added = {}) {
+        QStringList lines = dump;
+        QStringList fields = lines[record].split(u',');
+        for (const auto& [column, text] : cells)
+            fields[column] = text;
+        lines[record] = fields.join(u',') + added;
+        return lines.join(u'\n').toUtf8();
+    };
+    const QString fresh = path(u"fresh.npc"_s);
+    const struct {
+        const char* name;
+        QByteArray csv;
+        QString kind;
+        QString error; // after "corvane-tool: <source>: "
+    } cases[] = {
+        {"not CSV", withCells(3, {}, u",\"0"_s), u"ja2ub"_s, u"broken CSV: line 4: a quoted field is not closed"_s},
+        {"a quote inside a field", withCells(3, {{2, u"1\"2"_s}}), u"ja2ub"_s,
+         u"broken CSV: line 4: a quote inside a field that does not begin with one"_s},
+        {"a column too many", withCells(6, {}, u",0"_s), u"ja2ub"_s,
+         u"Record #6: broken CSV: line 7 has 23 columns, the header 22"_s},
+        {"a bad hex pair", withCells(4, {{21, u"0000000G"_s}}), u"ja2ub"_s,
+         u"Record #4: Bytes 29-32: bytes \"0000000G\" are not hexadecimal"_s},
+        {"three bytes in eight characters", withCells(4, {{21, u"1234 56 "_s}}), u"ja2ub"_s,
+         u"Record #4: Bytes 29-32: bytes \"1234 56 \" are 3 bytes, the field has 4"_s},
+        {"a value out of range", withCells(5, {{8, u"300"_s}}), u"ja2ub"_s,
+         u"Record #5: Byte 12: \"300\" is outside 0..255"_s},
+        {"not a whole number", withCells(5, {{6, u"1.5"_s}}), u"ja2ub"_s,
+         u"Record #5: Byte 10: \"1.5\" is not a whole number"_s},
+        {"an empty cell", withCells(5, {{17, QString()}}), u"ja2ub"_s, u"Record #5: Bytes 21-22: missing"_s},
+        {"a Ja2Ub text built as Buka", withCells(1, {}), u"buka"_s,
+         u"Record #50: Bytes 29-32: given, but record 50 of a Buka file has only 28 bytes and no bytes 29-32"_s},
+        {"a Buka text built as Ja2Ub", withCells(50, {{21, QString()}}), u"ja2ub"_s,
+         u"Record #50: Bytes 29-32: missing (a Buka file's short record? then build with --kind buka)"_s},
+        {"the Buka header", withCells(1, {{1, u"57"_s}, {2, u"53"_s}}), u"ja2ub"_s,
+         u"Record #1: Bytes 01-02: a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka file: it "
+         u"would be read as one"_s},
+    };
+    for (const auto& c : cases) {
+        const QString csv = file(u"broken.csv"_s, c.csv);
+        for (const QString& language : {u"ru"_s, u"en"_s}) {
+            const ToolRun run =
+                runTool({u"--lang"_s, language, u"build"_s, csv, u"--kind"_s, c.kind, u"--output"_s, fresh});
+            EXPECT_EQ(run.exitCode, 2) << c.name;
+            EXPECT_EQ(run.errLines(), QStringList{u"corvane-tool: "_s + csv + u": "_s + c.error})
+                << c.name << " in " << language.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(fresh)) << c.name;
+        }
+    }
+}
+
 TEST_F(TextTool, BuildOnAFullDiskLeavesTheOldFileWhole)
 {
 #ifdef Q_OS_WIN
