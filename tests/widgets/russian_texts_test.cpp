@@ -12,6 +12,7 @@
 
 #include "formats/script_text.h"
 #include "records_table/record_units.h"
+#include "records_table/records_table_model.h"
 #include "semantics/field_table.h"
 #include "tables/facts.h"
 #include "tables/items.h"
@@ -21,9 +22,11 @@
 #include "support/fake_platform.h"
 #include "support/language_scope.h"
 #include "support/npc_bytes.h"
+#include "support/qstring_print.h"
 #include "support/window_texts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -34,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +63,7 @@ const QStringList FixedEnglish = {
     // The readings' own English words.
     u"Unknown byte"_s, u"Unknown bytes"_s, u"True"_s, u"False"_s,
 };
-const QStringList Names = {u"Corvane"_s, u"English"_s, u"CSV"_s, u"JSON"_s, u"SVG"_s, u"PNG"_s,
+const QStringList Names = {u"Corvane"_s, u"English"_s, u"CSV"_s, u"JSON"_s, u"SVG"_s, u"PNG"_s, u"Ja2Ub"_s,
                            u"Graphviz"_s, u"Buka"_s, u"Esc"_s, u"npc"_s, u"NPC"_s, u"F5"_s};
 
 const QRegularExpression& wordPattern()
@@ -247,6 +251,107 @@ TEST_F(RussianInterface, EveryWindowsTextsAreRussianButTheOriginalCaptionsAndNam
         EXPECT_GE(texts.size(), w.least);
         const QStringList stray = strayEnglish(texts, allowed);
         EXPECT_TRUE(stray.isEmpty()) << stray.join(u'\n').toStdString();
+    }
+}
+
+// A refused paste of the records window names the record and field as the original program
+// does ("Record #5", "Byte 12") and gives the reason in the window's language: in English the
+// very reason that corvane-tool's build gives for such a CSV.
+TEST_F(RussianInterface, RefusedPastesSayWhyInTheWindowsLanguage)
+{
+    const QSet<QString> allowed = allowedWords(dir.path());
+    const QStringList dump = recordsCsvLines(window.logic().Document);
+    const QString before = window.logic().Document.NpcFile;
+    // Record n's line of the dump with cells (0 is the record number) set.
+    const auto row = [&](int record, const QList<std::pair<int, QString>>& cells) {
+        QStringList fields = dump[record].split(u',');
+        for (const auto& [column, text] : cells)
+            fields[column] = text;
+        return fields.join(u',');
+    };
+    const struct {
+        const char* name;
+        int first; // the record the paste begins at
+        QString clipboard;
+        QString russian;
+        QString english;
+    } cases[] = {
+        {"not CSV", 1, u"5,\"1"_s, u"В буфере обмена нет записей: строка 1: поле в кавычках не закрыто"_s,
+         u"The clipboard holds no records: line 1: a quoted field is not closed"_s},
+        {"text after a closing quote", 1, u"\"5\"1"_s,
+         u"В буфере обмена нет записей: строка 1: текст после закрывающей кавычки поля"_s,
+         u"The clipboard holds no records: line 1: text after the closing quote of a field"_s},
+        {"a quote inside a field", 1, u"5,1\"2"_s,
+         u"В буфере обмена нет записей: строка 1: кавычка внутри поля, которое начинается не с неё"_s,
+         u"The clipboard holds no records: line 1: a quote inside a field that does not begin with one"_s},
+        {"a column too many", 5, dump[5] + u",0"_s,
+         u"Не вставлено: Record #5: испорченный CSV: в строке 6 столбцов 23, а в заголовке 22"_s,
+         u"Not pasted: Record #5: broken CSV: line 6 has 23 columns, the header 22"_s},
+        {"columns missing", 5, u"5,1,2"_s, u"Не вставлено: Record #5: Bytes 05-06: нет значения"_s,
+         u"Not pasted: Record #5: Bytes 05-06: missing"_s},
+        {"a bad hex pair", 4, row(4, {{21, u"0000000G"_s}}),
+         u"Не вставлено: Record #4: Bytes 29-32: «0000000G» - не шестнадцатеричные байты"_s,
+         u"Not pasted: Record #4: Bytes 29-32: bytes \"0000000G\" are not hexadecimal"_s},
+        {"hex digits too few", 4, row(4, {{21, u"000000"_s}}),
+         u"Не вставлено: Record #4: Bytes 29-32: «000000» - не 8 шестнадцатеричных цифр"_s,
+         u"Not pasted: Record #4: Bytes 29-32: \"000000\" is not 8 hexadecimal digits"_s},
+        {"three bytes in eight characters", 4, row(4, {{21, u"1234 56 "_s}}),
+         u"Не вставлено: Record #4: Bytes 29-32: «1234 56 » - 3 байта, а в поле их 4"_s,
+         u"Not pasted: Record #4: Bytes 29-32: bytes \"1234 56 \" are 3 bytes, the field has 4"_s},
+        {"a value out of range", 5, row(5, {{8, u"300"_s}}),
+         u"Не вставлено: Record #5: Byte 12: «300» - вне диапазона от 0 до 255"_s,
+         u"Not pasted: Record #5: Byte 12: \"300\" is outside 0..255"_s},
+        {"a negative word", 5, row(5, {{1, u"-1"_s}}),
+         u"Не вставлено: Record #5: Bytes 01-02: «-1» - вне диапазона от 0 до 65535"_s,
+         u"Not pasted: Record #5: Bytes 01-02: \"-1\" is outside 0..65535"_s},
+        {"not a whole number", 5, row(5, {{6, u"1.5"_s}}), u"Не вставлено: Record #5: Byte 10: «1.5» - не целое число"_s,
+         u"Not pasted: Record #5: Byte 10: \"1.5\" is not a whole number"_s},
+        {"an empty cell", 5, row(5, {{17, QString()}}), u"Не вставлено: Record #5: Bytes 21-22: нет значения"_s,
+         u"Not pasted: Record #5: Bytes 21-22: missing"_s},
+        {"the short record of a Buka file", 50, row(50, {{21, QString()}}),
+         u"Не вставлено: Record #50: Bytes 29-32: нет значения (короткая запись файла Buka? она подходит только "
+         u"файлу Buka)"_s,
+         u"Not pasted: Record #50: Bytes 29-32: missing (a Buka file's short record? then build with --kind buka)"_s},
+        {"the header of a Buka file", 1, row(1, {{1, u"57"_s}, {2, u"53"_s}}),
+         u"Не вставлено: Record #1: Bytes 01-02: файл Ja2Ub не может начинаться с 39 00 35 00, заголовка файла "
+         u"Buka: он читался бы как файл Buka"_s,
+         u"Not pasted: Record #1: Bytes 01-02: a Ja2Ub file cannot begin with 39 00 35 00, the header of a Buka "
+         u"file: it would be read as one"_s},
+        {"past record 50", 49, dump[3] + u'\n' + dump[4] + u'\n' + dump[5],
+         u"3 записи, начиная с записи 49, выходят за запись 50"_s, u"3 records from record 49 on go past record 50"_s},
+    };
+    // The English interface for the second round, Russian again whatever happens.
+    struct RussianAgain {
+        CorvaneWindow& window;
+        ~RussianAgain() { window.chooseLanguage(language::SourceLanguage); }
+    } russianAgain{window};
+    for (const QString& code : {language::SourceLanguage, u"en"_s}) {
+        SCOPED_TRACE(code.toStdString());
+        window.chooseLanguage(code);
+        window.showRecordsWindow();
+        RecordsWindow* records = window.recordsWindow();
+        ASSERT_NE(records, nullptr);
+        QTableView* table = records->tableView();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            table->setFocus();
+            table->setCurrentIndex(table->model()->index(RecordsTableModel::rowOfRecord(c.first), 0));
+            platform.messages.clear();
+            QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(platform.messages.size(), 1);
+            const QString shown = platform.messages.front().text;
+            if (code == language::SourceLanguage) {
+                EXPECT_EQ(shown, c.russian);
+                // The clipboard's own text, in quotes, is the user's.
+                const QString words = QString(shown).remove(QRegularExpression(u"«[^»]*»"_s));
+                const QStringList stray = strayEnglish({{u"refusal"_s, words}}, allowed);
+                EXPECT_TRUE(stray.isEmpty()) << stray.join(u'\n').toStdString();
+            } else {
+                EXPECT_EQ(shown, c.english);
+            }
+            EXPECT_EQ(window.logic().Document.NpcFile, before);
+        }
     }
 }
 
