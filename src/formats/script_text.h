@@ -46,6 +46,7 @@ SourceForm sourceFormOf(QByteArrayView source);
 // takes its bytes from its fields when "fields" is not empty (a field from its "value", or
 // its "bytes", or both when they agree), else from the record's own "bytes". "reading" texts
 // are not read; "record" numbers and field headings, where given, must stand in their places.
+// The error is in the tool's words.
 BuiltFile buildFromJson(QByteArrayView json);
 
 // The file from CSV as recordsCsvLines writes it (LF or CRLF line ends, RFC 4180 quoting),
