@@ -122,22 +122,29 @@ void putHeading(Utf8Text& out, int field)
         out.ascii(static_cast<char>(*c));
 }
 
-// "FILE: Record #N: HEADING: TEXT", the lines of check and links; `file` as printed. A result
-// without a text (check's, made with CheckTexts::Left) has its reading written from the
-// step's bytes.
-void findingLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, const ScanStep& step)
+// "FILE<sep>Record #N<sep>HEADING<sep>TEXT"; `file` as printed. A result without a text
+// (check's, made with CheckTexts::Left) has its reading written from the step's bytes.
+void resultLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, const ScanStep& step,
+                const char* separator)
 {
     out.utf8(file);
-    out.ascii(": Record #");
+    out.ascii(separator);
+    out.ascii("Record #");
     out.number(static_cast<unsigned>(result.record));
-    out.ascii(": ");
+    out.ascii(separator);
     putHeading(out, result.field);
-    out.ascii(": ");
+    out.ascii(separator);
     if (result.text.isEmpty() && step.bytes.size() == npc::FileSize)
         writeFieldReading(out, result.field, NpcFileView(step.bytes).record(result.record));
     else
         out.put(QStringView(result.text));
     out.ascii('\n');
+}
+
+// The lines of check and links: "FILE: Record #N: HEADING: TEXT".
+void findingLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, const ScanStep& step)
+{
+    resultLine(out, file, result, step, ": ");
 }
 
 } // namespace
@@ -205,15 +212,8 @@ int find(const QStringList& paths, const Criterion& criterion, Console& console)
 {
     const Outcome outcome =
         runScan(FolderScan::find(paths, criterion), console,
-                [](Utf8Text& out, QByteArrayView file, const FolderResult& r, const ScanStep&) {
-                    out.utf8(file);
-                    out.ascii("\tRecord #");
-                    out.number(static_cast<unsigned>(r.record));
-                    out.ascii('\t');
-                    putHeading(out, r.field);
-                    out.ascii('\t');
-                    out.put(QStringView(r.text));
-                    out.ascii('\n');
+                [](Utf8Text& out, QByteArrayView file, const FolderResult& r, const ScanStep& step) {
+                    resultLine(out, file, r, step, "\t");
                 });
     if (outcome.failed)
         return ExitError;
