@@ -37,7 +37,8 @@ int messageBytesOf(const QString& kind, const QString& path)
 
 std::optional<PhraseFile> load(const QString& path, const PhraseOptions& options, Console& console)
 {
-    const PhraseRead read = readPhraseFile(path, encodingOf(options.encoding), messageBytesOf(options.kind, path));
+    const PhraseRead read = readPhraseFile(path, encodingOf(options.encoding), messageBytesOf(options.kind, path),
+                                          PhraseStamp::Skip);
     if (read.ok())
         return read.file;
     console.error(path + u": "_s + phraseReadFailureText(read));
@@ -213,7 +214,8 @@ int scriptWithSpeech(const QStringList& files, const QString& speech, const QStr
         if (const std::optional<QString> found = speechFileFor(path, speech)) {
             phrasePath = *found;
             const PhraseRead p = readPhraseFile(phrasePath, phraseEncoding,
-                                                phraseMessageBytes(phraseKindOfFileName(QFileInfo(phrasePath).fileName())));
+                                                phraseMessageBytes(phraseKindOfFileName(QFileInfo(phrasePath).fileName())),
+                                                PhraseStamp::Skip);
             if (p.ok())
                 phrases = p.file;
             else

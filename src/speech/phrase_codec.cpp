@@ -142,7 +142,9 @@ DecodedMessage decodeMessage(QByteArrayView message, PhraseEncoding encoding)
     DecodedMessage result;
     const qsizetype units = message.size() / 2;
     const auto* data = reinterpret_cast<const unsigned char*>(message.data());
-    result.text.reserve(units);
+    result.text.resize(units);
+    char16_t* out = reinterpret_cast<char16_t*>(result.text.data());
+    qsizetype length = 0;
     // The last unit is read as the end mark whatever it holds.
     for (qsizetype i = 0; i + 1 < units; ++i) {
         const unsigned stored = data[2 * i] | (unsigned(data[2 * i + 1]) << 8);
@@ -151,15 +153,17 @@ DecodedMessage decodeMessage(QByteArrayView message, PhraseEncoding encoding)
         const unsigned value = readUnit(stored);
         if (encoding == PhraseEncoding::Russian) {
             if (value > 0xFF) {
+                result.text.clear();
                 result.badUnit = static_cast<int>(i);
                 result.badValue = stored;
                 return result;
             }
-            result.text += QChar(windows1251Character(static_cast<unsigned char>(value)));
+            out[length++] = windows1251Character(static_cast<unsigned char>(value));
         } else {
-            result.text += QChar(static_cast<char16_t>(value));
+            out[length++] = static_cast<char16_t>(value);
         }
     }
+    result.text.truncate(length);
     if (encoding == PhraseEncoding::Utf16) {
         // Halves of a character stand in pairs.
         const QString& t = result.text;

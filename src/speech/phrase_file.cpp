@@ -35,22 +35,23 @@ void PhraseFile::setText(int message, const QString& text)
     if (texts_[message] == text)
         return;
     texts_[message] = text;
-    stored_[message].clear();
+    asRead_[message] = false;
 }
 
 int PhraseFile::append(const QString& text)
 {
     texts_.append(text);
-    stored_.append(QByteArray());
+    asRead_.append(false);
     return count() - 1;
 }
 
-void PhraseFile::adopt(QStringList texts, QList<QByteArray> stored, QByteArray tail)
+void PhraseFile::adopt(QStringList texts, QByteArray original)
 {
     texts_ = std::move(texts);
-    stored_ = std::move(stored);
-    stored_.resize(texts_.size());
-    tail_ = std::move(tail);
+    const qsizetype whole = original.isEmpty() ? 0 : texts_.size();
+    asRead_ = QList<bool>(texts_.size(), !original.isEmpty());
+    tail_ = original.sliced(qMin(original.size(), whole * messageBytes_));
+    original_ = std::move(original);
 }
 
 QByteArray PhraseFile::edtBytes() const
@@ -58,8 +59,8 @@ QByteArray PhraseFile::edtBytes() const
     QByteArray bytes;
     bytes.reserve(qsizetype(count()) * messageBytes_ + tail_.size());
     for (int m = 0; m < count(); ++m) {
-        if (stored_[m].size() == messageBytes_)
-            bytes += stored_[m];
+        if (asRead_[m])
+            bytes.append(original_.constData() + qsizetype(m) * messageBytes_, messageBytes_);
         else
             bytes += encodeMessage(texts_[m], encoding_, messageBytes_);
     }
@@ -126,12 +127,9 @@ PhraseRead parseEdt(QByteArrayView bytes, PhraseEncoding encoding, int messageBy
     read.file = PhraseFile(encoding, messageBytes);
     const qsizetype whole = bytes.size() / messageBytes;
     QStringList texts;
-    QList<QByteArray> stored;
     texts.reserve(whole);
-    stored.reserve(whole);
     for (qsizetype m = 0; m < whole; ++m) {
-        const QByteArrayView message = bytes.sliced(m * messageBytes, messageBytes);
-        DecodedMessage decoded = decodeMessage(message, encoding);
+        DecodedMessage decoded = decodeMessage(bytes.sliced(m * messageBytes, messageBytes), encoding);
         if (!decoded.ok()) {
             read.status = PhraseRead::Status::BadUnit;
             read.message = static_cast<int>(m);
@@ -140,9 +138,8 @@ PhraseRead parseEdt(QByteArrayView bytes, PhraseEncoding encoding, int messageBy
             return read;
         }
         texts.append(std::move(decoded.text));
-        stored.append(message.toByteArray());
     }
-    read.file.adopt(std::move(texts), std::move(stored), bytes.sliced(whole * messageBytes).toByteArray());
+    read.file.adopt(std::move(texts), bytes.toByteArray());
     read.status = PhraseRead::Status::Ok;
     return read;
 }
@@ -175,12 +172,12 @@ PhraseRead parseEdtJson(QByteArrayView json, PhraseEncoding encoding, int messag
         }
         texts.append(list[i].toString());
     }
-    read.file.adopt(std::move(texts), {}, {});
+    read.file.adopt(std::move(texts), {});
     read.status = PhraseRead::Status::Ok;
     return read;
 }
 
-PhraseRead readPhraseFile(const QString& path, PhraseEncoding encoding, int messageBytes)
+PhraseRead readPhraseFile(const QString& path, PhraseEncoding encoding, int messageBytes, PhraseStamp stamp)
 {
     PhraseRead read;
     read.file = PhraseFile(encoding, messageBytes);
@@ -193,7 +190,8 @@ PhraseRead readPhraseFile(const QString& path, PhraseEncoding encoding, int mess
     }
     read = phraseFormatOfPath(path) == PhraseFormat::Json ? parseEdtJson(bytes, encoding, messageBytes)
                                                           : parseEdt(bytes, encoding, messageBytes);
-    read.stamp = stampOfContent(bytes);
+    if (stamp == PhraseStamp::Take)
+        read.stamp = stampOfContent(bytes);
     return read;
 }
 

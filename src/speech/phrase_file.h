@@ -50,14 +50,16 @@ public:
 
     friend bool operator==(const PhraseFile&, const PhraseFile&) = default;
 
-    // For the reader.
-    void adopt(QStringList texts, QList<QByteArray> stored, QByteArray tail);
+    // For the reader: the texts of the messages of `original` (whole messages, then the tail),
+    // or of no bytes at all (a JSON list).
+    void adopt(QStringList texts, QByteArray original);
 
 private:
     PhraseEncoding encoding_ = PhraseEncoding::Russian;
     int messageBytes_ = 480;
     QStringList texts_;
-    QList<QByteArray> stored_; // per message: its bytes as read, or empty once changed
+    QByteArray original_;      // the bytes read: messages whose text is unchanged are copied from it
+    QList<bool> asRead_;       // per message: its bytes are those of original_
     QByteArray tail_;
 };
 
@@ -104,8 +106,11 @@ struct PhraseRead {
     bool ok() const { return status == Status::Ok; }
 };
 
-// Reads the phrases at path: .edt.json by its name, .edt otherwise.
-PhraseRead readPhraseFile(const QString& path, PhraseEncoding encoding, int messageBytes);
+// Reads the phrases at path: .edt.json by its name, .edt otherwise. The stamp (a SHA-256 of
+// the bytes) is taken for a reader that may write the file back.
+enum class PhraseStamp { Take, Skip };
+PhraseRead readPhraseFile(const QString& path, PhraseEncoding encoding, int messageBytes,
+                          PhraseStamp stamp = PhraseStamp::Take);
 PhraseRead parseEdt(QByteArrayView bytes, PhraseEncoding encoding, int messageBytes);
 PhraseRead parseEdtJson(QByteArrayView json, PhraseEncoding encoding, int messageBytes);
 // Why a read failed, in the reader's words: "cannot read the file: permission denied",
