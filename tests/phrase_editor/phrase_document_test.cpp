@@ -1,4 +1,5 @@
 #include "phrase_editor/phrase_document.h"
+#include "phrase_editor/phrase_session.h"
 
 #include "support/child_process.h"
 #include "support/language_scope.h"
@@ -198,6 +199,60 @@ TEST(PhraseEncodingsTest, RememberedPerFolder)
     EXPECT_EQ(PhraseEncodings::forFolder(b.path()), PhraseEncoding::Russian);
     PhraseEncodings::remember(a.path(), PhraseEncoding::Russian);
     EXPECT_EQ(PhraseEncodings::forFolder(a.path()), PhraseEncoding::Russian);
+}
+
+TEST(PhraseSessionTest, FollowsTheNpcFileAndKeepsUnsavedPhrases)
+{
+    QTemporaryDir dir;
+    const QString npc57 = dir.filePath(u"057.npc"_s);
+    const QString npc58 = dir.filePath(u"058.npc"_s);
+    ASSERT_TRUE(writeAll(dir.filePath(u"057.EDT"_s), edtOf({u"раз"_s})));
+    ASSERT_TRUE(writeAll(dir.filePath(u"058.edt.json"_s), "[\"one\", \"two\"]"));
+    PhraseSession session;
+    EXPECT_FALSE(session.texts());
+    EXPECT_TRUE(session.follow(npc57));
+    EXPECT_EQ(session.texts(), QStringList{u"раз"_s});
+    EXPECT_FALSE(session.follow(npc57));
+    EXPECT_TRUE(session.follow(npc58));
+    EXPECT_EQ(session.texts(), (QStringList{u"one"_s, u"two"_s}));
+
+    // Unsaved phrases stay while another NPC file is opened.
+    session.document().setText(0, u"uno"_s);
+    EXPECT_FALSE(session.follow(npc57));
+    EXPECT_EQ(session.texts(), (QStringList{u"uno"_s, u"two"_s}));
+    // Another encoding is refused while there are changes.
+    EXPECT_FALSE(session.reopenAs(PhraseEncoding::Utf16).ok());
+    EXPECT_EQ(session.texts(), (QStringList{u"uno"_s, u"two"_s}));
+
+    // An NPC file without phrases: none, until they are made beside it.
+    session.document().close();
+    const QString npc59 = dir.filePath(u"059.npc"_s);
+    EXPECT_FALSE(session.follow(npc59));
+    EXPECT_FALSE(session.texts());
+    ASSERT_TRUE(session.createBeside(npc59));
+    EXPECT_EQ(session.document().path(), dir.filePath(u"059.edt"_s));
+    EXPECT_TRUE(session.document().isModified()); // not on disk yet
+    session.document().append(u"Новая"_s);
+    ASSERT_EQ(session.document().save().status, PhraseDocument::SaveStatus::Saved);
+    EXPECT_EQ(readAll(dir.filePath(u"059.edt"_s)), edtOf({u"Новая"_s}));
+}
+
+TEST(PhraseSessionTest, AnotherEncodingIsReadAgainAndRememberedForTheFolder)
+{
+    QTemporaryDir dir;
+    const QString edt = dir.filePath(u"060.edt"_s);
+    ASSERT_TRUE(writeAll(edt, edtOf({u"Ωmega"_s}, PhraseEncoding::Utf16)));
+    PhraseSession session;
+    // Read as the Russian edition's, the units say they are not.
+    EXPECT_EQ(session.choose(edt).status, PhraseRead::Status::BadUnit);
+    EXPECT_TRUE(session.lastFailure().startsWith(u"фраза 0, единица 0 (0x03AA)"_s)) << session.lastFailure();
+    ASSERT_TRUE(session.choose(edt, PhraseEncoding::Utf16).ok());
+    EXPECT_EQ(session.texts(), QStringList{u"Ωmega"_s});
+    EXPECT_EQ(PhraseEncodings::forFolder(dir.path()), PhraseEncoding::Utf16);
+    // The next file of that folder opens in it.
+    session.document().close();
+    EXPECT_TRUE(session.follow(dir.filePath(u"060.npc"_s)));
+    EXPECT_EQ(session.document().encoding(), PhraseEncoding::Utf16);
 }
 
 } // namespace
