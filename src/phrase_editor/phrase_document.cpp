@@ -243,8 +243,10 @@ QString refusal(const PhraseProblem& problem)
 QString roomLeft(int left)
 {
     if (left >= 0)
-        return language::translateCount("PhraseEditor", "Остался %n знак|Осталось %n знака|Осталось %n знаков", left);
-    return language::translateCount("PhraseEditor", "Лишний %n знак|Лишних %n знака|Лишних %n знаков", -left);
+        return language::translateCount(
+            "PhraseEditor", QT_TRANSLATE_N_NOOP("PhraseEditor", "Остался %n знак|Осталось %n знака|Осталось %n знаков"), left);
+    return language::translateCount(
+        "PhraseEditor", QT_TRANSLATE_N_NOOP("PhraseEditor", "Лишний %n знак|Лишних %n знака|Лишних %n знаков"), -left);
 }
 
 QString saveQuestion(const QString& fileName)

@@ -338,6 +338,11 @@ void RecordsWindow::chooseCell(const QModelIndex& index)
     if (!index.isValid())
         return;
     const int record = RecordsTableModel::recordOfRow(index.row());
+    if (index.column() == RecordsTableModel::PhraseColumn) {
+        const QList<int> phrases = model_.phrasesOfRow(index.row());
+        main_.showPhraseEditor(phrases.isEmpty() ? -1 : phrases.first());
+        return;
+    }
     const int field = RecordsTableModel::fieldOfColumn(index.column());
     if (field < 0)
         return; // the rule's column: the row has made its record the shown one already
@@ -356,6 +361,7 @@ void RecordsWindow::refresh()
     const Corvane& c = main_.logic();
     syncing_ = true;
     model_.refresh(c.Document);
+    model_.setPhrases(main_.phraseTexts());
     setWindowTitle(recordsWindowTitle(c));
     // While a secondary window takes the main window away, the table takes no input either.
     table_->setEnabled(c.Enabled);
