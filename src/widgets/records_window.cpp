@@ -279,6 +279,11 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
                 main_.runStep([record](Corvane& c) { c.setSlider(record); });
             });
     connect(table_, &RecordsTableView::cellChosen, this, &RecordsWindow::chooseCell);
+    // The phrase's cell is not edited in place: a double click opens the phrase editor.
+    connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == RecordsTableModel::PhraseColumn)
+            chooseCell(index);
+    });
     connect(&model_, &QAbstractItemModel::modelReset, this, &RecordsWindow::fitColumns);
     connect(hideEmpty_, &QCheckBox::toggled, this, [this] {
         applyHiddenRows();
