@@ -206,6 +206,7 @@ void PhraseEditorWindow::showMessage(int message)
     show();
     raise();
     activateWindow();
+    text_->setFocus();
 }
 
 void PhraseEditorWindow::choose(int message)

@@ -365,8 +365,9 @@ void RecordsWindow::refresh()
 {
     const Corvane& c = main_.logic();
     syncing_ = true;
-    model_.refresh(c.Document);
+    // The phrases first: a new document's columns are fitted to what they show.
     model_.setPhrases(main_.phraseTexts());
+    model_.refresh(c.Document);
     setWindowTitle(recordsWindowTitle(c));
     // While a secondary window takes the main window away, the table takes no input either.
     table_->setEnabled(c.Enabled);
