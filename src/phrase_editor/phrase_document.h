@@ -52,7 +52,8 @@ public:
     std::optional<int> undo();
     std::optional<int> redo();
 
-    bool isModified() const { return open_ && (!onDisk_ || file_.texts() != saved_.texts()); }
+    // A new file counts as changed once it has a message.
+    bool isModified() const { return open_ && (onDisk_ ? file_.texts() != saved_.texts() : file_.count() > 0); }
 
     // ---- saving
     enum class SaveStatus {

@@ -378,10 +378,11 @@ bool PhraseEditorWindow::settleChanges()
         return save();
     // Dropped: the phrases as on disk again.
     const QString path = doc.path();
+    const PhraseEncoding encoding = doc.encoding();
     const bool onDisk = QFileInfo::exists(path);
     session_.document().close();
     if (onDisk)
-        session_.choose(path, session_.document().encoding());
+        session_.choose(path, encoding);
     afterChange();
     return true;
 }

@@ -231,8 +231,9 @@ TEST(PhraseSessionTest, FollowsTheNpcFileAndKeepsUnsavedPhrases)
     EXPECT_FALSE(session.texts());
     ASSERT_TRUE(session.createBeside(npc59));
     EXPECT_EQ(session.document().path(), dir.filePath(u"059.edt"_s));
-    EXPECT_TRUE(session.document().isModified()); // not on disk yet
+    EXPECT_FALSE(session.document().isModified()); // nothing in it yet: nothing to ask about
     session.document().append(u"Новая"_s);
+    EXPECT_TRUE(session.document().isModified());
     ASSERT_EQ(session.document().save().status, PhraseDocument::SaveStatus::Saved);
     EXPECT_EQ(readAll(dir.filePath(u"059.edt"_s)), edtOf({u"Новая"_s}));
 }
