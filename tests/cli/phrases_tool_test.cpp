@@ -226,6 +226,13 @@ TEST_F(PhrasesTool, ScriptQuotesThePhrases)
     const qsizetype at = plain.outLines().indexOf(plain.outLines().filter(u"Record #2\t"_s).value(0));
     ASSERT_GE(at, 0);
     EXPECT_EQ(run.outLines()[at], plain.outLines()[at] + u"\t1 \"one \"1\"\"; 2 (not in 057.Edt)"_s);
+    // A file named itself serves every NPC file given.
+    const ToolRun named = runTool({u"script"_s, npcFile, u"--speech"_s, path(u"speech/057.Edt"_s), u"--lang"_s, u"en"_s});
+    EXPECT_EQ(named.out, run.out);
+    // A folder without the file: the rules alone.
+    const ToolRun none = runTool({u"script"_s, npcFile, u"--speech"_s, path(u"ru"_s), u"--lang"_s, u"en"_s});
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, plain.out);
 }
 
 #ifdef Q_OS_UNIX

@@ -75,6 +75,27 @@ QStringList randomTexts(PhraseEncoding encoding, int count, int room, quint32 se
     return texts;
 }
 
+// The PO as a translator who copies each source text into its translation leaves it.
+QByteArray copiedTranslation(const QByteArray& po)
+{
+    QString translated;
+    QString lastId;
+    for (const QString& line : QString::fromUtf8(po).split(u'\n')) {
+        if (line.startsWith(u"msgstr \"\"") && !lastId.isEmpty()) {
+            translated += u"msgstr "_s + lastId.mid(6) + u'\n';
+            lastId.clear();
+            continue;
+        }
+        if (line.startsWith(u"msgid "))
+            lastId = line;
+        else if (line.startsWith(u'"') && lastId.startsWith(u"msgid"))
+            lastId += u'\n' + line;
+        translated += line + u'\n';
+    }
+    translated.chop(1);
+    return translated.toUtf8();
+}
+
 PhraseFile generated(PhraseEncoding encoding, int messageBytes, int count, quint32 seed)
 {
     PhraseFile file(encoding, messageBytes);
@@ -413,21 +434,7 @@ TEST(PhraseExchange, PoRoundTripIsExactInBothEncodings)
         SCOPED_TRACE(phraseEncodingName(encoding).toStdString());
         const PhraseFile made = generated(encoding, 480, 80, 21);
         const QByteArray po = phrasesAsPo({{u"057.edt"_s, made, recordsWith({{1, 3, 2}})}});
-        // A translator that copies each source text into its translation.
-        QString translated;
-        QString lastId;
-        for (const QString& line : QString::fromUtf8(po).split(u'\n')) {
-            if (line.startsWith(u"msgstr \"\"") && !lastId.isEmpty()) {
-                translated += u"msgstr "_s + lastId.mid(6) + u'\n';
-                lastId.clear();
-                continue;
-            }
-            if (line.startsWith(u"msgid "))
-                lastId = line;
-            else if (line.startsWith(u'"') && lastId.startsWith(u"msgid"))
-                lastId += u'\n' + line;
-            translated += line + u'\n';
-        }
+        const QString translated = QString::fromUtf8(copiedTranslation(po));
         // Into a file of as many empty messages: the texts come back, byte for byte.
         PhraseFile blank(encoding, 480);
         for (int m = 0; m < made.count(); ++m)
@@ -478,18 +485,22 @@ TEST(PhraseExchange, GettextAcceptsTheExportedPo)
     for (const auto encoding : {PhraseEncoding::Russian, PhraseEncoding::Utf16})
         files.append({u"%1.edt"_s.arg(files.size() + 57), generated(encoding, 480, 60, 5 + files.size()),
                       recordsWith({{1, 0, 3}, {9, 4, 1}})});
-    const QString po = dir.filePath(u"phrases.po"_s);
-    writeAll(po, phrasesAsPo(files));
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(msgfmt, {u"-c"_s, u"-o"_s, dir.filePath(u"phrases.mo"_s), po});
-    ASSERT_TRUE(run.waitForFinished(60000));
-    const QByteArray said = run.readAll();
-    EXPECT_EQ(run.exitCode(), 0) << said.toStdString();
-    // Nothing but what gettext says of every fresh template (xgettext's too): the translator's
-    // tool fills in the header.
-    for (const QString& line : QString::fromUtf8(said).split(u'\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(line.endsWith(u"still has the initial default value"_s)) << line;
+    // The template as exported, and the same translated (every msgstr filled in).
+    const QByteArray exported = phrasesAsPo(files);
+    for (const QByteArray& text : {exported, copiedTranslation(exported)}) {
+        const QString po = dir.filePath(u"phrases.po"_s);
+        writeAll(po, text);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(msgfmt, {u"-c"_s, u"-o"_s, dir.filePath(u"phrases.mo"_s), po});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QByteArray said = run.readAll();
+        EXPECT_EQ(run.exitCode(), 0) << said.toStdString();
+        // Nothing but what gettext says of every fresh template (xgettext's too): the translator's
+        // tool fills in the header.
+        for (const QString& line : QString::fromUtf8(said).split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.endsWith(u"still has the initial default value"_s)) << line;
+    }
 }
 
 TEST(PhraseExchange, ImportRefusesWithTheLineAndTakesNothing)
