@@ -4123,28 +4123,8 @@ phrase %1</translation>
         <translation>Phrase file</translation>
     </message>
     <message>
-        <source>Фразы (*.edt *.EDT *.json);;Все файлы (*)</source>
-        <translation>Phrases (*.edt *.EDT *.json);;All files (*)</translation>
-    </message>
-    <message>
         <source>Сохранить фразы как</source>
         <translation>Save the phrases as</translation>
-    </message>
-    <message>
-        <source>Фразы (*.edt);;Фразы для модов (*.edt.json)</source>
-        <translation>Phrases (*.edt);;Phrases for mods (*.edt.json)</translation>
-    </message>
-    <message>
-        <source>Для переводчиков, gettext (*.po)</source>
-        <translation>For translators, gettext (*.po)</translation>
-    </message>
-    <message>
-        <source>Таблица (*.csv)</source>
-        <translation>Table (*.csv)</translation>
-    </message>
-    <message>
-        <source>Список JSON для модов (*.edt.json)</source>
-        <translation>JSON list for mods (*.edt.json)</translation>
     </message>
     <message>
         <source>Экспорт фраз</source>
@@ -4153,10 +4133,6 @@ phrase %1</translation>
     <message>
         <source>Импорт перевода</source>
         <translation>Import a translation</translation>
-    </message>
-    <message>
-        <source>Перевод (*.po *.csv *.json);;Все файлы (*)</source>
-        <translation>Translation (*.po *.csv *.json);;All files (*)</translation>
     </message>
     <message>
         <source>Ничего не взято из %1:</source>
@@ -4175,6 +4151,22 @@ phrase %1</translation>
             <numerusform>%n character too many</numerusform>
             <numerusform>%n characters too many</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фразы|*.edt;*.EDT;*.json|Все файлы|*</source>
+        <translation>Phrases|*.edt;*.EDT;*.json|All files|*</translation>
+    </message>
+    <message>
+        <source>Фразы|*.edt|Фразы для модов|*.edt.json</source>
+        <translation>Phrases|*.edt|Phrases for mods|*.edt.json</translation>
+    </message>
+    <message>
+        <source>Для переводчиков, gettext|*.po|Таблица|*.csv|Список JSON для модов|*.edt.json</source>
+        <translation>For translators, gettext|*.po|Table|*.csv|JSON list for mods|*.edt.json</translation>
+    </message>
+    <message>
+        <source>Перевод|*.po;*.csv;*.json|Все файлы|*</source>
+        <translation>Translation|*.po;*.csv;*.json|All files|*</translation>
     </message>
 </context>
 <context>

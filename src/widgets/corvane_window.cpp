@@ -659,7 +659,7 @@ void CorvaneWindow::showPhraseEditor(int message)
     phrases_.follow(corvane_.Document.path());
     if (!phraseEditor_) {
         phraseEditor_ = new PhraseEditorWindow(
-            phrases_,
+            phrases_, platform_,
             [this]() -> std::optional<std::array<NpcRecord, 50>> {
                 if (!corvane_.hasDocument())
                     return std::nullopt;

@@ -7,12 +7,10 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -31,10 +29,10 @@ QString listLine(int message, const QString& text)
 
 } // namespace
 
-PhraseEditorWindow::PhraseEditorWindow(PhraseSession& session, Records records, NpcPath npcPath,
+PhraseEditorWindow::PhraseEditorWindow(PhraseSession& session, Platform& platform, Records records, NpcPath npcPath,
                                        std::function<void()> changed, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), records_(std::move(records)), npcPath_(std::move(npcPath)),
-      changed_(std::move(changed))
+    : QWidget(parent, Qt::Window), session_(session), platform_(platform), records_(std::move(records)),
+      npcPath_(std::move(npcPath)), changed_(std::move(changed))
 {
     setObjectName(u"phraseEditor"_s);
     auto* layout = new QVBoxLayout(this);
@@ -172,8 +170,10 @@ void PhraseEditorWindow::refresh()
     {
         const QSignalBlocker textBlock(text_);
         const QString shown = current_ >= 0 ? doc.text(current_) : QString();
-        if (text_->toPlainText() != shown)
+        if (text_->toPlainText() != shown) {
             text_->setPlainText(shown);
+            text_->moveCursor(QTextCursor::End); // typing goes on at the end of the phrase
+        }
     }
     text_->setEnabled(current_ >= 0);
     encoding_->setCurrentIndex(doc.encoding() == PhraseEncoding::Russian ? 0 : 1);
@@ -235,7 +235,7 @@ void PhraseEditorWindow::typed()
             text_->setTextCursor(cursor);
         }
         refusal_->setText(PhraseTexts::refusal(problem));
-        QApplication::beep();
+        platform_.beep();
         showRoom();
         return;
     }
@@ -252,7 +252,7 @@ void PhraseEditorWindow::afterChange()
 
 void PhraseEditorWindow::say(const QString& text)
 {
-    QMessageBox::warning(this, language::translate("PhraseEditor", "Фразы"), text);
+    platform_.message(MessageIcon::Exclamation, language::translate("PhraseEditor", "Фразы"), text);
 }
 
 void PhraseEditorWindow::chooseEncoding(int index)
@@ -278,10 +278,15 @@ void PhraseEditorWindow::openFile()
         return;
     const QString start = session_.document().isOpen() ? QFileInfo(session_.document().path()).path()
                                                        : QFileInfo(npcPath_ ? npcPath_() : QString()).path();
-    const QString path = QFileDialog::getOpenFileName(this, language::translate("PhraseEditor", "Файл фраз"), start,
-                                                      language::translate("PhraseEditor", "Фразы (*.edt *.EDT *.json);;Все файлы (*)"));
-    if (path.isEmpty())
+    FileDialogRequest request;
+    request.title = language::translate("PhraseEditor", "Файл фраз");
+    request.filter = language::translate("PhraseEditor", "Фразы|*.edt;*.EDT;*.json|Все файлы|*");
+    request.folder = start;
+    request.fileMustExist = true;
+    const FileDialogResult chosen = platform_.openFileDialog(request);
+    if (!chosen.accepted)
         return;
+    const QString path = chosen.path;
     session_.document().close();
     const PhraseRead read = session_.choose(path);
     if (!read.ok())
@@ -295,9 +300,9 @@ bool PhraseEditorWindow::save()
     PhraseDocument& doc = session_.document();
     PhraseDocument::Save saved = doc.save();
     if (saved.status == PhraseDocument::SaveStatus::ChangedOnDisk) {
-        if (QMessageBox::question(this, language::translate("PhraseEditor", "Фразы"), PhraseTexts::saveFailure(saved, doc.path()),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            != QMessageBox::Yes)
+        if (platform_.message(MessageIcon::Question, language::translate("PhraseEditor", "Фразы"),
+                              PhraseTexts::saveFailure(saved, doc.path()), MessageButtons::YesNo)
+            != MessageAnswer::Yes)
             return false;
         saved = doc.save(true);
     }
@@ -312,10 +317,15 @@ bool PhraseEditorWindow::save()
 bool PhraseEditorWindow::saveAs()
 {
     PhraseDocument& doc = session_.document();
-    const QString path = QFileDialog::getSaveFileName(this, language::translate("PhraseEditor", "Сохранить фразы как"), doc.path(),
-                                                      language::translate("PhraseEditor", "Фразы (*.edt);;Фразы для модов (*.edt.json)"));
-    if (path.isEmpty())
+    FileDialogRequest request;
+    request.title = language::translate("PhraseEditor", "Сохранить фразы как");
+    request.filter = language::translate("PhraseEditor", "Фразы|*.edt|Фразы для модов|*.edt.json");
+    request.fileName = doc.path();
+    request.confirmReplace = true;
+    const FileDialogResult chosen = platform_.saveFileDialog(request);
+    if (!chosen.accepted)
         return false;
+    const QString path = chosen.path;
     const PhraseDocument::Save saved = doc.saveAs(path);
     if (saved.status != PhraseDocument::SaveStatus::Saved) {
         say(PhraseTexts::saveFailure(saved, path));
@@ -330,18 +340,18 @@ void PhraseEditorWindow::exportForTranslators()
     const PhraseDocument& doc = session_.document();
     if (!doc.isOpen())
         return;
-    QString chosenFilter;
-    const QString po = language::translate("PhraseEditor", "Для переводчиков, gettext (*.po)");
-    const QString csv = language::translate("PhraseEditor", "Таблица (*.csv)");
-    const QString json = language::translate("PhraseEditor", "Список JSON для модов (*.edt.json)");
-    const QString path = QFileDialog::getSaveFileName(this, language::translate("PhraseEditor", "Экспорт фраз"),
-                                                      QFileInfo(doc.path()).path() + u'/' + doc.fileName() + u".po"_s,
-                                                      po + u";;"_s + csv + u";;"_s + json, &chosenFilter);
-    if (path.isEmpty())
+    FileDialogRequest request;
+    request.title = language::translate("PhraseEditor", "Экспорт фраз");
+    request.filter = language::translate("PhraseEditor", "Для переводчиков, gettext|*.po|Таблица|*.csv|Список JSON для модов|*.edt.json");
+    request.fileName = QFileInfo(doc.path()).path() + u'/' + doc.fileName() + u".po"_s;
+    request.confirmReplace = true;
+    const FileDialogResult chosen = platform_.saveFileDialog(request);
+    if (!chosen.accepted)
         return;
-    const ExchangeFormat format = chosenFilter == csv ? ExchangeFormat::Csv
-                                  : chosenFilter == json ? ExchangeFormat::Json
-                                                         : exchangeFormatOfPath(path).value_or(ExchangeFormat::Po);
+    const QString path = chosen.path;
+    const ExchangeFormat format = chosen.entry == 2   ? ExchangeFormat::Csv
+                                  : chosen.entry == 3 ? ExchangeFormat::Json
+                                                      : exchangeFormatOfPath(path).value_or(ExchangeFormat::Po);
     const WriteResult written = doc.exportTo(path, format, records_ ? records_() : std::nullopt);
     if (!written.ok())
         say(language::translate("PhraseEditor", "Файл %1 не записан: %2").arg(path, written.errorString));
@@ -352,10 +362,15 @@ void PhraseEditorWindow::importTranslation()
     PhraseDocument& doc = session_.document();
     if (!doc.isOpen())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, language::translate("PhraseEditor", "Импорт перевода"), QFileInfo(doc.path()).path(),
-                                                      language::translate("PhraseEditor", "Перевод (*.po *.csv *.json);;Все файлы (*)"));
-    if (path.isEmpty())
+    FileDialogRequest request;
+    request.title = language::translate("PhraseEditor", "Импорт перевода");
+    request.filter = language::translate("PhraseEditor", "Перевод|*.po;*.csv;*.json|Все файлы|*");
+    request.folder = QFileInfo(doc.path()).path();
+    request.fileMustExist = true;
+    const FileDialogResult chosen = platform_.openFileDialog(request);
+    if (!chosen.accepted)
         return;
+    const QString path = chosen.path;
     const PhraseImport imported = doc.importFrom(path);
     if (!imported.ok()) {
         say(language::translate("PhraseEditor", "Ничего не взято из %1:").arg(path) + u"\n"_s + imported.errors.mid(0, 20).join(u'\n'));
@@ -369,12 +384,11 @@ bool PhraseEditorWindow::settleChanges()
     const PhraseDocument& doc = session_.document();
     if (!doc.isModified())
         return true;
-    const auto answer = QMessageBox::question(this, language::translate("PhraseEditor", "Фразы"), PhraseTexts::saveQuestion(doc.fileName()),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
-    if (answer == QMessageBox::Cancel)
+    const MessageAnswer answer = platform_.message(MessageIcon::Question, language::translate("PhraseEditor", "Фразы"),
+                                                   PhraseTexts::saveQuestion(doc.fileName()), MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel)
         return false;
-    if (answer == QMessageBox::Yes)
+    if (answer == MessageAnswer::Yes)
         return save();
     // Dropped: the phrases as on disk again.
     const QString path = doc.path();

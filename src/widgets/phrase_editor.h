@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phrase_editor/phrase_session.h"
+#include "platform/platform.h"
 
 #include <QWidget>
 
@@ -30,8 +31,9 @@ public:
     // `records` gives the records of the NPC file open in the main window (for the
     // translators' comments), `npcPath` its path (for a new phrase file beside it); `changed`
     // is called after every change of the phrases, so that the other windows show them.
-    PhraseEditorWindow(PhraseSession& session, Records records, NpcPath npcPath, std::function<void()> changed,
-                       QWidget* parent = nullptr);
+    // Dialogs, messages and the beep go through `platform` (the main window's).
+    PhraseEditorWindow(PhraseSession& session, Platform& platform, Records records, NpcPath npcPath,
+                       std::function<void()> changed, QWidget* parent = nullptr);
 
     // Shows the window with message `message` chosen (the first when it has none).
     void showMessage(int message);
@@ -69,6 +71,7 @@ private:
     void say(const QString& text);
 
     PhraseSession& session_;
+    Platform& platform_;
     Records records_;
     NpcPath npcPath_;
     std::function<void()> changed_;

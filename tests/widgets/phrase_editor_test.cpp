@@ -12,6 +12,7 @@
 
 #include "speech/phrase_codec.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -129,6 +130,62 @@ TEST_F(PhraseEditorWiring, ANewPhraseGoesAtTheEndAndIsSaved)
     EXPECT_EQ(readFile(dir.filePath(u"057.EDT"_s)), edtOf({u"ноль"_s, u"Привет"_s, u"Пока"_s, u"Новая"_s}));
     EXPECT_FALSE(window.phrases().document().isModified());
     editor->close();
+}
+
+TEST_F(PhraseEditorWiring, ClosingWithChangesAsksAndAFileChangedMeanwhileIsNotOverwrittenUnasked)
+{
+    openWithPhrases();
+    window.showPhraseEditor(2);
+    PhraseEditorWindow* editor = window.phraseEditor();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    const QString edt = dir.filePath(u"057.EDT"_s);
+    typeText(editor->textEdit(), u"!"_s);
+    EXPECT_EQ(editor->textEdit()->toPlainText(), u"Пока!"_s);
+
+    // Cancel: the editor stays, with its changes.
+    platform.messageAnswers.push_back(MessageAnswer::Cancel);
+    editor->close();
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages.last().text, u"Сохранить изменения в фразах 057.EDT?"_s);
+    EXPECT_EQ(platform.messages.last().buttons, MessageButtons::YesNoCancel);
+
+    // Another program writes the file meanwhile: saving asks before writing over it.
+    const QByteArray theirs = edtOf({u"чужое"_s});
+    ASSERT_TRUE(writeFile(edt, theirs));
+    platform.messageAnswers.push_back(MessageAnswer::Yes); // save
+    platform.messageAnswers.push_back(MessageAnswer::No);  // not over the other program's file
+    editor->close();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(readFile(edt), theirs);
+    ASSERT_EQ(platform.messages.size(), 3);
+    EXPECT_EQ(platform.messages.last().text,
+              u"Файл "_s + edt + u" изменён другой программой после чтения. Записать поверх?"_s);
+
+    // Yes, and yes over it: written, and the editor closes.
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(readFile(edt), edtOf({u"ноль"_s, u"Привет"_s, u"Пока!"_s}));
+}
+
+TEST_F(PhraseEditorWiring, TheMainWindowsFileMenuExportsForTranslators)
+{
+    openWithPhrases();
+    const QString po = dir.filePath(u"057.po"_s);
+    platform.saveAnswers.push_back(FakePlatform::chosen(po, 1));
+    QAction* exportEntry = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == u"Экспорт фраз для перевода..."_s)
+            exportEntry = a;
+    ASSERT_TRUE(exportEntry);
+    exportEntry->trigger();
+    const QString text = QString::fromUtf8(readFile(po));
+    EXPECT_TRUE(text.contains(u"msgctxt \"057.EDT #1\"\nmsgid \"Привет\"\nmsgstr \"\"\n"_s)) << text;
+    EXPECT_TRUE(text.contains(u"#. Record #1: "_s)) << text;
+    window.phraseEditor()->close();
 }
 
 } // namespace
