@@ -188,4 +188,22 @@ TEST_F(PhraseEditorWiring, TheMainWindowsFileMenuExportsForTranslators)
     window.phraseEditor()->close();
 }
 
+TEST_F(PhraseEditorWiring, InEnglish)
+{
+    openWithPhrases();
+    window.chooseLanguage(u"en"_s);
+    window.showPhraseEditor(1);
+    PhraseEditorWindow* editor = window.phraseEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(window.recordsWindow()->model().headerData(RecordsTableModel::PhraseColumn, Qt::Horizontal).toString(),
+              u"Phrase"_s);
+    EXPECT_EQ(editor->roomLabel()->text(), u"233 characters left"_s);
+    EXPECT_EQ(editor->encodingBox()->currentText(), u"Russian edition (Windows-1251)"_s);
+    EXPECT_TRUE(editor->windowTitle().startsWith(u"Phrases - 057.EDT"_s)) << editor->windowTitle();
+    typeText(editor->textEdit(), u"ß"_s);
+    EXPECT_EQ(editor->refusalLabel()->text(), u"The character “ß” (U+00DF) is not in Windows-1251 (the Russian edition)"_s);
+    editor->close();
+    window.chooseLanguage(u"ru"_s);
+}
+
 } // namespace
