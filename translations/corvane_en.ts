@@ -418,6 +418,18 @@ Write the script without these bytes?</translation>
         <source>Обычный размер</source>
         <translation>Actual size</translation>
     </message>
+    <message>
+        <source>Фразы...</source>
+        <translation>Phrases...</translation>
+    </message>
+    <message>
+        <source>Экспорт фраз для перевода...</source>
+        <translation>Export phrases for translation...</translation>
+    </message>
+    <message>
+        <source>Импорт перевода фраз...</source>
+        <translation>Import a translation of the phrases...</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -4017,6 +4029,230 @@ phrase %1</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>имя файла не кончается на .po, .csv или .json</source>
+        <translation>the file name does not end in .po, .csv or .json</translation>
+    </message>
+    <message>
+        <source>Знака %1 нет в Windows-1251 (русское издание)</source>
+        <translation>The character %1 is not in Windows-1251 (the Russian edition)</translation>
+    </message>
+    <message>
+        <source>Знак %1 не записать в единицах UTF-16 движка</source>
+        <translation>The character %1 cannot be written in the engine's UTF-16 units</translation>
+    </message>
+    <message>
+        <source>Слишком длинная фраза: %1 знаков, помещается %2</source>
+        <translation>The phrase is too long: %1 characters, %2 fit</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в фразах %1?</source>
+        <translation>Save the changes to the phrases of %1?</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён другой программой после чтения. Записать поверх?</source>
+        <translation>The file %1 was changed by another program since it was read. Write over it?</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2</source>
+        <translation>The file %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Открыть файл фраз...</source>
+        <translation>Open phrase file...</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Экспорт для перевода (PO, CSV, JSON)...</source>
+        <translation>Export for translation (PO, CSV, JSON)...</translation>
+    </message>
+    <message>
+        <source>Импорт перевода...</source>
+        <translation>Import a translation...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Новая фраза в конце</source>
+        <translation>New phrase at the end</translation>
+    </message>
+    <message>
+        <source>Кодировка:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>русское издание (Windows-1251)</source>
+        <translation>Russian edition (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>другие издания (UTF-16 движка)</source>
+        <translation>other editions (the engine's UTF-16)</translation>
+    </message>
+    <message>
+        <source>нет файла фраз</source>
+        <translation>no phrase file</translation>
+    </message>
+    <message>
+        <source>Фразы</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>Сначала сохраните изменения: файл читается заново в другой кодировке.</source>
+        <translation>Save the changes first: the file is read again in the other encoding.</translation>
+    </message>
+    <message>
+        <source>Файл фраз</source>
+        <translation>Phrase file</translation>
+    </message>
+    <message>
+        <source>Сохранить фразы как</source>
+        <translation>Save the phrases as</translation>
+    </message>
+    <message>
+        <source>Экспорт фраз</source>
+        <translation>Export phrases</translation>
+    </message>
+    <message>
+        <source>Импорт перевода</source>
+        <translation>Import a translation</translation>
+    </message>
+    <message>
+        <source>Ничего не взято из %1:</source>
+        <translation>Nothing was taken from %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Остался %n знак|Осталось %n знака|Осталось %n знаков</source>
+        <translation>
+            <numerusform>%n character left</numerusform>
+            <numerusform>%n characters left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Лишний %n знак|Лишних %n знака|Лишних %n знаков</source>
+        <translation>
+            <numerusform>%n character too many</numerusform>
+            <numerusform>%n characters too many</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Фразы|*.edt;*.EDT;*.json|Все файлы|*</source>
+        <translation>Phrases|*.edt;*.EDT;*.json|All files|*</translation>
+    </message>
+    <message>
+        <source>Фразы|*.edt|Фразы для модов|*.edt.json</source>
+        <translation>Phrases|*.edt|Phrases for mods|*.edt.json</translation>
+    </message>
+    <message>
+        <source>Для переводчиков, gettext|*.po|Таблица|*.csv|Список JSON для модов|*.edt.json</source>
+        <translation>For translators, gettext|*.po|Table|*.csv|JSON list for mods|*.edt.json</translation>
+    </message>
+    <message>
+        <source>Перевод|*.po;*.csv;*.json|Все файлы|*</source>
+        <translation>Translation|*.po;*.csv;*.json|All files|*</translation>
+    </message>
+</context>
+<context>
+    <name>Phrases</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>не строка PO</source>
+        <translation>not a PO line</translation>
+    </message>
+    <message>
+        <source>msgstr без msgid</source>
+        <translation>msgstr without msgid</translation>
+    </message>
+    <message>
+        <source>фраза %1: нет такого номера (0..%2)</source>
+        <translation>message %1: no such message number (0..%2)</translation>
+    </message>
+    <message>
+        <source>в нём нет фраз %1 (в нём: %2)</source>
+        <translation>no message of %1 in it (it holds %2)</translation>
+    </message>
+    <message>
+        <source>не текст UTF-8</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>контекст не называет фразу (&quot;057.edt #18&quot;)</source>
+        <translation>the context names no message (&quot;057.edt #18&quot;)</translation>
+    </message>
+    <message>
+        <source>нет строки заголовка</source>
+        <translation>no header line</translation>
+    </message>
+    <message>
+        <source>в заголовке нет столбца &quot;message&quot; или &quot;text&quot;</source>
+        <translation>the header names no &quot;message&quot; or no &quot;text&quot; column</translation>
+    </message>
+    <message>
+        <source>нет номера фразы и текста</source>
+        <translation>no message number and text</translation>
+    </message>
+    <message>
+        <source>единицах UTF-16 движка</source>
+        <translation>the engine's UTF-16 units</translation>
+    </message>
+    <message>
+        <source>слишком длинная: %1 знаков, помещается %2</source>
+        <translation>too long: %1 characters, %2 fit</translation>
+    </message>
+    <message>
+        <source>знака %1 нет в %2</source>
+        <translation>%1 is not in %2</translation>
+    </message>
+    <message>
+        <source>фраза %1: %2</source>
+        <translation>message %1: %2</translation>
+    </message>
+    <message>
+        <source>файл не читается: %1</source>
+        <translation>cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>фраза %1, единица %2 (%3) - не код Windows-1251: это не текст русского издания</source>
+        <translation>message %1, unit %2 (%3) is not a Windows-1251 code: not the Russian edition's text</translation>
+    </message>
+    <message>
+        <source>фраза %1, единица %2 (%3) - половина знака без пары: это не текст UTF-16</source>
+        <translation>message %1, unit %2 (%3) is half a character alone: not UTF-16 text</translation>
+    </message>
+    <message>
+        <source>не список строк JSON: %1</source>
+        <translation>not a JSON list of strings: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestsGive</name>
     <message>
         <source>Доставить письмо Мигелю</source>
@@ -4757,6 +4993,18 @@ phrase %1</translation>
     <message>
         <source>Правило</source>
         <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Первая фраза записи (байт 14) из файла фраз рядом с файлом НПЦ; все её фразы (байты 14 и 15) - в подсказке ячейки</source>
+        <translation>The record's first phrase (byte 14) from the phrase file beside the NPC file; all its phrases (bytes 14 and 15) in the cell's tooltip</translation>
+    </message>
+    <message>
+        <source>(нет фразы %1 в файле)</source>
+        <translation>(no phrase %1 in the file)</translation>
+    </message>
+    <message>
+        <source>Фраза</source>
+        <translation>Phrase</translation>
     </message>
 </context>
 <context>

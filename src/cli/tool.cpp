@@ -7,6 +7,7 @@
 #include "cli/folder_commands.h"
 #include "cli/graph_command.h"
 #include "cli/tool_language.h"
+#include "cli/phrase_commands.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -68,6 +69,28 @@ const QCommandLineOption KindOption(u"kind"_s,
                                     u"The kind of .edt file: npc (480-byte messages, the default), civilian "
                                     u"(320) or comments (480, ends at a zero unit not followed by 00 01)."_s,
                                     u"kind"_s, u"npc"_s);
+const QCommandLineOption SpeechOption(u"speech"_s,
+                                      u"Quote the phrases each record says, from this .edt or .edt.json file, or from "
+                                      u"the NNN.edt (or NNN.edt.json) of each NNN.npc in this folder."_s,
+                                      u"FILE|FOLDER"_s);
+const QCommandLineOption EncodingOption(u"encoding"_s,
+                                        u"What the .edt files hold: ru (the Russian edition's Windows-1251 codes, the "
+                                        u"default) or utf16 (the other editions' UTF-16 units)."_s,
+                                        u"ru|utf16"_s);
+const QCommandLineOption PhraseKindOption(u"kind"_s,
+                                          u"The size of the messages: npc or comments (480 bytes), civilian (320); by "
+                                          u"the file's name when not given (civNN.edt and sectors' A9.edt civilian)."_s,
+                                          u"kind"_s);
+const QCommandLineOption PhraseFormatOption(u"format"_s,
+                                            u"po (the default of export), csv or json (the .edt.json list); import "
+                                            u"goes by the file's name (.po, .pot, .csv, .json) when not given."_s,
+                                            u"format"_s);
+const QCommandLineOption PhraseOutputOption(u"output"_s,
+                                            u"export: the file to write, atomically (default: standard output); "
+                                            u"import: the phrase file to write (default: the --into file)."_s,
+                                            u"FILE"_s);
+const QCommandLineOption IntoOption(u"into"_s, u"import: the phrase file whose messages the texts replace."_s,
+                                    u"EDT"_s);
 
 // The value of an --output option: absent gives "", given empty is refused.
 QString outputPath(const QCommandLineParser& p, const QCommandLineOption& option)
@@ -98,9 +121,16 @@ const QList<Command>& commands()
              }
              return dump(a, p.isSet(JsonOption), c);
          }},
-        {u"script"_s, u"FILE..."_s, u"Each record that is not empty read as one rule, in the order the game carries it out."_s,
-         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {},
-         [](const QStringList& a, const QCommandLineParser&, Console& c) { return script(a, c); }},
+        {u"script"_s, u"FILE... [--speech FILE|FOLDER [--encoding ru|utf16]]"_s,
+         u"Each record that is not empty read as one rule, in the order the game carries it out."_s,
+         {{u"FILE"_s, u"NPC files."_s}}, 1, -1, {SpeechOption, EncodingOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             if (p.isSet(SpeechOption))
+                 return scriptWithSpeech(a, p.value(SpeechOption), p.value(EncodingOption), c);
+             if (p.isSet(EncodingOption))
+                 throw BadArguments{u"--encoding goes with --speech"_s};
+             return script(a, c);
+         }},
         {u"list"_s, u"actions|inputs|items|npcs|quests-give|quests-take|facts"_s,
          u"The lines of one of the View menu's lists."_s, {{u"LIST"_s, listNames().join(u", "_s)}}, 1, 1, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return list(a[0], c); }},
@@ -121,6 +151,22 @@ const QList<Command>& commands()
          {KindOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              return speech(a[0], a[1], p.value(KindOption), c);
+         }},
+        {u"phrases"_s,
+         u"EDT... | export EDT... [--format po|csv|json] [--output FILE] | import FILE --into EDT [--output EDT]"_s
+         u" [--encoding ru|utf16] [--kind npc|civilian|comments]"_s,
+         u"The messages of .edt (or .edt.json) phrase files; their export for translators, and the import of "
+         u"their texts (nothing written when a text is too long or not encodable)."_s,
+         {{u"EDT"_s, u"Phrase files (.edt or .edt.json)."_s}}, 1, -1,
+         {EncodingOption, PhraseKindOption, PhraseFormatOption, PhraseOutputOption, IntoOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             PhraseOptions options;
+             options.encoding = p.value(EncodingOption);
+             options.kind = p.value(PhraseKindOption);
+             options.format = p.value(PhraseFormatOption);
+             options.output = outputPath(p, PhraseOutputOption);
+             options.into = p.value(IntoOption);
+             return phrases(a, options, c);
          }},
         {u"build"_s, u"SOURCE --output OUT [--kind buka|ja2ub]"_s,
          u"Writes an NPC file, atomically, from the JSON or CSV that dump writes (SOURCE - for standard "
@@ -234,7 +280,7 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, build, diff, check, find, links, "
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, phrases, build, diff, check, find, links, "
                                   u"graph, "
                                   u"export-engine or import-engine."_s,
                                   u"command [arguments]"_s);

@@ -17,6 +17,9 @@ namespace {
 const char* const RuleHelp =
     QT_TRANSLATE_NOOP("RecordsTable", "Запись как одно правило: когда она срабатывает и что тогда делает игра, по порядку");
 
+const char* const PhraseHelp = QT_TRANSLATE_NOOP(
+    "RecordsTable", "Первая фраза записи (байт 14) из файла фраз рядом с файлом НПЦ; все её фразы (байты 14 и 15) - в подсказке ячейки");
+
 } // namespace
 
 RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -112,12 +115,53 @@ const QString& RecordsTableModel::ruleOf(int row) const
     return r.rule;
 }
 
+void RecordsTableModel::setPhrases(const std::optional<QStringList>& texts)
+{
+    if (texts == phrases_)
+        return;
+    phrases_ = texts;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, PhraseColumn), index(rowCount() - 1, PhraseColumn));
+}
+
+QList<int> RecordsTableModel::phrasesOfRow(int row) const
+{
+    if (row < 0 || row >= rowCount() || rows_[static_cast<size_t>(row)].empty)
+        return {};
+    const NpcRecord record = recordOfCells(rows_[static_cast<size_t>(row)].cells);
+    const int first = byteAt(record, 14);
+    if (first == 255)
+        return {};
+    QList<int> messages;
+    for (int m = first; m < first + qMax(1, byteAt(record, 15)); ++m)
+        messages.append(m);
+    return messages;
+}
+
+QString RecordsTableModel::phraseText(int row, bool all) const
+{
+    if (!phrases_)
+        return {};
+    const QList<int> messages = phrasesOfRow(row);
+    QStringList lines;
+    for (const int m : messages) {
+        const QString text = m < phrases_->size() ? phrases_->at(m)
+                                                  : language::translate("RecordsTable", "(нет фразы %1 в файле)").arg(m);
+        if (!all)
+            return text;
+        lines.append(QString::number(m) + u": "_s + text);
+    }
+    return lines.join(u'\n');
+}
+
 QString RecordsTableModel::cellText(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
         return {};
     if (column == RuleColumn)
         return ruleOf(row);
+    if (column == PhraseColumn)
+        return phraseText(row, false);
     return rows_[static_cast<size_t>(row)].text[static_cast<size_t>(fieldOfColumn(column))];
 }
 
@@ -127,6 +171,8 @@ QString RecordsTableModel::cellToolTip(int row, int column) const
         return {};
     if (column == RuleColumn)
         return ruleOf(row);
+    if (column == PhraseColumn)
+        return phraseText(row, true);
     column = fieldOfColumn(column);
     const Row& r = rows_[static_cast<size_t>(row)];
     // The short record is read from its 28 bytes; its bytes 29-32 do not exist.
@@ -148,7 +194,7 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return cellText(index.row(), index.column());
     case Qt::ToolTipRole: return cellToolTip(index.row(), index.column());
     case EmptyRecordRole: return isEmptyRecord(index.row());
-    case LeftOutOfCopyRole: return index.column() == RuleColumn;
+    case LeftOutOfCopyRole: return index.column() == RuleColumn || index.column() == PhraseColumn;
     default: return {};
     }
 }
@@ -163,6 +209,13 @@ QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation,
                 return language::translate("RecordsTable", "Правило");
             if (role == Qt::ToolTipRole)
                 return language::translate("RecordsTable", RuleHelp);
+            return {};
+        }
+        if (section == PhraseColumn) {
+            if (role == Qt::DisplayRole)
+                return language::translate("RecordsTable", "Фраза");
+            if (role == Qt::ToolTipRole)
+                return language::translate("RecordsTable", PhraseHelp);
             return {};
         }
         const int field = fieldOfColumn(section);
@@ -188,7 +241,7 @@ Qt::ItemFlags RecordsTableModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     // A field's cell is edited in place (record_edits.h), never through setData.
-    return index.column() == RuleColumn ? flags : flags | Qt::ItemIsEditable;
+    return index.column() == RuleColumn || index.column() == PhraseColumn ? flags : flags | Qt::ItemIsEditable;
 }
 
 QString cellsAsTsv(const QAbstractItemModel& model, const QModelIndexList& cells)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The whole document as one table: a row per record (1..50); a first column "Rule" with the
@@ -15,6 +16,8 @@
 // value ("5E 01 = 350 Имячко"); its tooltip is the reading that the main window shows for it.
 // The model takes no edits itself: an edit in place goes into the document (record_edits.h), and
 // refresh() rebuilds the table from it; only the rows whose bytes changed are reported as changed.
+// A last column "Phrase" shows the record's first phrase (byte 14) from the character's phrase
+// file when one is known (setPhrases); its tooltip lists all the record's phrases (bytes 14, 15).
 class RecordsTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -27,9 +30,10 @@ public:
 
     // The rule's column; field f is in column f + 1.
     static constexpr int RuleColumn = 0;
-    static constexpr int ColumnCount = FieldCount + 1;
-    // The field (0..20) of a column, -1 for the rule's.
-    static constexpr int fieldOfColumn(int column) { return column - 1; }
+    static constexpr int PhraseColumn = FieldCount + 1;
+    static constexpr int ColumnCount = FieldCount + 2;
+    // The field (0..20) of a column, -1 for the rule's and the phrase's.
+    static constexpr int fieldOfColumn(int column) { return column >= 1 && column <= FieldCount ? column - 1 : -1; }
     static constexpr int columnOfField(int fieldIndex) { return fieldIndex + 1; }
 
     explicit RecordsTableModel(QObject* parent = nullptr);
@@ -50,7 +54,13 @@ public:
     // The column heading of field 0..20: "01-02 FireMode", "Byte 18 NextNpc", "29-32 Reserved".
     static QString columnHeading(int fieldIndex);
 
-    // The texts of row 0..49, column 0..21 (the rule's, then the fields').
+    // The phrases of the character (message n is texts[n]); none when no phrase file is known.
+    void setPhrases(const std::optional<QStringList>& texts);
+    // The messages that the record of row 0..49 says (bytes 14 and 15), first to last; none
+    // for an empty record or byte 14 FF.
+    QList<int> phrasesOfRow(int row) const;
+
+    // The texts of row 0..49, column 0..22 (the rule's, the fields', the phrase's).
     QString cellText(int row, int column) const;
     QString cellToolTip(int row, int column) const;
     bool isEmptyRecord(int row) const;
@@ -68,6 +78,9 @@ private:
     static Row rowOf(const NpcDocument& document, int record);
     const QString& ruleOf(int row) const;
 
+    QString phraseText(int row, bool all) const;
+
+    std::optional<QStringList> phrases_;
     QString hex_; // the document's text when last refreshed
     QString language_ = QStringLiteral("ru"); // the language of the texts
     FileKind kind_ = FileKind::Ja2Ub;

@@ -4,6 +4,7 @@
 #include "widgets/place_form.h"
 #include "widgets/cell_label.h"
 #include "widgets/folder_window.h"
+#include "widgets/phrase_editor.h"
 #include "widgets/records_window.h"
 #ifdef CORVANE_WITH_GRAPHVIZ
 #include "widgets/flow_window.h"
@@ -388,6 +389,25 @@ void CorvaneWindow::buildMenus()
     nExportEngine_ = item(nFile, QT_TR_NOOP("Экспорт JSON движка..."), QKeySequence(),
                           [](Corvane& c) { c.nExportEngine_Click(); });
     nFile->addSeparator();
+    const auto phraseItem = [&](const char* source, auto run) {
+        QAction* action = nFile->addAction(QString());
+        caption(action, source);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (corvane_.Enabled)
+                run();
+        });
+        return action;
+    };
+    phraseItem(QT_TR_NOOP("Фразы..."), [this] { showPhraseEditor(); });
+    phraseItem(QT_TR_NOOP("Экспорт фраз для перевода..."), [this] {
+        showPhraseEditor();
+        phraseEditor_->exportForTranslators();
+    });
+    phraseItem(QT_TR_NOOP("Импорт перевода фраз..."), [this] {
+        showPhraseEditor();
+        phraseEditor_->importTranslation();
+    });
+    nFile->addSeparator();
     item(nFile, QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
 
     QMenu* nView = menu(bar, QT_TR_NOOP("&View"));
@@ -628,8 +648,48 @@ int CorvaneWindow::selectedListRow() const
     return selected.isEmpty() ? -1 : list_->row(selected.constFirst());
 }
 
+std::optional<QStringList> CorvaneWindow::phraseTexts()
+{
+    phrases_.follow(corvane_.Document.path());
+    return phrases_.texts();
+}
+
+void CorvaneWindow::showPhraseEditor(int message)
+{
+    phrases_.follow(corvane_.Document.path());
+    if (!phraseEditor_) {
+        phraseEditor_ = new PhraseEditorWindow(
+            phrases_, platform_,
+            [this]() -> std::optional<std::array<NpcRecord, 50>> {
+                if (!corvane_.hasDocument())
+                    return std::nullopt;
+                const QByteArray bytes = corvane_.Document.bytes();
+                const NpcFileView view(bytes);
+                std::array<NpcRecord, 50> records;
+                for (int r = 1; r <= npc::RecordCount; ++r)
+                    records[static_cast<size_t>(r - 1)] = view.record(r);
+                return records;
+            },
+            [this] { return corvane_.Document.path(); },
+            [this] {
+                if (records_)
+                    records_->refresh();
+            },
+            this);
+    }
+    // A character without phrases yet: a new file beside its NPC file, written on the first save.
+    if (!phrases_.document().isOpen() && corvane_.Document.fileState() == OpenDocument::FileState::Exists
+        && phrases_.lastFailure().isEmpty())
+        phrases_.createBeside(corvane_.Document.path());
+    phraseEditor_->showMessage(message);
+}
+
 void CorvaneWindow::closeEvent(QCloseEvent* event)
 {
+    if (phraseEditor_ && !phraseEditor_->settleChanges()) {
+        event->ignore();
+        return;
+    }
     if (corvane_.Form_Unload()) {
         event->ignore();
         render();
@@ -641,6 +701,8 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         records_->close();
     if (folder_ && folder_->isVisible())
         folder_->close();
+    if (phraseEditor_ && phraseEditor_->isVisible())
+        phraseEditor_->close();
 }
 
 void CorvaneWindow::openPath(const QString& path)
@@ -715,6 +777,16 @@ bool CorvaneWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 
+    // A double click on the speech text opens it in the phrase editor: the file the viewer
+    // shows, at its message, or the phrases beside the NPC file.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == edt_ && corvane_.Enabled) {
+        const SpeechViewer& speech = corvane_.speech;
+        if (speech.SpeechKind != 0 && !speech.SpeechPath.isEmpty()
+            && speech.SpeechPath != phrases_.document().path() && !phrases_.document().isModified())
+            phrases_.choose(speech.SpeechPath);
+        showPhraseEditor(speech.SpeechKind != 0 ? speech.message : -1);
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && watched == list_) {
         act([&] { corvane_.List_GotFocus(); });
         return false;

@@ -4,6 +4,7 @@
 #include "editor/corvane_host.h"
 #include "editor/main_layout.h"
 #include "editor/zoom.h"
+#include "phrase_editor/phrase_session.h"
 #include "widgets/qt_platform.h"
 
 #include <QMainWindow>
@@ -25,6 +26,7 @@ class QPushButton;
 class QSlider;
 class RecordsWindow;
 class FlowWindow;
+class PhraseEditorWindow;
 
 // The main window on screen: renders the state of Corvane, forwards every event to it and
 // carries out its window requests. The byte editor and About are its child windows.
@@ -51,6 +53,12 @@ public:
     // View > Flow: shows the flow window, made on first use (built with Graphviz only).
     void showFlowWindow();
     FlowWindow* flowWindow() const { return flow_; }
+    // The phrases of the NPC file open (NNN.edt or NNN.edt.json beside it, or one chosen), and
+    // their editor: shown with message `message` chosen, made on first use.
+    std::optional<QStringList> phraseTexts();
+    PhraseSession& phrases() { return phrases_; }
+    void showPhraseEditor(int message = -1);
+    PhraseEditorWindow* phraseEditor() const { return phraseEditor_; }
     // Opens the file named on the command line, as File > Open... opens a chosen one.
     void openPath(const QString& path);
 
@@ -177,6 +185,8 @@ private:
     QAction* nRedo_ = nullptr;
     RecordsWindow* records_ = nullptr; // a child window, made on first use
     FlowWindow* flow_ = nullptr;       // a child window, made on first use
+    PhraseSession phrases_;
+    PhraseEditorWindow* phraseEditor_ = nullptr; // a window of its own, made on first use
     QActionGroup* languages_ = nullptr; // View > Language, one action per language code
     std::vector<std::function<void()>> captions_; // what retranslate sets again
 };

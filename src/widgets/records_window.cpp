@@ -279,6 +279,11 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
                 main_.runStep([record](Corvane& c) { c.setSlider(record); });
             });
     connect(table_, &RecordsTableView::cellChosen, this, &RecordsWindow::chooseCell);
+    // The phrase's cell is not edited in place: a double click opens the phrase editor.
+    connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == RecordsTableModel::PhraseColumn)
+            chooseCell(index);
+    });
     connect(&model_, &QAbstractItemModel::modelReset, this, &RecordsWindow::fitColumns);
     connect(hideEmpty_, &QCheckBox::toggled, this, [this] {
         applyHiddenRows();
@@ -338,6 +343,11 @@ void RecordsWindow::chooseCell(const QModelIndex& index)
     if (!index.isValid())
         return;
     const int record = RecordsTableModel::recordOfRow(index.row());
+    if (index.column() == RecordsTableModel::PhraseColumn) {
+        const QList<int> phrases = model_.phrasesOfRow(index.row());
+        main_.showPhraseEditor(phrases.isEmpty() ? -1 : phrases.first());
+        return;
+    }
     const int field = RecordsTableModel::fieldOfColumn(index.column());
     if (field < 0)
         return; // the rule's column: the row has made its record the shown one already
@@ -355,6 +365,8 @@ void RecordsWindow::refresh()
 {
     const Corvane& c = main_.logic();
     syncing_ = true;
+    // The phrases first: a new document's columns are fitted to what they show.
+    model_.setPhrases(main_.phraseTexts());
     model_.refresh(c.Document);
     setWindowTitle(recordsWindowTitle(c));
     // While a secondary window takes the main window away, the table takes no input either.

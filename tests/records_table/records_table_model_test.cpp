@@ -44,7 +44,7 @@ struct ChangeLog {
     {
         QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
             EXPECT_EQ(from.column(), 0);
-            EXPECT_EQ(to.column(), FieldCount);
+            EXPECT_EQ(to.column(), RecordsTableModel::ColumnCount - 1);
             for (int r = from.row(); r <= to.row(); ++r)
                 rows.insert(r);
         });
@@ -57,7 +57,7 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
     RecordsTableModel model;
     const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_EQ(model.columnCount(), 22);
+    EXPECT_EQ(model.columnCount(), 23);
 
     model.refresh(documentOf(patternedFile()));
     ASSERT_EQ(model.rowCount(), 50);
@@ -65,7 +65,7 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
     EXPECT_EQ(model.headerData(49, Qt::Vertical).toInt(), 50);
     EXPECT_EQ(model.headerData(49, Qt::Vertical, Qt::ToolTipRole).toString(), u"Record #50"_s);
     EXPECT_FALSE(model.index(50, 0).isValid());
-    EXPECT_FALSE(model.index(0, 22).isValid());
+    EXPECT_FALSE(model.index(0, 23).isValid());
     EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
 
     const QStringList headings = {
@@ -75,7 +75,7 @@ TEST(RecordsTableModel, HasARowPerRecordAndAColumnPerFieldOnlyWithADocument)
         u"Byte 13 Leadership"_s, u"Byte 14 MessageNumber"_s, u"Byte 15 MessageCount"_s, u"Byte 16 QuestGiven"_s,
         u"Byte 17 QuestTaken"_s, u"Byte 18 NextNpc"_s,    u"Byte 19 NextRecord"_s, u"Byte 20 ZeroByte"_s,
         u"21-22 SetTrigger"_s,   u"23-24 HandedItem"_s,   u"25-26 MoveTarget"_s,   u"27-28 ActionCode"_s,
-        u"29-32 Reserved"_s,
+        u"29-32 Reserved"_s,      u"Фраза"_s,
     };
     QStringList shown;
     for (int c = 0; c < model.columnCount(); ++c)
@@ -390,6 +390,63 @@ TEST(CellsAsTsv, AHeaderRowAndTheSelectedCellsInTableOrder)
     EXPECT_EQ(cellsAsTsv(model, {model.index(1, RecordsTableModel::RuleColumn)}), QString());
     EXPECT_EQ(cellsAsTsv(model, {}), QString());
     EXPECT_EQ(cellsAsTsv(model, {QModelIndex()}), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordsTableModelPhrases, TheLastColumnIsTheFirstPhraseWithAllOfThemInItsTooltip)
+{
+    // Record 1 says phrases 1-2, record 2 phrase 4 (past the file's end), record 3 nothing
+    // (byte 14 FF), record 4 is empty.
+    QByteArray bytes = fileWithRecord(1, {{12, 0x01}, {14, 0x01}, {15, 0x02}});
+    const auto setRecord = [&](int record, std::initializer_list<std::pair<int, int>> values) {
+        for (const auto& [b, v] : values)
+            bytes[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
+    };
+    setRecord(2, {{12, 0x02}, {14, 0x04}, {15, 0x00}});
+    setRecord(3, {{12, 0x03}, {14, 0xFF}, {15, 0x01}});
+    RecordsTableModel model;
+    const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.refresh(documentOf(bytes));
+    const int column = RecordsTableModel::PhraseColumn;
+    EXPECT_EQ(RecordsTableModel::fieldOfColumn(column), -1);
+    EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), u"Фраза"_s);
+
+    // No phrase file known: nothing to show.
+    EXPECT_EQ(model.cellText(0, column), QString());
+    EXPECT_EQ(model.phrasesOfRow(0), (QList<int>{1, 2}));
+
+    int changed = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        EXPECT_EQ(from.column(), column);
+        EXPECT_EQ(to.column(), column);
+        ++changed;
+    });
+    model.setPhrases(QStringList{u"ноль"_s, u"один"_s, u"два"_s});
+    EXPECT_EQ(changed, 1);
+    model.setPhrases(QStringList{u"ноль"_s, u"один"_s, u"два"_s});
+    EXPECT_EQ(changed, 1); // the same texts: nothing to repaint
+
+    const struct {
+        int row;
+        QString text;
+        QString tip;
+    } cases[] = {
+        {0, u"один"_s, u"1: один\n2: два"_s},
+        {1, u"(нет фразы 4 в файле)"_s, u"4: (нет фразы 4 в файле)"_s},
+        {2, QString(), QString()},
+        {3, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(model.cellText(c.row, column), c.text) << c.row;
+        EXPECT_EQ(model.cellToolTip(c.row, column), c.tip) << c.row;
+    }
+    // Neither edited in place nor copied with the records' bytes.
+    EXPECT_FALSE(model.flags(model.index(0, column)).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(model.index(0, column).data(RecordsTableModel::LeftOutOfCopyRole).toBool());
+    EXPECT_FALSE(cellsAsTsv(model, {model.index(0, column), model.index(0, 1)}).contains(u"один"_s));
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(RecordsWindowWiring, CtrlROpensAResizableWindowThatStaysAcrossOpenAndNew)
     EXPECT_TRUE(records->isVisible());
     EXPECT_EQ(records->windowTitle(), u"Записи - 057.npc"_s);
     EXPECT_EQ(records->tableView()->model()->rowCount(), 50);
-    EXPECT_EQ(records->tableView()->model()->columnCount(), 22);
+    EXPECT_EQ(records->tableView()->model()->columnCount(), 23);
     EXPECT_TRUE(records->exportButton()->isEnabled());
     // At least twelve rows show without scrolling.
     const QTableView* table = records->tableView();
@@ -139,7 +139,7 @@ TEST_F(RecordsWindowWiring, TheTablesRowAndTheMainWindowsRecordFollowEachOther)
     EXPECT_EQ(window.logic().Slider, 11);
     QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(window.logic().Slider, 50);
-    EXPECT_EQ(table->currentIndex().column(), 21);
+    EXPECT_EQ(table->currentIndex().column(), RecordsTableModel::ColumnCount - 1);
     QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(window.logic().Slider, 1);
 
