@@ -5,10 +5,10 @@
 // --benchmark_min_time=... for steadier figures.
 
 #include "document/file_info.h"
-#include "formats/json_writer.h"
+#include "text/json_writer.h"
 #include "document/npc_file.h"
 #include "document/npc_record.h"
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"

@@ -2,7 +2,7 @@
 
 #include "cli/commands.h"
 #include "folder/folder_scan.h"
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 

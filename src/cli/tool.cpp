@@ -6,7 +6,7 @@
 #include "cli/text_commands.h"
 #include "cli/folder_commands.h"
 #include "cli/graph_command.h"
-#include "cli/language_option.h"
+#include "cli/tool_language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -5,7 +5,7 @@
 #include "editor/speech_viewer.h"
 #include "editor/view_list_box.h"
 #include "platform/platform.h"
-#include "platform/windows.h"
+#include "platform/window_requests.h"
 #include "record_grid/record_grid.h"
 #include "tables/view_lists.h"
 

@@ -2,7 +2,7 @@
 
 #include "document/npc_file.h"
 #include "platform/platform.h"
-#include "platform/windows.h"
+#include "platform/window_requests.h"
 
 #include <QString>
 #include <QStringList>

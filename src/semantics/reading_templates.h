@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "language/language.h"
 #include "tables/language_texts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "formats/json_writer.h"
+#include "text/json_writer.h"
 #include "document/npc_file.h"
 #include "document/npc_record.h"
-#include "formats/text_out.h"
+#include "text/text_out.h"
 
 #include <QString>
 

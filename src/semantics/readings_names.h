@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/text_out.h"
+#include "text/text_out.h"
 
 // What a field's code means in plain words, in the language in use, in both encodings: the
 // editor's own table's row where it has one, otherwise the game's meaning (tables/game_texts.h);

@@ -2,8 +2,8 @@
 
 #include "document/npc_file.h"
 #include "document/npc_record.h"
-#include "formats/json_writer.h"
-#include "formats/text_out.h"
+#include "text/json_writer.h"
+#include "text/text_out.h"
 
 #include <QString>
 

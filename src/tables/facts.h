@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "tables/table_texts.h"
 
 #include <QString>

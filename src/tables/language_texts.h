@@ -4,7 +4,7 @@
 // program runs: a language switched to again finds them ready, and a view handed out while one
 // language was in use stays valid after a switch. Safe to use from several threads.
 
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "language/language.h"
 
 #include <QByteArray>

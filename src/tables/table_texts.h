@@ -6,7 +6,7 @@
 // QString over the table's own UTF-16 copy of its rows, made on first use: no allocation, no
 // translator asked. Otherwise the translator gives the text.
 
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "language/language.h"
 #include "tables/language_texts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/zoom.h"
-#include "platform/windows.h"
+#include "platform/window_requests.h"
 
 #include <QPixmap>
 #include <QRegion>

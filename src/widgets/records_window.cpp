@@ -5,7 +5,7 @@
 #include "widgets/corvane_window.h"
 #include "widgets/fonts.h"
 #include "widgets/records_delegate.h"
-#include "widgets/records_units.h"
+#include "widgets/record_unit_keys.h"
 #include "widgets/settings.h"
 #include "widgets/window_zoom.h"
 

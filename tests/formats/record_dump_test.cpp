@@ -1,7 +1,7 @@
 // The tool's texts of a whole file, written straight from the bytes, against the same texts
 // built the plain way: QStrings from the window's cells, and QJsonDocument.
 
-#include "formats/json_writer.h"
+#include "text/json_writer.h"
 #include "tables/language_texts.h"
 #include "document/npc_record.h"
 #include "semantics/field_table.h"

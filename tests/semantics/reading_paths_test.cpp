@@ -1,9 +1,9 @@
 // The readings from a record's bytes, in every encoding, against the readings from the
 // window's cell texts (whose exact texts readings_test pins down).
 
-#include "formats/json_writer.h"
+#include "text/json_writer.h"
 #include "document/npc_record.h"
-#include "formats/text_out.h"
+#include "text/text_out.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "semantics/record_check.h"

@@ -1,8 +1,8 @@
 // A reading's sentence split at its placeholders writes, in every output, what the sentence's
 // text with its arguments filled in by QString::arg would be.
 
-#include "formats/json_writer.h"
-#include "formats/text_out.h"
+#include "text/json_writer.h"
+#include "text/text_out.h"
 #include "semantics/reading_templates.h"
 
 #include "support/language_scope.h"

@@ -4,7 +4,7 @@
 // queues, and every call is recorded. FakeWindows records the window requests.
 
 #include "platform/platform.h"
-#include "platform/windows.h"
+#include "platform/window_requests.h"
 
 #include <QList>
 

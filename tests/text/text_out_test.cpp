@@ -1,6 +1,6 @@
 // Text in both encodings and the buffers that the tool's output is written into.
 
-#include "formats/text_out.h"
+#include "text/text_out.h"
 
 #include <QString>
 

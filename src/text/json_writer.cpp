@@ -1,4 +1,4 @@
-#include "formats/json_writer.h"
+#include "text/json_writer.h"
 
 #include "document/fatal.h"
 

@@ -1,4 +1,4 @@
-#include "cli/language_option.h"
+#include "cli/tool_language.h"
 
 #include "language/language_option.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/records_units.h"
+#include "widgets/record_unit_keys.h"
 
 #include "language/language.h"
 #include "records_table/record_units.h"
