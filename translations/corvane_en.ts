@@ -3362,6 +3362,69 @@ phrase %1</translation>
     </message>
 </context>
 <context>
+    <name>NeverFires</name>
+    <message>
+        <source>Запись не сработает никогда: отметку 0x0001 без 0x0004 игра не снимает</source>
+        <translation>Never fires: the game never clears the 0x0001 mark without 0x0004</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: предметы 1000 и 1001 бывают только переданными (подход 6)</source>
+        <translation>Never fires: items 1000 and 1001 are only ever items handed over (approach 6)</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: на подходе 6 не назван предмет</source>
+        <translation>Never fires: approach 6 names no item</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: переданный предмет игра сверяет как %1</source>
+        <translation>Never fires: the game matches the item handed over as %1</translation>
+    </message>
+    <message>
+        <source>Игра прочтёт квест №100, которого у неё нет (за пределами таблицы квестов)</source>
+        <translation>The game reads quest 100, which it does not have (past the end of its quests)</translation>
+    </message>
+    <message>
+        <source>Игра остановится с ошибкой: такого квеста нет</source>
+        <translation>The game stops with an error: there is no such quest</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: на этом подходе желание говорить всегда 0</source>
+        <translation>Never fires: on this approach the desire to talk is always 0</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: на подходе 7 игра выбирает только записи с байтом 13 больше 0</source>
+        <translation>Never fires: on approach 7 the game picks only records whose byte 13 is above 0</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: последний день раньше первого</source>
+        <translation>Never fires: the last day is before the first</translation>
+    </message>
+    <message>
+        <source>Игра отбрасывает это условие, загружая файл (факты выше 368): запись срабатывает без него</source>
+        <translation>The game drops this condition when it loads the file (facts above 368): the record fires without it</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: ни одна запись этой папки и ни один вызов игры не передаёт ей управление</source>
+        <translation>Never fires: no record of this folder and no call of the game hands over to it</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: Record #%1 с тем же подходом срабатывает раньше при тех же условиях</source>
+        <translation>Never fires: Record #%1 takes the same approach under the same conditions and fires first</translation>
+    </message>
+    <message>
+        <source>этого файла</source>
+        <translation>of this file</translation>
+    </message>
+    <message>
+        <source>Передача ничего не сделает: условия Record #%1 %2 не выполняются при передаче</source>
+        <translation>The hand-over does nothing: Record #%1 %2 cannot pass when handed over to</translation>
+    </message>
+    <message>
+        <source>Интерфейс останется выключенным: ни одна запись этой цепочки не включает его снова</source>
+        <translation>The interface stays off: no record of this chain turns it on again</translation>
+    </message>
+</context>
+<context>
     <name>NpcNames</name>
     <message>
         <source>Барри</source>
