@@ -285,8 +285,15 @@ int profileOfFileName(const QString& fileName)
 void FolderScripts::add(Script script)
 {
     const int profile = script.profile;
-    if (profile >= 0)
-        scripts_[profile] = std::move(script);
+    if (profile < 0)
+        return;
+    for (std::size_t i = 0; i < script.records.size(); ++i) {
+        const logic::RecordLogic& r = script.records[i];
+        if (!script.present[i] || r.nextNpc == logic::code::NoneByte || r.nextNpc == logic::code::ClosestMerc)
+            continue;
+        handedOver_.insert({r.nextNpc == logic::code::NpcItself ? profile : r.nextNpc, r.nextRecord});
+    }
+    scripts_[profile] = std::move(script);
 }
 
 const Script* FolderScripts::script(int profile) const
@@ -297,18 +304,7 @@ const Script* FolderScripts::script(int profile) const
 
 bool FolderScripts::handedOver(int profile, int record) const
 {
-    for (const auto& [from, script] : scripts_) {
-        for (std::size_t i = 0; i < script.records.size(); ++i) {
-            if (!script.present[i])
-                continue;
-            const logic::RecordLogic& r = script.records[i];
-            if (r.nextRecord != record)
-                continue;
-            if (r.nextNpc == profile || (r.nextNpc == logic::code::NpcItself && from == profile))
-                return true;
-        }
-    }
-    return false;
+    return handedOver_.count({profile, record}) != 0;
 }
 
 QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder, const EngineCalls& engine)

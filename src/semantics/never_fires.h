@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 
 // Records that can never fire and codes that stop or break the game, found from the records'
 // logic before the game runs. Every finding follows what the engine does (TacticalAI/NPC.cc:
@@ -42,6 +44,7 @@ public:
 
 private:
     std::map<int, Script> scripts_;
+    std::set<std::pair<int, int>> handedOver_; // (character, record) that some record hands over to
 };
 
 // Whether the engine's own code fires record `record` (0..49) of `profile` (a call such as
