@@ -113,8 +113,13 @@ struct FolderScan::State {
     {
         QList<FolderResult> results = checkRecords(item.path, bytes, texts, &readings);
         const std::optional<int> self = npcNumberOfFileName(item.name);
-        const reach::Script script = reach::scriptOf(bytes, self.value_or(-1));
-        const QList<reach::Finding> found = reach::scriptFindings(script, scriptsOf(item.folder), engineCalls());
+        const reach::FolderScripts& folderScripts = scriptsOf(item.folder);
+        // The folder's own copy when it is this very file, read for the folder.
+        Targets& t = targetsOf(item.folder);
+        const bool same = self && t.names[static_cast<size_t>(*self)] == item.name;
+        const reach::Script* known = same ? folderScripts.script(*self) : nullptr;
+        const reach::Script own = known ? reach::Script{} : reach::scriptOf(bytes, self.value_or(-1));
+        const QList<reach::Finding> found = reach::scriptFindings(known ? *known : own, folderScripts, engineCalls());
         if (found.isEmpty())
             return results;
         const qsizetype said = results.size();

@@ -47,16 +47,17 @@ bool choosesItsOwnItemRecords(int profile)
 // The approaches that a record of approach `required` is chosen on by its place in the
 // script (NPCConsiderTalking takes the first record that passes): every approach but the
 // NPC starting the talk (which weighs byte 13 instead) and a hand-over (which names its record).
-std::vector<int> approachesChosenInOrder(int required)
+const std::vector<int>& approachesChosenInOrder(int required)
 {
-    std::vector<int> taken;
-    for (int a = 1; a <= 255; ++a) {
-        if (a == logic::approach::NpcInitiating || a == logic::approach::Trigger)
-            continue;
-        if (logic::approachMatches(required, a))
-            taken.push_back(a);
-    }
-    return taken;
+    static const std::array<std::vector<int>, 256> byRequired = [] {
+        std::array<std::vector<int>, 256> all;
+        for (int r = 0; r <= 255; ++r)
+            for (int a = 1; a <= 255; ++a)
+                if (a != logic::approach::NpcInitiating && a != logic::approach::Trigger && logic::approachMatches(r, a))
+                    all[static_cast<std::size_t>(r)].push_back(a);
+        return all;
+    }();
+    return byRequired[static_cast<std::size_t>(required & 0xFF)];
 }
 
 bool retiresItself(const logic::RecordLogic& r)
@@ -111,7 +112,7 @@ bool passesWhenever(const logic::RecordLogic& earlier, const logic::RecordLogic&
 int shadowingRecord(const Script& script, int index)
 {
     const logic::RecordLogic& later = script.records[static_cast<std::size_t>(index)];
-    const std::vector<int> taken = approachesChosenInOrder(later.approach);
+    const std::vector<int>& taken = approachesChosenInOrder(later.approach);
     if (taken.empty())
         return -1;
     for (int i = 0; i < index; ++i) {
@@ -285,13 +286,13 @@ int profileOfFileName(const QString& fileName)
 void FolderScripts::add(Script script)
 {
     const int profile = script.profile;
-    if (profile < 0)
+    if (profile < 0 || profile > 255)
         return;
     for (std::size_t i = 0; i < script.records.size(); ++i) {
         const logic::RecordLogic& r = script.records[i];
         if (!script.present[i] || r.nextNpc == logic::code::NoneByte || r.nextNpc == logic::code::ClosestMerc)
             continue;
-        handedOver_.insert({r.nextNpc == logic::code::NpcItself ? profile : r.nextNpc, r.nextRecord});
+        handedOver_.set(static_cast<std::size_t>((r.nextNpc == logic::code::NpcItself ? profile : r.nextNpc) * 256 + r.nextRecord));
     }
     scripts_[profile] = std::move(script);
 }
@@ -304,7 +305,8 @@ const Script* FolderScripts::script(int profile) const
 
 bool FolderScripts::handedOver(int profile, int record) const
 {
-    return handedOver_.count({profile, record}) != 0;
+    return profile >= 0 && profile < 256 && record >= 0 && record < 256
+           && handedOver_.test(static_cast<std::size_t>(profile * 256 + record));
 }
 
 QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder, const EngineCalls& engine)

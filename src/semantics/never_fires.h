@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 #include <set>
@@ -44,7 +45,7 @@ public:
 
 private:
     std::map<int, Script> scripts_;
-    std::set<std::pair<int, int>> handedOver_; // (character, record) that some record hands over to
+    std::bitset<256 * 256> handedOver_; // character * 256 + record, that some record hands over to
 };
 
 // Whether the engine's own code fires record `record` (0..49) of `profile` (a call such as
