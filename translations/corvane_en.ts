@@ -7,6 +7,14 @@
         <source>РЕДАКТОР СЦЕНАРИЕВ НПЦ</source>
         <translation>NPC SCRIPT EDITOR</translation>
     </message>
+    <message>
+        <source>© %1 разработчики Corvane</source>
+        <translation>© %1 the Corvane developers</translation>
+    </message>
+    <message>
+        <source>GNU GPL, версия 3 или новее</source>
+        <translation>GNU GPL, version 3 or later</translation>
+    </message>
 </context>
 <context>
     <name>ActionCodes</name>

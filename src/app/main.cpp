@@ -70,6 +70,15 @@ void print(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// What --version prints after the name and version (corvane-tool prints the same).
+QString copyrightNotice()
+{
+    return u"Copyright (C) " CORVANE_COPYRIGHT_YEARS u" the Corvane developers\n"
+           u"License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           u"This is free software: you are free to change and redistribute it.\n"
+           u"There is NO WARRANTY, to the extent permitted by law.\n"_s;
+}
+
 // The command line: `corvane [FILE]`. Either the file to open (empty for none) and the
 // program runs, or the exit status after help, the version or a usage error was printed.
 struct CommandLine {
@@ -92,7 +101,8 @@ CommandLine parseCommandLine(const QStringList& arguments, bool chooseLanguage)
         print(stdout, parser.helpText());
         line.exitStatus = EXIT_SUCCESS;
     } else if (parsed && parser.isSet(version)) {
-        print(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        print(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n'
+                          + copyrightNotice());
         line.exitStatus = EXIT_SUCCESS;
     } else if (!parsed || parser.positionalArguments().size() > 1) {
         const QString why = parsed ? u"Only one file can be opened."_s : parser.errorText();

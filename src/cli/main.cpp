@@ -31,10 +31,10 @@ int main(int argc, char** argv)
     cli::guardStandardDescriptors();
     std::atexit(cli::checkStandardOutput);
     // The version alone needs nothing of Qt's: no application object, no arguments decoded,
-    // no language, no tables. (What QCommandLineParser would print for it, the same line.)
+    // no language, no tables. (The text that `COMMAND --version` prints too.)
     if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
-        const QByteArray line = "corvane-tool " + QString::fromUtf16(cli::Version).toUtf8() + '\n';
-        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        const QByteArray text = QString::fromUtf16(cli::VersionText).toUtf8();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
         return 0;
     }
     QCoreApplication app(argc, argv);

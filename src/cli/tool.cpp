@@ -211,7 +211,7 @@ QString generalDescription()
 // showHelp open a message box on Windows when the program has no console).
 int printVersion(Console& console)
 {
-    console.line(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
+    console.write(QString::fromUtf16(VersionText).toUtf8());
     return ExitOk;
 }
 

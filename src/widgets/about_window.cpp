@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 
@@ -124,21 +126,53 @@ QPixmap AboutWindow::emblem(double scale)
     p.setFont(small);
     p.setPen(QColor(214, 224, 240));
     p.drawText(QRectF(field.left(), centre.y() - 62, field.width(), 20), Qt::AlignCenter, u"JA2 · UB"_s);
-    // The line under the name stays inside the inner gold ring, whatever its language: closer
-    // letters first, then a smaller size.
-    const QString line = language::translate("AboutWindow", "РЕДАКТОР СЦЕНАРИЕВ НПЦ");
-    const QRectF lineBox(field.left(), centre.y() + 32, field.width(), 20);
-    const qreal ring = shrunk(outer, 52).width() / 2;
-    const qreal farthest = lineBox.bottom() - centre.y();
-    const qreal room = 2 * std::sqrt(ring * ring - farthest * farthest) - 12;
-    const auto tooWide = [&] { return QFontMetricsF(small).horizontalAdvance(line) > room; };
-    for (qreal spacing = 1.5; spacing >= 0 && tooWide(); spacing -= 0.5)
-        small.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    while (small.pixelSize() > 10 && tooWide())
-        small.setPixelSize(small.pixelSize() - 1);
-    p.setFont(small);
-    p.drawText(lineBox, Qt::AlignCenter, line);
+    const QList<EmblemLine> lines = emblemLines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        p.setPen(i == 0 ? QColor(214, 224, 240) : QColor(176, 196, 222));
+        p.setFont(lines[i].font);
+        p.drawText(lines[i].box, Qt::AlignCenter, lines[i].text);
+    }
     return pixmap;
+}
+
+QRectF AboutWindow::innerRing()
+{
+    return shrunk(QRectF(shape().boundingRect()).translated(-PictureRect.topLeft()), 52);
+}
+
+QList<AboutWindow::EmblemLine> AboutWindow::emblemLines()
+{
+    const QRectF ring = innerRing();
+    const QPointF centre = ring.center();
+    const qreal radius = ring.width() / 2;
+    // A line fits when it is narrower than the ring's chord at the box's edge farther from the
+    // centre, less a margin: closer letters first, then a smaller size, down to `smallest`.
+    const auto fitted = [&](QFont font, const QString& text, const QRectF& box, qreal spacing, int smallest) {
+        const qreal farthest = std::max(std::abs(box.top() - centre.y()), std::abs(box.bottom() - centre.y()));
+        const qreal room = 2 * std::sqrt(radius * radius - farthest * farthest) - 12;
+        const auto tooWide = [&] { return QFontMetricsF(font).horizontalAdvance(text) > room; };
+        for (; spacing >= 0 && tooWide(); spacing -= 0.5)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        while (font.pixelSize() > smallest && tooWide())
+            font.setPixelSize(font.pixelSize() - 1);
+        return EmblemLine{text, font, box};
+    };
+
+    QList<EmblemLine> lines;
+    QFont small(u"DejaVu Sans"_s);
+    small.setPixelSize(13);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    lines << fitted(small, language::translate("AboutWindow", "РЕДАКТОР СЦЕНАРИЕВ НПЦ"),
+                    QRectF(ring.left(), centre.y() + 32, ring.width(), 20), 1.5, 10);
+
+    QFont notice(u"DejaVu Sans Condensed"_s);
+    notice.setPixelSize(10);
+    const QString years = QString::fromUtf16(CORVANE_COPYRIGHT_YEARS);
+    lines << fitted(notice, language::translate("AboutWindow", "© %1 разработчики Corvane").arg(years),
+                    QRectF(ring.left(), centre.y() + 58, ring.width(), 13), 0, 8);
+    lines << fitted(notice, language::translate("AboutWindow", "GNU GPL, версия 3 или новее"),
+                    QRectF(ring.left(), centre.y() + 71, ring.width(), 13), 0, 8);
+    return lines;
 }
 
 AboutWindow::AboutWindow(SecondaryWindowHost& host, QWidget* parent)

@@ -56,10 +56,19 @@ TEST(CommandLine, HelpAndVersionWorkWithoutADisplay)
         EXPECT_TRUE(run.out.contains(u"--lang <code>"_s)) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
+    // The name and version, then the copyright notice, the one corvane-tool prints.
+    testing_process::Options options;
+    options.timeoutMs = 30000;
+    const testing_process::Run tool =
+        testing_process::run(QStringLiteral(CORVANE_TOOL_PATH), {u"--version"_s}, options);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    const QString notice = tool.out.section(u'\n', 1);
+    EXPECT_TRUE(notice.startsWith(u"Copyright (C) "_s + QStringLiteral(CORVANE_COPYRIGHT_YEARS) + u" the Corvane developers\n"_s))
+        << notice.toStdString();
     for (const QString& version : {u"--version"_s, u"-v"_s}) {
         const CorvaneRun run = runCorvane({version}, false);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, u"Corvane " CORVANE_PROJECT_VERSION "\n"_s);
+        EXPECT_EQ(run.out, u"Corvane " CORVANE_PROJECT_VERSION "\n"_s + notice);
     }
 }
 

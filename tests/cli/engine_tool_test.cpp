@@ -151,6 +151,27 @@ TEST_F(EngineTool, UnusedBytesNeedDropUnused)
     EXPECT_TRUE(dropped.out.contains(u"{\"index\": 1, \"quoteNum\": 5}"_s)) << dropped.out;
 }
 
+// A folder that takes no files: the error names the file, nothing is left there.
+TEST_F(EngineTool, ImportIntoAFolderThatTakesNoFilesNamesTheFile)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "folder modes are POSIX only";
+#else
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder all the same";
+    const QString json = file(u"s.json"_s, R"([{"profile": "LYNX", "records": [{"index": 3, "quoteNum": 7}]}])");
+    const QString locked = path(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0500), 0);
+    const ToolRun denied = runTool({u"import-engine"_s, json, u"--output-dir"_s, locked});
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_EQ(denied.exitCode, 2);
+    EXPECT_EQ(denied.errLines(), QStringList(u"corvane-tool: "_s + locked
+                                             + u"/002.npc: cannot write the file: permission denied"_s));
+    EXPECT_TRUE(filesIn(locked).isEmpty());
+#endif
+}
+
 TEST_F(EngineTool, ArgumentsAndFaultsOfTheFilesWritten)
 {
     const QString json = file(u"s.json"_s, R"([{"profile": "LYNX", "records": [{"index": 3, "quoteNum": 7}]}])");
@@ -160,21 +181,8 @@ TEST_F(EngineTool, ArgumentsAndFaultsOfTheFilesWritten)
     EXPECT_EQ(kind.errLines().value(0), u"corvane-tool: import-engine: --kind takes buka or ja2ub, not \"x\""_s);
 
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "folder modes, RLIMIT_FSIZE and FIFOs are POSIX only";
+    GTEST_SKIP() << "RLIMIT_FSIZE and FIFOs are POSIX only";
 #else
-    // A folder that takes no files: the error names the file, nothing is left there.
-    const QString locked = path(u"locked"_s);
-    ASSERT_TRUE(QDir().mkpath(locked));
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0500), 0);
-    const ToolRun denied = runTool({u"import-engine"_s, json, u"--output-dir"_s, locked});
-    ::chmod(QFile::encodeName(locked).constData(), 0700);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(denied.exitCode, 2);
-        EXPECT_EQ(denied.errLines(), QStringList(u"corvane-tool: "_s + locked
-                                                 + u"/002.npc: cannot write the file: permission denied"_s));
-        EXPECT_TRUE(filesIn(locked).isEmpty());
-    }
-
     // A full disk while the JSON is written: the old file stays whole, no temporary file left.
     const QString npcFile = file(u"002.npc"_s, scriptFile(FileKind::Ja2Ub, 0, 1));
     const QByteArray previous(4000, 'x');

@@ -328,9 +328,22 @@ TEST_F(Tool, HelpAndVersionOptions)
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.out.contains(u"corvane-tool show FILE... RECORD"_s)) << run.out.toStdString();
     }
+    // The name and version, then the copyright notice with the build's years.
     const ToolRun version = runTool({u"--version"_s});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, u"corvane-tool "_s + QStringLiteral(CORVANE_PROJECT_VERSION) + u"\n"_s);
+    const QStringList lines = version.out.split(u'\n');
+    ASSERT_EQ(lines.size(), 6) << version.out;
+    EXPECT_EQ(lines[0], u"corvane-tool "_s + QStringLiteral(CORVANE_PROJECT_VERSION));
+    EXPECT_EQ(lines[1], u"Copyright (C) "_s + QStringLiteral(CORVANE_COPYRIGHT_YEARS) + u" the Corvane developers"_s);
+    EXPECT_TRUE(lines[2].startsWith(u"License GPLv3+: GNU GPL version 3 or later"_s)) << lines[2];
+    EXPECT_EQ(lines[5], QString()); // the text ends with its line end
+    // -v and --version alone are printed before Qt starts, after a command by its parser: one text.
+    for (const QStringList& arguments : {QStringList{u"-v"_s}, QStringList{u"show"_s, u"--version"_s},
+                                         QStringList{u"--lang"_s, u"en"_s, u"--version"_s}}) {
+        const ToolRun again = runTool(arguments);
+        EXPECT_EQ(again.exitCode, 0) << arguments.join(u' ');
+        EXPECT_EQ(again.out, version.out) << arguments.join(u' ');
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The build installed into a temporary prefix (cmake --install) and packed as a Debian package
-// (cpack -G DEB): the programs, the desktop entry, the NPC file type and the icons, each where
-// a desktop looks for it, and checked with the desktop's own tools.
+// (cpack -G DEB): the programs, the desktop entry, the NPC file type, the icons and the manual
+// pages, each where a desktop or man looks for it, and checked with the desktop's own tools,
+// man and lintian.
 
 #include <QByteArray>
 #include "support/process_run.h"
@@ -12,6 +13,7 @@
 #include <QMap>
 #include <QMimeDatabase>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -75,6 +78,10 @@ QStringList expectedFiles()
         u"share/mime/packages/corvane.xml"_s,
         u"share/icons/hicolor/scalable/apps/corvane.svg"_s,
         u"share/icons/hicolor/scalable/mimetypes/application-x-ja2-npc.svg"_s,
+        u"share/man/man1/corvane.1.gz"_s,
+        u"share/man/man1/corvane-tool.1.gz"_s,
+        u"share/doc/corvane/copyright"_s,
+        u"share/doc/corvane/changelog.gz"_s,
     };
     for (const int size : IconSizes)
         files << u"share/icons/hicolor/%1x%1/apps/corvane.png"_s.arg(size);
@@ -261,6 +268,75 @@ TEST_F(InstalledTree, MimePackageGivesNpcFilesTheirOwnType)
     EXPECT_NE(db.mimeTypeForFile(u"101.npc.bak"_s, QMimeDatabase::MatchExtension).name(), NpcType);
 }
 
+// The headings of one of the docs (docs/NAME.md), but its title: the manual page made from it
+// has them all.
+QStringList docHeadings(const QString& name)
+{
+    QStringList headings;
+    bool inCode = false;
+    const QByteArray doc = readFile(QStringLiteral(CORVANE_SOURCE_DIR "/docs/") + name);
+    EXPECT_FALSE(doc.isEmpty()) << name;
+    for (const QString& line : QString::fromUtf8(doc).split(u'\n')) {
+        if (line.startsWith(u"```"_s))
+            inCode = !inCode;
+        else if (!inCode && line.startsWith(u"##"_s))
+            headings << line.section(u' ', 1).trimmed();
+    }
+    return headings;
+}
+
+// A manual page as man shows it on a terminal of 80 columns, with groff's warnings in err.
+ProcessRun manPage(const QString& path)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    environment.insert(u"MANWIDTH"_s, u"80"_s);
+    environment.insert(u"MANROFFSEQ"_s, QString());
+    environment.insert(u"MAN_KEEP_FORMATTING"_s, QString());
+    const QString man = desktopTool(u"man"_s);
+    if (man.isEmpty())
+        return {};
+    return run(man, {u"--warnings"_s, u"-E"_s, u"UTF-8"_s, u"-l"_s, u"-Tutf8"_s, u"-Z"_s, path}, environment);
+}
+
+// corvane(1) is the user guide and corvane-tool(1) the tool's manual, each with its NAME
+// (the line whatis and apropos read), its every section, and no warning from groff at the
+// width of an ordinary terminal.
+TEST_F(InstalledTree, ManualPagesAreTheDocsAndRenderWithoutAWarning)
+{
+    struct Case {
+        QString page;
+        QString name;
+        QString doc;
+    };
+    const Case cases[] = {
+        {u"corvane.1.gz"_s, u"corvane"_s, u"user-guide.md"_s},
+        {u"corvane-tool.1.gz"_s, u"corvane-tool"_s, u"tool.md"_s},
+    };
+    for (const Case& c : cases) {
+        const QString path = installed(u"share/man/man1/"_s + c.page);
+        const ProcessRun shown = manPage(path);
+        ASSERT_TRUE(shown.finished && shown.exitCode == 0) << c.page << ": " << shown.all();
+        EXPECT_EQ(shown.err, QString()) << c.page;
+
+        // -Tutf8 -Z is groff's own output; its text lines are what a terminal shows.
+        const ProcessRun text = run(u"sh"_s, {u"-c"_s, u"MANWIDTH=80 man -l \"$0\" | col -bx"_s, path});
+        ASSERT_EQ(text.exitCode, 0) << text.all();
+        // Lines as typed: groff shows ' as ’ and spreads a filled line's words.
+        const QStringList lines = QString(text.out).replace(u'\u2019', u'\'').split(u'\n');
+        const QRegularExpression nameLine(u"^       "_s + QRegularExpression::escape(c.name) + u" +- +\\S"_s);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return nameLine.match(l).hasMatch(); }))
+            << c.page << ":\n" << text.out.left(600);
+        for (const QString& section : {u"NAME"_s, u"SYNOPSIS"_s, u"DESCRIPTION"_s, u"OPTIONS"_s, u"COPYRIGHT"_s,
+                                       u"SEE ALSO"_s})
+            EXPECT_THAT(lines, Contains(section)) << c.page;
+        const QStringList headings = docHeadings(c.doc);
+        EXPECT_FALSE(headings.isEmpty()) << c.doc;
+        for (const QString& heading : headings)
+            EXPECT_THAT(lines, Contains(u"   "_s + heading)) << c.page << " lacks the section " << heading << " of " << c.doc;
+    }
+}
+
 // The Debian package of this build, made once per test program.
 class DebianPackage : public testing::Test {
 protected:
@@ -337,6 +413,45 @@ TEST_F(DebianPackage, NamesItselfAndDeclaresTheQtRuntime)
     // Graphviz's library lays out the flow; its package brings the layout and render plugins.
     EXPECT_THAT(depends, IsSupersetOf({u"libgvc6"_s, u"libcgraph6"_s}));
 #endif
+}
+
+// What Debian's archive checks a package with: no error and no warning (and no override that
+// hides one).
+TEST_F(DebianPackage, PassesLintianWithoutAnErrorOrAWarning)
+{
+    const QString lintian = desktopTool(u"lintian"_s);
+    ASSERT_FALSE(lintian.isEmpty());
+    const ProcessRun check = run(lintian, {u"--fail-on"_s, u"error,warning"_s, u"--show-overrides"_s, deb_});
+    ASSERT_TRUE(check.finished) << check.all();
+    EXPECT_EQ(check.exitCode, 0) << check.all();
+    QStringList tags;
+    for (const QString& line : check.out.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(u"E: "_s) || line.startsWith(u"W: "_s) || line.startsWith(u"O: "_s))
+            tags << line;
+    EXPECT_EQ(tags, QStringList()) << check.all();
+}
+
+// The changelog's latest entry is this version (lintian does not compare them in a binary
+// package), and the copyright file is in the machine-readable form, for the whole package.
+TEST_F(DebianPackage, ChangelogNamesThisVersionAndTheCopyrightCoversEveryFile)
+{
+    QTemporaryDir tree;
+    const ProcessRun unpacked = run(u"dpkg-deb"_s, {u"--extract"_s, deb_, tree.path()});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.all();
+
+    const ProcessRun changelog = run(u"sh"_s, {u"-c"_s, u"gzip -dc \"$0\" | dpkg-parsechangelog -l - -S Version"_s,
+                                               tree.filePath(u"usr/share/doc/corvane/changelog.gz"_s)});
+    ASSERT_EQ(changelog.exitCode, 0) << changelog.all();
+    EXPECT_EQ(changelog.out.trimmed(), QStringLiteral(CORVANE_PROJECT_VERSION));
+
+    const QStringList copyright =
+        QString::fromUtf8(readFile(tree.filePath(u"usr/share/doc/corvane/copyright"_s))).split(u'\n');
+    ASSERT_FALSE(copyright.isEmpty());
+    EXPECT_EQ(copyright.first(), u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"_s);
+    EXPECT_THAT(copyright, Contains(u"Files: *"_s));
+    EXPECT_THAT(copyright, Contains(u"Copyright: "_s + QStringLiteral(CORVANE_COPYRIGHT_YEARS) + u" the Corvane developers"_s));
+    EXPECT_THAT(copyright, Contains(u"License: GPL-3+"_s));
+    EXPECT_THAT(copyright, Contains(u" version 3 can be found in \"/usr/share/common-licenses/GPL-3\"."_s));
 }
 
 }  // namespace

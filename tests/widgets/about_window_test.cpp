@@ -1,14 +1,18 @@
 // The About window on the offscreen platform.
 
 #include "support/corvane_fixture.h"
+#include "support/language_scope.h"
 
 #include "editor/corvane_host.h"
 #include "widgets/about_window.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace testing_npc;
@@ -64,6 +68,42 @@ TEST_F(AboutWindowTest, ABorderlessEllipseOnTopWithTheRecordInItsTitle)
     // The emblem is a drawing, not a blank: its rim and its centre differ.
     const QImage emblem = about->picture()->pixmap().toImage();
     EXPECT_NE(emblem.pixelColor(171, 10), emblem.pixelColor(171, 100));
+}
+
+// Under the name: what the editor is, then the copyright notice with the build's years and the
+// licence, each line inside the inner gold ring and readable, in either language.
+TEST_F(AboutWindowTest, TheEmblemCarriesTheCopyrightNoticeInsideItsRingInEitherLanguage)
+{
+    const QRectF ring = AboutWindow::innerRing();
+    const qreal radius = ring.width() / 2;
+    const QString years = QStringLiteral(CORVANE_COPYRIGHT_YEARS);
+    struct Case {
+        QString language;
+        QString notice;
+        QString licence;
+    };
+    const Case cases[] = {
+        {u"ru"_s, u"© "_s + years + u" разработчики Corvane"_s, u"GNU GPL, версия 3 или новее"_s},
+        {u"en"_s, u"© "_s + years + u" the Corvane developers"_s, u"GNU GPL, version 3 or later"_s},
+    };
+    for (const Case& c : cases) {
+        const LanguageScope scope(c.language);
+        const QList<AboutWindow::EmblemLine> lines = AboutWindow::emblemLines();
+        ASSERT_EQ(lines.size(), 3) << c.language.toStdString();
+        EXPECT_EQ(lines[1].text, c.notice);
+        EXPECT_EQ(lines[2].text, c.licence);
+        for (const AboutWindow::EmblemLine& line : lines) {
+            const qreal farthest = std::max(std::abs(line.box.top() - ring.center().y()),
+                                            std::abs(line.box.bottom() - ring.center().y()));
+            const qreal chord = 2 * std::sqrt(radius * radius - farthest * farthest);
+            EXPECT_LE(QFontMetricsF(line.font).horizontalAdvance(line.text), chord) << line.text.toStdString();
+            EXPECT_GE(line.font.pixelSize(), 8) << line.text.toStdString();
+            EXPECT_TRUE(ring.contains(line.box.center())) << line.text.toStdString();
+        }
+        // The lines do not overlap one another.
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            EXPECT_LE(lines[i - 1].box.bottom(), lines[i].box.top()) << i;
+    }
 }
 
 TEST_F(AboutWindowTest, AKeyThatTypesOrAClickOnThePictureCloses)
