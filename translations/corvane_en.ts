@@ -3382,6 +3382,69 @@ phrase %1</translation>
     </message>
 </context>
 <context>
+    <name>NeverFires</name>
+    <message>
+        <source>Запись не сработает никогда: отметку 0x0001 без 0x0004 игра не снимает</source>
+        <translation>Never fires: the game never clears the 0x0001 mark without 0x0004</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: предметы 1000 и 1001 бывают только переданными (подход 6)</source>
+        <translation>Never fires: items 1000 and 1001 are only ever items handed over (approach 6)</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: на подходе 6 не назван предмет</source>
+        <translation>Never fires: approach 6 names no item</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: переданный предмет игра сверяет как %1</source>
+        <translation>Never fires: the game matches the item handed over as %1</translation>
+    </message>
+    <message>
+        <source>Игра прочтёт квест №100, которого у неё нет (за пределами таблицы квестов)</source>
+        <translation>The game reads quest 100, which it does not have (past the end of its quests)</translation>
+    </message>
+    <message>
+        <source>Игра остановится с ошибкой: такого квеста нет</source>
+        <translation>The game stops with an error: there is no such quest</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: на этом подходе желание говорить всегда 0</source>
+        <translation>Never fires: on this approach the desire to talk is always 0</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: на подходе 7 игра выбирает только записи с байтом 13 больше 0</source>
+        <translation>Never fires: on approach 7 the game picks only records whose byte 13 is above 0</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: последний день раньше первого</source>
+        <translation>Never fires: the last day is before the first</translation>
+    </message>
+    <message>
+        <source>Игра отбрасывает это условие, загружая файл (факты выше 368): запись срабатывает без него</source>
+        <translation>The game drops this condition when it loads the file (facts above 368): the record fires without it</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: ни одна запись этой папки и ни один вызов игры не передаёт ей управление</source>
+        <translation>Never fires: no record of this folder and no call of the game hands over to it</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: Record #%1 с тем же подходом срабатывает раньше при тех же условиях</source>
+        <translation>Never fires: Record #%1 takes the same approach under the same conditions and fires first</translation>
+    </message>
+    <message>
+        <source>этого файла</source>
+        <translation>of this file</translation>
+    </message>
+    <message>
+        <source>Передача ничего не сделает: условия Record #%1 %2 не выполняются при передаче</source>
+        <translation>The hand-over does nothing: Record #%1 %2 cannot pass when handed over to</translation>
+    </message>
+    <message>
+        <source>Интерфейс останется выключенным: ни одна запись этой цепочки не включает его снова</source>
+        <translation>The interface stays off: no record of this chain turns it on again</translation>
+    </message>
+</context>
+<context>
     <name>NpcNames</name>
     <message>
         <source>Барри</source>
@@ -4944,20 +5007,12 @@ phrase %1</translation>
         <translation>walks to grid %1</translation>
     </message>
     <message>
-        <source>затем управление переходит к ближайшему наёмнику, который видит НПЦ</source>
-        <translation>then control passes to the closest merc who sees the NPC</translation>
-    </message>
-    <message>
         <source>затем управление переходит к самому НПЦ</source>
         <translation>then control passes to the NPC itself</translation>
     </message>
     <message>
         <source>затем управление переходит к персонажу %1</source>
         <translation>then control passes to character %1</translation>
-    </message>
-    <message>
-        <source>затем ближайший наёмник, который видит НПЦ, говорит свою фразу %1</source>
-        <translation>then the closest merc who sees the NPC says its own phrase %1</translation>
     </message>
     <message>
         <source>затем срабатывает его же Record #%1</source>
@@ -4982,6 +5037,90 @@ phrase %1</translation>
     <message>
         <source>При воздействии %1, если </source>
         <translation>On approach %1, if </translation>
+    </message>
+    <message>
+        <source>При дружеском или прямом воздействии или при передаче управления</source>
+        <translation>On a friendly or direct approach or a hand-over</translation>
+    </message>
+    <message>
+        <source>При дружеском или прямом воздействии или при передаче управления, если </source>
+        <translation>On a friendly or direct approach or a hand-over, if </translation>
+    </message>
+    <message>
+        <source>начался новый разговор (он снимает отметку «сказано»)</source>
+        <translation>a new conversation has begun (it clears the mark “said”)</translation>
+    </message>
+    <message>
+        <source>желание НПЦ говорить не меньше %1 (при передаче управления не проверяется)</source>
+        <translation>the NPC&apos;s desire to talk is at least %1 (not asked on a hand-over)</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: отметку «сказано» записи без флага 0x0004 игра не снимает</source>
+        <translation>The record never fires: the game never clears the mark “said” of a record without flag 0x0004</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: любой предмет (1000) и любую винтовку (1001) игра сравнивает только с переданным предметом (воздействие 6)</source>
+        <translation>The record never fires: the game matches any item (1000) and any rifle (1001) only with an item handed over (approach 6)</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: при воздействии 6 игра пропускает запись, в байтах 03-04 которой нет предмета</source>
+        <translation>The record never fires: on approach 6 the game passes over a record that names no item in bytes 03-04</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: переданный предмет %1 игра сравнивает как предмет %2</source>
+        <translation>The record never fires: the game matches item %1 handed over as item %2</translation>
+    </message>
+    <message>
+        <source>Байт 09 = %1: игра читает квест 100, которого у неё нет, и что она там прочтёт, не определено</source>
+        <translation>Byte 09 is %1: the game reads quest 100, which it does not have, and what it reads there is undefined</translation>
+    </message>
+    <message>
+        <source>Байт 09 = %1: проверяя эту запись, игра останавливается с ошибкой</source>
+        <translation>Byte 09 is %1: the game stops with an error when it considers this record</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: при этом воздействии игра оставляет желание НПЦ говорить равным 0</source>
+        <translation>The record never fires: on this approach the game leaves the NPC&apos;s desire to talk at 0</translation>
+    </message>
+    <message>
+        <source>Запись не выбирается никогда: НПЦ начинает разговор только по записи, у которой байт 13 больше 0</source>
+        <translation>The record is never chosen: the NPC starts a talk only for a record whose byte 13 is above 0</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: последний день раньше первого</source>
+        <translation>The record never fires: its last day comes before its first</translation>
+    </message>
+    <message>
+        <source>Тригер %1 игра отбрасывает при загрузке файла (тригеры выше 368): это условие не проверяется</source>
+        <translation>The game drops fact %1 when it loads the file (facts above 368): that condition is not tested</translation>
+    </message>
+    <message>
+        <source>прежде чем заговорить, выполняет действие %1</source>
+        <translation>before speaking carries out action %1</translation>
+    </message>
+    <message>
+        <source>код %1 в байтах 23-24 в игре ничего не делает</source>
+        <translation>code %1 in bytes 23-24 does nothing in the game</translation>
+    </message>
+    <message>
+        <source>идёт на клетку %1 и там поворачивается к персонажу %2</source>
+        <translation>walks to grid %1 and there turns to face character %2</translation>
+    </message>
+    <message>
+        <source>идёт на клетку %1 и там поворачивается к ближайшему наёмнику</source>
+        <translation>walks to grid %1 and there turns to face the nearest merc</translation>
+    </message>
+    <message>
+        <source>, которое в игре только закрывает окно разговора</source>
+        <translation>, which in the game only closes the talk panel</translation>
+    </message>
+    <message>
+        <source>затем управление переходит к случайному наёмнику в секторе, который видит НПЦ</source>
+        <translation>then control passes to a merc in the sector who sees the NPC, chosen at random</translation>
+    </message>
+    <message>
+        <source>затем случайный наёмник в секторе, который видит НПЦ, говорит свою фразу %1, и окно разговора закрывается</source>
+        <translation>then a merc in the sector who sees the NPC, chosen at random, says its own phrase %1 and the talk panel closes</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ int help(const QString& heading, Console& console);
 int convert(const QString& file, const QString& to, const QString& output, Console& console);
 int speech(const QString& edtFile, const QString& message, const QString& kind, Console& console);
 // check, find and links take files and folders of files: folder_commands.cpp.
-int check(const QStringList& paths, Console& console);
+int check(const QStringList& paths, bool json, Console& console);
 
 // The one error line about a file that cannot be used (not 1600 bytes, or not readable).
 QString readFailureText(const QString& file, ReadStatus status, const QString& errorString, qint64 size = -1);

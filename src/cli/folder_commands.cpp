@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "folder/folder_scan.h"
+#include "text/json_writer.h"
 #include "text/text_out.h"
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
@@ -147,6 +148,63 @@ void findingLine(Utf8Text& out, QByteArrayView file, const FolderResult& result,
     resultLine(out, file, result, step, ": ");
 }
 
+// check --json: one array of findings, each {"file", "record", "field", "severity", "text"};
+// a temporary file left by a save is a warning of its own with a null record and field. Files
+// that cannot be read get their error lines on standard error, as without --json.
+int checkJson(const QStringList& paths, Console& console)
+{
+    FolderScan scan = FolderScan::check(paths, folder::CheckTexts::Made);
+    Utf8Text out;
+    JsonText json(out);
+    bool found = false;
+    bool failed = false;
+    const auto string = [&](QStringView text) {
+        out.ascii('"');
+        json.put(text);
+        out.ascii('"');
+    };
+    const auto open = [&] {
+        out.ascii(found ? ",\n    {\n" : "[\n    {\n");
+        found = true;
+    };
+    while (!scan.atEnd()) {
+        const ScanStep step = scan.next();
+        for (const ReadFailure& failure : step.failures) {
+            if (!failure.isLeftover) {
+                failed = true;
+                console.error(failureText(failure));
+                continue;
+            }
+            open();
+            out.ascii("        \"file\": ");
+            string(failure.path);
+            out.ascii(",\n        \"record\": null,\n        \"field\": null,\n        \"severity\": \"warning\",\n"
+                      "        \"text\": ");
+            string(QString(u"a temporary file left by a save of "_s + failure.errorString + u" that did not finish"_s));
+            out.ascii("\n    }");
+        }
+        for (const FolderResult& result : step.results) {
+            open();
+            out.ascii("        \"file\": ");
+            string(result.file);
+            out.ascii(",\n        \"record\": ");
+            out.number(static_cast<unsigned>(result.record));
+            out.ascii(",\n        \"field\": ");
+            string(result.heading());
+            out.ascii(",\n        \"severity\": ");
+            out.ascii(folder::severityOf(result) == folder::Severity::Error ? "\"error\"" : "\"warning\"");
+            out.ascii(",\n        \"text\": ");
+            string(result.text);
+            out.ascii("\n    }");
+        }
+    }
+    out.ascii(found ? "\n]\n" : "[\n]\n");
+    console.write(out.view());
+    if (failed)
+        return ExitError;
+    return found ? ExitFound : ExitOk;
+}
+
 } // namespace
 
 const QList<QCommandLineOption>& findOptions()
@@ -228,8 +286,10 @@ int links(const QStringList& paths, Console& console)
     return outcome.found ? ExitFound : ExitOk;
 }
 
-int check(const QStringList& paths, Console& console)
+int check(const QStringList& paths, bool json, Console& console)
 {
+    if (json)
+        return checkJson(paths, console);
     const Outcome outcome = runScan(FolderScan::check(paths, folder::CheckTexts::Left), console, findingLine);
     if (outcome.failed)
         return ExitError;

@@ -40,6 +40,9 @@ struct Command {
 };
 
 const QCommandLineOption JsonOption(u"json"_s, u"JSON instead of text: one document, or one array of documents for several files."_s);
+const QCommandLineOption CheckJsonOption(u"json"_s,
+                                         u"JSON instead of lines: one array of findings, each with its file, record, "
+                                         u"field, severity (warning or error) and text."_s);
 const QCommandLineOption CsvOption(u"csv"_s, u"CSV: a header line, then one line of field values per record (one FILE only)."_s);
 const QCommandLineOption BuildOutputOption(u"output"_s, u"The NPC file to write."_s, u"OUT"_s);
 const QCommandLineOption BuildKindOption(u"kind"_s,
@@ -182,10 +185,11 @@ const QList<Command>& commands()
          u"The fields whose bytes differ between two NPC files, with B's reading; exit 1 when any."_s,
          {{u"A"_s, u"An NPC file."_s}, {u"B"_s, u"Another NPC file."_s}}, 2, 2, {},
          [](const QStringList& a, const QCommandLineParser&, Console& c) { return diff(a[0], a[1], c); }},
-        {u"check"_s, u"PATH..."_s,
-         u"Values that the game cannot use or that keep a record from firing; exit 1 when any."_s,
-         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {},
-         [](const QStringList& a, const QCommandLineParser&, Console& c) { return check(a, c); }},
+        {u"check"_s, u"[--json] PATH..."_s,
+         u"Values that the game cannot use, records that can never fire and codes that stop the game, "
+         u"each judged within its file's folder; exit 1 when any."_s,
+         {{u"PATH"_s, u"NPC files, or folders: their *.npc files in name order."_s}}, 1, -1, {CheckJsonOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) { return check(a, p.isSet(CheckJsonOption), c); }},
         {u"find"_s,
          u"--item|--fact|--quest|--npc|--message|--approach|--action N | --field HEADING --value N PATH..."_s,
          u"The fields that hold a value, one line each; exit 1 when none."_s,

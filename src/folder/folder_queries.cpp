@@ -131,6 +131,23 @@ QString TextPool::shared(QStringView text)
     return *texts_.insert(text.toString()).first;
 }
 
+// A value the game cannot use stops or breaks it where the engine indexes a table with it: a
+// quest (byte 9: NPCConsiderQuote throws; bytes 16, 17: StartQuest and EndQuest write past
+// their table), a record (byte 19) or a fact set (bytes 21-22: SetFactTrue writes past it).
+Severity severityOf(const FolderResult& result)
+{
+    if (result.severity != Severity::None)
+        return result.severity;
+    switch (result.field) {
+    case Byte09:
+    case Byte16:
+    case Byte17:
+    case Byte19:
+    case Bytes21_22: return Severity::Error;
+    default: return Severity::Warning;
+    }
+}
+
 QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts, TextPool* pool)
 {
     QList<FolderResult> results;
@@ -150,6 +167,12 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, Chec
         }
     }
     return results;
+}
+
+const std::function<bool(int profile, int record)>& engineCalls()
+{
+    static const std::function<bool(int, int)> none;
+    return none;
 }
 
 QString missingTargetText(int npc, language::Reader reader)

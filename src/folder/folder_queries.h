@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -23,12 +24,18 @@
 
 namespace folder {
 
+// How much a finding of check weighs: what the game cannot use or never fires (a warning),
+// or what stops or breaks the game (an error). The record check's findings leave it None and
+// weigh by their field (severityOf).
+enum class Severity : std::uint8_t { None, Warning, Error };
+
 // One line of an answer: a field of a record of a file, and what is said about it.
 struct FolderResult {
     QString file; // the file's path as the user gave it, or its folder joined with its name
     int record;   // 1..50, as the main window numbers records
     int field;    // 0..20, the index in Fields
     QString text; // find and check: the field's reading; links: what is wrong with the link
+    Severity severity = Severity::None;
 
     QString heading() const { return Fields[static_cast<size_t>(field)].headingText(); }
     bool operator==(const FolderResult&) const = default;
@@ -114,6 +121,13 @@ private:
 // judged on its 28 bytes. With a pool, the readings are taken from it (and added to it).
 QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, CheckTexts texts = CheckTexts::Made,
                                  TextPool* pool = nullptr);
+
+// The weight of one of check's results.
+Severity severityOf(const FolderResult& result);
+
+// The engine's own calls that fire a fixed record of a character, for check's reasoning
+// about records that nothing hands over to.
+const std::function<bool(int profile, int record)>& engineCalls();
 
 // --- links
 

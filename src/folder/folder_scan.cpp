@@ -3,10 +3,12 @@
 #include "folder/folder_files.h"
 
 #include "document/file_access.h"
+#include "semantics/never_fires.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <variant>
@@ -82,6 +84,57 @@ struct FolderScan::State {
     qsizetype done = 0;
     QHash<QString, std::shared_ptr<Targets>> targets; // by folder, as the items name it
     TextPool readings; // check's readings, shared between its results
+    QHash<QString, std::shared_ptr<reach::FolderScripts>> scripts; // check: by folder, as the items name it
+
+    // The scripts of the folder's NNN.npc files, each read once for the whole scan (a file
+    // that cannot be read is reported by its own step, not here).
+    const reach::FolderScripts& scriptsOf(const QString& folder)
+    {
+        std::shared_ptr<reach::FolderScripts>& scripts_ = scripts[folder];
+        if (!scripts_) {
+            scripts_ = std::make_shared<reach::FolderScripts>();
+            Targets& t = targetsOf(folder);
+            for (int n = 0; n <= LastNpc; ++n) {
+                const auto i = static_cast<size_t>(n);
+                if (t.names[i].isEmpty())
+                    continue;
+                if (!t.reads[i])
+                    t.reads[i] = readFile(joinedPath(folder, t.names[i]));
+                if (t.reads[i]->bytes)
+                    scripts_->add(reach::scriptOf(*t.reads[i]->bytes, n));
+            }
+        }
+        return *scripts_;
+    }
+
+    // Check's results for a file: the values the game cannot use, then what the records'
+    // logic says of the file within its folder, a field said once.
+    QList<FolderResult> checkStep(const Item& item, const QByteArray& bytes, CheckTexts texts)
+    {
+        QList<FolderResult> results = checkRecords(item.path, bytes, texts, &readings);
+        const std::optional<int> self = npcNumberOfFileName(item.name);
+        const reach::FolderScripts& folderScripts = scriptsOf(item.folder);
+        // The folder's own copy when it is this very file, read for the folder.
+        Targets& t = targetsOf(item.folder);
+        const bool same = self && t.names[static_cast<size_t>(*self)] == item.name;
+        const reach::Script* known = same ? folderScripts.script(*self) : nullptr;
+        const reach::Script own = known ? reach::Script{} : reach::scriptOf(bytes, self.value_or(-1));
+        const QList<reach::Finding> found = reach::scriptFindings(known ? *known : own, folderScripts, engineCalls());
+        if (found.isEmpty())
+            return results;
+        const qsizetype said = results.size();
+        for (const reach::Finding& f : found) {
+            const auto same = [&](const FolderResult& r) { return r.record == f.record + 1 && r.field == f.field; };
+            if (std::any_of(results.cbegin(), results.cbegin() + said, same))
+                continue;
+            results.append({item.path, f.record + 1, f.field, f.text,
+                            f.severity == reach::Severity::Error ? Severity::Error : Severity::Warning});
+        }
+        std::stable_sort(results.begin(), results.end(), [](const FolderResult& a, const FolderResult& b) {
+            return a.record != b.record ? a.record < b.record : a.field < b.field;
+        });
+        return results;
+    }
 
     Targets& targetsOf(const QString& folder)
     {
@@ -231,7 +284,7 @@ ScanStep FolderScan::next()
     if (const Criterion* criterion = std::get_if<Criterion>(&s.question))
         step.results = findInRecords(item.path, *read.bytes, *criterion);
     else
-        step.results = checkRecords(item.path, *read.bytes, std::get<Check>(s.question).texts, &s.readings);
+        step.results = s.checkStep(item, *read.bytes, std::get<Check>(s.question).texts);
     step.bytes = *read.bytes;
     return step;
 }

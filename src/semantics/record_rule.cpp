@@ -2,6 +2,7 @@
 
 #include "language/language.h"
 #include "semantics/field_table.h"
+#include "semantics/record_logic.h"
 #include "semantics/short_values.h"
 
 #include <QHash>
@@ -20,35 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int NoneByte = 0xFF;
-constexpr int NoneWord = 0xFFFF;
-
-// The codes of the game that a rule reads in words of its own.
-constexpr int SaidFlag = 0x0001;
-constexpr int FiresOnceFlag = 0x0002;
-constexpr int OncePerConversationFlag = 0x0004;
-constexpr int AnyItem = 1000;
-constexpr int AnyRifle = 1001;
-constexpr int NewDay = 254;
-constexpr int GivingItemApproach = 6;
-constexpr int TriggerApproach = 10;
-constexpr int ClosestMerc = 0;
-constexpr int NpcItself = 1;
-constexpr int InterfaceOff = 65000;
-constexpr int LastInterfaceCode = 65003;
-constexpr int DontAcceptItemAction = 1;
-constexpr int TurnToNearestMerc = 500;
-constexpr int LastTurnToFace = 650;
-constexpr int QuestNotStarted = 100;
-constexpr int QuestDone = 200;
-
 // The sentence pieces; %1 and %2 are the arguments.
 enum Phrase {
-    SaidCleared,
     GivenAnyItem,
-    HasAnyItem,
     GivenAnyRifle,
-    HasAnyRifle,
     GivenItem,
     HasItem,
     StandsOnGrid,
@@ -91,15 +67,34 @@ enum Phrase {
     OnApproach,
     OnApproachIf,
     DoesNothing,
+    OnApproachZero,
+    OnApproachZeroIf,
+    SaidCleared,
+    SaidClearedByNewConversation,
+    HasAnyItem,
+    HasAnyRifle,
+    DesireToTalkUnlessHandedOver,
+    NoteSaidNeverCleared,
+    NoteOnlyGivenItems,
+    NoteNoItemNamed,
+    NoteItemMatchedAsAnother,
+    NoteQuestOutOfRange,
+    NoteQuestStopsGame,
+    NoteDesireStaysZero,
+    NoteNeverChosen,
+    NoteNoDays,
+    NoteDroppedFact,
+    ActsBeforeSpeaking,
+    GiftDoesNothing,
+    MovesAndTurns,
+    MovesAndTurnsToNearestMerc,
+    OnlyClosesPanel,
     PhraseCount
 };
 
 constexpr std::array<const char*, PhraseCount> Sources = {
-    QT_TRANSLATE_NOOP("RecordRule", "с записи снята отметка «сказано»"),
     QT_TRANSLATE_NOOP("RecordRule", "НПЦ получает любой предмет"),
-    QT_TRANSLATE_NOOP("RecordRule", "у НПЦ есть любой предмет"),
     QT_TRANSLATE_NOOP("RecordRule", "НПЦ получает любую винтовку"),
-    QT_TRANSLATE_NOOP("RecordRule", "у НПЦ есть любая винтовка"),
     QT_TRANSLATE_NOOP("RecordRule", "НПЦ получает предмет %1"),
     QT_TRANSLATE_NOOP("RecordRule", "у НПЦ есть предмет %1"),
     QT_TRANSLATE_NOOP("RecordRule", "НПЦ стоит на клетке %1"),
@@ -132,16 +127,38 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("RecordRule", "идёт на клетку %1 и там выполняет действие %2"),
     QT_TRANSLATE_NOOP("RecordRule", "идёт на клетку %1"),
     QT_TRANSLATE_NOOP("RecordRule", "выполняет действие %1"),
-    QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к ближайшему наёмнику, который видит НПЦ"),
+    QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к случайному наёмнику в секторе, который видит НПЦ"),
     QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к самому НПЦ"),
     QT_TRANSLATE_NOOP("RecordRule", "затем управление переходит к персонажу %1"),
-    QT_TRANSLATE_NOOP("RecordRule", "затем ближайший наёмник, который видит НПЦ, говорит свою фразу %1"),
+    QT_TRANSLATE_NOOP("RecordRule", "затем случайный наёмник в секторе, который видит НПЦ, говорит свою фразу %1, и окно разговора закрывается"),
     QT_TRANSLATE_NOOP("RecordRule", "затем срабатывает его же Record #%1"),
     QT_TRANSLATE_NOOP("RecordRule", "затем срабатывает Record #%1 персонажа %2"),
     QT_TRANSLATE_NOOP("RecordRule", " и "),
     QT_TRANSLATE_NOOP("RecordRule", "При воздействии %1"),
     QT_TRANSLATE_NOOP("RecordRule", "При воздействии %1, если "),
     QT_TRANSLATE_NOOP("RecordRule", "ничего не делает"),
+    QT_TRANSLATE_NOOP("RecordRule", "При дружеском или прямом воздействии или при передаче управления"),
+    QT_TRANSLATE_NOOP("RecordRule", "При дружеском или прямом воздействии или при передаче управления, если "),
+    QT_TRANSLATE_NOOP("RecordRule", "с записи снята отметка «сказано»"),
+    QT_TRANSLATE_NOOP("RecordRule", "начался новый разговор (он снимает отметку «сказано»)"),
+    QT_TRANSLATE_NOOP("RecordRule", "у НПЦ есть любой предмет"),
+    QT_TRANSLATE_NOOP("RecordRule", "у НПЦ есть любая винтовка"),
+    QT_TRANSLATE_NOOP("RecordRule", "желание НПЦ говорить не меньше %1 (при передаче управления не проверяется)"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: отметку «сказано» записи без флага 0x0004 игра не снимает"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: любой предмет (1000) и любую винтовку (1001) игра сравнивает только с переданным предметом (воздействие 6)"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: при воздействии 6 игра пропускает запись, в байтах 03-04 которой нет предмета"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: переданный предмет %1 игра сравнивает как предмет %2"),
+    QT_TRANSLATE_NOOP("RecordRule", "Байт 09 = %1: игра читает квест 100, которого у неё нет, и что она там прочтёт, не определено"),
+    QT_TRANSLATE_NOOP("RecordRule", "Байт 09 = %1: проверяя эту запись, игра останавливается с ошибкой"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: при этом воздействии игра оставляет желание НПЦ говорить равным 0"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не выбирается никогда: НПЦ начинает разговор только по записи, у которой байт 13 больше 0"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: последний день раньше первого"),
+    QT_TRANSLATE_NOOP("RecordRule", "Тригер %1 игра отбрасывает при загрузке файла (тригеры выше 368): это условие не проверяется"),
+    QT_TRANSLATE_NOOP("RecordRule", "прежде чем заговорить, выполняет действие %1"),
+    QT_TRANSLATE_NOOP("RecordRule", "код %1 в байтах 23-24 в игре ничего не делает"),
+    QT_TRANSLATE_NOOP("RecordRule", "идёт на клетку %1 и там поворачивается к персонажу %2"),
+    QT_TRANSLATE_NOOP("RecordRule", "идёт на клетку %1 и там поворачивается к ближайшему наёмнику"),
+    QT_TRANSLATE_NOOP("RecordRule", ", которое в игре только закрывает окно разговора"),
 };
 
 // A text made at run time, kept in both encodings; whether a JSON string takes it as it is is
@@ -274,12 +291,6 @@ LanguageTexts& texts()
     return *cache;
 }
 
-// The signed reading of a word, as the game keeps bytes 03-04 and 27-28.
-int signedWord(int v)
-{
-    return v >= 0x8000 ? v - 0x10000 : v;
-}
-
 // An argument of a template: nothing, a number, or a code with its name.
 struct Arg {
     enum Kind { None, Number, Named } kind = None;
@@ -301,6 +312,7 @@ struct Part {
     Phrase phrase;
     Arg a{};
     Arg b{};
+    Phrase suffix = PhraseCount; // a note after the part, PhraseCount for none
 };
 
 // Up to `N` parts, in the order they are added.
@@ -310,6 +322,7 @@ struct Parts {
     std::size_t count = 0;
 
     void add(Phrase phrase, Arg a = {}, Arg b = {}) { parts[count++] = {phrase, a, b}; }
+    void add(const Part& part) { parts[count++] = part; }
     bool empty() const { return count == 0; }
 };
 
@@ -337,127 +350,203 @@ void putPart(Out& out, LanguageTexts& language, const Part& part)
     putText(out, t.pieces[1]);
     putArg(out, language, t.swapped ? part.a : part.b);
     putText(out, t.pieces[2]);
+    if (part.suffix != PhraseCount)
+        putText(out, language.templates[part.suffix].pieces[0]);
+}
+
+// The action of a part, for the note on action 21.
+Part withActionNote(Part part, int action)
+{
+    if (logic::actionEffects(action).onlyClosesPanel)
+        part.suffix = OnlyClosesPanel;
+    return part;
 }
 
 template <class Out>
 void writeRule(Out& out, const NpcRecord& r)
 {
-    const int flags = wordAt(r, 1);
-    const int item = signedWord(wordAt(r, 3));
-    const int factTrue = wordAt(r, 5);
-    const int factFalse = wordAt(r, 7);
-    const int quest = byteAt(r, 9);
-    const int firstDay = byteAt(r, 10);
-    const int lastDay = byteAt(r, 11);
-    const int approach = byteAt(r, 12);
-    const int opinion = byteAt(r, 13);
-    const int phrase = byteAt(r, 14);
-    const int phrases = byteAt(r, 15);
-    const int startQuest = byteAt(r, 16);
-    const int endQuest = byteAt(r, 17);
-    const int nextNpc = byteAt(r, 18);
-    const int nextRecord = byteAt(r, 19);
-    const int setFact = wordAt(r, 21);
-    const int gift = wordAt(r, 23);
-    const int move = wordAt(r, 25);
-    const int action = signedWord(wordAt(r, 27));
-    const bool givingItem = approach == GivingItemApproach;
-    const bool moves = move != NoneWord;
-    const bool turns = action >= TurnToNearestMerc && action <= LastTurnToFace;
+    using namespace logic;
+    const RecordLogic m = recordLogic(r);
+    const bool approachZero = m.approach == approach::None;
 
     // ---- when it fires
-    Parts<8> when;
-    if (flags & SaidFlag)
-        when.add(SaidCleared);
-    if (item == AnyItem)
-        when.add(givingItem ? GivenAnyItem : HasAnyItem);
-    else if (item == AnyRifle)
-        when.add(givingItem ? GivenAnyRifle : HasAnyRifle);
-    else if (item > 0)
-        when.add(givingItem ? GivenItem : HasItem, named(3, item));
-    else if (item < 0)
-        when.add(StandsOnGrid, number(-item));
-    if (factTrue != NoneWord)
-        when.add(FactIsTrue, named(5, factTrue));
-    if (factFalse != NoneWord)
-        when.add(FactIsFalse, named(7, factFalse));
-    // The quest named as bytes 16-17 name it; byte 9 adds its state.
-    if (quest == NoneByte)
-        ;
-    else if (quest >= QuestDone)
-        when.add(QuestIsDone, named(16, quest - QuestDone));
-    else if (quest >= QuestNotStarted)
-        when.add(QuestIsNotStarted, named(16, quest - QuestNotStarted));
-    else
-        when.add(QuestIsInProgress, named(16, quest));
-    if (firstDay == NewDay)
-        when.add(NewDaySinceSpoken);
-    const bool fromDay = firstDay != 0 && firstDay != NewDay;
-    const bool untilDay = lastDay != NoneByte;
-    if (fromDay && untilDay)
-        when.add(OnDays, number(firstDay), number(lastDay));
-    else if (fromDay)
-        when.add(FromDay, number(firstDay));
-    else if (untilDay)
-        when.add(UntilDay, number(lastDay));
-    // The game never asks the NPC's desire to talk of a record that another record triggers.
-    if (opinion != NoneByte && opinion != 0 && approach != TriggerApproach)
-        when.add(DesireToTalk, number(opinion));
+    Parts<12> when;
+    // Notes after the sentence: what makes a condition fail for good, or the game misbehave.
+    Parts<8> notes;
+    auto say = [&](const Condition* c) {
+        switch (c->test) {
+        case Test::ItemHeld:
+            if (c->value == code::AnyItem)
+                when.add(HasAnyItem);
+            else if (c->value == code::AnyRifle)
+                when.add(HasAnyRifle);
+            else
+                when.add(HasItem, named(3, c->value));
+            if (c->never == Never::OnlyGivenItems)
+                notes.add(NoteOnlyGivenItems);
+            break;
+        case Test::ItemGiven:
+            if (c->value < 0)
+                when.add(StandsOnGrid, number(-c->value));
+            else if (c->value == code::AnyItem)
+                when.add(GivenAnyItem);
+            else if (c->value == code::AnyRifle)
+                when.add(GivenAnyRifle);
+            else if (c->value > 0)
+                when.add(GivenItem, named(3, c->value));
+            if (c->never == Never::NoItemNamed)
+                notes.add(NoteNoItemNamed);
+            else if (c->never == Never::ItemMatchedAsAnother)
+                notes.add(NoteItemMatchedAsAnother, named(3, c->value), named(3, itemAsMatched(c->value)));
+            break;
+        case Test::GridStood: when.add(StandsOnGrid, number(c->value)); break;
+        case Test::NotSaid:
+            if (c->value)
+                when.add(c->never == Never::SaidNeverCleared ? SaidCleared : SaidClearedByNewConversation);
+            if (c->never == Never::SaidNeverCleared)
+                notes.add(NoteSaidNeverCleared);
+            break;
+        case Test::Quest:
+            if (c->never == Never::QuestStopsGame) {
+                // The byte as it would read had the game such a quest.
+                const int q = m.quest % 100;
+                when.add(m.quest >= code::QuestDone         ? QuestIsDone
+                         : m.quest >= code::QuestNotStarted ? QuestIsNotStarted
+                                                            : QuestIsInProgress,
+                         named(16, q));
+                notes.add(NoteQuestStopsGame, number(m.quest));
+                break;
+            }
+            // The quest named as bytes 16-17 name it; byte 9 adds its state.
+            when.add(c->state == QuestState::Done         ? QuestIsDone
+                     : c->state == QuestState::NotStarted ? QuestIsNotStarted
+                                                          : QuestIsInProgress,
+                     named(16, c->value));
+            if (c->never == Never::QuestOutOfRange)
+                notes.add(NoteQuestOutOfRange, number(m.quest));
+            break;
+        case Test::FactTrue: when.add(FactIsTrue, named(5, c->value)); break;
+        case Test::FactFalse: when.add(FactIsFalse, named(7, c->value)); break;
+        case Test::Approach: break; // the head of the sentence
+        case Test::NewDay: when.add(NewDaySinceSpoken); break;
+        case Test::FirstDay:
+            if (m.lastDay != code::NoneByte)
+                when.add(OnDays, number(m.firstDay), number(m.lastDay));
+            else
+                when.add(FromDay, number(c->value));
+            if (c->never == Never::NoDays)
+                notes.add(NoteNoDays);
+            break;
+        case Test::LastDay:
+            if (m.firstDay == 0 || m.firstDay == code::NewDay)
+                when.add(UntilDay, number(c->value));
+            break;
+        case Test::Desire:
+            if (c->never == Never::NeverChosen) {
+                notes.add(NoteNeverChosen);
+                break;
+            }
+            when.add(approachZero ? DesireToTalkUnlessHandedOver : DesireToTalk, number(c->value));
+            if (c->never == Never::DesireStaysZero)
+                notes.add(NoteDesireStaysZero);
+            break;
+        }
+    };
+    // The sentence names the conditions in an order of its own: the mark, the item or grid,
+    // the facts (those the game drops where they stand), the quest, the days, the desire.
+    auto sayAll = [&](Test test) {
+        for (const Condition* c = m.beginConditions(); c != m.endConditions(); ++c)
+            if (c->test == test)
+                say(c);
+    };
+    auto sayDropped = [&](bool mustBeTrue) {
+        for (int i = 0; i < m.droppedCount; ++i)
+            if (m.dropped[static_cast<std::size_t>(i)].mustBeTrue == mustBeTrue)
+                notes.add(NoteDroppedFact, named(mustBeTrue ? 5 : 7, m.dropped[static_cast<std::size_t>(i)].fact));
+    };
+    sayAll(Test::NotSaid);
+    sayAll(Test::ItemGiven);
+    sayAll(Test::ItemHeld);
+    sayAll(Test::GridStood);
+    sayAll(Test::FactTrue);
+    sayDropped(true);
+    sayAll(Test::FactFalse);
+    sayDropped(false);
+    sayAll(Test::Quest);
+    sayAll(Test::NewDay);
+    sayAll(Test::FirstDay);
+    sayAll(Test::LastDay);
+    sayAll(Test::Desire);
 
     // ---- what it does, in the game's order
-    Parts<12> does;
-    if (action == TurnToNearestMerc)
-        does.add(TurnsToNearestMerc);
-    else if (turns)
-        does.add(TurnsToCharacter, named(18, action - TurnToNearestMerc));
-    if (phrase != NoneByte && phrases == 1)
-        does.add(SaysPhrase, number(phrase));
-    else if (phrase != NoneByte && phrases > 1)
-        does.add(SaysPhrases, number(phrase), number(phrase + phrases - 1));
-    if (flags & FiresOnceFlag)
-        does.add(MarkedSaidForGood);
-    else if (flags & OncePerConversationFlag)
-        does.add(MarkedSaidForTheConversation);
-    if (givingItem && item > 0 && action != DontAcceptItemAction)
-        does.add(KeepsTheItem);
-    if (setFact != NoneWord)
-        does.add(SetsFact, named(21, setFact));
-    if (endQuest != NoneByte)
-        does.add(EndsQuest, named(17, endQuest));
-    if (startQuest != NoneByte)
-        does.add(StartsQuest, named(16, startQuest));
-    if (gift >= InterfaceOff && gift <= LastInterfaceCode)
-        does.add(static_cast<Phrase>(InterfaceOffStep + (gift - InterfaceOff)));
-    else if (gift != 0)
-        does.add(GivesItem, named(23, gift));
-    // A negative code is the action done before the move; a positive one comes after the
-    // speech, or on arrival when the NPC moves.
-    if (action < 0)
-        does.add(moves ? ActsBeforeMoving : Acts, named(27, -action));
-    if (moves && action > 0 && !turns)
-        does.add(MovesAndActs, number(move), named(27, action));
-    else if (moves)
-        does.add(Moves, number(move));
-    else if (action > 0 && !turns)
-        does.add(Acts, named(27, action));
-    if (nextNpc != NoneByte) {
-        // The game counts records from 0; the window shows them from 1.
-        const Arg shown = number(nextRecord + 1);
-        if (nextRecord == NoneByte)
-            does.add(nextNpc == ClosestMerc ? ControlToClosestMerc
-                     : nextNpc == NpcItself ? ControlToItself
-                                            : ControlToCharacter,
-                     nextNpc > NpcItself ? named(18, nextNpc) : Arg{});
-        else if (nextNpc == ClosestMerc)
-            does.add(NextOfClosestMerc, number(nextRecord)); // a phrase of the merc's own, as the game counts it
-        else if (nextNpc == NpcItself)
-            does.add(NextOfItself, shown);
+    Parts<16> does;
+    auto turnOrAct = [&does](int action, Phrase act) {
+        if (action == code::TurnToNearestMerc)
+            does.add(TurnsToNearestMerc);
+        else if (action > code::TurnToNearestMerc && action < code::LastTurnToFace)
+            does.add(TurnsToCharacter, named(18, action - code::TurnToNearestMerc));
         else
-            does.add(NextOfCharacter, shown, named(18, nextNpc));
+            does.add(withActionNote({act, named(27, action)}, action));
+    };
+    for (const Effect* e = m.beginEffects(); e != m.endEffects(); ++e) {
+        switch (e->step) {
+        case Step::ActBeforeSpeech: turnOrAct(e->value, ActsBeforeSpeaking); break;
+        case Step::Speech:
+            if (e->count == 1)
+                does.add(SaysPhrase, number(e->value));
+            else if (e->count > 1)
+                does.add(SaysPhrases, number(e->value), number(e->value + e->count - 1));
+            break;
+        case Step::MarkSaid: does.add(e->value ? MarkedSaidForTheConversation : MarkedSaidForGood); break;
+        case Step::KeepItem: does.add(KeepsTheItem); break;
+        case Step::SetFact: does.add(SetsFact, named(21, e->value)); break;
+        case Step::EndQuest: does.add(EndsQuest, named(17, e->value)); break;
+        case Step::StartQuest: does.add(StartsQuest, named(16, e->value)); break;
+        case Step::Interface: does.add(static_cast<Phrase>(InterfaceOffStep + (e->value - code::InterfaceOff))); break;
+        case Step::GiftIgnored: does.add(GiftDoesNothing, number(e->value)); break;
+        case Step::GiveItem: does.add(GivesItem, named(23, e->value)); break;
+        case Step::ActBeforeMove:
+            does.add(withActionNote({m.move != code::NoneWord ? ActsBeforeMoving : Acts, named(27, e->value)}, e->value));
+            break;
+        case Step::Act: turnOrAct(e->value, Acts); break;
+        case Step::Move:
+            if (e->count == code::TurnToNearestMerc)
+                does.add(MovesAndTurnsToNearestMerc, number(e->value));
+            else if (e->count > code::TurnToNearestMerc && e->count < code::LastTurnToFace)
+                does.add(MovesAndTurns, number(e->value), named(18, e->count - code::TurnToNearestMerc));
+            else if (e->count > 0)
+                does.add(withActionNote({MovesAndActs, number(e->value), named(27, e->count)}, e->count));
+            else
+                does.add(Moves, number(e->value));
+            break;
+        case Step::HandOver: {
+            const int nextNpc = e->value;
+            const int nextRecord = e->count;
+            // The game counts records from 0; the window shows them from 1.
+            const Arg shown = number(nextRecord + 1);
+            if (nextRecord == code::NoneByte)
+                does.add(nextNpc == code::ClosestMerc ? ControlToClosestMerc
+                         : nextNpc == code::NpcItself ? ControlToItself
+                                                      : ControlToCharacter,
+                         nextNpc > code::NpcItself ? named(18, nextNpc) : Arg{});
+            else if (nextNpc == code::ClosestMerc) {
+                does.add(NextOfClosestMerc, number(nextRecord)); // a phrase of the merc's own, as the game counts it
+                if (nextRecord == code::MercPhraseThatTriggersMiguel)
+                    does.add(NextOfCharacter, number(code::MiguelRecordAfterMercPhrase + 1), named(18, code::Miguel));
+            } else if (nextNpc == code::NpcItself)
+                does.add(NextOfItself, shown);
+            else
+                does.add(NextOfCharacter, shown, named(18, nextNpc));
+            break;
+        }
+        }
     }
 
     LanguageTexts& language = texts();
-    putPart(out, language, {when.empty() ? OnApproach : OnApproachIf, named(12, approach)});
+    if (approachZero)
+        putPart(out, language, {when.empty() ? OnApproachZero : OnApproachZeroIf});
+    else
+        putPart(out, language, {when.empty() ? OnApproach : OnApproachIf, named(12, m.approach)});
     for (std::size_t i = 0; i < when.count; ++i) {
         if (i + 1 == when.count && i > 0)
             putPart(out, language, {LastAnd});
@@ -474,6 +563,11 @@ void writeRule(Out& out, const NpcRecord& r)
         putPart(out, language, does.parts[i]);
     }
     out.put(u"."_tp);
+    for (std::size_t i = 0; i < notes.count; ++i) {
+        out.put(u" "_tp);
+        putPart(out, language, notes.parts[i]);
+        out.put(u"."_tp);
+    }
 }
 
 } // namespace
@@ -502,4 +596,11 @@ void writeRecordRule(JsonText& out, const NpcRecord& record)
 {
     if (!record.presentBytesZero())
         writeRule(out, record);
+}
+
+QString ruleCodeName(int firstCell, int value)
+{
+    if (!mayBeNamed(firstCell, value))
+        return QString::number(value);
+    return texts().name(firstCell, value).utf16;
 }

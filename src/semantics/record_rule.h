@@ -29,3 +29,8 @@ QString recordRule(const Cells& cells);
 // record.
 void writeRecordRule(Utf8Text& out, const NpcRecord& record);
 void writeRecordRule(JsonText& out, const NpcRecord& record);
+
+// A code as a rule names it, "58 <Ира>", in the language in use: the code of the field whose
+// first byte is `firstCell` (3 items, 5 facts, 12 approaches, 16 quests, 18 characters, 27
+// actions, …); the number alone when the tables have no name for it.
+QString ruleCodeName(int firstCell, int value);

@@ -96,6 +96,8 @@ TEST_F(Convert, WritesNothingOnError)
 void putRecord(QByteArray& bytes, int offset, std::vector<std::pair<int, int>> changes, int length = 32)
 {
     std::vector<std::pair<int, int>> all = cleanRecord();
+    // Once in the game, so that no later copy of it is passed over.
+    all.emplace_back(1, 0x02);
     all.insert(all.end(), changes.begin(), changes.end());
     for (const auto& [b, v] : all)
         if (b <= length)

@@ -26,6 +26,7 @@ void putRecord(QByteArray& file, int record, Changes changes)
 {
     for (const auto& [b, v] : cleanRecord())
         file[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
+    file[(record - 1) * 32] = 0x02; // once in the game: no later copy of it is passed over
     for (const auto& [b, v] : changes)
         file[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
 }

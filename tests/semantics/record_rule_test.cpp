@@ -5,6 +5,7 @@
 #include "semantics/record_rule.h"
 
 #include "support/language_scope.h"
+#include "support/qstring_print.h"
 #include "support/random_npc.h"
 
 #include <gtest/gtest.h>
@@ -61,28 +62,30 @@ std::vector<Golden> goldens()
          u"При воздействии 6 <НПЦ получает\\имеет предмет от наемника\\НПЦ>, если с записи снята отметка «сказано», "
          u"НПЦ получает предмет 1 <Глок 17>, квест 5 <Найти мальчишку Джои> выполнен, идут дни 3–10 и желание НПЦ "
          u"говорить не меньше 50: помечается «сказано» и больше не срабатывает, выполняет действие 1 <НПЦ "
-         u"возвращает предмет переданный наемником>, затем срабатывает его же Record #1."_s,
+         u"возвращает предмет переданный наемником>, затем срабатывает его же Record #1. Запись не срабатывает "
+         u"никогда: отметку «сказано» записи без флага 0x0004 игра не снимает."_s,
          u"On approach 6 <NPC receives\\has an item from a merc\\NPC>, if the record's mark “said” is cleared, the "
          u"NPC is given item 1 <Glock 17>, quest 5 <Find the boy Joey> is done, it is day 3–10 and the NPC's desire "
          u"to talk is at least 50: is marked “said” and never fires again, carries out action 1 <NPC gives back the "
-         u"item the merc handed over>, then its own Record #1 fires."_s},
+         u"item the merc handed over>, then its own Record #1 fires. The record never fires: the game never clears "
+         u"the mark “said” of a record without flag 0x0004."_s},
         {"an item handed over and kept",
          recordWith({{12, 6}, {3, 1}, {14, 7}, {15, 1}}),
          u"При воздействии 6 <НПЦ получает\\имеет предмет от наемника\\НПЦ>, если НПЦ получает предмет 1 <Глок 17>: "
          u"говорит фразу 7, оставляет предмет себе."_s,
          u"On approach 6 <NPC receives\\has an item from a merc\\NPC>, if the NPC is given item 1 <Glock 17>: says "
          u"phrase 7, keeps the item."_s},
-        {"a grid to stand on, a new day, turning first, the interface, the closest merc next",
+        {"a grid to stand on, a new day, the interface, turning on arrival, a merc at random next",
          recordWith({{1, 0x04}, {3, 0xC7}, {4, 0xCF}, {10, 254}, {14, 5}, {15, 1}, {27, 0x2E}, {28, 0x02}, {25, 0xD2},
                      {26, 0x04}, {23, 0xE9}, {24, 0xFD}, {18, 0}, {19, 8}}),
          u"При воздействии 1 <Игрок говорит дружески>, если НПЦ стоит на клетке 12345 и с последнего разговора НПЦ "
-         u"настал новый день: поворачивается к персонажу 58 <Карлос|Гастон>, говорит фразу 5, помечается «сказано» "
-         u"до конца разговора, включает интерфейс, идёт на клетку 1234, затем ближайший наёмник, "
-         u"который видит НПЦ, говорит свою фразу 8."_s,
+         u"настал новый день: говорит фразу 5, помечается «сказано» до конца разговора, включает интерфейс, идёт на "
+         u"клетку 1234 и там поворачивается к персонажу 58 <Карлос|Гастон>, затем случайный наёмник в секторе, "
+         u"который видит НПЦ, говорит свою фразу 8, и окно разговора закрывается."_s,
          u"On approach 1 <Player talks friendly>, if the NPC stands on grid 12345 and a new day has begun since the "
-         u"NPC last spoke: turns to face character 58 <Carlos|Gaston>, says phrase 5, is marked “said” until the "
-         u"conversation ends, turns the interface on, walks to grid 1234, then the closest merc who sees "
-         u"the NPC says its own phrase 8."_s},
+         u"NPC last spoke: says phrase 5, is marked “said” until the conversation ends, turns the interface on, "
+         u"walks to grid 1234 and there turns to face character 58 <Carlos|Gaston>, then a merc in the sector who "
+         u"sees the NPC, chosen at random, says its own phrase 8 and the talk panel closes."_s},
         {"a trigger's record (no opinion asked): quests, the action before the move",
          recordWith({{12, 10}, {13, 30}, {27, 0xE8}, {28, 0xFF}, {25, 0xF4}, {26, 0x01}, {16, 2}, {17, 3}}),
          u"При воздействии 10 <Запись получила управление от другой записи\\НПЦ>: завершает квест 3 <Отдал кубок "
@@ -94,21 +97,26 @@ std::vector<Golden> goldens()
         {"the action on arrival, any item",
          recordWith({{27, 4}, {25, 0x09}, {26, 0x03}, {12, 4}, {3, 0xE8}, {4, 0x03}}),
          u"При воздействии 4 <Игрок хочет нанять НПЦ>, если у НПЦ есть любой предмет: идёт на клетку 777 и там "
-         u"выполняет действие 4 <НПЦ вступает в отряд (бесплатно)>."_s,
+         u"выполняет действие 4 <НПЦ вступает в отряд (бесплатно)>. Запись не срабатывает никогда: любой предмет "
+         u"(1000) и любую винтовку (1001) игра сравнивает только с переданным предметом (воздействие 6)."_s,
          u"On approach 4 <Player wants to recruit the NPC>, if the NPC has any item: walks to grid 777 and there "
-         u"carries out action 4 <NPC joins the squad (for free)>."_s},
-        {"the nearest merc faced, any rifle, a day limit, control to a character with no record",
+         u"carries out action 4 <NPC joins the squad (for free)>. The record never fires: the game matches any item "
+         u"(1000) and any rifle (1001) only with an item handed over (approach 6)."_s},
+        {"the nearest merc faced after the interface, any rifle, a day limit, control to a character with no record",
          recordWith({{27, 0xF4}, {28, 0x01}, {3, 0xE9}, {4, 0x03}, {11, 4}, {18, 58}, {23, 0xE8}, {24, 0xFD}}),
          u"При воздействии 1 <Игрок говорит дружески>, если у НПЦ есть любая винтовка и идёт день 4 или раньше: "
-         u"поворачивается к ближайшему наёмнику, выключает интерфейс, затем управление переходит к персонажу 58 "
-         u"<Карлос|Гастон>."_s,
-         u"On approach 1 <Player talks friendly>, if the NPC has any rifle and it is day 4 or earlier: turns to face "
-         u"the nearest merc, turns the interface off, then control passes to character 58 <Carlos|Gaston>."_s},
+         u"выключает интерфейс, поворачивается к ближайшему наёмнику, затем управление переходит к персонажу 58 "
+         u"<Карлос|Гастон>. Запись не срабатывает никогда: любой предмет (1000) и любую винтовку (1001) игра "
+         u"сравнивает только с переданным предметом (воздействие 6)."_s,
+         u"On approach 1 <Player talks friendly>, if the NPC has any rifle and it is day 4 or earlier: turns the "
+         u"interface off, turns to face the nearest merc, then control passes to character 58 <Carlos|Gaston>. The "
+         u"record never fires: the game matches any item (1000) and any rifle (1001) only with an item handed over "
+         u"(approach 6)."_s},
         {"nothing to do",
          recordWith({{10, 2}}),
          u"При воздействии 1 <Игрок говорит дружески>, если идёт день 2 или позже: ничего не делает."_s,
          u"On approach 1 <Player talks friendly>, if it is day 2 or later: does nothing."_s},
-        {"zeros read as the game reads them: fact 0, quest 0, day 0, grid 0, the closest merc's phrase 0",
+        {"zeros read as the game reads them: fact 0, quest 0, day 0, grid 0, a merc's own phrase 0",
          [] {
              NpcRecord r;
              r.data[11] = 2;
@@ -117,12 +125,13 @@ std::vector<Golden> goldens()
          u"При воздействии 2 <Игрок говорит прямо>, если тригер 0 <Омерта освобождена> выполнен, тригер 0 <Омерта "
          u"освобождена> не выполнен, квест 0 <Доставить письмо Мигелю> идёт и идёт день 0 или раньше: переводит "
          u"тригер 0 <Омерта освобождена> в True, завершает квест 0 <Воссоединение с повстанцами>, начинает квест 0 "
-         u"<Доставить письмо Мигелю>, идёт на клетку 0, затем ближайший наёмник, который видит "
-         u"НПЦ, говорит свою фразу 0."_s,
+         u"<Доставить письмо Мигелю>, идёт на клетку 0, затем случайный наёмник в секторе, который видит НПЦ, "
+         u"говорит свою фразу 0, и окно разговора закрывается."_s,
          u"On approach 2 <Player talks direct>, if fact 0 <Omerta liberated> is true, fact 0 <Omerta liberated> is "
          u"false, quest 0 <Deliver the letter to Miguel> is in progress and it is day 0 or earlier: sets fact 0 "
          u"<Omerta liberated> true, ends quest 0 <Reunited with the rebels>, starts quest 0 <Deliver the letter to "
-         u"Miguel>, walks to grid 0, then the closest merc who sees the NPC says its own phrase 0."_s},
+         u"Miguel>, walks to grid 0, then a merc in the sector who sees the NPC, chosen at random, says its own "
+         u"phrase 0 and the talk panel closes."_s},
     };
 }
 

@@ -167,6 +167,7 @@ TEST_F(FolderWindowWiring, F5AndASaveInTheMainWindowReadTheFolderAgain)
     QByteArray target(npc::FileSize, '\0');
     for (const auto& [byte, value] : cleanRecord())
         target[byte - 1] = static_cast<char>(value);
+    target[11] = 0x00; // approach 0: the hand-over to it goes on there
     ASSERT_TRUE(writeFile(dir.filePath(u"060.npc"_s), target));
     activate(folder);
     QTest::keyClick(folder, Qt::Key_F5);

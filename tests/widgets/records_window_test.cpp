@@ -256,7 +256,8 @@ TEST_F(RecordsWindowWiring, ACellIsEditedInPlaceByDoubleClickEnterOrTyping)
 
 TEST_F(RecordsWindowWiring, TheRuleColumnComesFirstElidedAndADoubleClickOnItOpensNoEditor)
 {
-    openFile(u"e.npc"_s, fileWithRecord(7, {{18, 0x01}}));
+    // Approach 1: a rule of approach 0 begins with the approaches that code takes instead.
+    openFile(u"e.npc"_s, fileWithRecord(7, {{18, 0x01}, {12, 0x01}}));
     RecordsWindow* records = openRecords();
     ASSERT_TRUE(records);
     QTableView* table = records->tableView();
