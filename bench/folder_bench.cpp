@@ -6,6 +6,7 @@
 
 #include "folder/folder_files.h"
 #include "folder/folder_scan.h"
+#include "semantics/never_fires.h"
 
 #include "sample_npc.h"
 
@@ -18,6 +19,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +88,38 @@ void BM_FolderLinks(benchmark::State& state)
     runFolderScan(state, [](const QString& folder) { return folder::FolderScan::links({folder}); });
 }
 BENCHMARK(BM_FolderLinks)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What check's reasoning over the records' logic adds to it: every file's script made, the
+// folder's hand-overs gathered, and each script judged within its folder (the files' bytes
+// read before the clock starts).
+void BM_FolderReasoning(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    std::vector<std::pair<int, QByteArray>> files;
+    for (const QString& name : folder::npcFileNames(folder)) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly))
+            std::abort();
+        files.emplace_back(reach::profileOfFileName(name), file.readAll());
+    }
+    qsizetype found = 0;
+    for (auto _ : state) {
+        reach::FolderScripts scripts;
+        for (const auto& [profile, bytes] : files)
+            scripts.add(bytes, profile);
+        found = 0;
+        for (const auto& [profile, bytes] : files) {
+            const reach::Script* script = scripts.script(profile);
+            const QList<reach::Finding> findings =
+                reach::scriptFindings(script ? *script : reach::scriptOf(bytes, profile), scripts);
+            found += findings.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["files"] = benchmark::Counter(double(files.size()));
+    state.counters["findings"] = benchmark::Counter(double(found));
+}
+BENCHMARK(BM_FolderReasoning)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // What every scan pays before it reads a file: the folder listed and sorted.
 void BM_FolderList(benchmark::State& state)

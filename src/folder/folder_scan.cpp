@@ -101,7 +101,7 @@ struct FolderScan::State {
                 if (!t.reads[i])
                     t.reads[i] = readFile(joinedPath(folder, t.names[i]));
                 if (t.reads[i]->bytes)
-                    scripts_->add(reach::scriptOf(*t.reads[i]->bytes, n));
+                    scripts_->add(*t.reads[i]->bytes, n);
             }
         }
         return *scripts_;

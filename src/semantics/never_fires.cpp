@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <set>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -19,9 +20,21 @@ enum FieldAt : int {
     Byte12 = 7, Byte13 = 8, Byte18 = 13, Byte19 = 14, Bytes2324 = 17,
 };
 
+// A finding's text in the language in use, made once per language: a folder says the same
+// few texts thousands of times.
 QString tr(const char* source)
 {
-    return language::translate("NeverFires", source);
+    struct Made {
+        int language = -1;
+        QString text;
+    };
+    static thread_local std::unordered_map<const char*, Made> made;
+    Made& m = made[source];
+    if (m.language != language::languageIndex()) {
+        m.text = language::translate("NeverFires", source);
+        m.language = language::languageIndex();
+    }
+    return m.text;
 }
 
 // The characters whose given items NPCConsiderReceivingItemFromMerc answers with records of
@@ -257,19 +270,27 @@ bool interfaceStaysOff(const Script& script, const logic::RecordLogic& r, const 
 
 } // namespace
 
+namespace {
+
+void fillScript(Script& script, QByteArrayView bytes, int profile)
+{
+    script.profile = profile;
+    if (bytes.size() != npc::FileSize)
+        return;
+    const NpcFileView view(bytes);
+    for (int n = 1; n <= npc::RecordCount; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        script.records[i] = logic::recordLogic(view.record(n), profile);
+        script.present[i] = !script.records[i].empty;
+    }
+}
+
+} // namespace
+
 Script scriptOf(QByteArrayView bytes, int profile)
 {
     Script script;
-    script.profile = profile;
-    if (bytes.size() != npc::FileSize)
-        return script;
-    const NpcFileView view(bytes);
-    for (int n = 1; n <= npc::RecordCount; ++n) {
-        const NpcRecord record = view.record(n);
-        const auto i = static_cast<std::size_t>(n - 1);
-        script.records[i] = logic::recordLogic(record, profile);
-        script.present[i] = !script.records[i].empty;
-    }
+    fillScript(script, bytes, profile);
     return script;
 }
 
@@ -283,18 +304,32 @@ int profileOfFileName(const QString& fileName)
     return n <= 255 ? n : -1;
 }
 
-void FolderScripts::add(Script script)
+void FolderScripts::noteHandOvers(const Script& script)
 {
-    const int profile = script.profile;
-    if (profile < 0 || profile > 255)
-        return;
     for (std::size_t i = 0; i < script.records.size(); ++i) {
         const logic::RecordLogic& r = script.records[i];
         if (!script.present[i] || r.nextNpc == logic::code::NoneByte || r.nextNpc == logic::code::ClosestMerc)
             continue;
-        handedOver_.set(static_cast<std::size_t>((r.nextNpc == logic::code::NpcItself ? profile : r.nextNpc) * 256 + r.nextRecord));
+        handedOver_.set(static_cast<std::size_t>((r.nextNpc == logic::code::NpcItself ? script.profile : r.nextNpc) * 256
+                                                 + r.nextRecord));
     }
-    scripts_[profile] = std::move(script);
+}
+
+void FolderScripts::add(Script script)
+{
+    if (script.profile < 0 || script.profile > 255)
+        return;
+    noteHandOvers(script);
+    scripts_[script.profile] = std::move(script);
+}
+
+void FolderScripts::add(QByteArrayView bytes, int profile)
+{
+    if (profile < 0 || profile > 255)
+        return;
+    Script& script = scripts_[profile];
+    fillScript(script, bytes, profile);
+    noteHandOvers(script);
 }
 
 const Script* FolderScripts::script(int profile) const

@@ -39,11 +39,14 @@ int profileOfFileName(const QString& fileName);
 class FolderScripts {
 public:
     void add(Script script);
+    // The script of a 1600-byte file, made in its place.
+    void add(QByteArrayView bytes, int profile);
     const Script* script(int profile) const;
     // Whether some record of the folder hands over to record `record` of `profile`.
     bool handedOver(int profile, int record) const;
 
 private:
+    void noteHandOvers(const Script& script);
     std::map<int, Script> scripts_;
     std::bitset<256 * 256> handedOver_; // character * 256 + record, that some record hands over to
 };
