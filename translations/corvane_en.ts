@@ -1734,6 +1734,26 @@ Write the script without these bytes?</translation>
         <source>Биггинс в отряде и вентилятор остановлен (UB)</source>
         <translation>Biggins is in the squad and the fan is stopped (UB)</translation>
     </message>
+    <message>
+        <source>НПЦ истекает кровью</source>
+        <translation>The NPC is bleeding</translation>
+    </message>
+    <message>
+        <source>Состояние переданного предмета &lt; 50</source>
+        <translation>The condition of the item handed over &lt; 50</translation>
+    </message>
+    <message>
+        <source>Начальник тюрьмы (#102) мертв</source>
+        <translation>The warden (#102) is dead</translation>
+    </message>
+    <message>
+        <source>Сигнализация в музее сработала</source>
+        <translation>The museum alarm has gone off</translation>
+    </message>
+    <message>
+        <source>Пабло жив</source>
+        <translation>Pablo is alive</translation>
+    </message>
 </context>
 <context>
     <name>FileReasons</name>
@@ -3360,6 +3380,22 @@ phrase %1</translation>
         <source>Имячко | Инструкци</source>
         <translation>Unnamed | Instructions</translation>
     </message>
+    <message>
+        <source>Когти Старого Самца | Калико M-960A</source>
+        <translation>Old male claws | Calico M-960A</translation>
+    </message>
+    <message>
+        <source>Когти Молодой Самки | H&amp;K PSG1</source>
+        <translation>Young female claws | H&amp;K PSG1</translation>
+    </message>
+    <message>
+        <source>Топливо для огнемета | Ядро</source>
+        <translation>Flamethrower fuel | Cannonball</translation>
+    </message>
+    <message>
+        <source>Газ очень малой твари</source>
+        <translation>Very small creature gas</translation>
+    </message>
 </context>
 <context>
     <name>NpcNames</name>
@@ -4006,6 +4042,10 @@ phrase %1</translation>
     <message>
         <source>Трак</source>
         <translation>Truck</translation>
+    </message>
+    <message>
+        <source>Вертолет</source>
+        <translation>Helicopter</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6317,10 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>Игрок убил боксеров</source>
         <translation>The player killed the boxers</translation>
+    </message>
+    <message>
+        <source>Даррен объяснил правила бокса</source>
+        <translation>Darren has explained the boxing rules</translation>
     </message>
 </context>
 <context>

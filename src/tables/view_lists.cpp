@@ -102,6 +102,21 @@ QStringList withGameCodes(QStringList lines, const Position::CodeTable& game, By
     return lines;
 }
 
+// A fact's text: the fact table's row, or the game's own name of a fact without one.
+void factOrGameFactText(QString& code)
+{
+    const QString number = code;
+    Position::FactText(code);
+    if (code != number)
+        return;
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    const Position::CodeTable& game = Position::gameFactTable();
+    const qsizetype i = ok ? game.indexOf(n) : -1;
+    if (i >= 0)
+        code = game.texts().text(i);
+}
+
 } // namespace
 
 QStringList viewListLines(ViewList list)
@@ -120,7 +135,7 @@ QStringList viewListLines(ViewList list)
     case ViewList::QuestsTake:
         return numberedLines(Position::QuestCount - 1, ByteForm::OneByte, Position::QuestEndText);
     case ViewList::Trigers:
-        return numberedLines(Position::FactCount - 1, ByteForm::LowHigh, Position::FactText, true);
+        return numberedLines(Position::FactCount - 1, ByteForm::LowHigh, factOrGameFactText, true);
     }
     return {};
 }
