@@ -1949,6 +1949,10 @@ phrase %1</translation>
         <source>без фразы</source>
         <translation>phrase none</translation>
     </message>
+    <message>
+        <source>Ни одна запись не передаёт сюда управление, но игра запускает эту запись сама: %1</source>
+        <translation>No record hands over to this trigger record, but the game fires it itself: %1</translation>
+    </message>
 </context>
 <context>
     <name>FlowWindow</name>
