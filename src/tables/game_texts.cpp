@@ -242,7 +242,7 @@ constexpr CodeRow kGameActions[] = {
     {296, QT_TRANSLATE_NOOP("GameActions", "Срабатывает запись 31 Мэдлаба")},
     {297, QT_TRANSLATE_NOOP("GameActions", "Срабатывает запись 32 Мэдлаба")},
     {298, QT_TRANSLATE_NOOP("GameActions", "Брюстер реагирует на близость начальника тюрьмы")},
-    {500, QT_TRANSLATE_NOOP("GameActions", "НПЦ поворачивается к ближайшему наемнику, прежде чем заговорить")},
+    {500, QT_TRANSLATE_NOOP("GameActions", "Поворот к ближайшему наемнику: с минусом до речи, иначе после")},
     {650, QT_TRANSLATE_NOOP("GameActions", "Граница кодов поворота: игра ничего не делает")},
 };
 

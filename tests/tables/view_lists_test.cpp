@@ -1,6 +1,8 @@
 #include "tables/codes.h"
 #include "tables/view_lists.h"
 
+#include "support/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +34,7 @@ TEST(ViewLists, LengthsAndEnds)
     const Case cases[] = {
         {ViewList::ActionCodes, 8, u"(00 00) Стандартная реакция на данное воздействие"_s,
          u"(00 00) НПЦ перемещается"_s},
-        {ViewList::InputCodes, 10, u"(00) Любое стандартное воздействие"_s,
+        {ViewList::InputCodes, 10, u"(00) Игрок говорит дружески или прямо, или запись получила управление от другой записи"_s,
          u"(19) Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
         {ViewList::Items, 351, u"№_0 (00 00)   Игнорируется"_s, u"№_350 (5E 01)   Имячко"_s},
         {ViewList::NpcNames, 170, u"№_0 (00)   Барри"_s, u"№_169 (A9)   "_s},
