@@ -53,10 +53,11 @@ bool questRule(const NpcRecord& r, int b, FileKind)
 
 // In the order of Fields.
 constexpr Rule Rules[] = {
-    // Bytes 01-02: how the record fires, 00 00, 02 00 or 04 00
+    // Bytes 01-02: the bits 0001, 0002 and 0004, not 0001 without 0004: that said mark is
+    // never cleared (ResetOncePerConvoRecords clears it on 0004 records only)
     [](const NpcRecord& r, int b, FileKind) {
         const int v = wordAt(r, b);
-        return v != 0 && v != 2 && v != 4;
+        return v > 7 || ((v & 1) && !(v & 4));
     },
     // Bytes 03-04: what NPCConsiderTalking and NPCConsiderReceivingItemFromMerc never match
     [](const NpcRecord& r, int b, FileKind) {

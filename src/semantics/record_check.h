@@ -10,7 +10,7 @@
 // built-in tables name.
 //
 // The rules, by field, as the game's engine runs them:
-// - bytes 1-2 other than 00 00, 02 00 and 04 00;
+// - bytes 1-2 with a bit beyond 0001, 0002 and 0004, or 0001 without 0004 (never cleared);
 // - bytes 3-4: 1000 or 1001 on an approach other than 6 (they match only an item handed over);
 //   on approach 6 no item, a grid number, or an item the game matches under another code (a
 //   rifle as 1001, wine as alcohol: GameCodes::givenItemMatchedAs);

@@ -6,7 +6,9 @@
 #include "semantics/readings.h"
 #include "semantics/short_values.h"
 #include "tables/game_codes.h"
+#include "tables/npc_names.h"
 #include "tables/quests.h"
+#include "semantics/readings_names.h"
 
 #include "support/language_scope.h"
 #include "support/npc_bytes.h"
@@ -206,6 +208,47 @@ TEST(GameReadings, NoCodeTheGameDefinesReadsUnknownOrRussianInEnglish)
                 EXPECT_FALSE(hasCyrillic(reading)) << field << " = " << value << ": " << reading.toStdString();
                 EXPECT_FALSE(hasCyrillic(shortValue)) << field << " = " << value << ": " << shortValue.toStdString();
             }
+        }
+    };
+    check(false);
+    const LanguageScope english(u"en"_s);
+    check(true);
+}
+
+// Every code the game names has a name of its own in the readings, in both languages: no fact,
+// item, character or quest of the engine's tables reads as a bare number or an empty name.
+TEST(GameReadings, EveryCodeTheGameNamesHasAName)
+{
+    const auto check = [](bool english) {
+        const char* language = english ? "en" : "ru";
+        for (const GameCodes::Code& fact : GameCodes::facts()) {
+            if (fact.code == 0xFFFF)
+                continue;
+            EXPECT_FALSE(ReadingNames::fact(fact.code).isNull()) << language << " " << fact.engineName;
+            const QString reading = fieldReading(TrueFact, recordWith(TrueFact, fact.code));
+            EXPECT_FALSE(reading.contains(u'<' + QString::number(fact.code) + u'>'))
+                << language << " " << fact.engineName << ": " << reading;
+        }
+        for (const GameCodes::Code& item : GameCodes::items()) {
+            const QString reading = fieldReading(RequiredItem, recordWith(RequiredItem, item.code));
+            EXPECT_FALSE(reading.contains(u'<' + QString::number(item.code) + u'>'))
+                << language << " " << item.engineName << ": " << reading;
+            EXPECT_FALSE(reading.contains(u"<>"_s)) << language << " " << item.engineName;
+        }
+        for (const GameCodes::Code& profile : GameCodes::profiles()) {
+            // NPC164 .. NPC169 are the engine's placeholders without a character
+            if (QString::fromLatin1(profile.engineName).startsWith(u"NPC"_s))
+                continue;
+            const QString reading = fieldReading(NextNpc, recordWith(NextNpc, profile.code));
+            if (profile.code > 1) {
+                EXPECT_FALSE(reading.contains(u"  (№_#"_s)) << language << " " << profile.engineName << ": " << reading;
+            }
+            EXPECT_FALSE(Position::npcNameOf(profile.code).isEmpty()) << language << " " << profile.engineName;
+        }
+        for (const GameCodes::NamedCode& quest : GameCodes::quests()) {
+            const QString reading = fieldReading(QuestGiven, recordWith(QuestGiven, quest.code));
+            EXPECT_FALSE(reading.contains(u'<' + QString::number(quest.code) + u'>'))
+                << language << " " << quest.engineName << ": " << reading;
         }
     };
     check(false);
