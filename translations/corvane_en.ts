@@ -1914,6 +1914,42 @@ Write the script without these bytes?</translation>
         <source>Эти байты у всех НПЦ равны &apos;00&apos;, видимо, зарезервированы для дальнейшего использования.</source>
         <translation>These bytes are &apos;00&apos; at every NPC; evidently they are reserved for future use.</translation>
     </message>
+    <message>
+        <source>В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 - квест 100 (его нет); 30-99, 130-199, 230-254 - ошибка игры.</source>
+        <translation>In the game: 0-29 - the quest is in progress, 101-129 - not started, 201-229 - done; 100 and 200 - quest 100 (none); 30-99, 130-199, 230-254 - the game stops with an error.</translation>
+    </message>
+    <message>
+        <source>В игре: FE - только в новый день после того, когда НПЦ говорил в последний раз.</source>
+        <translation>In the game: FE - only on a new day after the one the NPC last spoke on.</translation>
+    </message>
+    <message>
+        <source>В игре: желание НПЦ говорить; игра вычисляет его на воздействиях 0-4, 6, 29, 30 (на других оно 0), при передаче управления не проверяет; на воздействии 7 проходит только FF.</source>
+        <translation>In the game: the NPC&apos;s desire to talk; the game works it out on approaches 0-4, 6, 29, 30 (on others it is 0), skips it on a hand-over; on approach 7 only FF passes.</translation>
+    </message>
+    <message>
+        <source>В игре: 00 - случайный наемник, который видит НПЦ, говорит свою фразу (байт 19), окно разговора закрывается; 01 - сам НПЦ.</source>
+        <translation>In the game: 00 - a random merc who sees the NPC says his own phrase (byte 19), the talk panel closes; 01 - the NPC itself.</translation>
+    </message>
+    <message>
+        <source>В игре: после байта 18 = 00 - номер фразы наемника, не записи (после фразы 64 срабатывает запись 6 Мигеля).</source>
+        <translation>In the game: after byte 18 = 00 - the merc&apos;s phrase number, not a record (after phrase 64 Miguel&apos;s record 6 fires).</translation>
+    </message>
+    <message>
+        <source>В игре: 65000/65001 - интерфейс выкл./вкл., 65002/65003 - то же в особом режиме, 65004-65535 - ничего.</source>
+        <translation>In the game: 65000/65001 - interface off/on, 65002/65003 - the same in special mode, 65004-65535 - nothing.</translation>
+    </message>
+    <message>
+        <source>В игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - поворот к p после речи, -(500 + p) - до речи; 650 - ничего.</source>
+        <translation>In the game: signed; -1 to -499 - the action before the move (F8 FF - action 8); 500 + p - a turn to face p after the speech, -(500 + p) before it; 650 - nothing.</translation>
+    </message>
+    <message>
+        <source>В игре: биты складываются; пометку 0004 игра снимает в каждом новом разговоре; 0001 без 0004 не сработает никогда.</source>
+        <translation>In the game: the bits combine; the game clears 0004&apos;s mark at each new conversation; 0001 without 0004 never fires.</translation>
+    </message>
+    <message>
+        <source>В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001.</source>
+        <translation>In the game: below 0 - the NPC&apos;s grid; 1000, 1001 - only an item handed over (approach 6); a rifle handed over is always 1001.</translation>
+    </message>
 </context>
 <context>
     <name>FileInfo</name>
