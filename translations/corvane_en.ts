@@ -5082,6 +5082,10 @@ Point them at the records&apos; new places?</numerusform>
         <source>Нет записи для обмена местами</source>
         <translation>No record to swap with</translation>
     </message>
+    <message>
+        <source>У короткой последней записи файла Buka нет байтов 29-32</source>
+        <translation>The short last record of a Buka file has no bytes 29-32</translation>
+    </message>
 </context>
 <context>
     <name>ScriptText</name>
