@@ -1915,16 +1915,16 @@ Write the script without these bytes?</translation>
         <translation>These bytes are &apos;00&apos; at every NPC; evidently they are reserved for future use.</translation>
     </message>
     <message>
-        <source>В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 - квест 100 (его нет); 30-99, 130-199, 230-254 - ошибка игры.</source>
-        <translation>In the game: 0-29 - the quest is in progress, 101-129 - not started, 201-229 - done; 100 and 200 - quest 100 (none); 30-99, 130-199, 230-254 - the game stops with an error.</translation>
+        <source>В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 читают квест 100, которого нет; 30-99, 130-199, 230-254 - ошибка игры.</source>
+        <translation>In the game: 0-29 - the quest is in progress, 101-129 - not started, 201-229 - done; 100 and 200 read quest 100, which does not exist; 30-99, 130-199, 230-254 - the game stops with an error.</translation>
     </message>
     <message>
         <source>В игре: FE - только в новый день после того, когда НПЦ говорил в последний раз.</source>
         <translation>In the game: FE - only on a new day after the one the NPC last spoke on.</translation>
     </message>
     <message>
-        <source>В игре: желание НПЦ говорить; игра вычисляет его на воздействиях 0-4, 6, 29, 30 (на других оно 0), при передаче управления не проверяет; на воздействии 7 проходит только FF.</source>
-        <translation>In the game: the NPC&apos;s desire to talk; the game works it out on approaches 0-4, 6, 29, 30 (on others it is 0), skips it on a hand-over; on approach 7 only FF passes.</translation>
+        <source>В игре: желание говорить; вне воздействий 0-4, 6, 29, 30 оно 0, у 10 не проверяется, у 7 - только FF.</source>
+        <translation>In the game: the desire to talk; off approaches 0-4, 6, 29, 30 it is 0, on 10 not tested, on 7 only FF.</translation>
     </message>
     <message>
         <source>В игре: 00 - случайный наемник, который видит НПЦ, говорит свою фразу (байт 19), окно разговора закрывается; 01 - сам НПЦ.</source>
@@ -1935,16 +1935,16 @@ Write the script without these bytes?</translation>
         <translation>In the game: after byte 18 = 00 - the merc&apos;s phrase number, not a record (after phrase 64 Miguel&apos;s record 6 fires).</translation>
     </message>
     <message>
-        <source>В игре: 65000/65001 - интерфейс выкл./вкл., 65002/65003 - то же в особом режиме, 65004-65535 - ничего.</source>
-        <translation>In the game: 65000/65001 - interface off/on, 65002/65003 - the same in special mode, 65004-65535 - nothing.</translation>
+        <source>В игре: 65000-65003 - интерфейс, 65004-65535 - ничего.</source>
+        <translation>In the game: 65000-65003 - the interface, 65004-65535 - nothing.</translation>
     </message>
     <message>
         <source>В игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - поворот к p после речи, -(500 + p) - до речи; 650 - ничего.</source>
         <translation>In the game: signed; -1 to -499 - the action before the move (F8 FF - action 8); 500 + p - a turn to face p after the speech, -(500 + p) before it; 650 - nothing.</translation>
     </message>
     <message>
-        <source>В игре: биты складываются; пометку 0004 игра снимает в каждом новом разговоре; 0001 без 0004 не сработает никогда.</source>
-        <translation>In the game: the bits combine; the game clears 0004&apos;s mark at each new conversation; 0001 without 0004 never fires.</translation>
+        <source>В игре: биты складываются; пометку 0004 игра снимает в начале каждого разговора (06 00 сработает снова), 0001 без 0004 - никогда.</source>
+        <translation>In the game: the bits combine; the game clears 0004&apos;s mark at each new conversation (06 00 fires again), that of 0001 without 0004 never.</translation>
     </message>
     <message>
         <source>В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001.</source>
@@ -4637,24 +4637,24 @@ phrase %1</translation>
         <translation>№_%1 &lt;Before moving, the NPC turns to face %2 (№_#%3)&gt;</translation>
     </message>
     <message>
-        <source>Запись помечена как сказанная, а игра снимает эту пометку только с записей с битом 0004: запись не сработает никогда</source>
-        <translation>The record is marked as said, and the game clears that mark only on records with bit 0004: the record never fires</translation>
+        <source>Запись помечена как сказанная, а без бита 0004 игра пометку не снимет: не сработает никогда</source>
+        <translation>The record is marked as said, and without bit 0004 the game never clears it: it never fires</translation>
     </message>
     <message>
-        <source>Эта запись срабатывает только один раз во всей игре, и она уже помечена как сказанная: игра пометку не снимет, запись не сработает никогда</source>
-        <translation>This record fires only once in the whole game, and it is already marked as said: the game never clears the mark, the record never fires</translation>
+        <source>Один раз в игре и уже помечена как сказанная (без 0004 навсегда): не сработает никогда</source>
+        <translation>Once in the game and already marked as said (for good without 0004): it never fires</translation>
     </message>
     <message>
-        <source>Эта запись сработает один раз за разговор; она уже помечена как сказанная, и игра снимет пометку в начале следующего разговора</source>
-        <translation>This record fires once per conversation; it is already marked as said, and the game clears the mark when the next conversation starts</translation>
+        <source>Один раз за разговор; уже помечена как сказанная, пометка снимется в следующем разговоре</source>
+        <translation>Once per conversation; marked as said now, cleared at the next conversation</translation>
     </message>
     <message>
-        <source>Эта запись сработает один раз за разговор: в начале каждого разговора игра снимает пометку со всех записей с битом 0004, бит 0002 ее не удерживает</source>
-        <translation>This record fires once per conversation: at each new conversation the game clears the said mark of every record with bit 0004, and bit 0002 does not keep it</translation>
+        <source>Один раз за разговор: пометку бита 0004 игра снимает в каждом новом разговоре, 0002 ее не держит</source>
+        <translation>Once per conversation: the game clears bit 0004&apos;s mark at each new conversation, 0002 does not keep it</translation>
     </message>
     <message>
-        <source>Эта запись сработает один раз за разговор (бит 0002 ее не удерживает); она уже помечена как сказанная, и игра снимет пометку в начале следующего разговора</source>
-        <translation>This record fires once per conversation (bit 0002 does not keep it); it is already marked as said, and the game clears the mark when the next conversation starts</translation>
+        <source>Один раз за разговор (0002 не держит); уже помечена как сказанная, пометка снимется в следующем разговоре</source>
+        <translation>Once per conversation (0002 does not keep it); marked as said now, cleared at the next conversation</translation>
     </message>
     <message>
         <source>Предмет №_%1 &lt;%2&gt; должен быть передан НПЦ</source>
@@ -4669,8 +4669,8 @@ phrase %1</translation>
         <translation>№_%1 Any rifle or machine gun must be handed to the NPC (the game matches every rifle handed over so)</translation>
     </message>
     <message>
-        <source>№_%1 Код подходит только к переданному предмету (воздействие 6): на этом воздействии запись не сработает никогда</source>
-        <translation>№_%1 The code matches only an item handed over (approach 6): on this approach the record never fires</translation>
+        <source>№_%1 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда</source>
+        <translation>№_%1 Only an item handed over matches (approach 6): here the record never fires</translation>
     </message>
     <message>
         <source>№_%1 Запись не называет предмет: на воздействии 6 (передача предмета) игра ее никогда не выбирает</source>
@@ -4693,8 +4693,8 @@ phrase %1</translation>
         <translation>Trigger №_%1 &lt;%2&gt;: the game drops facts above 368 when it loads the file, so the condition is not tested</translation>
     </message>
     <message>
-        <source>Квест №_%1 &lt;%2&gt; должен выполняться: получен и еще не выполнен (выполненный квест не подходит)</source>
-        <translation>Quest №_%1 &lt;%2&gt; must be in progress: started and not yet done (a quest done does not pass)</translation>
+        <source>Квест №_%1 &lt;%2&gt; должен выполняться (получен, не выполнен)</source>
+        <translation>Quest №_%1 &lt;%2&gt; must be in progress (started, not done)</translation>
     </message>
     <message>
         <source>№_%1: игра читает здесь квест 100, которого нет (квестов 30): результат проверки не определен</source>

@@ -70,19 +70,19 @@ static_assert(std::size(Bodies) == FieldCount);
 // HandleNPCDoAction). A paragraph of its own after the body; nullptr for none.
 constexpr const char* InTheGame[] = {
     // Bytes 01-02
-    QT_TRANSLATE_NOOP("FieldHelp", "В игре: биты складываются; пометку 0004 игра снимает в каждом новом разговоре; 0001 без 0004 не сработает никогда."),
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: биты складываются; пометку 0004 игра снимает в начале каждого разговора (06 00 сработает снова), 0001 без 0004 - никогда."),
     // Bytes 03-04
     QT_TRANSLATE_NOOP("FieldHelp", "В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001."),
     nullptr, // Bytes 05-06
     nullptr, // Bytes 07-08
     // Byte 09
-    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 - квест 100 (его нет); 30-99, 130-199, 230-254 - ошибка игры."),
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 читают квест 100, которого нет; 30-99, 130-199, 230-254 - ошибка игры."),
     // Byte 10
     QT_TRANSLATE_NOOP("FieldHelp", "В игре: FE - только в новый день после того, когда НПЦ говорил в последний раз."),
     nullptr, // Byte 11
     nullptr, // Byte 12
     // Byte 13
-    QT_TRANSLATE_NOOP("FieldHelp", "В игре: желание НПЦ говорить; игра вычисляет его на воздействиях 0-4, 6, 29, 30 (на других оно 0), при передаче управления не проверяет; на воздействии 7 проходит только FF."),
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: желание говорить; вне воздействий 0-4, 6, 29, 30 оно 0, у 10 не проверяется, у 7 - только FF."),
     nullptr, // Byte 14
     nullptr, // Byte 15
     nullptr, // Byte 16
@@ -94,7 +94,7 @@ constexpr const char* InTheGame[] = {
     nullptr, // Byte 20
     nullptr, // Bytes 21-22
     // Bytes 23-24
-    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 65000/65001 - интерфейс выкл./вкл., 65002/65003 - то же в особом режиме, 65004-65535 - ничего."),
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 65000-65003 - интерфейс, 65004-65535 - ничего."),
     nullptr, // Bytes 25-26
     // Bytes 27-28
     QT_TRANSLATE_NOOP("FieldHelp", "В игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - поворот к p после речи, -(500 + p) - до речи; 650 - ничего."),
@@ -145,7 +145,7 @@ void FieldHelpText(QString& text)
     text = text + typeWord(field.width) + lineBreak + fieldHelpBodies().text(index);
     // What the game does with the field, a paragraph of its own.
     if (fieldHelpInTheGame().hasRow(index))
-        text += u"\r\n\r\n"_s + fieldHelpInTheGame().text(index);
+        text += u"\r\n"_s + fieldHelpInTheGame().text(index);
 }
 
 QString fieldHelpText(const QString& heading)

@@ -105,15 +105,15 @@ constexpr SentenceText Unknown{QT_TRANSLATE_NOOP("Readings", "<?>")};
 // with the mark; ResetOncePerConvoRecords clears it at each new conversation on every record
 // with 0004, and on no other)
 constexpr SentenceText MarkedSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Запись помечена как сказанная, а игра снимает эту пометку только с записей с битом 0004: запись не сработает никогда")};
+    "Readings", "Запись помечена как сказанная, а без бита 0004 игра пометку не снимет: не сработает никогда")};
 constexpr SentenceText OnceMarkedSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись срабатывает только один раз во всей игре, и она уже помечена как сказанная: игра пометку не снимет, запись не сработает никогда")};
+    "Readings", "Один раз в игре и уже помечена как сказанная (без 0004 навсегда): не сработает никогда")};
 constexpr SentenceText ConversationMarkedSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает один раз за разговор; она уже помечена как сказанная, и игра снимет пометку в начале следующего разговора")};
+    "Readings", "Один раз за разговор; уже помечена как сказанная, пометка снимется в следующем разговоре")};
 constexpr SentenceText OnceAndPerConversation{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает один раз за разговор: в начале каждого разговора игра снимает пометку со всех записей с битом 0004, бит 0002 ее не удерживает")};
+    "Readings", "Один раз за разговор: пометку бита 0004 игра снимает в каждом новом разговоре, 0002 ее не держит")};
 constexpr SentenceText OnceAndPerConversationSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает один раз за разговор (бит 0002 ее не удерживает); она уже помечена как сказанная, и игра снимет пометку в начале следующего разговора")};
+    "Readings", "Один раз за разговор (0002 не держит); уже помечена как сказанная, пометка снимется в следующем разговоре")};
 // bytes 3-4
 constexpr SentenceText NoItemChecked{QT_TRANSLATE_NOOP("Readings", "№_%1 Запись не проверят наличия у НПЦ предметов")};
 constexpr SentenceText ItemHeld{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть у НПЦ")};
@@ -128,7 +128,7 @@ constexpr SentenceText AnyItemGiven{QT_TRANSLATE_NOOP("Readings", "№_%1 НПЦ
 constexpr SentenceText AnyRifleGiven{QT_TRANSLATE_NOOP(
     "Readings", "№_%1 НПЦ должны передать любую винтовку или пулемет (игра сравнивает так каждую переданную винтовку)")};
 constexpr SentenceText AnyItemNeverHeld{QT_TRANSLATE_NOOP(
-    "Readings", "№_%1 Код подходит только к переданному предмету (воздействие 6): на этом воздействии запись не сработает никогда")};
+    "Readings", "№_%1 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда")};
 constexpr SentenceText NoItemOnGift{QT_TRANSLATE_NOOP(
     "Readings", "№_%1 Запись не называет предмет: на воздействии 6 (передача предмета) игра ее никогда не выбирает")};
 constexpr SentenceText GridOnGift{QT_TRANSLATE_NOOP(
@@ -159,7 +159,7 @@ constexpr SentenceText NoQuestChecked{QT_TRANSLATE_NOOP("Readings", "№_-1 За
 // (NPCConsiderQuote: q in progress; above 100, not started; above 200, done; q % 100 from 30 on
 // throws; 100 and 200 read quest 100, past the 30 quests)
 constexpr SentenceText QuestInProgress{QT_TRANSLATE_NOOP(
-    "Readings", "Квест №_%1 <%2> должен выполняться: получен и еще не выполнен (выполненный квест не подходит)")};
+    "Readings", "Квест №_%1 <%2> должен выполняться (получен, не выполнен)")};
 constexpr SentenceText QuestHundred{QT_TRANSLATE_NOOP(
     "Readings", "№_%1: игра читает здесь квест 100, которого нет (квестов 30): результат проверки не определен")};
 constexpr SentenceText QuestIndexError{QT_TRANSLATE_NOOP(

@@ -197,10 +197,10 @@ TEST_F(Tool, HelpPrintsTheFieldsHelpWithPlainNewlines)
     const ToolRun words = runTool({u"help"_s, u"Bytes 01-02"_s});
     EXPECT_EQ(words.exitCode, 0);
     EXPECT_FALSE(words.out.contains(u'\r'));
-    ASSERT_EQ(words.outLines().size(), 7);
+    ASSERT_EQ(words.outLines().size(), 6);
     EXPECT_EQ(words.outLines()[0], u"Bytes 01-02 as WORD"_s);
     EXPECT_TRUE(words.outLines()[4].startsWith(u"04 00 - Запись будет cработывать"_s));
-    EXPECT_TRUE(words.outLines()[6].startsWith(u"В игре: "_s));
+    EXPECT_TRUE(words.outLines()[5].startsWith(u"В игре: "_s));
 
     const ToolRun byte = runTool({u"help"_s, u"Byte 20"_s});
     EXPECT_EQ(byte.outLines(),

@@ -54,23 +54,23 @@ TEST(GameReadings, EverySpecialValueInBothLanguages)
     const SpecialCase cases[] = {
         // the flag bits: said, fires once, once per conversation (ResetOncePerConvoRecords
         // clears the said mark of every 0004 record at each new conversation, of no other)
-        {Flags, 1, u"Запись помечена как сказанная, а игра снимает эту пометку только с записей с битом 0004: запись не сработает никогда"_s,
-         u"The record is marked as said, and the game clears that mark only on records with bit 0004: the record never fires"_s},
-        {Flags, 3, u"Эта запись срабатывает только один раз во всей игре, и она уже помечена как сказанная: игра пометку не снимет, запись не сработает никогда"_s,
-         u"This record fires only once in the whole game, and it is already marked as said: the game never clears the mark, the record never fires"_s},
-        {Flags, 5, u"Эта запись сработает один раз за разговор; она уже помечена как сказанная, и игра снимет пометку в начале следующего разговора"_s,
-         u"This record fires once per conversation; it is already marked as said, and the game clears the mark when the next conversation starts"_s},
-        {Flags, 6, u"Эта запись сработает один раз за разговор: в начале каждого разговора игра снимает пометку со всех записей с битом 0004, бит 0002 ее не удерживает"_s,
-         u"This record fires once per conversation: at each new conversation the game clears the said mark of every record with bit 0004, and bit 0002 does not keep it"_s},
-        {Flags, 7, u"Эта запись сработает один раз за разговор (бит 0002 ее не удерживает); она уже помечена как сказанная, и игра снимет пометку в начале следующего разговора"_s,
-         u"This record fires once per conversation (bit 0002 does not keep it); it is already marked as said, and the game clears the mark when the next conversation starts"_s},
+        {Flags, 1, u"Запись помечена как сказанная, а без бита 0004 игра пометку не снимет: не сработает никогда"_s,
+         u"The record is marked as said, and without bit 0004 the game never clears it: it never fires"_s},
+        {Flags, 3, u"Один раз в игре и уже помечена как сказанная (без 0004 навсегда): не сработает никогда"_s,
+         u"Once in the game and already marked as said (for good without 0004): it never fires"_s},
+        {Flags, 5, u"Один раз за разговор; уже помечена как сказанная, пометка снимется в следующем разговоре"_s,
+         u"Once per conversation; marked as said now, cleared at the next conversation"_s},
+        {Flags, 6, u"Один раз за разговор: пометку бита 0004 игра снимает в каждом новом разговоре, 0002 ее не держит"_s,
+         u"Once per conversation: the game clears bit 0004's mark at each new conversation, 0002 does not keep it"_s},
+        {Flags, 7, u"Один раз за разговор (0002 не держит); уже помечена как сказанная, пометка снимется в следующем разговоре"_s,
+         u"Once per conversation (0002 does not keep it); marked as said now, cleared at the next conversation"_s},
         {Flags, 8, u"<?>"_s, u"<?>"_s}, // a bit the game does not know
         // bytes 3-4, signed: any item, any rifle (on approach 1 of the clean record: they match
         // only an item handed over), a grid to stand on
-        {RequiredItem, 1000, u"№_1000 Код подходит только к переданному предмету (воздействие 6): на этом воздействии запись не сработает никогда"_s,
-         u"№_1000 The code matches only an item handed over (approach 6): on this approach the record never fires"_s},
-        {RequiredItem, 1001, u"№_1001 Код подходит только к переданному предмету (воздействие 6): на этом воздействии запись не сработает никогда"_s,
-         u"№_1001 The code matches only an item handed over (approach 6): on this approach the record never fires"_s},
+        {RequiredItem, 1000, u"№_1000 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда"_s,
+         u"№_1000 Only an item handed over matches (approach 6): here the record never fires"_s},
+        {RequiredItem, 1001, u"№_1001 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда"_s,
+         u"№_1001 Only an item handed over matches (approach 6): here the record never fires"_s},
         {RequiredItem, 1002, u"№_1002<?>"_s, u"№_1002<?>"_s},
         {RequiredItem, 65535, u"№_65535 НПЦ должен стоять на клетке 1"_s, u"№_65535 The NPC must stand on grid 1"_s},
         {RequiredItem, 0x10000 - 12345, u"№_53191 НПЦ должен стоять на клетке 12345"_s,

@@ -27,10 +27,9 @@ TEST(FieldTable, HeadingsFindTheirFieldsAndNothingElse)
 TEST(HelpText, BytesOneTwoIsTheHeadingLineAndFourBodyLines)
 {
     const QStringList lines = Position::fieldHelpText(u"Bytes 01-02"_s).split(CrLf);
-    // The heading line, the four lines of the body, an empty line and what the game does.
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_TRUE(lines[5].isEmpty());
-    EXPECT_TRUE(lines[6].startsWith(u"В игре: биты складываются"_s)) << qPrintable(lines[6]);
+    // The heading line, the four lines of the body and what the game does.
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[5].startsWith(u"В игре: биты складываются"_s)) << qPrintable(lines[5]);
     EXPECT_EQ(lines[0], u"Bytes 01-02 as WORD"_s);
     EXPECT_EQ(lines[1], u"Значение этого слова (2 байта) имеет три возможных значения: 0000, 0200, 0400 и "
                         u"определяет как сработает запись."_s);
@@ -97,7 +96,7 @@ TEST(HelpText, WholeTextsOfSomeFields)
          u"срабатывании данной записи."_s},
         {u"Bytes 27-28"_s,
          u"Bytes 27-28 as WORD\r\n\r\nКод непосредственной реакции НПЦ. (Как стандартной так и индивидуаьной)"
-         u"\r\n\r\nВ игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - "
+         u"\r\nВ игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - "
          u"поворот к p после речи, -(500 + p) - до речи; 650 - ничего."_s},
         {u"Byte 12"_s,
          u"Byte 12 as BYTE\r\n\r\nКод воздействия. Строго определенное действие игрока по отношению к НПЦ."_s},
@@ -120,8 +119,8 @@ TEST(HelpText, OddFragmentsAreKept)
     for (const auto& [heading, fragment] : cases)
         EXPECT_TRUE(Position::fieldHelpText(heading).contains(fragment)) << qPrintable(heading);
     // Bodies that end without a full stop end exactly there, before the paragraph on the game.
-    EXPECT_TRUE(Position::fieldHelpText(u"Byte 13"_s).contains(u"значение '00'\r\n\r\nВ игре: "_s));
-    EXPECT_TRUE(Position::fieldHelpText(u"Bytes 23-24"_s).contains(u"индивидуальных условий\r\n\r\nВ игре: "_s));
+    EXPECT_TRUE(Position::fieldHelpText(u"Byte 13"_s).contains(u"значение '00'\r\nВ игре: "_s));
+    EXPECT_TRUE(Position::fieldHelpText(u"Bytes 23-24"_s).contains(u"индивидуальных условий\r\nВ игре: "_s));
     // The backslash is one character.
     EXPECT_EQ(Position::fieldHelpText(u"Byte 16"_s).count(u'\\'), 1);
 }
@@ -138,10 +137,11 @@ TEST(HelpText, TheParagraphInTheGameFollowsTheBodyInBothLanguages)
             const QString text = Position::fieldHelpText(heading);
             const QString body = Position::fieldHelpBodies().text(static_cast<qsizetype>(i));
             if (withParagraph.contains(heading)) {
-                const qsizetype at = text.lastIndexOf(CrLf + CrLf + start);
+                // on a line of its own after the body (the help box has no room for an empty line)
+                const qsizetype at = text.lastIndexOf(CrLf + start);
                 ASSERT_GT(at, 0) << qPrintable(heading);
                 EXPECT_TRUE(text.left(at).endsWith(body)) << qPrintable(heading);
-                EXPECT_FALSE(text.mid(at + 4).contains(u'\r')) << qPrintable(heading); // one paragraph
+                EXPECT_FALSE(text.mid(at + 2).contains(u'\r')) << qPrintable(heading); // one paragraph
             } else {
                 EXPECT_TRUE(text.endsWith(body)) << qPrintable(heading);
                 EXPECT_FALSE(text.contains(start)) << qPrintable(heading);
