@@ -50,6 +50,10 @@
         <source>НПЦ перемещается</source>
         <translation>NPC moves</translation>
     </message>
+    <message>
+        <source>НПЦ закрывает окно разговора (враждебная фраза друга в игре отключена)</source>
+        <translation>NPC closes the talk panel (the friend&apos;s hostile quote is switched off in the game)</translation>
+    </message>
 </context>
 <context>
     <name>ApproachCodes</name>
@@ -92,6 +96,10 @@
     <message>
         <source>Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
         <translation>Player tries to talk to the NPC (friendly) during combat</translation>
+    </message>
+    <message>
+        <source>Игрок говорит дружески или прямо, или запись получила управление от другой записи</source>
+        <translation>The player talks friendly or direct, or the record gets control from another record</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1762,26 @@ Write the script without these bytes?</translation>
         <source>Биггинс в отряде и вентилятор остановлен (UB)</source>
         <translation>Biggins is in the squad and the fan is stopped (UB)</translation>
     </message>
+    <message>
+        <source>НПЦ истекает кровью</source>
+        <translation>The NPC is bleeding</translation>
+    </message>
+    <message>
+        <source>Состояние переданного предмета &lt; 50</source>
+        <translation>The condition of the item handed over &lt; 50</translation>
+    </message>
+    <message>
+        <source>Начальник тюрьмы (#102) мертв</source>
+        <translation>The warden (#102) is dead</translation>
+    </message>
+    <message>
+        <source>Сигнализация в музее сработала</source>
+        <translation>The museum alarm has gone off</translation>
+    </message>
+    <message>
+        <source>Пабло жив</source>
+        <translation>Pablo is alive</translation>
+    </message>
 </context>
 <context>
     <name>FileReasons</name>
@@ -1906,6 +1934,42 @@ Write the script without these bytes?</translation>
         <source>Эти байты у всех НПЦ равны &apos;00&apos;, видимо, зарезервированы для дальнейшего использования.</source>
         <translation>These bytes are &apos;00&apos; at every NPC; evidently they are reserved for future use.</translation>
     </message>
+    <message>
+        <source>В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 читают квест 100, которого нет; 30-99, 130-199, 230-254 - ошибка игры.</source>
+        <translation>In the game: 0-29 - the quest is in progress, 101-129 - not started, 201-229 - done; 100 and 200 read quest 100, which does not exist; 30-99, 130-199, 230-254 - the game stops with an error.</translation>
+    </message>
+    <message>
+        <source>В игре: FE - только в новый день после того, когда НПЦ говорил в последний раз.</source>
+        <translation>In the game: FE - only on a new day after the one the NPC last spoke on.</translation>
+    </message>
+    <message>
+        <source>В игре: желание говорить; вне воздействий 0-4, 6, 29, 30 оно 0, у 10 не проверяется, у 7 - только FF.</source>
+        <translation>In the game: the desire to talk; off approaches 0-4, 6, 29, 30 it is 0, on 10 not tested, on 7 only FF.</translation>
+    </message>
+    <message>
+        <source>В игре: 00 - случайный наемник, который видит НПЦ, говорит свою фразу (байт 19), окно разговора закрывается; 01 - сам НПЦ.</source>
+        <translation>In the game: 00 - a random merc who sees the NPC says his own phrase (byte 19), the talk panel closes; 01 - the NPC itself.</translation>
+    </message>
+    <message>
+        <source>В игре: после байта 18 = 00 - номер фразы наемника, не записи (после фразы 64 срабатывает запись 6 Мигеля).</source>
+        <translation>In the game: after byte 18 = 00 - the merc&apos;s phrase number, not a record (after phrase 64 Miguel&apos;s record 6 fires).</translation>
+    </message>
+    <message>
+        <source>В игре: 65000-65003 - интерфейс, 65004-65535 - ничего.</source>
+        <translation>In the game: 65000-65003 - the interface, 65004-65535 - nothing.</translation>
+    </message>
+    <message>
+        <source>В игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - поворот к p после речи, -(500 + p) - до речи; 650 - ничего.</source>
+        <translation>In the game: signed; -1 to -499 - the action before the move (F8 FF - action 8); 500 + p - a turn to face p after the speech, -(500 + p) before it; 650 - nothing.</translation>
+    </message>
+    <message>
+        <source>В игре: биты складываются; пометку 0004 игра снимает в начале каждого разговора (06 00 сработает снова), 0001 без 0004 - никогда.</source>
+        <translation>In the game: the bits combine; the game clears 0004&apos;s mark at each new conversation (06 00 fires again), that of 0001 without 0004 never.</translation>
+    </message>
+    <message>
+        <source>В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001.</source>
+        <translation>In the game: below 0 - the NPC&apos;s grid; 1000, 1001 - only an item handed over (approach 6); a rifle handed over is always 1001.</translation>
+    </message>
 </context>
 <context>
     <name>FileInfo</name>
@@ -1948,6 +2012,10 @@ phrase %1</translation>
     <message>
         <source>без фразы</source>
         <translation>phrase none</translation>
+    </message>
+    <message>
+        <source>Ни одна запись не передаёт сюда управление, но игра запускает эту запись сама: %1</source>
+        <translation>No record hands over to this trigger record, but the game fires it itself: %1</translation>
     </message>
 </context>
 <context>
@@ -3380,6 +3448,22 @@ phrase %1</translation>
         <source>Имячко | Инструкци</source>
         <translation>Unnamed | Instructions</translation>
     </message>
+    <message>
+        <source>Когти Старого Самца | Калико M-960A</source>
+        <translation>Old male claws | Calico M-960A</translation>
+    </message>
+    <message>
+        <source>Когти Молодой Самки | H&amp;K PSG1</source>
+        <translation>Young female claws | H&amp;K PSG1</translation>
+    </message>
+    <message>
+        <source>Топливо для огнемета | Ядро</source>
+        <translation>Flamethrower fuel | Cannonball</translation>
+    </message>
+    <message>
+        <source>Газ очень малой твари</source>
+        <translation>Very small creature gas</translation>
+    </message>
 </context>
 <context>
     <name>NeverFires</name>
@@ -4089,6 +4173,10 @@ phrase %1</translation>
     <message>
         <source>Трак</source>
         <translation>Truck</translation>
+    </message>
+    <message>
+        <source>Вертолет</source>
+        <translation>Helicopter</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4943,126 @@ phrase %1</translation>
         <source>№_%1 &lt;Перед перемещением НПЦ поворачивается к %2 (№_#%3)&gt;</source>
         <translation>№_%1 &lt;Before moving, the NPC turns to face %2 (№_#%3)&gt;</translation>
     </message>
+    <message>
+        <source>Запись помечена как сказанная, а без бита 0004 игра пометку не снимет: не сработает никогда</source>
+        <translation>The record is marked as said, and without bit 0004 the game never clears it: it never fires</translation>
+    </message>
+    <message>
+        <source>Один раз в игре и уже помечена как сказанная (без 0004 навсегда): не сработает никогда</source>
+        <translation>Once in the game and already marked as said (for good without 0004): it never fires</translation>
+    </message>
+    <message>
+        <source>Один раз за разговор; уже помечена как сказанная, пометка снимется в следующем разговоре</source>
+        <translation>Once per conversation; marked as said now, cleared at the next conversation</translation>
+    </message>
+    <message>
+        <source>Один раз за разговор: пометку бита 0004 игра снимает в каждом новом разговоре, 0002 ее не держит</source>
+        <translation>Once per conversation: the game clears bit 0004&apos;s mark at each new conversation, 0002 does not keep it</translation>
+    </message>
+    <message>
+        <source>Один раз за разговор (0002 не держит); уже помечена как сказанная, пометка снимется в следующем разговоре</source>
+        <translation>Once per conversation (0002 does not keep it); marked as said now, cleared at the next conversation</translation>
+    </message>
+    <message>
+        <source>Предмет №_%1 &lt;%2&gt; должен быть передан НПЦ</source>
+        <translation>Item №_%1 &lt;%2&gt; must be handed to the NPC</translation>
+    </message>
+    <message>
+        <source>№_%1 НПЦ должны передать любой предмет</source>
+        <translation>№_%1 Any item must be handed to the NPC</translation>
+    </message>
+    <message>
+        <source>№_%1 НПЦ должны передать любую винтовку или пулемет (игра сравнивает так каждую переданную винтовку)</source>
+        <translation>№_%1 Any rifle or machine gun must be handed to the NPC (the game matches every rifle handed over so)</translation>
+    </message>
+    <message>
+        <source>№_%1 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда</source>
+        <translation>№_%1 Only an item handed over matches (approach 6): here the record never fires</translation>
+    </message>
+    <message>
+        <source>№_%1 Запись не называет предмет: на воздействии 6 (передача предмета) игра ее никогда не выбирает</source>
+        <translation>№_%1 The record names no item: on approach 6 (an item handed over) the game never picks it</translation>
+    </message>
+    <message>
+        <source>№_%1 На воздействии 6 игра сравнивает только переданный предмет: запись с номером клетки не сработает никогда</source>
+        <translation>№_%1 On approach 6 the game matches only the item handed over: a record with a grid number never fires</translation>
+    </message>
+    <message>
+        <source>Предмет №_%1 &lt;%2&gt;: переданную винтовку игра сравнивает как №_1001 (любая винтовка), поэтому запись не сработает никогда</source>
+        <translation>Item №_%1 &lt;%2&gt;: the game matches a rifle handed over as №_1001 (any rifle), so the record never fires</translation>
+    </message>
+    <message>
+        <source>Предмет №_%1 &lt;%2&gt;: переданный предмет игра сравнивает как №_%3 &lt;%4&gt;, поэтому запись не сработает никогда</source>
+        <translation>Item №_%1 &lt;%2&gt;: the game matches this item, when handed over, as №_%3 &lt;%4&gt;, so the record never fires</translation>
+    </message>
+    <message>
+        <source>Тригер №_%1 &lt;%2&gt;: игра при загрузке файла отбрасывает факты больше 368, и условие не проверяется</source>
+        <translation>Trigger №_%1 &lt;%2&gt;: the game drops facts above 368 when it loads the file, so the condition is not tested</translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; должен выполняться (получен, не выполнен)</source>
+        <translation>Quest №_%1 &lt;%2&gt; must be in progress (started, not done)</translation>
+    </message>
+    <message>
+        <source>№_%1: игра читает здесь квест 100, которого нет (квестов 30): результат проверки не определен</source>
+        <translation>№_%1: the game reads quest 100 here, which does not exist (there are 30 quests): the test&apos;s result is undefined</translation>
+    </message>
+    <message>
+        <source>Квест №_%1: игра остановится с ошибкой (номер квеста %2 вне 0-29)</source>
+        <translation>Quest №_%1: the game stops with an error (quest index %2 outside 0-29)</translation>
+    </message>
+    <message>
+        <source>Данная запись не проверяет желание НПЦ говорить: игра не проверяет его у записи, получившей управление от другой записи</source>
+        <translation>This record does not check the NPC&apos;s desire to talk: the game never checks it on a record reached by a hand-over</translation>
+    </message>
+    <message>
+        <source>Порог %1 не будет достигнут: на этом воздействии игра не вычисляет желание НПЦ говорить, оно остается 0</source>
+        <translation>The threshold %1 is never reached: on this approach the game does not work out the NPC&apos;s desire to talk, it stays 0</translation>
+    </message>
+    <message>
+        <source>Порог %1 не будет достигнут: на этом воздействии игра оставляет желание НПЦ говорить равным 0; только у Пабло (#098) она считает его как при угрозе</source>
+        <translation>The threshold %1 is never reached: on this approach the game leaves the NPC&apos;s desire to talk at 0; only for Pablo (#098) it works it out as for a threat</translation>
+    </message>
+    <message>
+        <source>НПЦ сам не начнет разговор этой записью: игра выбирает для этого только записи с байтом 13 больше &apos;00&apos;</source>
+        <translation>The NPC never starts a talk through this record: for that the game picks only records whose byte 13 is above &apos;00&apos;</translation>
+    </message>
+    <message>
+        <source>НПЦ сам не начнет разговор этой записью: тогда игра считает его желание говорить равным 0, и порог %1 не достигается (проходит только &apos;FF&apos;)</source>
+        <translation>The NPC never starts a talk through this record: then the game takes its desire to talk as 0, and the threshold %1 is never reached (only &apos;FF&apos; passes)</translation>
+    </message>
+    <message>
+        <source>Случайный наемник в секторе, который видит НПЦ, скажет свою фразу (байт 19), окно разговора закроется (№_#%1)</source>
+        <translation>A random merc in the sector who sees the NPC says a phrase of his own (byte 19), and the talk panel closes (№_#%1)</translation>
+    </message>
+    <message>
+        <source>Наемник скажет свою фразу №_%1</source>
+        <translation>The merc says his own phrase №_%1</translation>
+    </message>
+    <message>
+        <source>Наемник скажет свою фразу №_%1, затем сработает запись 6 Мигеля (#057)</source>
+        <translation>The merc says his own phrase №_%1, then Miguel&apos;s (#057) record 6 fires</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;игра ничего не делает с этим кодом&gt;</source>
+        <translation>№_%1 &lt;the game does nothing with this code&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;НПЦ поворачивается к ближайшему наемнику, прежде чем заговорить&gt;</source>
+        <translation>№_%1 &lt;The NPC turns to face the nearest merc before speaking&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;НПЦ поворачивается к %2 (№_#%3) после речи и передачи предмета (по прибытии, если НПЦ перемещается)&gt;</source>
+        <translation>№_%1 &lt;The NPC turns to face %2 (№_#%3) after the speech and the gift (on arrival when the NPC moves)&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;НПЦ поворачивается к ближайшему наемнику после речи и передачи предмета (по прибытии, если НПЦ перемещается)&gt;</source>
+        <translation>№_%1 &lt;The NPC turns to face the nearest merc after the speech and the gift (on arrival when the NPC moves)&gt;</translation>
+    </message>
+    <message>
+        <source>№_%1 &lt;Прежде чем заговорить: %2&gt;</source>
+        <translation>№_%1 &lt;Before speaking: %2&gt;</translation>
+    </message>
 </context>
 <context>
     <name>RecordRule</name>
@@ -5269,6 +5477,10 @@ Point them at the records&apos; new places?</numerusform>
         <source>Нет записи для обмена местами</source>
         <translation>No record to swap with</translation>
     </message>
+    <message>
+        <source>У короткой последней записи файла Buka нет байтов 29-32</source>
+        <translation>The short last record of a Buka file has no bytes 29-32</translation>
+    </message>
 </context>
 <context>
     <name>ScriptText</name>
@@ -5398,6 +5610,18 @@ Point them at the records&apos; new places?</numerusform>
         <source>сам НПЦ</source>
         <translation>the NPC itself</translation>
     </message>
+    <message>
+        <source>до речи: %1</source>
+        <translation>before speaking: %1</translation>
+    </message>
+    <message>
+        <source>случайный наемник</source>
+        <translation>random merc</translation>
+    </message>
+    <message>
+        <source>фраза наемника %1</source>
+        <translation>merc&apos;s phrase %1</translation>
+    </message>
 </context>
 <context>
     <name>ViewLists</name>
@@ -5475,6 +5699,14 @@ Point them at the records&apos; new places?</numerusform>
         <source>(00 00) НПЦ перемещается</source>
         <extracomment>Action code 65528, bytes F8 FF (the source shows 00 00)</extracomment>
         <translation>(F8 FF) NPC moves</translation>
+    </message>
+    <message>
+        <source>(00) Игрок говорит дружески или прямо, или запись получила управление от другой записи</source>
+        <translation>(00) The player talks friendly or direct, or the record gets control from another record</translation>
+    </message>
+    <message>
+        <source>(15 00) НПЦ закрывает окно разговора (враждебная фраза друга в игре отключена)</source>
+        <translation>(15 00) NPC closes the talk panel (the friend&apos;s hostile quote is switched off in the game)</translation>
     </message>
 </context>
 <context>
@@ -6423,6 +6655,10 @@ Point them at the records&apos; new places?</numerusform>
         <source>Граница кодов поворота: игра ничего не делает</source>
         <translation>The end of the turn-to-face codes: the game does nothing</translation>
     </message>
+    <message>
+        <source>Поворот к ближайшему наемнику: с минусом до речи, иначе после</source>
+        <translation>Turn to face the nearest merc: negative before the speech, positive after it</translation>
+    </message>
 </context>
 <context>
     <name>GameApproaches</name>
@@ -6673,6 +6909,10 @@ Point them at the records&apos; new places?</numerusform>
         <source>Игрок убил боксеров</source>
         <translation>The player killed the boxers</translation>
     </message>
+    <message>
+        <source>Даррен объяснил правила бокса</source>
+        <translation>Darren has explained the boxing rules</translation>
+    </message>
 </context>
 <context>
     <name>GameGifts</name>
@@ -6691,6 +6931,217 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>Интерфейс игрока включается (особый режим)</source>
         <translation>The player&apos;s interface is switched on (special mode)</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterCases</name>
+    <message>
+        <source>НПЦ враждебен игроку (факт FACT_NPC_IS_ENEMY), кроме Джо (#079)</source>
+        <translation>The NPC is the player&apos;s enemy (fact FACT_NPC_IS_ENEMY), Joe (#079) excepted</translation>
+    </message>
+    <message>
+        <source>НПЦ не берет никаких предметов: записи с воздействием 6 не рассматриваются</source>
+        <translation>The NPC takes no item: records with approach 6 are not looked at</translation>
+    </message>
+    <message>
+        <source>НПЦ передают деньги, серебро или золото</source>
+        <translation>The NPC is handed money, silver or gold</translation>
+    </message>
+    <message>
+        <source>Игра ставит факт малой или большой суммы денег и сравнивает передачу как предмет MONEY (219)</source>
+        <translation>The game sets the fact of a small or a large amount of money and matches the gift as the item MONEY (219)</translation>
+    </message>
+    <message>
+        <source>НПЦ передают предмет в состоянии ниже 50</source>
+        <translation>The NPC is handed an item in a condition below 50</translation>
+    </message>
+    <message>
+        <source>Игра ставит факт 199 (иначе снимает его) до выбора записи</source>
+        <translation>The game sets fact 199 (clears it otherwise) before it picks a record</translation>
+    </message>
+    <message>
+        <source>Винсу передают деньги, он их не ждет, а игрок ему должен</source>
+        <translation>Vince is handed money he is not expecting while the player owes him</translation>
+    </message>
+    <message>
+        <source>Деньги идут в уплату долга, запись выбирается как обычно</source>
+        <translation>The money pays off the debt; the record is picked as usual</translation>
+    </message>
+    <message>
+        <source>Винсу передают деньги, он их не ждет и долга нет</source>
+        <translation>Vince is handed money he is not expecting and nothing is owed</translation>
+    </message>
+    <message>
+        <source>Игра берет деньги и срабатывает запись 8</source>
+        <translation>The game takes the money and record 8 fires</translation>
+    </message>
+    <message>
+        <source>Винсу передают деньги, когда он ждет плату за лечение</source>
+        <translation>Vince is handed money while he expects payment for the treatment</translation>
+    </message>
+    <message>
+        <source>Хватает на лечение: запись 26 (несколько раненых) или 25 (один раненый); не хватает: запись 27</source>
+        <translation>Enough for the treatment: record 26 (several wounded) or 25 (one wounded); not enough: record 27</translation>
+    </message>
+    <message>
+        <source>Конрад отвечает игроку фразой «проваливай»</source>
+        <translation>Conrad answers the player with his &quot;get lost&quot; quote</translation>
+    </message>
+    <message>
+        <source>Конрад становится врагом</source>
+        <translation>Conrad becomes an enemy</translation>
+    </message>
+    <message>
+        <source>Джо передают деньги в записи с действием NPC_ACTION_JOE_GIVEN_CASH</source>
+        <translation>Joe is handed money in a record with the action NPC_ACTION_JOE_GIVEN_CASH</translation>
+    </message>
+    <message>
+        <source>Сумма копится; от $10000: запись 7, иначе запись 6</source>
+        <translation>The sum adds up; from $10000: record 7, otherwise record 6</translation>
+    </message>
+    <message>
+        <source>Стиву передают деньги, он их не ждет, а игрок ему должен</source>
+        <translation>Steve is handed money he is not expecting while the player owes him</translation>
+    </message>
+    <message>
+        <source>Стиву передают деньги, он их не ждет и долга нет</source>
+        <translation>Steve is handed money he is not expecting and nothing is owed</translation>
+    </message>
+    <message>
+        <source>Игра берет деньги и срабатывает запись 7</source>
+        <translation>The game takes the money and record 7 fires</translation>
+    </message>
+    <message>
+        <source>Стиву передают деньги, когда он ждет плату за лечение</source>
+        <translation>Steve is handed money while he expects payment for the treatment</translation>
+    </message>
+    <message>
+        <source>Боссу передают деньги, пока идет квест 4 (вернуть деньги)</source>
+        <translation>Kingpin is handed money while quest 4 (his money back) is in progress</translation>
+    </message>
+    <message>
+        <source>Меньше долга: запись 9, иначе запись 10</source>
+        <translation>Less than the debt: record 9, otherwise record 10</translation>
+    </message>
+    <message>
+        <source>Даррену передают деньги в записи с действием NPC_ACTION_DARREN_GIVEN_CASH</source>
+        <translation>Darren is handed money in a record with the action NPC_ACTION_DARREN_GIVEN_CASH</translation>
+    </message>
+    <message>
+        <source>Меньше $1000: запись 15; больше $5000: запись 16; иначе ставка принята: запись 17 в первый раз, потом 18 (Босс у себя дома) или 31</source>
+        <translation>Below $1000: record 15; above $5000: record 16; otherwise the bet is taken: record 17 the first time, then 18 (Kingpin at home) or 31</translation>
+    </message>
+    <message>
+        <source>Начинается разговор с Дарреном, а факт 281 (правила бокса объяснены) ложен</source>
+        <translation>A conversation with Darren starts while fact 281 (boxing rules explained) is false</translation>
+    </message>
+    <message>
+        <source>Игра снимает пометку «сказано» с записи 11</source>
+        <translation>The game clears the said mark of record 11</translation>
+    </message>
+    <message>
+        <source>Даррену передают предмет, а он сначала говорит особую первую фразу</source>
+        <translation>Darren is handed an item while he first says a special initial quote</translation>
+    </message>
+    <message>
+        <source>Предмет возвращается, передача не удается</source>
+        <translation>The item goes back: the gift fails</translation>
+    </message>
+    <message>
+        <source>Энжелу передают деньги в записи с действием NPC_ACTION_ANGEL_GIVEN_CASH</source>
+        <translation>Angel is handed money in a record with the action NPC_ACTION_ANGEL_GIVEN_CASH</translation>
+    </message>
+    <message>
+        <source>Меньше цены кожаной куртки с кевларом: запись 8; больше: запись 9; ровно: запись 10</source>
+        <translation>Less than the price of the leather jacket with Kevlar: record 8; more: record 9; exactly: record 10</translation>
+    </message>
+    <message>
+        <source>Фрэнку передают деньги</source>
+        <translation>Frank is handed money</translation>
+    </message>
+    <message>
+        <source>Деньги идут в кассу торговца, срабатывает запись 0</source>
+        <translation>The money goes to the dealer&apos;s cash; record 0 fires</translation>
+    </message>
+    <message>
+        <source>Запись Кайла перемещает его (байты 25-26)</source>
+        <translation>A record of Kyle&apos;s moves him (bytes 25-26)</translation>
+    </message>
+    <message>
+        <source>Игра дает Кайлу ключи</source>
+        <translation>The game gives Kyle the keys</translation>
+    </message>
+    <message>
+        <source>Небесному Всаднику передают деньги, а игрок ему должен</source>
+        <translation>Skyrider is handed money while the player owes him</translation>
+    </message>
+    <message>
+        <source>Деньги идут и в уплату долга (кроме записи с действием 1), запись выбирается как обычно</source>
+        <translation>The money also pays off the debt (not in a record with action 1); the record is picked as usual</translation>
+    </message>
+    <message>
+        <source>Пабло отвечает на воздействие 19 (сектор небезопасен)</source>
+        <translation>Pablo answers approach 19 (sector not safe)</translation>
+    </message>
+    <message>
+        <source>Желание говорить (байт 13) игра считает как при угрозе</source>
+        <translation>The game works out the desire to talk (byte 13) as for a threat</translation>
+    </message>
+    <message>
+        <source>Мадам Лайле передает деньги женщина</source>
+        <translation>A woman hands Madame Layla money</translation>
+    </message>
+    <message>
+        <source>Срабатывает запись 5</source>
+        <translation>Record 5 fires</translation>
+    </message>
+    <message>
+        <source>Мадам Лайле передают деньги</source>
+        <translation>Madame Layla is handed money</translation>
+    </message>
+    <message>
+        <source>$100/$200 (Карла свободна): запись 16; $500/$1000 (Синди): 17; $300/$600 (Бэмби): 18; $400/$800 (идет квест Марии): 19; иначе запись 25</source>
+        <translation>$100/$200 (Carla free): record 16; $500/$1000 (Cindy): 17; $300/$600 (Bambi): 18; $400/$800 (Maria&apos;s quest in progress): 19; otherwise record 25</translation>
+    </message>
+    <message>
+        <source>Джерарду передают деньги в записи с действием NPC_ACTION_GERARD_GIVEN_CASH</source>
+        <translation>Gerard is handed money in a record with the action NPC_ACTION_GERARD_GIVEN_CASH</translation>
+    </message>
+    <message>
+        <source>Сумма копится; от $10000: запись 12, иначе запись 11</source>
+        <translation>The sum adds up; from $10000: record 12, otherwise record 11</translation>
+    </message>
+    <message>
+        <source>Генерал отвечает игроку фразой «проваливай»</source>
+        <translation>The General answers the player with his &quot;get lost&quot; quote</translation>
+    </message>
+    <message>
+        <source>Генерал становится врагом</source>
+        <translation>The General becomes an enemy</translation>
+    </message>
+    <message>
+        <source>Вальтеру передают деньги</source>
+        <translation>Walter is handed money</translation>
+    </message>
+    <message>
+        <source>Первый раз: запись 12, потом запись 13</source>
+        <translation>The first time: record 12, then record 13</translation>
+    </message>
+    <message>
+        <source>Киллер (#140-#145) отказывается от переданного предмета</source>
+        <translation>A killer (#140-#145) refuses the item handed over</translation>
+    </message>
+    <message>
+        <source>Окно разговора закрывается, киллер вступает в бой</source>
+        <translation>The talk panel closes and the killer starts a fight</translation>
+    </message>
+    <message>
+        <source>Запись передает управление наемнику (байт 18 = 00) с его фразой 64 (байт 19)</source>
+        <translation>A record hands over to a merc (byte 18 = 00) with his phrase 64 (byte 19)</translation>
+    </message>
+    <message>
+        <source>После этой фразы наемника срабатывает запись 6 Мигеля (#057)</source>
+        <translation>After that phrase of the merc Miguel&apos;s (#057) record 6 fires</translation>
     </message>
 </context>
 </TS>

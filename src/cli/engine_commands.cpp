@@ -20,7 +20,7 @@ constexpr qint64 MaxJsonBytes = 64 * 1024 * 1024;
 
 } // namespace
 
-int exportEngine(const QStringList& paths, const QString& output, bool dropUnused, Console& console)
+int exportEngine(const QStringList& paths, const QString& output, bool dropUnused, bool strict, Console& console)
 {
     QStringList errors;
     QList<engine_json::ExportFile> files;
@@ -51,9 +51,12 @@ int exportEngine(const QStringList& paths, const QString& output, bool dropUnuse
     }
     if (errors.isEmpty()) {
         const engine_json::ExportResult exported = engine_json::exportScripts(
-            files, dropUnused ? engine_json::UnusedBytes::Drop : engine_json::UnusedBytes::Refuse);
+            files, dropUnused ? engine_json::UnusedBytes::Drop : engine_json::UnusedBytes::Refuse,
+            strict ? engine_json::GameDifference::Refuse : engine_json::GameDifference::Warn);
         errors = exported.errors;
         if (exported.ok()) {
+            for (const QString& warning : exported.warnings)
+                console.error(u"warning: "_s + warning);
             if (output.isEmpty() || output == u"-"_s) {
                 console.write(exported.json);
                 return ExitOk;

@@ -54,6 +54,10 @@ const QCommandLineOption EngineOutputOption(u"output"_s, u"The JSON file to writ
 const QCommandLineOption DropUnusedOption(u"drop-unused"_s,
                                           u"Leave out byte 20 and bytes 29-32, which the game does not read, instead of "
                                           u"refusing a record where they are not zero."_s);
+const QCommandLineOption StrictOption(u"strict"_s,
+                                      u"Refuse a record that the game runs otherwise from the JSON than from its "
+                                      u"NPC file (SPECIAL_TURN_UI_OFF/ON, a fact above 368 in bytes 05-08) "
+                                      u"instead of warning about it."_s);
 const QCommandLineOption OutputDirOption(u"output-dir"_s, u"The folder to write the NNN.npc files into."_s, u"DIR"_s);
 const QCommandLineOption EngineKindOption(u"kind"_s, u"The kind of NPC file to write: ja2ub (the default) or buka."_s,
                                           u"kind"_s);
@@ -206,12 +210,13 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              return graph(a, p.value(FormatOption), outputPath(p, GraphOutputOption), c);
          }},
-        {u"export-engine"_s, u"PATH... [--output FILE] [--drop-unused]"_s,
+        {u"export-engine"_s, u"PATH... [--output FILE] [--drop-unused] [--strict]"_s,
          u"The NPC files as the open engine's JSON scripts, one entry per file."_s,
          {{u"PATH"_s, u"NPC files named NNN.npc, or folders: their *.npc files in name order."_s}}, 1, -1,
-         {EngineOutputOption, DropUnusedOption},
+         {EngineOutputOption, DropUnusedOption, StrictOption},
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
-             return exportEngine(a, outputPath(p, EngineOutputOption), p.isSet(DropUnusedOption), c);
+             return exportEngine(a, outputPath(p, EngineOutputOption), p.isSet(DropUnusedOption),
+                                 p.isSet(StrictOption), c);
          }},
         {u"import-engine"_s, u"JSON --output-dir DIR [--kind buka|ja2ub] [--profile NAME...]"_s,
          u"The NNN.npc files of the open engine's JSON scripts, each written atomically; nothing written when "

@@ -1,5 +1,7 @@
 #include "flow/flow_graph.h"
 
+#include "tables/engine_triggers.h"
+
 #include "document/npc_record.h"
 #include "folder/folder_files.h"
 #include "language/language.h"
@@ -360,6 +362,17 @@ void Builder::markUnreachable()
         if (node.kind != NodeKind::Record || !graph.files[node.file].shown || reached[i]
             || approaches_.value(i) != TriggerApproach)
             continue;
+        // The game's own code fires some fixed records (record n of the file is the engine's n - 1).
+        const std::optional<int> npc = graph.files[node.file].npc;
+        if (const auto calls = npc ? GameCodes::engineTriggersOf(*npc, node.record - 1)
+                                   : std::span<const GameCodes::EngineTrigger>();
+            !calls.empty()) {
+            QStringList places;
+            for (const GameCodes::EngineTrigger& call : calls)
+                places.append(GameCodes::enginePlace(call));
+            node.toolTip += u'\n' + engineFiresText(places.join(u", "_s));
+            continue;
+        }
         node.unreachable = true;
         node.toolTip += u'\n' + unreachableText(reader_);
     }
@@ -394,29 +407,28 @@ FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentB
     return std::move(builder.graph);
 }
 
-QString recordLabel(int record, const QString& approach, int message, language::Reader reader)
+QString recordLabel(int record, const QString& approach, int message, language::Reader)
 {
-    QString phrase;
-    if (reader == language::Reader::Tool)
-        phrase = u"phrase "_s + (message == NoPhrase ? u"none"_s : QString::number(message));
-    else
-        phrase = message == NoPhrase ? language::translate("Flow", "без фразы")
-                                     : language::translate("Flow", "фраза %1").arg(message);
+    // The approach is in the language in use, and so is the phrase beside it.
+    const QString phrase = message == NoPhrase ? language::translate("Flow", "без фразы")
+                                               : language::translate("Flow", "фраза %1").arg(message);
     return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n' + shortLine(phrase);
 }
 
-QString closestMercText(int phrase, language::Reader reader)
+QString closestMercText(int phrase, language::Reader)
 {
-    if (reader == language::Reader::Tool)
-        return u"the closest merc\nwho sees the NPC,\nphrase %1"_s.arg(phrase);
     return language::translate("Flow", "ближайший наёмник,\nкоторый видит НПЦ,\nфраза %1").arg(phrase);
 }
 
-QString unreachableText(language::Reader reader)
+QString unreachableText(language::Reader)
 {
-    if (reader == language::Reader::Tool)
-        return u"No record hands over to this trigger record: it never fires."_s;
     return language::translate("Flow", "Ни одна запись не передаёт сюда управление: эта запись не сработает никогда.");
+}
+
+QString engineFiresText(const QString& places)
+{
+    return language::translate("Flow", "Ни одна запись не передаёт сюда управление, но игра запускает эту запись сама: %1")
+        .arg(places);
 }
 
 } // namespace flow

@@ -85,7 +85,7 @@ struct DocumentBytes {
 // files of their folders that hand over to them or that they hand over to. `document`, when
 // given, is shown first and read from its bytes, not from its file. Every NPC file of a shown
 // file's folder is read, to tell which of its trigger records no one hands over to. The
-// texts of the nodes are the tool's (the graph's dot text), or a window's for Reader::Window.
+// texts of the nodes are in the language in use, for the graph's dot text as for a window.
 FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentBytes>& document = std::nullopt,
                          language::Reader reader = language::Reader::Tool);
 
@@ -97,5 +97,8 @@ QString recordLabel(int record, const QString& approach, int message,
 QString closestMercText(int phrase, language::Reader reader = language::Reader::Tool);
 // The tooltip's note on an unreachable record.
 QString unreachableText(language::Reader reader = language::Reader::Tool);
+// The tooltip's note on a trigger record that no record hands over to but the game's own code
+// fires: `places`, where the engine does it.
+QString engineFiresText(const QString& places);
 
 } // namespace flow

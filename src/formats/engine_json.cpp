@@ -147,11 +147,18 @@ private:
     QByteArray text_;
 };
 
-// Record i's fields as one JSON object; errors when a value has no form in the JSON.
-QByteArray recordJson(const Fields& f, int i, QStringList& errors, const QString& where)
+// The last fact that ExtractNPCQuoteInfoArrayFromFile keeps in bytes 05-08 of an .npc file.
+constexpr int LastLoadedFact = 368;
+
+// Record i's fields as one JSON object; errors when a value has no form in the JSON, and a
+// line in `differences` for each value the game runs otherwise from the JSON than from the file.
+QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& differences, const QString& where)
 {
     const auto refuse = [&](const QString& heading, const QString& reason) {
         errors << where + u"Record #"_s + QString::number(i + 1) + u": "_s + heading + u": "_s + reason;
+    };
+    const auto differs = [&](const QString& heading, const QString& reason) {
+        differences << where + u"Record #"_s + QString::number(i + 1) + u": "_s + heading + u": "_s + reason;
     };
 
     Line line;
@@ -185,6 +192,12 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, const QString
         line.number("factMustBeTrue", f.word(FactMustBeTrue));
     if (f.word(FactMustBeFalse) != NoFact)
         line.number("factMustBeFalse", f.word(FactMustBeFalse));
+    for (const auto& [at, heading, test] : {std::tuple{int(FactMustBeTrue), u"Bytes 05-06"_s, u"true"_s},
+                                            std::tuple{int(FactMustBeFalse), u"Bytes 07-08"_s, u"false"_s}}) {
+        if (const int fact = f.word(at); fact > LastLoadedFact && fact != NoFact)
+            differs(heading, u"fact %1 is above 368: from this JSON the game tests that it is %2, from the .npc "
+                             u"file it drops the condition when it loads the file"_s.arg(fact).arg(test));
+    }
 
     if (const int quest = f.byte(Quest); quest != Irrelevant) {
         const int base = quest >= QuestDone ? QuestDone : quest >= QuestNotStarted ? QuestNotStarted : 0;
@@ -248,9 +261,14 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, const QString
         for (const InterfaceCode& code : InterfaceCodes)
             if (code.code == gift)
                 ui = &code;
-        if (ui)
+        if (ui) {
             line.name("userInterface", ui->name);
-        else if (gift == GiftNone)
+            if (gift > 65001)
+                differs(u"Bytes 23-24"_s, u"%1: the engine's JSON reader knows only TURN_UI_OFF and TURN_UI_ON and "
+                                          u"reads it as 0: from this JSON the record does nothing to the interface, "
+                                          u"from the .npc file it switches it %2 (special mode)"_s
+                                              .arg(QString::fromLatin1(ui->name), gift == 65002 ? u"off"_s : u"on"_s));
+        } else if (gift == GiftNone)
             line.name("giftItem", "65535");
         else if (const char* name = nameIn(GameCodes::items(), gift))
             line.name("giftItem", name);
@@ -945,7 +963,7 @@ int profileOfName(QStringView name)
     return codeOfName(GameCodes::profiles(), name);
 }
 
-ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused)
+ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused, GameDifference difference)
 {
     ExportResult result;
     QByteArray json = "[";
@@ -997,7 +1015,8 @@ ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused)
             }
             if (empty)
                 continue;
-            const QByteArray line = recordJson(f, i, result.errors, where);
+            const QByteArray line = recordJson(
+                f, i, result.errors, difference == GameDifference::Refuse ? result.errors : result.warnings, where);
             records += records.isEmpty() ? "\n" : ",\n";
             records += "            " + line;
         }

@@ -36,9 +36,20 @@ enum class UnusedBytes {
     Drop,   // those bytes are left out
 };
 
+// What to do with a record that the game runs differently from the JSON than from its .npc
+// file: an interface code 65002/65003 (the engine's JSON reader, NPCQuoteInfo::deserialize,
+// knows only TURN_UI_OFF and TURN_UI_ON and leaves the others as 0), or a fact above 368 in
+// bytes 05-08 (kept from the JSON, dropped from the .npc file by
+// ExtractNPCQuoteInfoArrayFromFile).
+enum class GameDifference {
+    Warn,   // written, with a warning line
+    Refuse, // refused, as --strict asks
+};
+
 struct ExportResult {
-    QByteArray json;    // UTF-8, when errors is empty
-    QStringList errors; // one line each: "mods/057.npc: Record #4: Bytes 03-04: ..."
+    QByteArray json;      // UTF-8, when errors is empty
+    QStringList errors;   // one line each: "mods/057.npc: Record #4: Bytes 03-04: ..."
+    QStringList warnings; // one line each, naming the record and what the game will do
 
     bool ok() const { return errors.isEmpty(); }
 };
@@ -48,7 +59,9 @@ struct ExportResult {
 // differ from the engine's defaults. A value the JSON cannot hold (a code without an
 // internal name, flag bits the engine does not know, ...) is refused with its record named,
 // never changed.
-ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused = UnusedBytes::Refuse);
+// A record the game runs differently from the JSON gets a warning, or is refused.
+ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused = UnusedBytes::Refuse,
+                           GameDifference difference = GameDifference::Warn);
 
 // ---- JSON to NPC files ----
 

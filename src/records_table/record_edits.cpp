@@ -349,8 +349,6 @@ QString recordEditRefusal(const NpcDocument& document, int record)
         return language::translate("RecordsWindow", "Документ не открыт");
     if (record < 1 || record > npc::RecordCount)
         return language::translate("RecordsWindow", "Нет такой записи");
-    if (isShortRecord(document.Kind, record))
-        return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     return {};
 }
 
@@ -360,6 +358,10 @@ QString commitCellEdit(Corvane& corvane, int record, int fieldIndex, const QStri
         return language::translate("RecordsWindow", "Редактор сейчас занят другим окном");
     if (QString why = recordEditRefusal(corvane.Document, record); !why.isEmpty())
         return why;
+    // The short record 50 of a Buka file is edited as in the byte editor: its 28 bytes, the
+    // game's whole 50th record; its bytes 29-32 do not exist.
+    if (isShortRecord(corvane.Document.Kind, record) && fieldAt(fieldIndex).lastCell() > npc::ShortRecordBytes)
+        return language::translate("RecordsWindow", "У короткой последней записи файла Buka нет байтов 29-32");
     const CellEditValue value = readCellEdit(fieldIndex, text);
     if (!value.ok())
         return value.refusal;

@@ -60,8 +60,8 @@ struct CellEditValue {
 // no leading zero); a Hex field its bytes as two hex digits each, spaces between them allowed.
 CellEditValue readCellEdit(int fieldIndex, const QString& text);
 
-// Why record 1..50 of the document takes no edit in place (the short record of a Buka file);
-// empty when it does.
+// Why record 1..50 of the document takes no edit in place; empty when it does. The short record
+// 50 of a Buka file takes one in its bytes 01-28, as in the byte editor.
 QString recordEditRefusal(const NpcDocument& document, int record);
 
 // Takes the edited text into field 0..20 of record 1..50: the record becomes the shown one

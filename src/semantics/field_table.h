@@ -78,4 +78,7 @@ void FieldHelpText(QString& text);
 QString fieldHelpText(const QString& heading);
 // The bodies of the 21 help texts, in the order of Fields.
 const TableTexts& fieldHelpBodies();
+// The paragraph "В игре: ..." that follows the body: what the game's engine does with the
+// field; rows only for the fields that have one.
+const TableTexts& fieldHelpInTheGame();
 } // namespace Position

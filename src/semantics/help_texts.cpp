@@ -63,6 +63,46 @@ constexpr const char* Bodies[] = {
 
 static_assert(std::size(Bodies) == FieldCount);
 
+// What the game's engine does with the field, for the fields where the body above does not say
+// it (JA2 Stracciatella: NPC.cc NPCConsiderQuote, NPCConsiderTalking,
+// NPCConsiderReceivingItemFromMerc, NPCConsiderInitiatingConv, ConverseFull,
+// TriggerClosestMercWhoCanSeeNPC, ResetOncePerConvoRecords; Interface_Dialogue.cc
+// HandleNPCDoAction). A paragraph of its own after the body; nullptr for none.
+constexpr const char* InTheGame[] = {
+    // Bytes 01-02
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: биты складываются; пометку 0004 игра снимает в начале каждого разговора (06 00 сработает снова), 0001 без 0004 - никогда."),
+    // Bytes 03-04
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001."),
+    nullptr, // Bytes 05-06
+    nullptr, // Bytes 07-08
+    // Byte 09
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 0-29 - квест выполняется, 101-129 - не начат, 201-229 - выполнен; 100 и 200 читают квест 100, которого нет; 30-99, 130-199, 230-254 - ошибка игры."),
+    // Byte 10
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: FE - только в новый день после того, когда НПЦ говорил в последний раз."),
+    nullptr, // Byte 11
+    nullptr, // Byte 12
+    // Byte 13
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: желание говорить; вне воздействий 0-4, 6, 29, 30 оно 0, у 10 не проверяется, у 7 - только FF."),
+    nullptr, // Byte 14
+    nullptr, // Byte 15
+    nullptr, // Byte 16
+    nullptr, // Byte 17
+    // Byte 18
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 00 - случайный наемник, который видит НПЦ, говорит свою фразу (байт 19), окно разговора закрывается; 01 - сам НПЦ."),
+    // Byte 19
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: после байта 18 = 00 - номер фразы наемника, не записи (после фразы 64 срабатывает запись 6 Мигеля)."),
+    nullptr, // Byte 20
+    nullptr, // Bytes 21-22
+    // Bytes 23-24
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 65000-65003 - интерфейс, 65004-65535 - ничего."),
+    nullptr, // Bytes 25-26
+    // Bytes 27-28
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - поворот к p после речи, -(500 + p) - до речи; 650 - ничего."),
+    nullptr, // Bytes 29-32
+};
+
+static_assert(std::size(InTheGame) == FieldCount);
+
 // The type words and the headings are English in every language.
 QString typeWord(FieldWidth width)
 {
@@ -87,6 +127,12 @@ const TableTexts& fieldHelpBodies()
     return texts;
 }
 
+const TableTexts& fieldHelpInTheGame()
+{
+    static const TableTexts texts("FieldHelp", InTheGame);
+    return texts;
+}
+
 void FieldHelpText(QString& text)
 {
     const int index = fieldIndexOfHeading(text);
@@ -97,6 +143,9 @@ void FieldHelpText(QString& text)
     // other body follows an empty line.
     const QString lineBreak = index == 0 ? u"\r\n"_s : u"\r\n\r\n"_s;
     text = text + typeWord(field.width) + lineBreak + fieldHelpBodies().text(index);
+    // What the game does with the field, a paragraph of its own.
+    if (fieldHelpInTheGame().hasRow(index))
+        text += u"\r\n"_s + fieldHelpInTheGame().text(index);
 }
 
 QString fieldHelpText(const QString& heading)

@@ -7,6 +7,7 @@
 #include "semantics/field_table.h"
 #include "semantics/readings_names.h"
 #include "tables/codes.h"
+#include "tables/engine_cases.h"
 #include "tables/facts.h"
 #include "tables/items.h"
 #include "tables/npc_names.h"
@@ -41,6 +42,19 @@ constexpr int NewDay = 254;
 // byte 18: the closest merc who sees the NPC, the NPC itself
 constexpr int ClosestMerc = 0;
 constexpr int Itself = 1;
+// byte 12: the approaches whose records the readings of other bytes depend on
+constexpr int GivingItem = 6;      // APPROACH_GIVINGITEM
+constexpr int NpcStartsTalk = 7;   // NPC_INITIATING_CONV
+constexpr int HandOver = 10;       // TRIGGER_NPC
+constexpr int SectorNotSafe = 19;  // APPROACH_SECTOR_NOT_SAFE
+// bytes 05-06, 07-08: the last fact ExtractNPCQuoteInfoArrayFromFile keeps (FACT_PLAYER_KILLED_BOXERS)
+constexpr int LastLoadedFact = 368;
+// bytes 23-24: the interface codes end here; ConverseFull does nothing with the codes above
+constexpr int LastInterfaceCode = 65003;
+// bytes 27-28: NPC_ACTION_TURN_TO_FACE_NEAREST_MERC
+constexpr int TurnToNearestMerc = 500;
+// byte 19 after byte 18 = 00: the merc's phrase after which Miguel's record 6 fires
+constexpr int MercAnswersMiguel = 64;
 
 // A reading asks its record (an NpcRecord or the window's Cells) what byteAt, wordAt and
 // isAllZero answer for either, and the one thing below. The cells are parsed only where a
@@ -87,16 +101,19 @@ constexpr SentenceText FiresAlwaysRepeat{QT_TRANSLATE_NOOP(
 constexpr SentenceText Unknown{QT_TRANSLATE_NOOP("Readings", "<?>")};
 // the flag bits 0001 (said), 0002 (fires once in the game), 0004 (once per conversation) in
 // the combinations that the sentences above leave out
-constexpr SentenceText MarkedSaid{
-    QT_TRANSLATE_NOOP("Readings", "Запись уже помечена как сказанная: игра ее пропускает, пока пометка не снята")};
+// (ConverseFull sets the said mark after 0002 or 0004; NPCConsiderQuote passes over a record
+// with the mark; ResetOncePerConvoRecords clears it at each new conversation on every record
+// with 0004, and on no other)
+constexpr SentenceText MarkedSaid{QT_TRANSLATE_NOOP(
+    "Readings", "Запись помечена как сказанная, а без бита 0004 игра пометку не снимет: не сработает никогда")};
 constexpr SentenceText OnceMarkedSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает только один раз во всей игре, и она уже помечена как сказанная: игра ее пропускает")};
+    "Readings", "Один раз в игре и уже помечена как сказанная (без 0004 навсегда): не сработает никогда")};
 constexpr SentenceText ConversationMarkedSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает один раз за разговор, и она уже помечена как сказанная: до конца разговора игра ее пропускает")};
+    "Readings", "Один раз за разговор; уже помечена как сказанная, пометка снимется в следующем разговоре")};
 constexpr SentenceText OnceAndPerConversation{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает только один раз во всей игре (и не больше раза за разговор)")};
+    "Readings", "Один раз за разговор: пометку бита 0004 игра снимает в каждом новом разговоре, 0002 ее не держит")};
 constexpr SentenceText OnceAndPerConversationSaid{QT_TRANSLATE_NOOP(
-    "Readings", "Эта запись сработает только один раз во всей игре (и не больше раза за разговор), и она уже помечена как сказанная: игра ее пропускает")};
+    "Readings", "Один раз за разговор (0002 не держит); уже помечена как сказанная, пометка снимется в следующем разговоре")};
 // bytes 3-4
 constexpr SentenceText NoItemChecked{QT_TRANSLATE_NOOP("Readings", "№_%1 Запись не проверят наличия у НПЦ предметов")};
 constexpr SentenceText ItemHeld{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть у НПЦ")};
@@ -104,6 +121,22 @@ constexpr SentenceText ItemUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1<?>")};
 constexpr SentenceText AnyItemHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должен быть любой предмет")};
 constexpr SentenceText AnyRifleHeld{QT_TRANSLATE_NOOP("Readings", "№_%1 У НПЦ должна быть любая винтовка")};
 constexpr SentenceText MustStandOn{QT_TRANSLATE_NOOP("Readings", "№_%1 НПЦ должен стоять на клетке %2")};
+// on approach 6 (NPCConsiderReceivingItemFromMerc): only a record naming an item matches, and a
+// given item is matched under the code givenItemMatchedAs gives it
+constexpr SentenceText ItemGivenToNpc{QT_TRANSLATE_NOOP("Readings", "Предмет №_%1 <%2> должен быть передан НПЦ")};
+constexpr SentenceText AnyItemGiven{QT_TRANSLATE_NOOP("Readings", "№_%1 НПЦ должны передать любой предмет")};
+constexpr SentenceText AnyRifleGiven{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1 НПЦ должны передать любую винтовку или пулемет (игра сравнивает так каждую переданную винтовку)")};
+constexpr SentenceText AnyItemNeverHeld{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда")};
+constexpr SentenceText NoItemOnGift{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1 Запись не называет предмет: на воздействии 6 (передача предмета) игра ее никогда не выбирает")};
+constexpr SentenceText GridOnGift{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1 На воздействии 6 игра сравнивает только переданный предмет: запись с номером клетки не сработает никогда")};
+constexpr SentenceText ItemMatchedAsRifle{QT_TRANSLATE_NOOP(
+    "Readings", "Предмет №_%1 <%2>: переданную винтовку игра сравнивает как №_1001 (любая винтовка), поэтому запись не сработает никогда")};
+constexpr SentenceText ItemMatchedAsOther{QT_TRANSLATE_NOOP(
+    "Readings", "Предмет №_%1 <%2>: переданный предмет игра сравнивает как №_%3 <%4>, поэтому запись не сработает никогда")};
 // bytes 5-6, 7-8, 21-22
 constexpr SentenceText NoTrueFact{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение True")};
@@ -113,6 +146,9 @@ constexpr SentenceText FactTooLarge{
 constexpr SentenceText NoFalseFact{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет тригеры на логические значение False")};
 constexpr SentenceText FactFalse{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> не должен быть выполненым")};
+// facts 369..499 in bytes 05-08: ExtractNPCQuoteInfoArrayFromFile sets them to "none"
+constexpr SentenceText FactDropped{QT_TRANSLATE_NOOP(
+    "Readings", "Тригер №_%1 <%2>: игра при загрузке файла отбрасывает факты больше 368, и условие не проверяется")};
 constexpr SentenceText NoFactSet{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не переводит тригеры в логическое значение True")};
 constexpr SentenceText FactSet{QT_TRANSLATE_NOOP("Readings", "Тригер №_%1 <%2> будет переведен в значение True")};
@@ -120,7 +156,14 @@ constexpr SentenceText SetFactTooLarge{
     QT_TRANSLATE_NOOP("Readings", "№_%1 слишком большое число! (всего 500 тригеров (0-499))")};
 // byte 9, 16, 17
 constexpr SentenceText NoQuestChecked{QT_TRANSLATE_NOOP("Readings", "№_-1 Запись не проверяет получение квеста игроком")};
-constexpr SentenceText QuestReceived{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> уже должен быть получен игроком")};
+// (NPCConsiderQuote: q in progress; above 100, not started; above 200, done; q % 100 from 30 on
+// throws; 100 and 200 read quest 100, past the 30 quests)
+constexpr SentenceText QuestInProgress{QT_TRANSLATE_NOOP(
+    "Readings", "Квест №_%1 <%2> должен выполняться (получен, не выполнен)")};
+constexpr SentenceText QuestHundred{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1: игра читает здесь квест 100, которого нет (квестов 30): результат проверки не определен")};
+constexpr SentenceText QuestIndexError{QT_TRANSLATE_NOOP(
+    "Readings", "Квест №_%1: игра остановится с ошибкой (номер квеста %2 вне 0-29)")};
 constexpr SentenceText QuestUnknown{QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <?>")};
 constexpr SentenceText QuestNotStarted{
     QT_TRANSLATE_NOOP("Readings", "Квест №_%1 <%2> еще не должен быть получен игроком (%3 = 100 + %1)")};
@@ -150,6 +193,20 @@ constexpr SentenceText DesireAtLeast{QT_TRANSLATE_NOOP(
     "Readings", "Данный НПЦ вступит в диалог с игроком, если его желание говорить (лидерство наемника и мнение НПЦ о нем) не меньше %1")};
 constexpr SentenceText DesireNotChecked{
     QT_TRANSLATE_NOOP("Readings", "Данная запись не проверяет желание НПЦ говорить с игроком")};
+// (NPCConsiderTalking works the desire out for approaches 1-4, CalcDesireToTalk for a given
+// item; NPCConsiderQuote skips the test on a hand-over; on every other approach it stays 0)
+constexpr SentenceText DesireNotCheckedOnHandOver{QT_TRANSLATE_NOOP(
+    "Readings", "Данная запись не проверяет желание НПЦ говорить: игра не проверяет его у записи, получившей управление от другой записи")};
+constexpr SentenceText DesireNeverReached{QT_TRANSLATE_NOOP(
+    "Readings", "Порог %1 не будет достигнут: на этом воздействии игра не вычисляет желание НПЦ говорить, оно остается 0")};
+constexpr SentenceText DesireNeverReachedButPablo{QT_TRANSLATE_NOOP(
+    "Readings", "Порог %1 не будет достигнут: на этом воздействии игра оставляет желание НПЦ говорить равным 0; только у Пабло (#098) она считает его как при угрозе")};
+// (NPCConsiderInitiatingConv: the NPC walks up to a merc through the record of the highest
+// byte 13 above 00 that passes, with the desire left at 0)
+constexpr SentenceText NpcStartsNeedsAbove00{QT_TRANSLATE_NOOP(
+    "Readings", "НПЦ сам не начнет разговор этой записью: игра выбирает для этого только записи с байтом 13 больше '00'")};
+constexpr SentenceText NpcStartsDesireZero{QT_TRANSLATE_NOOP(
+    "Readings", "НПЦ сам не начнет разговор этой записью: тогда игра считает его желание говорить равным 0, и порог %1 не достигается (проходит только 'FF')")};
 // bytes 14, 15
 constexpr SentenceText SaysNothing{QT_TRANSLATE_NOOP("Readings", "НПЦ ничего не скажет")};
 constexpr SentenceText SaysPhrase{QT_TRANSLATE_NOOP("Readings", "НПЦ скажет фразу №_%1")};
@@ -165,8 +222,12 @@ constexpr SentenceText SaysManyPhrases{
 // bytes 18, 19
 constexpr SentenceText NoControlPassed{QT_TRANSLATE_NOOP("Readings", "Данная запись не передает управление")};
 constexpr SentenceText ControlToNpc{QT_TRANSLATE_NOOP("Readings", "Управление передается %1 (№_#%2)")};
-constexpr SentenceText ControlToClosestMerc{
-    QT_TRANSLATE_NOOP("Readings", "Управление передается ближайшему наемнику, который видит НПЦ (№_#%1)")};
+// (TriggerClosestMercWhoCanSeeNPC: a random one of the mercs who see the NPC, not the closest)
+constexpr SentenceText ControlToRandomMerc{QT_TRANSLATE_NOOP(
+    "Readings", "Случайный наемник в секторе, который видит НПЦ, скажет свою фразу (байт 19), окно разговора закроется (№_#%1)")};
+constexpr SentenceText MercSaysPhrase{QT_TRANSLATE_NOOP("Readings", "Наемник скажет свою фразу №_%1")};
+constexpr SentenceText MercSaysPhraseThenMiguel{
+    QT_TRANSLATE_NOOP("Readings", "Наемник скажет свою фразу №_%1, затем сработает запись 6 Мигеля (#057)")};
 constexpr SentenceText ControlToItself{QT_TRANSLATE_NOOP("Readings", "Управление передается самому НПЦ (№_#%1)")};
 constexpr SentenceText NpcTooLarge{QT_TRANSLATE_NOOP(
     "Readings", "Запись не передаст управление #%1 т.к. макс. № НПЦ -169 (см. Bynarydata\\Prof.dat)")};
@@ -184,16 +245,24 @@ constexpr SentenceText NoItemGiven{QT_TRANSLATE_NOOP("Readings", "НПЦ не п
 constexpr SentenceText ItemGiven{
     QT_TRANSLATE_NOOP("Readings", "При выполнении всех условий предмет №_%1 <%2> будет передан игроку ")};
 constexpr SentenceText GivenUnknown{QT_TRANSLATE_NOOP("Readings", "№_%1 <?>")};
+constexpr SentenceText GiftDoesNothing{QT_TRANSLATE_NOOP("Readings", "№_%1 <игра ничего не делает с этим кодом>")};
 // bytes 25-26
 constexpr SentenceText NoMove{QT_TRANSLATE_NOOP("Readings", "Данная запись не перемещает НПЦ")};
 constexpr SentenceText MovesTo{QT_TRANSLATE_NOOP("Readings", "НПЦ переместиться на координаты %1")};
-// bytes 27-28, signed: 500 + p turns the NPC to face character p before speaking; a negative
-// code is the action -code, done before the NPC moves
-constexpr SentenceText FacesCharacter{
+// bytes 27-28, signed (ConverseFull): -(500 + p) turns the NPC to face character p (500: the
+// nearest merc) before the speech; +(500 + p) turns it with the other actions, after the gift,
+// or on arrival when the NPC moves (NPCReachedDestination); -1..-499 is that action done after
+// the gift, before the move
+constexpr SentenceText FacesCharacterBefore{
     QT_TRANSLATE_NOOP("Readings", "№_%1 <НПЦ поворачивается к %2 (№_#%3), прежде чем заговорить>")};
+constexpr SentenceText FacesNearestBefore{
+    QT_TRANSLATE_NOOP("Readings", "№_%1 <НПЦ поворачивается к ближайшему наемнику, прежде чем заговорить>")};
+constexpr SentenceText FacesCharacterAfter{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1 <НПЦ поворачивается к %2 (№_#%3) после речи и передачи предмета (по прибытии, если НПЦ перемещается)>")};
+constexpr SentenceText FacesNearestAfter{QT_TRANSLATE_NOOP(
+    "Readings", "№_%1 <НПЦ поворачивается к ближайшему наемнику после речи и передачи предмета (по прибытии, если НПЦ перемещается)>")};
 constexpr SentenceText BeforeMoving{QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением: %2>")};
-constexpr SentenceText FacesCharacterBeforeMoving{
-    QT_TRANSLATE_NOOP("Readings", "№_%1 <Перед перемещением НПЦ поворачивается к %2 (№_#%3)>")};
+constexpr SentenceText BeforeSpeaking{QT_TRANSLATE_NOOP("Readings", "№_%1 <Прежде чем заговорить: %2>")};
 // every field of an all-zero record
 constexpr SentenceText BadRecord{QT_TRANSLATE_NOOP("Readings", "Bad record")};
 
@@ -205,6 +274,8 @@ void trigger(Out& out, const Record& r, int b)
     if (wordIsFF(r, b))
         return say<NotTested>(out);
     const int v = wordAt(r, b);
+    if (b != 21 && v > LastLoadedFact && v <= LastFact) // a condition the game drops at load
+        return say<FactDropped>(out, v, rowOrNumber(fact(v), v));
     if (v <= LastFact)
         return say<Named>(out, v, rowOrNumber(fact(v), v));
     say<TooLarge>(out, v);
@@ -249,17 +320,26 @@ void bytes3_4(Out& out, const Record& r)
 {
     const int v = wordAt(r, 3);
     const int s = ReadingNames::signedWord(v);
+    const bool given = byteAt(r, 12) == GivingItem; // the item is the one handed over
     if (s < 0) // the game tests where the NPC stands instead
-        return say<MustStandOn>(out, v, -s);
+        return given ? say<GridOnGift>(out, v) : say<MustStandOn>(out, v, -s);
     if (v == AnyItem)
-        return say<AnyItemHeld>(out, v);
+        return given ? say<AnyItemGiven>(out, v) : say<AnyItemNeverHeld>(out, v);
     if (v == AnyRifle)
-        return say<AnyRifleHeld>(out, v);
+        return given ? say<AnyRifleGiven>(out, v) : say<AnyItemNeverHeld>(out, v);
     if (v > LastItem)
         return say<ItemUnknown>(out, v);
     if (v == 0) // item 0: nothing to hold
-        return say<NoItemChecked>(out, v);
-    say<ItemHeld>(out, v, rowOrNumber(itemName(v), v));
+        return given ? say<NoItemOnGift>(out, v) : say<NoItemChecked>(out, v);
+    const SentenceArg name = rowOrNumber(itemName(v), v);
+    if (!given)
+        return say<ItemHeld>(out, v, name);
+    const int matched = GameCodes::givenItemMatchedAs(v);
+    if (matched == AnyRifle)
+        return say<ItemMatchedAsRifle>(out, v, name);
+    if (matched != v)
+        return say<ItemMatchedAsOther>(out, v, name, matched, rowOrNumber(itemName(matched), matched));
+    say<ItemGivenToNpc>(out, v, name);
 }
 
 // bytes 5-6
@@ -283,14 +363,16 @@ void byte9(Out& out, const Record& r)
     const int v = byteAt(r, 9);
     if (v == NoneByte)
         say<NoQuestChecked>(out);
+    else if (v % NotStarted >= QuestCount) // the engine throws std::out_of_range
+        say<QuestIndexError>(out, v, v % NotStarted);
     else if (v < QuestCount)
-        say<QuestReceived>(out, v, rowOrNumber(questStart(v), v));
-    else if (v >= NotStarted && v < NotStarted + QuestCount)
+        say<QuestInProgress>(out, v, rowOrNumber(questStart(v), v));
+    else if (v == NotStarted || v == Done) // quest > 100 and quest > 200 are not met: gubQuest[100]
+        say<QuestHundred>(out, v);
+    else if (v < Done)
         say<QuestNotStarted>(out, v - NotStarted, rowOrNumber(questStart(v - NotStarted), v - NotStarted), v);
-    else if (v >= Done && v < Done + QuestCount)
-        say<QuestDone>(out, v - Done, rowOrNumber(questStart(v - Done), v - Done), v);
     else
-        say<QuestUnknown>(out, v);
+        say<QuestDone>(out, v - Done, rowOrNumber(questStart(v - Done), v - Done), v);
 }
 
 // byte 10
@@ -340,9 +422,22 @@ template <class Out, class Record>
 void byte13(Out& out, const Record& r)
 {
     const int v = byteAt(r, 13);
+    const int approach = byteAt(r, 12);
     if (v == NoneByte)
-        say<DesireNotChecked>(out);
-    else if (v > MaxLeadership)
+        return say<DesireNotChecked>(out);
+    switch (ReadingNames::desireOn(approach)) {
+    case ReadingNames::Desire::NotChecked:
+        return say<DesireNotCheckedOnHandOver>(out);
+    case ReadingNames::Desire::NpcStarts:
+        return v == 0 ? say<NpcStartsNeedsAbove00>(out) : say<NpcStartsDesireZero>(out, v);
+    case ReadingNames::Desire::Zero:
+        if (v == 0)
+            return say<AnyLeadership>(out);
+        return approach == SectorNotSafe ? say<DesireNeverReachedButPablo>(out, v) : say<DesireNeverReached>(out, v);
+    case ReadingNames::Desire::WorkedOut:
+        break;
+    }
+    if (v > MaxLeadership)
         say<DesireTooHigh>(out, v);
     else if (v == 0)
         say<AnyLeadership>(out);
@@ -367,7 +462,7 @@ void byte15(Out& out, const Record& r)
 {
     const int m = byteAt(r, 14);
     const int n = byteAt(r, 15);
-    if (m == NoneByte && n == 1)
+    if (m == NoneByte && (n == 1 || n == NoneByte)) // FF: the engine's own default there
         say<SaysNothing>(out);
     else if (m == NoneByte)
         say<NothingNeeds01>(out);
@@ -415,7 +510,7 @@ void byte18(Out& out, const Record& r)
     if (v == NoneByte)
         say<NoControlPassed>(out);
     else if (v == ClosestMerc)
-        say<ControlToClosestMerc>(out, v);
+        say<ControlToRandomMerc>(out, v);
     else if (v == Itself)
         say<ControlToItself>(out, v);
     else if (v <= LastNpc)
@@ -430,6 +525,8 @@ template <class Out, class Record>
 void byte19(Out& out, const Record& r)
 {
     const int v = byteAt(r, 19);
+    if (byteAt(r, 18) == ClosestMerc) // the merc's own phrase, not a record
+        return v == MercAnswersMiguel ? say<MercSaysPhraseThenMiguel>(out, v) : say<MercSaysPhrase>(out, v);
     if (v == NoneByte)
         say<NoControlPassed>(out);
     else if (v < RecordCount)
@@ -460,6 +557,8 @@ template <class Out, class Record>
 void bytes23_24(Out& out, const Record& r)
 {
     const int v = wordAt(r, 23);
+    if (v > LastInterfaceCode)
+        return say<GiftDoesNothing>(out, v);
     if (v > LastItem) {
         const TextPair gift = ReadingNames::gift(v);
         if (!gift.isNull())
@@ -486,26 +585,33 @@ template <class Out, class Record>
 void bytes27_28(Out& out, const Record& r)
 {
     const int v = wordAt(r, 27);
-    const TextPair own = ReadingNames::tableAction(v);
-    if (!own.isNull())
-        return codeReading(out, v, own, 6);
     const int s = ReadingNames::signedWord(v);
-    const int code = s < 0 ? -s : s;
-    const int p = ReadingNames::faceCharacter(code);
-    if (p >= 0) {
-        const SentenceArg name = rowOrNumber(npcName(p), p);
-        if (s < 0)
-            return say<FacesCharacterBeforeMoving>(out, s, name, p);
-        return say<FacesCharacter>(out, s, name, p);
+    if (s >= 0) {
+        const TextPair own = ReadingNames::tableAction(v);
+        if (!own.isNull())
+            return codeReading(out, v, own, 6);
+        if (s == TurnToNearestMerc)
+            return say<FacesNearestAfter>(out, s);
+        if (const int p = ReadingNames::faceCharacter(s); p >= 0)
+            return say<FacesCharacterAfter>(out, s, rowOrNumber(npcName(p), p), p);
+        const TextPair named = ReadingNames::gameAction(s);
+        if (named.isNull() || s == 0)
+            return codeReading(out, v, {}, 6);
+        return say<CodeNamed>(out, v, named);
     }
+    const int code = -s;
+    if (code == TurnToNearestMerc)
+        return say<FacesNearestBefore>(out, s);
+    if (const int p = ReadingNames::faceCharacter(code); p >= 0)
+        return say<FacesCharacterBefore>(out, s, rowOrNumber(npcName(p), p), p);
     TextPair named = ReadingNames::tableAction(code);
     if (named.isNull())
         named = ReadingNames::gameAction(code);
-    if (named.isNull() || code == 0)
+    if (named.isNull())
         return codeReading(out, v, {}, 6);
-    if (s < 0)
-        return say<BeforeMoving>(out, s, named);
-    say<CodeNamed>(out, v, named);
+    if (code > TurnToNearestMerc) // sActionData <= -500: done before the speech
+        return say<BeforeSpeaking>(out, s, named);
+    say<BeforeMoving>(out, s, named);
 }
 
 // bytes 29-32

@@ -35,4 +35,24 @@ constexpr int faceCharacter(int code)
     return code > 500 && code < 650 ? code - 500 : -1;
 }
 
+// How the game treats byte 13 (the desire to talk) of a record with approach `approach`:
+// NPCConsiderTalking works the desire out for the approaches 1-4 (and so for 0, 29 and 30, which
+// match them) and CalcDesireToTalk for an item handed over (6); NPCConsiderQuote never tests it
+// on a hand-over (10); when the NPC starts a talk (7) and on every other approach the desire
+// stays 0 (Pablo's approach 19 excepted, worked out as a threat).
+enum class Desire { WorkedOut, NotChecked, NpcStarts, Zero };
+constexpr Desire desireOn(int approach)
+{
+    switch (approach) {
+    case 0: case 1: case 2: case 3: case 4: case 6: case 29: case 30:
+        return Desire::WorkedOut;
+    case 10:
+        return Desire::NotChecked;
+    case 7:
+        return Desire::NpcStarts;
+    default:
+        return Desire::Zero;
+    }
+}
+
 } // namespace ReadingNames

@@ -1,7 +1,10 @@
 #include "semantics/record_check.h"
 
 #include "semantics/field_table.h"
+#include "semantics/readings_names.h"
+#include "tables/engine_cases.h"
 #include "tables/facts.h"
+#include "tables/items.h"
 #include "tables/npc_names.h"
 #include "tables/quests.h"
 
@@ -32,6 +35,17 @@ bool triggerRule(const NpcRecord& r, int b, FileKind)
     return pastTable(wordAt(r, b), Position::FactCount, NoneWord);
 }
 
+// Bytes 05-06, 07-08: ExtractNPCQuoteInfoArrayFromFile sets a fact above 368 to "none", so the
+// condition is dropped when the game loads the file.
+constexpr int LastLoadedFact = 368;
+bool conditionFactRule(const NpcRecord& r, int b, FileKind)
+{
+    return inRange(wordAt(r, b), LastLoadedFact + 1, NoneWord - 1);
+}
+
+constexpr int GivingItem = 6;
+constexpr int ClosestMerc = 0;
+
 bool questRule(const NpcRecord& r, int b, FileKind)
 {
     return pastTable(byteAt(r, b), Position::QuestCount, NoneByte);
@@ -39,38 +53,57 @@ bool questRule(const NpcRecord& r, int b, FileKind)
 
 // In the order of Fields.
 constexpr Rule Rules[] = {
-    // Bytes 01-02: how the record fires, 00 00, 02 00 or 04 00
+    // Bytes 01-02: the bits 0001, 0002 and 0004, not 0001 without 0004: that said mark is
+    // never cleared (ResetOncePerConvoRecords clears it on 0004 records only)
     [](const NpcRecord& r, int b, FileKind) {
         const int v = wordAt(r, b);
-        return v != 0 && v != 2 && v != 4;
+        return v > 7 || ((v & 1) && !(v & 4));
     },
-    nullptr,     // Bytes 03-04
-    triggerRule, // Bytes 05-06
-    triggerRule, // Bytes 07-08
-    // Byte 09: a quest, or "quest q not started" (100 + q) and "quest q done" (200 + q)
-    [](const NpcRecord& r, int b, FileKind kind) {
+    // Bytes 03-04: what NPCConsiderTalking and NPCConsiderReceivingItemFromMerc never match
+    [](const NpcRecord& r, int b, FileKind) {
+        const int v = wordAt(r, b);
+        const int s = ReadingNames::signedWord(v);
+        if (byteAt(r, 12) != GivingItem) // 1000 and 1001 match only an item handed over
+            return v == GameCodes::AnyItem || v == GameCodes::AnyRifle;
+        // handed over: no item or a grid never matches, nor an item matched under another code
+        return s <= 0 || (v < Position::ItemCount && GameCodes::givenItemMatchedAs(v) != v);
+    },
+    conditionFactRule, // Bytes 05-06
+    conditionFactRule, // Bytes 07-08
+    // Byte 09: quest q in progress, 101..129 not started, 201..229 done (NPCConsiderQuote): the
+    // others throw, and 100 and 200 read a quest 100 that does not exist
+    [](const NpcRecord& r, int b, FileKind) {
         const int v = byteAt(r, b);
-        return questRule(r, b, kind) && !inRange(v, 100, 100 + Position::QuestCount - 1)
-               && !inRange(v, 200, 200 + Position::QuestCount - 1);
+        return v != NoneByte && (v % 100 >= Position::QuestCount || v == 100 || v == 200);
     },
     // Byte 10: a first day of FF never comes
     [](const NpcRecord& r, int b, FileKind) { return byteAt(r, b) == NoneByte; },
     // Byte 11: a last day of 00 has passed before the game starts
     [](const NpcRecord& r, int b, FileKind) { return byteAt(r, b) == 0; },
     nullptr, // Byte 12
-    // Byte 13: leadership up to 100
-    [](const NpcRecord& r, int b, FileKind) { return inRange(byteAt(r, b), 101, 254); },
-    nullptr, // Byte 14
-    // Byte 15: one phrase when byte 14 says nothing, at least one otherwise
+    // Byte 13: a desire to talk up to 100, tested where the game works the desire out
+    // (NPCConsiderTalking, NPCConsiderQuote, NPCConsiderInitiatingConv)
     [](const NpcRecord& r, int b, FileKind) {
-        return byteAt(r, 14) == NoneByte ? byteAt(r, b) != 1 : byteAt(r, b) == 0;
+        const int v = byteAt(r, b);
+        switch (ReadingNames::desireOn(byteAt(r, 12))) {
+        case ReadingNames::Desire::NotChecked: return false;
+        case ReadingNames::Desire::NpcStarts: return v != NoneByte;
+        case ReadingNames::Desire::Zero: return byteAt(r, 12) == 19 ? inRange(v, 101, 254) : inRange(v, 1, 254);
+        case ReadingNames::Desire::WorkedOut: break;
+        }
+        return inRange(v, 101, 254);
     },
+    nullptr, // Byte 14
+    // Byte 15: at least one phrase; when byte 14 says nothing the game reads no byte 15
+    [](const NpcRecord& r, int b, FileKind) { return byteAt(r, 14) != NoneByte && byteAt(r, b) == 0; },
     questRule, // Byte 16
     questRule, // Byte 17
     // Byte 18: a character
     [](const NpcRecord& r, int b, FileKind) { return pastTable(byteAt(r, b), Position::NpcNameCount, NoneByte); },
-    // Byte 19: a record of the file
-    [](const NpcRecord& r, int b, FileKind) { return pastTable(byteAt(r, b), npc::RecordCount, NoneByte); },
+    // Byte 19: a record of the file; after byte 18 = 00 a phrase of the merc's own
+    [](const NpcRecord& r, int b, FileKind) {
+        return byteAt(r, 18) != ClosestMerc && pastTable(byteAt(r, b), npc::RecordCount, NoneByte);
+    },
     // Byte 20: always 00
     [](const NpcRecord& r, int b, FileKind) { return byteAt(r, b) != 0; },
     triggerRule, // Bytes 21-22

@@ -94,8 +94,8 @@ QString questState(int v)
     if (v < Position::QuestCount)
         return withName(v, Position::questStartText(v));
     for (const int base : {100, 200}) {
-        const int q = v - base;
-        if (q >= 0 && q < Position::QuestCount) {
+        const int q = v - base; // 100 and 200 themselves read quest 100 in the game
+        if (q > 0 && q < Position::QuestCount) {
             const QString state = base == 100 ? language::translate("ShortValues", "не начат: %1")
                                               : language::translate("ShortValues", "выполнен: %1");
             return withName(v, state.arg(Position::questStartText(q)));
@@ -108,10 +108,10 @@ QString questState(int v)
 // action done before moving.
 QString action(int v)
 {
-    const TextPair own = ReadingNames::tableAction(v);
+    const int s = ReadingNames::signedWord(v);
+    const TextPair own = s >= 0 ? ReadingNames::tableAction(v) : TextPair();
     if (!own.isNull())
         return withName(v, own);
-    const int s = ReadingNames::signedWord(v);
     const int code = s < 0 ? -s : s;
     QString name;
     const int p = ReadingNames::faceCharacter(code);
@@ -126,6 +126,8 @@ QString action(int v)
     }
     if (name.isEmpty())
         return QString::number(v);
+    if (s <= -500) // ConverseFull does it before the speech
+        return withName(s, language::translate("ShortValues", "до речи: %1").arg(name));
     if (s < 0)
         return withName(s, language::translate("ShortValues", "перед перемещением: %1").arg(name));
     return withName(v, name);
@@ -182,11 +184,13 @@ QString shortFieldValue(int fieldIndex, const Cells& cells)
         if (v == NoneByte)
             return noneWord();
         if (v == 0)
-            return withName(v, language::translate("ShortValues", "ближайший наемник"));
+            return withName(v, language::translate("ShortValues", "случайный наемник"));
         if (v == 1)
             return withName(v, language::translate("ShortValues", "сам НПЦ"));
         return v < Position::NpcNameCount ? withName(v, Position::npcNameOf(v)) : QString::number(v);
     case 19: // NextRecord: the game counts records from 0, the window from 1
+        if (byteAt(cells, 18) == 0) // the merc's own phrase
+            return language::translate("ShortValues", "фраза наемника %1").arg(v);
         if (v == NoneByte)
             return noneWord();
         if (v < npc::RecordCount)

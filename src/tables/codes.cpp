@@ -7,7 +7,7 @@ namespace {
 
 // Approach code (byte 12) -> what the player does towards the NPC.
 constexpr CodeRow kApproachCodes[] = {
-    { 0, QT_TRANSLATE_NOOP("ApproachCodes", "Любое стандартное воздействие")},
+    { 0, QT_TRANSLATE_NOOP("ApproachCodes", "Игрок говорит дружески или прямо, или запись получила управление от другой записи")},
     { 1, QT_TRANSLATE_NOOP("ApproachCodes", "Игрок говорит дружески")},
     { 2, QT_TRANSLATE_NOOP("ApproachCodes", "Игрок говорит прямо")},
     { 3, QT_TRANSLATE_NOOP("ApproachCodes", "Игрок угрожает НПЦ")},
@@ -24,7 +24,7 @@ constexpr CodeRow kActionCodes[] = {
     {    0, QT_TRANSLATE_NOOP("ActionCodes", "Стандартная реакция на данное воздействие")},
     {    1, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ возвращает предмет переданный наемником")},
     {    4, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ вступает в отряд (бесплатно)")},
-    {   21, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ вступает в бой (и уже до этого был враждебен)")},
+    {   21, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ закрывает окно разговора (враждебная фраза друга в игре отключена)")},
     {   22, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ вступает в бой (и становиться враждебен)")},
     {   23, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ вступает в отряд (за деньги)")},
     {   24, QT_TRANSLATE_NOOP("ActionCodes", "НПЦ прекращает разговор и диалоговое окно закрывается")},

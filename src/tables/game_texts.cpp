@@ -242,7 +242,7 @@ constexpr CodeRow kGameActions[] = {
     {296, QT_TRANSLATE_NOOP("GameActions", "Срабатывает запись 31 Мэдлаба")},
     {297, QT_TRANSLATE_NOOP("GameActions", "Срабатывает запись 32 Мэдлаба")},
     {298, QT_TRANSLATE_NOOP("GameActions", "Брюстер реагирует на близость начальника тюрьмы")},
-    {500, QT_TRANSLATE_NOOP("GameActions", "НПЦ поворачивается к ближайшему наемнику, прежде чем заговорить")},
+    {500, QT_TRANSLATE_NOOP("GameActions", "Поворот к ближайшему наемнику: с минусом до речи, иначе после")},
     {650, QT_TRANSLATE_NOOP("GameActions", "Граница кодов поворота: игра ничего не делает")},
 };
 
@@ -275,10 +275,7 @@ constexpr CodeRow kGameApproaches[] = {
 constexpr CodeRow kGameFacts[] = {
     {157, QT_TRANSLATE_NOOP("GameFacts", "Элгин жив")},
     {259, QT_TRANSLATE_NOOP("GameFacts", "Кошки-убийцы в I16 уничтожены")},
-    {281, QT_TRANSLATE_NOOP("GameFacts", "Факт игры 281 (без имени в игре)")},
-    {297, QT_TRANSLATE_NOOP("GameFacts", "Тони жив")},
-    {300, QT_TRANSLATE_NOOP("GameFacts", "Дженни жива")},
-    {303, QT_TRANSLATE_NOOP("GameFacts", "Арнольд жив")},
+    {281, QT_TRANSLATE_NOOP("GameFacts", "Даррен объяснил правила бокса")},
     {305, QT_TRANSLATE_NOOP("GameFacts", "Прошли сутки после спасения Джои")},
     {306, QT_TRANSLATE_NOOP("GameFacts", "Прошли сутки после разговора с врачом")},
     {308, QT_TRANSLATE_NOOP("GameFacts", "Босс мертв")},

@@ -5,7 +5,8 @@
 namespace Position {
 namespace {
 
-// Character number -> name; 163..169 are known numbers without a name.
+// Character number -> name; 164..169 are known numbers without a name. 163 is the game's
+// helicopter (PROF_HELICOPTER), the one name the game gives beyond 162.
 constexpr const char* kNpcNames[] = {
     /*   0 */ QT_TRANSLATE_NOOP("NpcNames", "Барри"),
     /*   1 */ QT_TRANSLATE_NOOP("NpcNames", "Блад"),
@@ -170,7 +171,7 @@ constexpr const char* kNpcNames[] = {
     /* 160 */ QT_TRANSLATE_NOOP("NpcNames", "Хаммер"),
     /* 161 */ QT_TRANSLATE_NOOP("NpcNames", "Эльдорадо"),
     /* 162 */ QT_TRANSLATE_NOOP("NpcNames", "Трак"),
-    /* 163 */ "",
+    /* 163 */ QT_TRANSLATE_NOOP("NpcNames", "Вертолет"),
     /* 164 */ "",
     /* 165 */ "",
     /* 166 */ "",

@@ -17,7 +17,7 @@ namespace {
 // carries a Cyrillic Е, the last input line shows the approach code 19 in decimal, and the
 // last action line shows "(00 00)" for the code 65528. Translations give the true bytes.
 constexpr const char* kInputCodeLines[] = {
-    QT_TRANSLATE_NOOP("ViewLists", "(00) Любое стандартное воздействие"),
+    QT_TRANSLATE_NOOP("ViewLists", "(00) Игрок говорит дружески или прямо, или запись получила управление от другой записи"),
     QT_TRANSLATE_NOOP("ViewLists", "(01) Игрок говорит дружески"),
     QT_TRANSLATE_NOOP("ViewLists", "(02) Игрок говорит прямо"),
     QT_TRANSLATE_NOOP("ViewLists", "(03) Игрок угрожает НПЦ"),
@@ -35,7 +35,7 @@ constexpr const char* kActionCodeLines[] = {
     QT_TRANSLATE_NOOP("ViewLists", "(00 00) Стандартная реакция на данное воздействие"),
     QT_TRANSLATE_NOOP("ViewLists", "(01 00) НПЦ возвращает предмет переданный наемником"),
     QT_TRANSLATE_NOOP("ViewLists", "(04 00) НПЦ вступает в отряд (бесплатно)"),
-    QT_TRANSLATE_NOOP("ViewLists", "(15 00) НПЦ вступает в бой (и уже до этого был враждебен)"),
+    QT_TRANSLATE_NOOP("ViewLists", "(15 00) НПЦ закрывает окно разговора (враждебная фраза друга в игре отключена)"),
     QT_TRANSLATE_NOOP("ViewLists", "(16 00) НПЦ вступает в бой (и становиться враждебен)"),
     QT_TRANSLATE_NOOP("ViewLists", "(17 00) НПЦ вступает в отряд (за деньги)"),
     QT_TRANSLATE_NOOP("ViewLists", "(18 00) НПЦ прекращает разговор и диалоговое окно закрывается"),
@@ -102,6 +102,21 @@ QStringList withGameCodes(QStringList lines, const Position::CodeTable& game, By
     return lines;
 }
 
+// A fact's text: the fact table's row, or the game's own name of a fact without one.
+void factOrGameFactText(QString& code)
+{
+    const QString number = code;
+    Position::FactText(code);
+    if (code != number)
+        return;
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    const Position::CodeTable& game = Position::gameFactTable();
+    const qsizetype i = ok ? game.indexOf(n) : -1;
+    if (i >= 0)
+        code = game.texts().text(i);
+}
+
 } // namespace
 
 QStringList viewListLines(ViewList list)
@@ -120,7 +135,7 @@ QStringList viewListLines(ViewList list)
     case ViewList::QuestsTake:
         return numberedLines(Position::QuestCount - 1, ByteForm::OneByte, Position::QuestEndText);
     case ViewList::Trigers:
-        return numberedLines(Position::FactCount - 1, ByteForm::LowHigh, Position::FactText, true);
+        return numberedLines(Position::FactCount - 1, ByteForm::LowHigh, factOrGameFactText, true);
     }
     return {};
 }

@@ -45,6 +45,29 @@ QStringList filesIn(const QString& folder)
 
 class EngineTool : public ToolTest {};
 
+// A special interface code: a warning line on the error output and the JSON written; with
+// --strict the record is refused and nothing written.
+TEST_F(EngineTool, ExportWarnsOfSpecialInterfaceCodesAndStrictRefuses)
+{
+    QByteArray bytes = scriptFile(FileKind::Ja2Ub, 3, 12);
+    bytes[32 * 3 + 22] = char(0xEB); // bytes 23-24: 65003, SPECIAL_TURN_UI_ON
+    bytes[32 * 3 + 23] = char(0xFD);
+    const QString file = path(u"057.npc"_s);
+    ASSERT_TRUE(writeFile(file, bytes));
+    const QString json = path(u"out.json"_s);
+    const ToolRun warned = runTool({u"export-engine"_s, file, u"--output"_s, json});
+    EXPECT_EQ(warned.exitCode, 0) << warned.err;
+    EXPECT_TRUE(warned.err.startsWith(u"corvane-tool: warning: "_s + file + u": Record #4: Bytes 23-24: SPECIAL_TURN_UI_ON: "_s))
+        << warned.err;
+    EXPECT_TRUE(QFileInfo::exists(json));
+
+    const QString strictJson = path(u"strict.json"_s);
+    const ToolRun strict = runTool({u"export-engine"_s, file, u"--strict"_s, u"--output"_s, strictJson});
+    EXPECT_NE(strict.exitCode, 0);
+    EXPECT_TRUE(strict.err.startsWith(u"corvane-tool: "_s + file + u": Record #4: Bytes 23-24: SPECIAL_TURN_UI_ON: "_s)) << strict.err;
+    EXPECT_FALSE(QFileInfo::exists(strictJson));
+}
+
 TEST_F(EngineTool, ExportThenImportGivesTheSameFilesOfEitherKind)
 {
     for (const FileKind kind : {FileKind::Ja2Ub, FileKind::Buka}) {

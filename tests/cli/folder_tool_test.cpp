@@ -97,7 +97,7 @@ TEST_F(FolderTool, FindPrintsOneTabSeparatedLinePerFieldInFileThenRecordOrder)
                                   b + u"\tRecord #2\tBytes 03-04\t"_s + shownReading(b, 2, u"Bytes 03-04"_s),
                                   c + u"\tRecord #50\tBytes 03-04\t"_s + shownReading(c, 50, u"Bytes 03-04"_s),
                               }));
-    EXPECT_EQ(run.outLines()[0].section(u'\t', 3), u"Предмет №_45 <Когти Самца | H&K PSG1> должен быть у НПЦ"_s);
+    EXPECT_EQ(run.outLines()[0].section(u'\t', 3), u"Предмет №_45 <Когти Молодой Самки | H&K PSG1> должен быть у НПЦ"_s);
 
     // A file is shown as given; a folder ending in "/" gets no second one.
     const ToolRun one = runTool({u"find"_s, u"--field"_s, u"Byte 18"_s, u"--value"_s, u"60"_s, b, a});

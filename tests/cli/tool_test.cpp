@@ -33,11 +33,11 @@ const QStringList KnownRecordLines = {
     u"Bytes 03-04\t5E 01\tПредмет №_350 <Имячко> должен быть у НПЦ"_s,
     u"Bytes 05-06\tFF FF\tДанная запись не проверяет тригеры на логические значение True"_s,
     u"Bytes 07-08\tF4 01\t№_500   слишком большое число! (всего 500 тригеров (0-499))"_s,
-    u"Byte 09\t1E\tКвест №_30 <?>"_s,
+    u"Byte 09\t1E\tКвест №_30: игра остановится с ошибкой (номер квеста 30 вне 0-29)"_s,
     u"Byte 10\t00\tДанная запись сработает с начала игры"_s,
     u"Byte 11\tFF\tОграничений на срабатование данной записи нет"_s,
     u"Byte 12\t13\t№_19 <Игрок пытается говорить с НПЦ (дружеским) во время боя>"_s,
-    u"Byte 13\t65\tВероятно данный НПЦ никогда не вступит в диалог с игроком: его желание говорить (лидерство наемника и мнение НПЦ о нем) должно быть не меньше 101"_s,
+    u"Byte 13\t65\tПорог 101 не будет достигнут: на этом воздействии игра оставляет желание НПЦ говорить равным 0; только у Пабло (#098) она считает его как при угрозе"_s,
     u"Byte 14\t0C\tНПЦ скажет фразу №_12"_s,
     u"Byte 15\t03\tНПЦ скажет 3 фразы, после фразы №_12 (включительно)"_s,
     u"Byte 16\tFF\tДанная запись не дает квестов"_s,
@@ -48,7 +48,7 @@ const QStringList KnownRecordLines = {
     u"Bytes 21-22\tFF FF\tДанная запись не переводит тригеры в логическое значение True"_s,
     u"Bytes 23-24\t00 00\tНПЦ не пердает игроку ни каких предметов"_s,
     u"Bytes 25-26\tFF 00\tНПЦ переместиться на координаты 255"_s,
-    u"Bytes 27-28\tF8 FF\t№_65528 <НПЦ перемещается>"_s,
+    u"Bytes 27-28\tF8 FF\t№_-8 <Перед перемещением: НПЦ переходит на бег>"_s,
     u"Bytes 29-32\t00 00 01 00\tДанные байты у всех существующих НПЦ = '00'!"_s,
 };
 
@@ -197,9 +197,10 @@ TEST_F(Tool, HelpPrintsTheFieldsHelpWithPlainNewlines)
     const ToolRun words = runTool({u"help"_s, u"Bytes 01-02"_s});
     EXPECT_EQ(words.exitCode, 0);
     EXPECT_FALSE(words.out.contains(u'\r'));
-    ASSERT_EQ(words.outLines().size(), 5);
+    ASSERT_EQ(words.outLines().size(), 6);
     EXPECT_EQ(words.outLines()[0], u"Bytes 01-02 as WORD"_s);
     EXPECT_TRUE(words.outLines()[4].startsWith(u"04 00 - Запись будет cработывать"_s));
+    EXPECT_TRUE(words.outLines()[5].startsWith(u"В игре: "_s));
 
     const ToolRun byte = runTool({u"help"_s, u"Byte 20"_s});
     EXPECT_EQ(byte.outLines(),

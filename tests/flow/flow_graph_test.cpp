@@ -8,6 +8,7 @@
 #endif
 #include "folder/folder_queries.h"
 #include "folder/folder_scan.h"
+#include "support/language_scope.h"
 #include "support/qstring_print.h"
 
 #include <QDir>
@@ -130,6 +131,47 @@ TEST_F(FlowGraphTest, OneFileHandsOverToItselfAndMarksTheTriggersNobodyFires)
     EXPECT_TRUE(g.nodes[five].toolTip.contains(unreachableText()));
     EXPECT_TRUE(g.nodes[five].label.startsWith(u"#5\n"_s));
     EXPECT_TRUE(g.failures.isEmpty());
+}
+
+// The game fires some trigger records from its own code: TriggerNPCRecord(MARIA, 8) in
+// HandleNPCDoAction (Interface_Dialogue.cc) fires Maria's (#088) record 9; none fires her record 3.
+TEST_F(FlowGraphTest, ATriggerRecordTheGameFiresItselfIsNotUnreachable)
+{
+    const QString file = put(u"088.npc"_s, script({
+                                               {3, TriggerApproach}, // nobody fires it
+                                               {9, TriggerApproach}, // the engine's MARIA, 8
+                                           }));
+    const FlowGraph g = buildFlowGraph({file});
+    EXPECT_EQ(unreachable(g), QSet<QString>{u"088.npc#3"_s});
+    const FlowNode& nine = g.nodes[g.nodeOf(0, 9)];
+    EXPECT_FALSE(nine.toolTip.contains(unreachableText()));
+    EXPECT_TRUE(nine.toolTip.contains(u"Interface_Dialogue.cc:2506 HandleNPCDoAction"_s)) << nine.toolTip;
+    // The same record in another character's file is not the game's.
+    const QString other = put(u"087.npc"_s, script({{9, TriggerApproach}}));
+    EXPECT_EQ(unreachable(buildFlowGraph({other})), QSet<QString>{u"087.npc#9"_s});
+}
+
+// The dot text's words follow the language in use, as the approach beside them does.
+TEST_F(FlowGraphTest, TheNodesTextsAreInTheLanguageInUse)
+{
+    const QString file = put(u"057.npc"_s, script({{5, TriggerApproach}, {6, 1, ClosestMerc, 7}}));
+    const auto texts = [&] {
+        const FlowGraph g = buildFlowGraph({file});
+        QString all;
+        for (const FlowNode& n : g.nodes)
+            all += n.label + u'\n' + n.toolTip + u'\n';
+        return all;
+    };
+    const QString russian = texts();
+    EXPECT_TRUE(russian.contains(u"фраза 12"_s)) << russian;
+    EXPECT_TRUE(russian.contains(u"эта запись не сработает никогда"_s)) << russian;
+    EXPECT_FALSE(russian.contains(u"phrase"_s)) << russian;
+    EXPECT_FALSE(russian.contains(u"never fires"_s)) << russian;
+    const LanguageScope english(u"en"_s);
+    const QString inEnglish = texts();
+    EXPECT_TRUE(inEnglish.contains(u"phrase 12"_s)) << inEnglish;
+    EXPECT_TRUE(inEnglish.contains(u"it never fires"_s)) << inEnglish;
+    EXPECT_FALSE(hasCyrillic(inEnglish)) << inEnglish;
 }
 
 TEST_F(FlowGraphTest, ClosestMercAndItselfAreNotTheFilesOfCharactersZeroAndOne)

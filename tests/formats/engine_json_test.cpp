@@ -470,6 +470,50 @@ TEST(EngineJson, ExportRefusesValuesWithoutAFormAndNamesTheRecord)
               QStringList(u"b/001.NPC: BLOOD is in the output already, from a/001.npc"_s));
 }
 
+// What the game runs otherwise from the JSON than from the .npc file: the engine's JSON reader
+// (NPCQuoteInfo::deserialize) knows no SPECIAL_TURN_UI_* and leaves 0; ExtractNPCQuoteInfoArrayFromFile
+// drops a fact above 368 in bytes 05-08 from the .npc file. A warning per record, or a refusal.
+TEST(EngineJson, ExportWarnsOfWhatTheGameRunsOtherwiseAndStrictRefusesIt)
+{
+    const QByteArray file = fileWith(FileKind::Ja2Ub, {
+                                                          {4, fieldsWith({{22, 0xEA}, {23, 0xFD}})}, // 65002
+                                                          {5, fieldsWith({{4, 0x90}, {5, 0x01}, {6, 0x71}, {7, 0x01}})},
+                                                          {6, fieldsWith({{22, 0xEB}, {23, 0xFD}})}, // 65003
+                                                          {7, fieldsWith({{22, 0xE8}, {23, 0xFD}})}, // 65000
+                                                          {8, fieldsWith({{4, 0x70}, {5, 0x01}, {20, 0x90}, {21, 0x01}})},
+                                                      });
+    const QStringList differences = {
+        u"mods/057.npc: Record #5: Bytes 23-24: SPECIAL_TURN_UI_OFF: the engine's JSON reader knows only TURN_UI_OFF "
+        u"and TURN_UI_ON and reads it as 0: from this JSON the record does nothing to the interface, from the .npc "
+        u"file it switches it off (special mode)"_s,
+        u"mods/057.npc: Record #6: Bytes 05-06: fact 400 is above 368: from this JSON the game tests that it is "
+        u"true, from the .npc file it drops the condition when it loads the file"_s,
+        u"mods/057.npc: Record #6: Bytes 07-08: fact 369 is above 368: from this JSON the game tests that it is "
+        u"false, from the .npc file it drops the condition when it loads the file"_s,
+        u"mods/057.npc: Record #7: Bytes 23-24: SPECIAL_TURN_UI_ON: the engine's JSON reader knows only TURN_UI_OFF "
+        u"and TURN_UI_ON and reads it as 0: from this JSON the record does nothing to the interface, from the .npc "
+        u"file it switches it on (special mode)"_s,
+    };
+    const engine_json::ExportResult warned = engine_json::exportScripts({{u"mods/057.npc"_s, 57, file}});
+    ASSERT_TRUE(warned.ok()) << warned.errors.join(u'\n');
+    EXPECT_EQ(warned.warnings, differences);
+    EXPECT_TRUE(warned.json.contains("\"userInterface\": \"SPECIAL_TURN_UI_OFF\""));
+    EXPECT_TRUE(warned.json.contains("\"factMustBeTrue\": 400"));
+
+    const engine_json::ExportResult strict =
+        engine_json::exportScripts({{u"mods/057.npc"_s, 57, file}}, UnusedBytes::Refuse, engine_json::GameDifference::Refuse);
+    EXPECT_EQ(strict.errors, differences);
+    EXPECT_TRUE(strict.warnings.isEmpty());
+    EXPECT_TRUE(strict.json.isEmpty());
+
+    // A file without such records: nothing to warn of, nothing refused.
+    const QByteArray plain = fileWith(FileKind::Ja2Ub, {{7, fieldsWith({{22, 0xE8}, {23, 0xFD}})}});
+    const engine_json::ExportResult clean =
+        engine_json::exportScripts({{u"057.npc"_s, 57, plain}}, UnusedBytes::Refuse, engine_json::GameDifference::Refuse);
+    EXPECT_TRUE(clean.ok());
+    EXPECT_TRUE(clean.warnings.isEmpty());
+}
+
 TEST(EngineJson, UnusedBytesAreRefusedUnlessDropped)
 {
     // Ja2Ub: byte 20 and bytes 29-32 of the record itself.

@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include "support/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -157,10 +159,10 @@ TEST(EnglishReadings, SentencesAndTheItemZeroOfBothItemFields)
         {Info_For_Bytes_7_8, record({{7, 0}, {8, 0}}), u"Trigger №_0 <Omerta liberated> must not be fulfilled"_s},
         {Info_For_Byte_10, record({{10, 5}}), u"This record fires from day 5 on"_s},
         {Info_For_Byte_15, record({{14, 12}, {15, 3}}), u"The NPC says 3 phrases, from phrase №_12 on (inclusive)"_s},
-        {Info_For_Byte_18, record({{18, 0}}), u"Control passes to the closest merc who sees the NPC (№_#0)"_s},
+        {Info_For_Byte_18, record({{18, 0}}), u"A random merc in the sector who sees the NPC says a phrase of his own (byte 19), and the talk panel closes (№_#0)"_s},
         {Info_For_Byte_18, record({{18, 2}}), u"Control passes to Lynx (№_#2)"_s},
         {Info_For_Byte_19, record({{19, 49}}), u"Control passes to record №_49 (Record #50)"_s},
-        {Info_For_Bytes_27_28, record({{27, 0xF8}, {28, 0xFF}}), u"№_65528 <NPC moves>"_s},
+        {Info_For_Bytes_27_28, record({{27, 0xF8}, {28, 0xFF}}), u"№_-8 <Before moving: NPC starts running>"_s},
         {Info_For_Bytes_27_28, record({{27, 2}, {28, 0}}), u"№_2 <NPC turns to the nearest merc>"_s},
         {Info_For_Bytes_27_28, record({{27, 45}, {28, 0}}), u"№_45 <?>"_s},
         {Info_For_Byte_12, record({{12, 5}}), u"№_5 <Player repeats the question>"_s},

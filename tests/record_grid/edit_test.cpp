@@ -331,7 +331,7 @@ TEST_F(EditStories, TheReadingShowsTheMeaningOfTheNumberBeingTyped)
     EXPECT_TRUE(edit->Reading.isEmpty()); // no row chosen yet
     constexpr int Byte18 = 13, Bytes27_28 = 19;
     edit->List_Click(Byte18);
-    const QString held = u"Управление передается ближайшему наемнику, который видит НПЦ (№_#0)"_s;
+    const QString held = u"Случайный наемник в секторе, который видит НПЦ, скажет свою фразу (байт 19), окно разговора закроется (№_#0)"_s;
     EXPECT_EQ(edit->Reading, held);
     edit->Txt_1_Change(u"5"_s);
     EXPECT_EQ(edit->Reading, u"Управление передается Тревер (№_#5)"_s);

@@ -125,12 +125,43 @@ TEST_F(RecordEdits, RefusedTextsWriteNothingAndSayWhy)
     }
 }
 
-TEST_F(RecordEdits, TheShortRecordOfABukaFileIsRefused)
+// The short record 50 of a Buka file is the game's whole 50th record: edited in place in its
+// bytes 01-28 as the byte editor edits it, with the same document afterwards; it has no bytes
+// 29-32 to edit.
+TEST_F(RecordEdits, TheShortRecordOfABukaFileIsEditedAsInTheByteEditor)
 {
     open(writeNpc(u"buka.npc"_s, bukaFile()));
     ASSERT_EQ(corvane.Document.Kind, FileKind::Buka);
     const QString before = corvane.Document.NpcFile;
-    EXPECT_THAT(commitCellEdit(corvane, 50, 5, u"1"_s).toStdString(), testing::HasSubstr("Buka"));
+    EXPECT_THAT(commitCellEdit(corvane, 50, 20, u"01 02 03 04"_s).toStdString(), testing::HasSubstr("Buka"));
+    EXPECT_EQ(corvane.Document.NpcFile, before);
+    EXPECT_FALSE(corvane.Document.canUndo());
+
+    // The two fields in place, two steps of the document's history.
+    EXPECT_EQ(commitCellEdit(corvane, 50, 5, u"7"_s), QString());
+    EXPECT_EQ(commitCellEdit(corvane, 50, 19, u"42"_s), QString());
+    EXPECT_EQ(byteOf(50, 10), 7);
+    EXPECT_EQ(byteOf(50, 27), 42);
+    EXPECT_EQ(corvane.Document.bytes().size(), npc::FileSize);
+    const QString inPlace = corvane.Document.NpcFile;
+    ASSERT_NE(inPlace, before);
+
+    // The byte editor's way on the file opened again (the changes not saved): the cells of
+    // record 50 changed and applied.
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    open(writeNpc(u"buka.npc"_s, bukaFile()));
+    ASSERT_EQ(corvane.Document.NpcFile, before);
+    corvane.setSlider(50);
+    ASSERT_TRUE(corvane.Move_L());
+    corvane.grid.cell(10).text = u"07"_s;
+    corvane.grid.cell(27).text = u"2A"_s;
+    corvane.grid.cell(28).text = u"00"_s;
+    corvane.Read_From_File();
+    EXPECT_EQ(byteOf(50, 10), 7);
+    EXPECT_EQ(byteOf(50, 27), 42);
+    EXPECT_EQ(corvane.Document.NpcFile, inPlace);
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    open(writeNpc(u"buka.npc"_s, bukaFile()));
     EXPECT_EQ(corvane.Document.NpcFile, before);
     // Record 49 of the same file takes an edit, and the header stays.
     EXPECT_EQ(commitCellEdit(corvane, 49, 5, u"1"_s), QString());

@@ -120,7 +120,7 @@ TEST(RecordsTableModel, CellsShowTheBytesAndTheShortValueAndTipTheReading)
         {u"SetTrigger", u"FF 01 = 511"_s},
         {u"HandedItem", u"00 00 = нет"_s},
         {u"MoveTarget", u"FF FF = нет"_s},
-        {u"ActionCode", u"F8 FF = 65528 НПЦ перемещается"_s},
+        {u"ActionCode", u"F8 FF = -8 перед перемещением: НПЦ переходит на бег"_s},
         {u"Reserved", u"00 00 42 00"_s},
     };
     for (const auto& c : cases)

@@ -6,10 +6,14 @@
 #include "semantics/readings.h"
 #include "semantics/short_values.h"
 #include "tables/game_codes.h"
+#include "tables/npc_names.h"
 #include "tables/quests.h"
+#include "semantics/readings_names.h"
 
 #include "support/language_scope.h"
 #include "support/npc_bytes.h"
+
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 
@@ -48,21 +52,25 @@ struct SpecialCase {
 TEST(GameReadings, EverySpecialValueInBothLanguages)
 {
     const SpecialCase cases[] = {
-        // the flag bits: said, fires once, once per conversation
-        {Flags, 1, u"Запись уже помечена как сказанная: игра ее пропускает, пока пометка не снята"_s,
-         u"The record is already marked as said: the game passes it over until the mark is cleared"_s},
-        {Flags, 3, u"Эта запись сработает только один раз во всей игре, и она уже помечена как сказанная: игра ее пропускает"_s,
-         u"This record fires only once in the whole game, and it is already marked as said: the game passes it over"_s},
-        {Flags, 5, u"Эта запись сработает один раз за разговор, и она уже помечена как сказанная: до конца разговора игра ее пропускает"_s,
-         u"This record fires once per conversation, and it is already marked as said: the game passes it over until the conversation ends"_s},
-        {Flags, 6, u"Эта запись сработает только один раз во всей игре (и не больше раза за разговор)"_s,
-         u"This record fires only once in the whole game (and no more than once per conversation)"_s},
-        {Flags, 7, u"Эта запись сработает только один раз во всей игре (и не больше раза за разговор), и она уже помечена как сказанная: игра ее пропускает"_s,
-         u"This record fires only once in the whole game (and no more than once per conversation), and it is already marked as said: the game passes it over"_s},
+        // the flag bits: said, fires once, once per conversation (ResetOncePerConvoRecords
+        // clears the said mark of every 0004 record at each new conversation, of no other)
+        {Flags, 1, u"Запись помечена как сказанная, а без бита 0004 игра пометку не снимет: не сработает никогда"_s,
+         u"The record is marked as said, and without bit 0004 the game never clears it: it never fires"_s},
+        {Flags, 3, u"Один раз в игре и уже помечена как сказанная (без 0004 навсегда): не сработает никогда"_s,
+         u"Once in the game and already marked as said (for good without 0004): it never fires"_s},
+        {Flags, 5, u"Один раз за разговор; уже помечена как сказанная, пометка снимется в следующем разговоре"_s,
+         u"Once per conversation; marked as said now, cleared at the next conversation"_s},
+        {Flags, 6, u"Один раз за разговор: пометку бита 0004 игра снимает в каждом новом разговоре, 0002 ее не держит"_s,
+         u"Once per conversation: the game clears bit 0004's mark at each new conversation, 0002 does not keep it"_s},
+        {Flags, 7, u"Один раз за разговор (0002 не держит); уже помечена как сказанная, пометка снимется в следующем разговоре"_s,
+         u"Once per conversation (0002 does not keep it); marked as said now, cleared at the next conversation"_s},
         {Flags, 8, u"<?>"_s, u"<?>"_s}, // a bit the game does not know
-        // bytes 3-4, signed: any item, any rifle, a grid to stand on
-        {RequiredItem, 1000, u"№_1000 У НПЦ должен быть любой предмет"_s, u"№_1000 The NPC must hold any item"_s},
-        {RequiredItem, 1001, u"№_1001 У НПЦ должна быть любая винтовка"_s, u"№_1001 The NPC must hold any rifle"_s},
+        // bytes 3-4, signed: any item, any rifle (on approach 1 of the clean record: they match
+        // only an item handed over), a grid to stand on
+        {RequiredItem, 1000, u"№_1000 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда"_s,
+         u"№_1000 Only an item handed over matches (approach 6): here the record never fires"_s},
+        {RequiredItem, 1001, u"№_1001 Подходит только переданный предмет (воздействие 6): здесь запись не сработает никогда"_s,
+         u"№_1001 Only an item handed over matches (approach 6): here the record never fires"_s},
         {RequiredItem, 1002, u"№_1002<?>"_s, u"№_1002<?>"_s},
         {RequiredItem, 65535, u"№_65535 НПЦ должен стоять на клетке 1"_s, u"№_65535 The NPC must stand on grid 1"_s},
         {RequiredItem, 0x10000 - 12345, u"№_53191 НПЦ должен стоять на клетке 12345"_s,
@@ -72,12 +80,17 @@ TEST(GameReadings, EverySpecialValueInBothLanguages)
         // byte 9: in progress, not started (100 + q), done (200 + q)
         {Quest, 117, u"Квест №_17 <Доставить Небесного Всадника к вертолету в Драссене> еще не должен быть получен игроком (117 = 100 + 17)"_s,
          u"Quest №_17 <Bring Skyrider to the helicopter in Drassen> must not have been started by the player yet (117 = 100 + 17)"_s},
-        {Quest, 100, u"Квест №_0 <Доставить письмо Мигелю> еще не должен быть получен игроком (100 = 100 + 0)"_s,
-         u"Quest №_0 <Deliver the letter to Miguel> must not have been started by the player yet (100 = 100 + 0)"_s},
+        {Quest, 101, u"Квест №_1 <Повстанцам нужна провизия из Драссена> еще не должен быть получен игроком (101 = 100 + 1)"_s,
+         u"Quest №_1 <The rebels need food from Drassen> must not have been started by the player yet (101 = 100 + 1)"_s},
+        // 100 and 200 pass neither quest > 100 nor quest > 200 and read quest 100
+        {Quest, 100, u"№_100: игра читает здесь квест 100, которого нет (квестов 30): результат проверки не определен"_s,
+         u"№_100: the game reads quest 100 here, which does not exist (there are 30 quests): the test's result is undefined"_s},
         {Quest, 205, u"Квест №_5 <Найти мальчишку Джои> уже должен быть выполнен игроком (205 = 200 + 5)"_s,
          u"Quest №_5 <Find the boy Joey> must already be done by the player (205 = 200 + 5)"_s},
-        {Quest, 130, u"Квест №_130 <?>"_s, u"Quest №_130 <?>"_s},
-        {Quest, 230, u"Квест №_230 <?>"_s, u"Quest №_230 <?>"_s},
+        {Quest, 130, u"Квест №_130: игра остановится с ошибкой (номер квеста 30 вне 0-29)"_s,
+         u"Quest №_130: the game stops with an error (quest index 30 outside 0-29)"_s},
+        {Quest, 230, u"Квест №_230: игра остановится с ошибкой (номер квеста 30 вне 0-29)"_s,
+         u"Quest №_230: the game stops with an error (quest index 30 outside 0-29)"_s},
         // byte 10: only on a new day
         {FirstDay, 254, u"Данная запись сработает только в новый день, после того дня, когда НПЦ говорил в последний раз"_s,
          u"This record fires only on a new day, after the day the NPC last spoke"_s},
@@ -93,9 +106,9 @@ TEST(GameReadings, EverySpecialValueInBothLanguages)
          u"This record does not check the NPC's desire to talk to the player"_s},
         {Opinion, 50, u"Данный НПЦ вступит в диалог с игроком, если его желание говорить (лидерство наемника и мнение НПЦ о нем) не меньше 50"_s,
          u"This NPC talks to the player when his desire to talk (the merc's leadership and the NPC's opinion of him) is at least 50"_s},
-        // byte 18: the closest merc who sees the NPC, the NPC itself, a character
-        {NextNpc, 0, u"Управление передается ближайшему наемнику, который видит НПЦ (№_#0)"_s,
-         u"Control passes to the closest merc who sees the NPC (№_#0)"_s},
+        // byte 18: a random merc who sees the NPC, the NPC itself, a character
+        {NextNpc, 0, u"Случайный наемник в секторе, который видит НПЦ, скажет свою фразу (байт 19), окно разговора закроется (№_#0)"_s,
+         u"A random merc in the sector who sees the NPC says a phrase of his own (byte 19), and the talk panel closes (№_#0)"_s},
         {NextNpc, 1, u"Управление передается самому НПЦ (№_#1)"_s, u"Control passes to the NPC itself (№_#1)"_s},
         {NextNpc, 59, u"Управление передается Айра|Бычок (№_#59)"_s, u"Control passes to Ira|Stogie (№_#59)"_s},
         // bytes 23-24: the interface codes
@@ -105,23 +118,24 @@ TEST(GameReadings, EverySpecialValueInBothLanguages)
          u"№_65002 <The player's interface is switched off (special mode)>"_s},
         {GivenItem, 65003, u"№_65003 <Интерфейс игрока включается (особый режим)>"_s,
          u"№_65003 <The player's interface is switched on (special mode)>"_s},
-        {GivenItem, 65004, u"№_65004 <?>"_s, u"№_65004 <?>"_s},
+        {GivenItem, 65004, u"№_65004 <игра ничего не делает с этим кодом>"_s, u"№_65004 <the game does nothing with this code>"_s},
         // bytes 27-28, signed: the game's actions, turns to face, before moving
         {Action, 117, u"№_117 <Дети освобождены>"_s, u"№_117 <The kids are freed>"_s},
         {Action, 57, u"№_57 <?>"_s, u"№_57 <?>"_s}, // the game has no action 57
-        {Action, 500, u"№_500 <НПЦ поворачивается к ближайшему наемнику, прежде чем заговорить>"_s,
-         u"№_500 <NPC turns to face the nearest merc before speaking>"_s},
-        {Action, 559, u"№_559 <НПЦ поворачивается к Айра|Бычок (№_#59), прежде чем заговорить>"_s,
-         u"№_559 <The NPC turns to face Ira|Stogie (№_#59) before speaking>"_s},
+        {Action, 500, u"№_500 <НПЦ поворачивается к ближайшему наемнику после речи и передачи предмета (по прибытии, если НПЦ перемещается)>"_s,
+         u"№_500 <The NPC turns to face the nearest merc after the speech and the gift (on arrival when the NPC moves)>"_s},
+        {Action, 559, u"№_559 <НПЦ поворачивается к Айра|Бычок (№_#59) после речи и передачи предмета (по прибытии, если НПЦ перемещается)>"_s,
+         u"№_559 <The NPC turns to face Ira|Stogie (№_#59) after the speech and the gift (on arrival when the NPC moves)>"_s},
         {Action, 650, u"№_650 <Граница кодов поворота: игра ничего не делает>"_s,
          u"№_650 <The end of the turn-to-face codes: the game does nothing>"_s},
         {Action, 0x10000 - 117, u"№_-117 <Перед перемещением: Дети освобождены>"_s,
          u"№_-117 <Before moving: The kids are freed>"_s},
         {Action, 0x10000 - 4, u"№_-4 <Перед перемещением: НПЦ вступает в отряд (бесплатно)>"_s,
          u"№_-4 <Before moving: NPC joins the squad (for free)>"_s},
-        {Action, 0x10000 - 559, u"№_-559 <Перед перемещением НПЦ поворачивается к Айра|Бычок (№_#59)>"_s,
-         u"№_-559 <Before moving, the NPC turns to face Ira|Stogie (№_#59)>"_s},
-        {Action, 65528, u"№_65528 <НПЦ перемещается>"_s, u"№_65528 <NPC moves>"_s}, // the table's own row
+        {Action, 0x10000 - 559, u"№_-559 <НПЦ поворачивается к Айра|Бычок (№_#59), прежде чем заговорить>"_s,
+         u"№_-559 <The NPC turns to face Ira|Stogie (№_#59) before speaking>"_s},
+        // F8 FF is action 8 before moving (the table's row 65528 "moves" is the unsigned word)
+        {Action, 65528, u"№_-8 <Перед перемещением: НПЦ переходит на бег>"_s, u"№_-8 <Before moving: NPC starts running>"_s},
         {Action, 0x10000 - 57, u"№_65479 <?>"_s, u"№_65479 <?>"_s},
         // facts that only the game names
         {TrueFact, 157, u"Тригер №_157 <Элгин жив> должен быть выполнен"_s, u"Trigger №_157 <Elgin is alive> must be fulfilled"_s},
@@ -201,6 +215,47 @@ TEST(GameReadings, NoCodeTheGameDefinesReadsUnknownOrRussianInEnglish)
     check(true);
 }
 
+// Every code the game names has a name of its own in the readings, in both languages: no fact,
+// item, character or quest of the engine's tables reads as a bare number or an empty name.
+TEST(GameReadings, EveryCodeTheGameNamesHasAName)
+{
+    const auto check = [](bool english) {
+        const char* language = english ? "en" : "ru";
+        for (const GameCodes::Code& fact : GameCodes::facts()) {
+            if (fact.code == 0xFFFF)
+                continue;
+            EXPECT_FALSE(ReadingNames::fact(fact.code).isNull()) << language << " " << fact.engineName;
+            const QString reading = fieldReading(TrueFact, recordWith(TrueFact, fact.code));
+            EXPECT_FALSE(reading.contains(u'<' + QString::number(fact.code) + u'>'))
+                << language << " " << fact.engineName << ": " << reading;
+        }
+        for (const GameCodes::Code& item : GameCodes::items()) {
+            const QString reading = fieldReading(RequiredItem, recordWith(RequiredItem, item.code));
+            EXPECT_FALSE(reading.contains(u'<' + QString::number(item.code) + u'>'))
+                << language << " " << item.engineName << ": " << reading;
+            EXPECT_FALSE(reading.contains(u"<>"_s)) << language << " " << item.engineName;
+        }
+        for (const GameCodes::Code& profile : GameCodes::profiles()) {
+            // NPC164 .. NPC169 are the engine's placeholders without a character
+            if (QString::fromLatin1(profile.engineName).startsWith(u"NPC"_s))
+                continue;
+            const QString reading = fieldReading(NextNpc, recordWith(NextNpc, profile.code));
+            if (profile.code > 1) {
+                EXPECT_FALSE(reading.contains(u"  (№_#"_s)) << language << " " << profile.engineName << ": " << reading;
+            }
+            EXPECT_FALSE(Position::npcNameOf(profile.code).isEmpty()) << language << " " << profile.engineName;
+        }
+        for (const GameCodes::NamedCode& quest : GameCodes::quests()) {
+            const QString reading = fieldReading(QuestGiven, recordWith(QuestGiven, quest.code));
+            EXPECT_FALSE(reading.contains(u'<' + QString::number(quest.code) + u'>'))
+                << language << " " << quest.engineName << ": " << reading;
+        }
+    };
+    check(false);
+    const LanguageScope english(u"en"_s);
+    check(true);
+}
+
 TEST(GameReadings, ShortValuesNameTheGamesCodesToo)
 {
     const struct {
@@ -218,7 +273,7 @@ TEST(GameReadings, ShortValuesNameTheGamesCodesToo)
         {FirstDay, 254, u"254 новый день"_s, u"254 new day"_s},
         {Approach, 30, u"30 Игрок говорит дружески, прямо или хочет нанять НПЦ"_s,
          u"30 Player talks friendly or direct, or wants to recruit the NPC"_s},
-        {NextNpc, 0, u"0 ближайший наемник"_s, u"0 closest merc"_s},
+        {NextNpc, 0, u"0 случайный наемник"_s, u"0 random merc"_s},
         {NextNpc, 1, u"1 сам НПЦ"_s, u"1 the NPC itself"_s},
         {GivenItem, 65001, u"65001 Интерфейс игрока включается"_s, u"65001 The player's interface is switched on"_s},
         {Action, 117, u"117 Дети освобождены"_s, u"117 The kids are freed"_s},

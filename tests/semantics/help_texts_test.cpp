@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "support/language_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -25,7 +27,9 @@ TEST(FieldTable, HeadingsFindTheirFieldsAndNothingElse)
 TEST(HelpText, BytesOneTwoIsTheHeadingLineAndFourBodyLines)
 {
     const QStringList lines = Position::fieldHelpText(u"Bytes 01-02"_s).split(CrLf);
-    ASSERT_EQ(lines.size(), 5);
+    // The heading line, the four lines of the body and what the game does.
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[5].startsWith(u"В игре: биты складываются"_s)) << qPrintable(lines[5]);
     EXPECT_EQ(lines[0], u"Bytes 01-02 as WORD"_s);
     EXPECT_EQ(lines[1], u"Значение этого слова (2 байта) имеет три возможных значения: 0000, 0200, 0400 и "
                         u"определяет как сработает запись."_s);
@@ -91,7 +95,9 @@ TEST(HelpText, WholeTextsOfSomeFields)
          u"преведущих условий. Если данный байт имеет значение 'FF', то НПЦ ничего не говорит при "
          u"срабатывании данной записи."_s},
         {u"Bytes 27-28"_s,
-         u"Bytes 27-28 as WORD\r\n\r\nКод непосредственной реакции НПЦ. (Как стандартной так и индивидуаьной)"_s},
+         u"Bytes 27-28 as WORD\r\n\r\nКод непосредственной реакции НПЦ. (Как стандартной так и индивидуаьной)"
+         u"\r\nВ игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - "
+         u"поворот к p после речи, -(500 + p) - до речи; 650 - ничего."_s},
         {u"Byte 12"_s,
          u"Byte 12 as BYTE\r\n\r\nКод воздействия. Строго определенное действие игрока по отношению к НПЦ."_s},
     };
@@ -112,11 +118,39 @@ TEST(HelpText, OddFragmentsAreKept)
     };
     for (const auto& [heading, fragment] : cases)
         EXPECT_TRUE(Position::fieldHelpText(heading).contains(fragment)) << qPrintable(heading);
-    // Texts that end without a full stop end exactly there.
-    EXPECT_TRUE(Position::fieldHelpText(u"Byte 13"_s).endsWith(u"значение '00'"_s));
-    EXPECT_TRUE(Position::fieldHelpText(u"Bytes 23-24"_s).endsWith(u"индивидуальных условий"_s));
+    // Bodies that end without a full stop end exactly there, before the paragraph on the game.
+    EXPECT_TRUE(Position::fieldHelpText(u"Byte 13"_s).contains(u"значение '00'\r\nВ игре: "_s));
+    EXPECT_TRUE(Position::fieldHelpText(u"Bytes 23-24"_s).contains(u"индивидуальных условий\r\nВ игре: "_s));
     // The backslash is one character.
     EXPECT_EQ(Position::fieldHelpText(u"Byte 16"_s).count(u'\\'), 1);
+}
+
+// The fields whose help ends with what the game's engine does with them, in both languages;
+// the body before it stays as it was.
+TEST(HelpText, TheParagraphInTheGameFollowsTheBodyInBothLanguages)
+{
+    const QStringList withParagraph = {u"Bytes 01-02"_s, u"Bytes 03-04"_s, u"Byte 09"_s, u"Byte 10"_s, u"Byte 13"_s,
+                                       u"Byte 18"_s, u"Byte 19"_s, u"Bytes 23-24"_s, u"Bytes 27-28"_s};
+    const auto check = [&](const QString& start) {
+        for (size_t i = 0; i < Fields.size(); ++i) {
+            const QString heading = Fields[i].headingText();
+            const QString text = Position::fieldHelpText(heading);
+            const QString body = Position::fieldHelpBodies().text(static_cast<qsizetype>(i));
+            if (withParagraph.contains(heading)) {
+                // on a line of its own after the body (the help box has no room for an empty line)
+                const qsizetype at = text.lastIndexOf(CrLf + start);
+                ASSERT_GT(at, 0) << qPrintable(heading);
+                EXPECT_TRUE(text.left(at).endsWith(body)) << qPrintable(heading);
+                EXPECT_FALSE(text.mid(at + 2).contains(u'\r')) << qPrintable(heading); // one paragraph
+            } else {
+                EXPECT_TRUE(text.endsWith(body)) << qPrintable(heading);
+                EXPECT_FALSE(text.contains(start)) << qPrintable(heading);
+            }
+        }
+    };
+    check(u"В игре: "_s);
+    const LanguageScope english(u"en"_s);
+    check(u"In the game: "_s);
 }
 
 TEST(HelpText, OtherTextsComeBackUnchanged)

@@ -9,6 +9,8 @@
 
 #include "support/npc_bytes.h"
 
+#include "support/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -114,18 +116,24 @@ TEST(RecordCheck, FlagsValuesTheGameCannotUseAtTheirLimits)
         {"fire mode 01 00", {{1, 0x01}}, {u"Bytes 01-02"_s}},
         {"fire mode 00 02", {{2, 0x02}}, {u"Bytes 01-02"_s}},
         {"item codes are not judged", {{3, 0xFF}, {4, 0xFF}, {23, 0xFF}, {24, 0xFF}}, {}},
-        {"fact 499", {{5, 0xF3}, {6, 0x01}, {7, 0xF3}, {8, 0x01}, {21, 0xF3}, {22, 0x01}}, {}},
+        // a condition fact above 368 is dropped at load (ExtractNPCQuoteInfoArrayFromFile); a set one is kept
+        {"fact 368", {{5, 0x70}, {6, 0x01}, {7, 0x70}, {8, 0x01}}, {}},
+        {"fact 369", {{5, 0x71}, {6, 0x01}}, {u"Bytes 05-06"_s}},
+        {"fact 499", {{5, 0xF3}, {6, 0x01}, {7, 0xF3}, {8, 0x01}, {21, 0xF3}, {22, 0x01}}, {u"Bytes 05-06"_s, u"Bytes 07-08"_s}},
         {"fact 500", {{5, 0xF4}, {6, 0x01}}, {u"Bytes 05-06"_s}},
         {"fact FF 01", {{7, 0xFF}, {8, 0x01}}, {u"Bytes 07-08"_s}},
         {"fact 65534", {{21, 0xFE}, {22, 0xFF}}, {u"Bytes 21-22"_s}},
         {"quest received 29", {{9, 29}}, {}},
         {"quest received 30", {{9, 30}}, {u"Byte 09"_s}},
         {"quest received 99", {{9, 99}}, {u"Byte 09"_s}},
-        {"quest not started 100", {{9, 100}}, {}},
+        // 100 and 200 read quest 100 (NPCConsiderQuote)
+        {"quest not started 100", {{9, 100}}, {u"Byte 09"_s}},
+        {"quest not started 101", {{9, 101}}, {}},
         {"quest not started 129", {{9, 129}}, {}},
         {"quest received 130", {{9, 130}}, {u"Byte 09"_s}},
         {"quest received 199", {{9, 199}}, {u"Byte 09"_s}},
-        {"quest done 200", {{9, 200}}, {}},
+        {"quest done 200", {{9, 200}}, {u"Byte 09"_s}},
+        {"quest done 201", {{9, 201}}, {}},
         {"quest done 229", {{9, 229}}, {}},
         {"quest received 230", {{9, 230}}, {u"Byte 09"_s}},
         {"quest received 254", {{9, 254}}, {u"Byte 09"_s}},
@@ -139,8 +147,10 @@ TEST(RecordCheck, FlagsValuesTheGameCannotUseAtTheirLimits)
         {"leadership 254", {{13, 254}}, {u"Byte 13"_s}},
         {"leadership FF", {{13, 0xFF}}, {}},
         {"says nothing once", {{14, 0xFF}, {15, 0x01}}, {}},
-        {"says nothing twice", {{14, 0xFF}, {15, 0x02}}, {u"Byte 15"_s}},
-        {"says nothing zero times", {{14, 0xFF}, {15, 0x00}}, {u"Byte 15"_s}},
+        // with byte 14 FF ConverseFull reads no byte 15 (FF is the engine's own default there)
+        {"says nothing twice", {{14, 0xFF}, {15, 0x02}}, {}},
+        {"says nothing zero times", {{14, 0xFF}, {15, 0x00}}, {}},
+        {"says nothing FF times", {{14, 0xFF}, {15, 0xFF}}, {}},
         {"says zero phrases", {{15, 0x00}}, {u"Byte 15"_s}},
         {"says five phrases", {{15, 0x05}}, {}},
         {"quests 29", {{16, 29}, {17, 29}}, {}},

@@ -3,6 +3,8 @@
 #include "semantics/field_table.h"
 #include "semantics/short_values.h"
 
+#include "support/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -85,21 +87,24 @@ TEST(ShortFieldValue, NumbersNamesAndSpecialWordsOfEveryKindOfField)
         {u"ApproachCode", {{12, 0x13}}, u"19 Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
         {u"ApproachCode", {{12, 0x05}}, u"5 Игрок повторяет вопрос"_s},
         {u"ApproachCode", {{12, 0x1F}}, u"31"_s},
-        {u"ActionCode", {{27, 0xF8}, {28, 0xFF}}, u"65528 НПЦ перемещается"_s},
+        {u"ActionCode", {{27, 0xF8}, {28, 0xFF}}, u"-8 перед перемещением: НПЦ переходит на бег"_s}, // signed
+        {u"ActionCode", {{27, 0x0C}, {28, 0xFE}}, u"-500 до речи: Поворот к ближайшему наемнику: с минусом до речи, иначе после"_s},
         {u"ActionCode", {{27, 0x02}}, u"2 НПЦ поворачивается к ближайшему наемнику"_s},
         {u"ActionCode", {{27, 0x2D}}, u"45"_s},
         {u"MessageNumber", {{14, 0xFF}}, u"нет"_s},
         {u"MessageNumber", {{14, 0x0C}}, u"12"_s},
         // NPCs: a name, an empty name (169) as the number alone, beyond the table a number
-        {u"NextNpc", {}, u"0 ближайший наемник"_s},
+        {u"NextNpc", {}, u"0 случайный наемник"_s},
         {u"NextNpc", {{18, 0xA9}}, u"169"_s},
         {u"NextNpc", {{18, 0xAA}}, u"170"_s},
         {u"NextNpc", {{18, 0xFF}}, u"нет"_s},
         // records: the game's number and the window's
-        {u"NextRecord", {}, u"0 (Record #1)"_s},
-        {u"NextRecord", {{19, 0x31}}, u"49 (Record #50)"_s},
-        {u"NextRecord", {{19, 0x32}}, u"50"_s},
-        {u"NextRecord", {{19, 0xFF}}, u"нет"_s},
+        {u"NextRecord", {{18, 0x3A}}, u"0 (Record #1)"_s},
+        {u"NextRecord", {{18, 0x3A}, {19, 0x31}}, u"49 (Record #50)"_s},
+        {u"NextRecord", {{18, 0x3A}, {19, 0x32}}, u"50"_s},
+        {u"NextRecord", {{18, 0x3A}, {19, 0xFF}}, u"нет"_s},
+        // after byte 18 = 00, the merc's own phrase
+        {u"NextRecord", {{19, 0x32}}, u"фраза наемника 50"_s},
         {u"MoveTarget", {{25, 0xFF}, {26, 0xFF}}, u"нет"_s},
         {u"MoveTarget", {{25, 0xFF}}, u"255"_s},
         // bytes 29-32 are never a number

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "support/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -53,13 +55,13 @@ std::set<int> range(int first, int last)
 TEST(Tables, EachTableHasExactlyItsRows)
 {
     std::set<int> facts = range(0, 423);
-    for (int gap : {157, 240, 241, 246, 247, 259, 260, 262, 263, 279, 281, 290, 297, 300, 301, 303, 305, 306})
+    for (int gap : {157, 240, 241, 246, 247, 259, 260, 262, 263, 279, 281, 290, 298, 301, 302, 305, 306})
         facts.erase(gap);
     for (const std::set<int>& gaps : {range(285, 288), range(308, 399), range(409, 411)}) {
         for (int gap : gaps)
             facts.erase(gap);
     }
-    ASSERT_EQ(facts.size(), 307u);
+    ASSERT_EQ(facts.size(), 308u); // 293 Pablo alive has a row, 298 and 302 none
 
     const std::pair<const char*, std::set<int>> expected[] = {
         {"NpcNameOf", range(0, 169)},
@@ -94,7 +96,8 @@ TEST(Tables, RowTexts)
         {"NpcNameOf", u"136"_s, u"Дерик (появляется после смерти Дейдраны)"_s},
         {"NpcNameOf", u"144"_s, u"Ольга (киллерша)"_s},
         {"NpcNameOf", u"162"_s, u"Трак"_s},
-        {"NpcNameOf", u"163"_s, u""_s},
+        {"NpcNameOf", u"163"_s, u"Вертолет"_s}, // PROF_HELICOPTER
+        {"NpcNameOf", u"164"_s, u""_s},
         {"NpcNameOf", u"169"_s, u""_s},
         {"QuestStartText", u"0"_s, u"Доставить письмо Мигелю"_s},
         {"QuestStartText", u"3"_s, u"Босс предлагает $20,000 за Кубок"_s},
@@ -108,7 +111,12 @@ TEST(Tables, RowTexts)
         {"QuestEndText", u"27"_s, u"No 27 Yet"_s},
         {"QuestEndText", u"29"_s, u"No 29 Yet"_s},
         {"ItemNameOf", u"0"_s, u"Игнорируется"_s},
+        // the game's item enum (Item_Types.h): young male, old male, young female, old female claws
         {"ItemNameOf", u"43"_s, u"Когти Молодого Самца | Барретт M82A2"_s},
+        {"ItemNameOf", u"44"_s, u"Когти Старого Самца | Калико M-960A"_s},
+        {"ItemNameOf", u"45"_s, u"Когти Молодой Самки | H&K PSG1"_s},
+        {"ItemNameOf", u"115"_s, u"Топливо для огнемета | Ядро"_s}, // CLIPFLAME
+        {"ItemNameOf", u"160"_s, u"Газ очень малой твари"_s}, // VERY_SMALL_CREATURE_GAS
         {"ItemNameOf", u"60"_s, u"Танковое Орудие "_s},
         {"ItemNameOf", u"102"_s, u"Обойма 7.62мм НАТО, 5 СЦ"_s},
         {"ItemNameOf", u"139"_s, u"C1"_s},
@@ -130,7 +138,10 @@ TEST(Tables, RowTexts)
         {"ItemNameOf", u"350"_s, u"Имячко"_s},
         {"FactText", u"0"_s, u"Омерта освобождена"_s},
         {"FactText", u"47"_s, u"НПЦ ранен"_s},
-        {"FactText", u"68"_s, u"НПЦ ранен"_s},
+        {"FactText", u"68"_s, u"НПЦ истекает кровью"_s}, // FACT_NPC_BLEEDING, not FACT_NPC_WOUNDED
+        {"FactText", u"199"_s, u"Состояние переданного предмета < 50"_s},
+        {"FactText", u"214"_s, u"Начальник тюрьмы (#102) мертв"_s},
+        {"FactText", u"278"_s, u"Сигнализация в музее сработала"_s},
         {"FactText", u"95"_s, u"Mercs walked by goon"_s},
         {"FactText", u"113"_s, u"Спайк переместился на клетку с координатами -  9817"_s},
         {"FactText", u"156"_s, u"Все террористы убиты"_s},
@@ -138,11 +149,18 @@ TEST(Tables, RowTexts)
         {"FactText", u"171"_s, u"Говорящий наемник из AIM или в отряде есть наемник из AIM и  он находится не далее, чем в 10 клетках"_s},
         {"FactText", u"233"_s, u"?Лояльность к игроку больше 50% (Varek's function)"_s},
         {"FactText", u"242"_s, u"Игрок освободил 2 города и Омерта-свободна"_s},
-        {"FactText", u"296"_s, u"Тони жив"_s},
+        {"FactText", u"293"_s, u"Пабло жив"_s},
+        {"FactText", u"296"_s, u"Перко жив"_s},
+        {"FactText", u"297"_s, u"Тони жив"_s},
+        {"FactText", u"298"_s, u"298"_s},
+        {"FactText", u"299"_s, u"Винс (#069) жив"_s},
+        {"FactText", u"300"_s, u"Дженни жива"_s},
+        {"FactText", u"302"_s, u"302"_s},
+        {"FactText", u"303"_s, u"Арнольд жив"_s},
         {"FactText", u"307"_s, u"Гамос может быть нанят"_s},
         {"FactText", u"400"_s, u"Игрок импортировал сохраненную игру и Мэри (#119) погибла (UB)"_s},
         {"FactText", u"423"_s, u"Биггинс в отряде и вентилятор остановлен (UB)"_s},
-        {"ApproachText", u"0"_s, u"Любое стандартное воздействие"_s},
+        {"ApproachText", u"0"_s, u"Игрок говорит дружески или прямо, или запись получила управление от другой записи"_s},
         {"ApproachText", u"6"_s, u"НПЦ получает\\имеет предмет от наемника\\НПЦ"_s},
         {"ApproachText", u"10"_s, u"Запись получила управление от другой записи\\НПЦ"_s},
         {"ApproachText", u"19"_s, u"Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
@@ -166,7 +184,7 @@ TEST(Tables, TextsWithoutARowStayUnchanged)
         {"QuestStartText", u"30"_s}, {"QuestStartText", u"255"_s}, {"QuestStartText", u"07"_s},
         {"QuestEndText", u"30"_s}, {"QuestEndText", u"255"_s}, {"QuestEndText", u"07"_s},
         {"ItemNameOf", u"351"_s}, {"ItemNameOf", u"65535"_s}, {"ItemNameOf", u"007"_s},
-        {"FactText", u"157"_s}, {"FactText", u"300"_s}, {"FactText", u"409"_s}, {"FactText", u"424"_s},
+        {"FactText", u"157"_s}, {"FactText", u"298"_s}, {"FactText", u"409"_s}, {"FactText", u"424"_s},
         {"FactText", u"65535"_s}, {"FactText", u"085"_s},
         {"ApproachText", u"5"_s}, {"ApproachText", u"25"_s}, {"ApproachText", u"06"_s},
         {"ActionText", u"65535"_s}, {"ActionText", u"2"_s}, {"ActionText", u"-8"_s},
@@ -210,7 +228,7 @@ TEST(Tables, ByNumberAgreesWithTheTextLookup)
             ASSERT_EQ(t.byNumber(n), applied(t.lookup, number)) << t.lookupName << " " << n;
         }
     }
-    EXPECT_EQ(Position::npcNameOf(163), u""_s);
+    EXPECT_EQ(Position::npcNameOf(164), u""_s);
     EXPECT_EQ(Position::npcNameOf(170), u"170"_s);
     EXPECT_EQ(Position::factText(157), u"157"_s);
     EXPECT_EQ(Position::itemNameOf(-1), u"-1"_s);

@@ -1,6 +1,8 @@
 #include "tables/codes.h"
 #include "tables/view_lists.h"
 
+#include "support/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +34,7 @@ TEST(ViewLists, LengthsAndEnds)
     const Case cases[] = {
         {ViewList::ActionCodes, 8, u"(00 00) Стандартная реакция на данное воздействие"_s,
          u"(00 00) НПЦ перемещается"_s},
-        {ViewList::InputCodes, 10, u"(00) Любое стандартное воздействие"_s,
+        {ViewList::InputCodes, 10, u"(00) Игрок говорит дружески или прямо, или запись получила управление от другой записи"_s,
          u"(19) Игрок пытается говорить с НПЦ (дружеским) во время боя"_s},
         {ViewList::Items, 351, u"№_0 (00 00)   Игнорируется"_s, u"№_350 (5E 01)   Имячко"_s},
         {ViewList::NpcNames, 170, u"№_0 (00)   Барри"_s, u"№_169 (A9)   "_s},
@@ -55,7 +57,7 @@ TEST(ViewLists, LinesAroundTheBoundaries)
         {ViewList::NpcNames, 12, u"№_12 (0C)   Потрошитель"_s},
         {ViewList::NpcNames, 57, u"№_57 (39)   Мигель|PGMale4"_s},
         {ViewList::NpcNames, 162, u"№_162 (A2)   Трак"_s},
-        {ViewList::NpcNames, 163, u"№_163 (A3)   "_s},
+        {ViewList::NpcNames, 163, u"№_163 (A3)   Вертолет"_s}, // the game's PROF_HELICOPTER
         {ViewList::NpcNames, 166, u"№_166 (A6)   "_s},
         {ViewList::QuestsGive, 10, u"№_10 (0A)   Фермеры к востоку от Камбрии совсем охуели"_s},
         {ViewList::QuestsTake, 25, u"№_25 (19)   Дейдрана убита|Кошек больше нет"_s},
@@ -65,9 +67,15 @@ TEST(ViewLists, LinesAroundTheBoundaries)
         {ViewList::Items, 300, u"№_300 (2C 01)   Ключ"_s},
         {ViewList::Items, 307, u"№_307 (33 01)    Прут и пружина"_s},
         {ViewList::Trigers, 156, u"№_156 (9C 00)   Все террористы убиты"_s},
-        {ViewList::Trigers, 157, u"№_157 (9D 00)   "_s},
+        {ViewList::Trigers, 157, u"№_157 (9D 00)   Элгин жив"_s}, // a fact only the game names
         {ViewList::Trigers, 158, u"№_158 (9E 00)   Мария (#088) осталась во вражеском секторе"_s},
-        {ViewList::Trigers, 296, u"№_296 (28 01)   Тони жив"_s},
+        // the game's enum (Facts.h): 293 Pablo .. 297 Tony, 299 Vince, 300 Jenny, 303 Arnold
+        {ViewList::Trigers, 293, u"№_293 (25 01)   Пабло жив"_s},
+        {ViewList::Trigers, 296, u"№_296 (28 01)   Перко жив"_s},
+        {ViewList::Trigers, 297, u"№_297 (29 01)   Тони жив"_s},
+        {ViewList::Trigers, 298, u"№_298 (2A 01)   "_s},
+        {ViewList::Trigers, 303, u"№_303 (2F 01)   Арнольд жив"_s},
+        {ViewList::Trigers, 368, u"№_368 (70 01)   Игрок убил боксеров"_s},
         {ViewList::Trigers, 423, u"№_423 (A7 01)   Биггинс в отряде и вентилятор остановлен (UB)"_s},
         {ViewList::Trigers, 424, u"№_424 (A8 01)   "_s},
     };
@@ -87,14 +95,16 @@ TEST(ViewLists, LinesWithoutText)
         }
         return numbers;
     };
-    EXPECT_EQ(textless(ViewList::NpcNames), (QList<int>{163, 164, 165, 166, 167, 168, 169}));
+    EXPECT_EQ(textless(ViewList::NpcNames), (QList<int>{164, 165, 166, 167, 168, 169}));
     EXPECT_TRUE(textless(ViewList::Items).isEmpty());
     EXPECT_TRUE(textless(ViewList::QuestsGive).isEmpty());
     EXPECT_TRUE(textless(ViewList::QuestsTake).isEmpty());
 
-    QList<int> facts = {157, 240, 241, 246, 247, 259, 260, 262, 263, 279, 281, 285, 286, 287, 288,
-                        290, 297, 300, 301, 303, 305, 306};
-    for (int n = 308; n <= 399; ++n)
+    // Every fact the game names has a text, the fact table's or the game's own.
+    QList<int> facts = {240, 241, 246, 247, 260, 262, 263, 279, 285, 286, 287, 288, 290, 298, 301, 302,
+                        309, 310, 311, 312, 313, 314, 315, 316, 317, 320, 321, 322, 323, 333, 339,
+                        343, 344, 345, 346, 347, 348, 349, 351, 352, 353, 361, 363, 364, 366};
+    for (int n = 369; n <= 399; ++n)
         facts.append(n);
     facts.append({409, 410, 411});
     for (int n = 424; n <= 499; ++n)

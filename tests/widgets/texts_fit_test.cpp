@@ -181,6 +181,32 @@ protected:
         EXPECT_FALSE(window.helpLabel()->isElided()) << longestCut.toStdString();
     }
 
+    // Each field's help text with the longest of its field's readings that the reading label
+    // cuts, on the help box's last line as the window puts it there: whole in the help box.
+    void expectEveryHelpTextFitsWithItsCutReading()
+    {
+        FitLabel& reading = *window.readingLabel();
+        const QFont font = reading.font();
+        const int least = MainLayout::at(window.zoom()).leastPixels;
+        FitLabel& help = *window.helpLabel();
+        for (int f = 0; f < FieldCount; ++f) {
+            QString longestCut;
+            for (const QString& text : cachedReadingsOfField(f)) {
+                const TextFit::Fitted fitted =
+                    TextFit::fit(text, font, reading.textBox().size(), reading.lines(), &reading, least);
+                if (!fitted.fits && text.size() > longestCut.size())
+                    longestCut = text;
+            }
+            if (longestCut.isEmpty())
+                continue;
+            QString text = Position::fieldHelpText(Fields[static_cast<size_t>(f)].headingText());
+            text.replace(u"\r\n"_s, u"\n"_s);
+            help.setText(text + u"\n"_s + longestCut);
+            expectReadable(help, least);
+            EXPECT_FALSE(help.isElided()) << longestCut.toStdString();
+        }
+    }
+
     // Every help text, in the language in use, fits the help box.
     void expectEveryHelpTextFits()
     {
@@ -249,6 +275,13 @@ TEST_F(TextsFit, ALongReadingWrapsOrShrinksAndTheTooltipKeepsItWhole)
 TEST_F(TextsFit, AllHelpTextsFitTheHelpBox)
 {
     expectEveryHelpTextFits();
+}
+
+TEST_F(TextsFit, AHelpTextAndTheCutReadingOfItsFieldFitTheHelpBoxTogether)
+{
+    expectEveryHelpTextFitsWithItsCutReading();
+    const LanguageScope english(u"en"_s);
+    expectEveryHelpTextFitsWithItsCutReading();
 }
 
 TEST_F(TextsFit, AllEnglishHelpTextsFitTheHelpBox)
