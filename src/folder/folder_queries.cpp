@@ -1,5 +1,7 @@
 #include "folder/folder_queries.h"
 
+#include "tables/engine_triggers.h"
+
 #include "document/npc_record.h"
 
 #include "folder/folder_files.h"
@@ -171,8 +173,10 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, Chec
 
 const std::function<bool(int profile, int record)>& engineCalls()
 {
-    static const std::function<bool(int, int)> none;
-    return none;
+    static const std::function<bool(int, int)> calls = [](int profile, int record) {
+        return GameCodes::engineFiresRecord(profile, record);
+    };
+    return calls;
 }
 
 QString missingTargetText(int npc, language::Reader reader)

@@ -50,13 +50,25 @@ TEST_F(CheckReach, AHandOverOnlyRecordIsReachedFromAnotherFileOfTheFolder)
     EXPECT_EQ(runTool({u"--lang"_s, u"en"_s, u"check"_s, t}).outLines(), expected);
 }
 
+TEST_F(CheckReach, ARecordTheEngineFiresItselfIsReachable)
+{
+    // Boxing.cc EndBoxingMatch: TriggerNPCRecord(DARREN, 22); nothing fires Darren's record 40.
+    QByteArray darren(1600, '\0');
+    putRecord(darren, 23, 10);
+    putRecord(darren, 41, 10);
+    const QString f = file(u"087.npc"_s, darren);
+    const ToolRun run = runTool({u"--lang"_s, u"en"_s, u"check"_s, f});
+    EXPECT_EQ(run.outLines(), QStringList{f + u": Record #41: Byte 12: Never fires: no record of this folder and no call "
+                                              u"of the game hands over to it"_s});
+}
+
 TEST_F(CheckReach, JsonGivesEachFindingWithItsWeight)
 {
     QByteArray bytes(1600, '\0');
     putRecord(bytes, 1, 1);
     putRecord(bytes, 2, 1, {{5, 5}, {6, 0}}); // fact 5 on top of record 1's nothing: passed over
     putRecord(bytes, 3, 2, {{9, 50}});        // no quest 50: the game stops
-    const QString f = file(u"058.npc"_s, bytes);
+    const QString f = file(u"061.npc"_s, bytes);
     const ToolRun run = runTool({u"--lang"_s, u"en"_s, u"check"_s, u"--json"_s, f});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     QJsonParseError error{};
