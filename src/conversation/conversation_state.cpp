@@ -194,7 +194,7 @@ QString applySetting(GameState& s, const QString& setting)
     const QString key = setting.first(eq).trimmed().toLower();
     const QString value = setting.sliced(eq + 1).trimmed();
     const QStringList parts = key.split(u':');
-    auto bad = [&](const QString& what) { return u"\""_s + setting + u"\": "_s + what; };
+    auto bad = [&](const QString& what) -> QString { return u"\""_s + setting + u"\": "_s + what; };
     if (parts[0] == u"fact"_s && parts.size() == 2) {
         const std::optional<int> f = intOf(parts[1], 0, 65534);
         const std::optional<bool> v = boolOf(value);

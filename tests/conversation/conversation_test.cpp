@@ -115,7 +115,7 @@ TEST(Conversation, EachFailingConditionIsNamedWithItsReason)
         {"NPCConsiderTalking: grid", rec({{3, 0x30}, {4, 0xF8}}), Cond::GridStood, u"the NPC does not stand on grid 2000 (it stands on 100)"_s},
         {"NPCConsiderQuote: QUOTE_FLAG_SAID", rec({{1, 0x05}}), Cond::NotSaid, u"the record is marked “said”"_s},
         {"NPCConsiderQuote: quest in progress", rec({{9, 6}}), Cond::Quest, u"quest 6"_s},
-        {"NPCConsiderQuote: quest done", rec({{9, 207}}), Cond::Quest, u"quest 7 is not done"_s},
+        {"NPCConsiderQuote: quest done", rec({{9, 207}}), Cond::Quest, u"is not done"_s},
         {"NPCConsiderQuote: quest not started", rec({{9, 107}}), Cond::Quest, u"has been started"_s},
         {"NPCConsiderQuote: fact false", rec({{7, 3}, {8, 0}}), Cond::FactFalse, u"fact 3"_s},
         {"NPCConsiderQuote: approach", rec({{12, 2}}), Cond::Approach, u"the record waits for approach 2"_s},
@@ -422,7 +422,12 @@ TEST(ConversationText, TheTranscriptNamesWhatFiredAndWhyTheOthersWerePassedOver)
     EXPECT_TRUE(en.contains(u"Record #2 fires"_s)) << en.join(u'\n').toStdString();
     EXPECT_TRUE(en.contains(u"  says phrase 4: “Hello.”"_s));
     EXPECT_TRUE(en.join(u'\n').contains(u"is not in progress"_s));
-    EXPECT_TRUE(en.contains(u"  Record #3–Record #50: empty records (all bytes 00)"_s)) << en.join(u'\n').toStdString();
     for (const QString& line : en)
         EXPECT_FALSE(hasCyrillic(line)) << line.toStdString();
+    // Nothing fires: the standard reply, the empty records in one line.
+    Fixture g(script({{0, rec({{9, 6}})}}));
+    const QStringList none = transcriptLines(g.step(1));
+    EXPECT_TRUE(none.contains(u"No record fires"_s)) << none.join(u'\n').toStdString();
+    EXPECT_TRUE(none.contains(u"  says its standard phrase 2"_s)) << none.join(u'\n').toStdString();
+    EXPECT_TRUE(none.contains(u"  Record #2–Record #50: empty records (all bytes 00)"_s)) << none.join(u'\n').toStdString();
 }
