@@ -6640,5 +6640,13 @@ Point them at the records&apos; new places?</numerusform>
         <source>байт 09 = %1: игра останавливается с ошибкой</source>
         <translation>byte 09 is %1: the game stops with an error</translation>
     </message>
+    <message>
+        <source>Разговор окончен: отметки «сказано» записей с флагом 0x0004 сняты</source>
+        <translation>The conversation ends: the marks “said” of the records with flag 0x0004 are cleared</translation>
+    </message>
+    <message>
+        <source>Настал новый день: день %1</source>
+        <translation>A new day begins: day %1</translation>
+    </message>
 </context>
 </TS>

@@ -81,6 +81,8 @@ enum Phrase {
     DesireBelow,
     DesireNotComputed,
     StopsGame,
+    ConversationEnded,
+    NewDayBegins,
     PhraseCount
 };
 
@@ -151,6 +153,8 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("Conversation", "желание НПЦ говорить %1 — меньше %2"),
     QT_TRANSLATE_NOOP("Conversation", "при воздействии %1 игра оставляет желание НПЦ говорить равным 0, а нужно %2"),
     QT_TRANSLATE_NOOP("Conversation", "байт 09 = %1: игра останавливается с ошибкой"),
+    QT_TRANSLATE_NOOP("Conversation", "Разговор окончен: отметки «сказано» записей с флагом 0x0004 сняты"),
+    QT_TRANSLATE_NOOP("Conversation", "Настал новый день: день %1"),
 };
 
 QString t(Phrase p)
@@ -356,6 +360,16 @@ QJsonObject stepJson(const StepResult& step, const PhraseText& phraseText)
     o[u"passedOver"_s] = passed;
     o[u"stopped"_s] = step.stopped();
     return o;
+}
+
+QString conversationEndedLine()
+{
+    return t(ConversationEnded);
+}
+
+QString newDayLine(int day)
+{
+    return t(NewDayBegins, num(day));
 }
 
 } // namespace conversation

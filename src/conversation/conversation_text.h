@@ -31,4 +31,8 @@ QStringList transcriptLines(const StepResult& step, const PhraseText& phraseText
 // events as lines, passed-over records with their reasons.
 QJsonObject stepJson(const StepResult& step, const PhraseText& phraseText = {});
 
+// The lines of the steps that are no approach: ending the conversation, a new day.
+QString conversationEndedLine();
+QString newDayLine(int day);
+
 } // namespace conversation
