@@ -4,6 +4,7 @@
 #include "conversation/conversation.h"
 #include "conversation/conversation_state.h"
 #include "conversation/conversation_text.h"
+#include "document/decimal_number.h"
 #include "document/file_access.h"
 #include "document/npc_file.h"
 #include "speech/edt.h"
@@ -255,11 +256,12 @@ std::optional<std::pair<int, int>> recordOfPlan(const QJsonValue& v, int mainPro
     const QStringList parts = v.toString().split(u':');
     if (parts.size() != 2)
         return std::nullopt;
-    const std::optional<int> p = parseNumber(parts[0]);
+    // The character as its file is named: "058".
+    const decimal::Reading p = decimal::read(parts[0], 255, decimal::LeadingZeros::Allowed);
     const std::optional<int> r = parseNumber(parts[1]);
-    if (!p || !r || *p > 255 || *r < 1 || *r > 50)
+    if (!p.ok() || !r || *r < 1 || *r > 50)
         return std::nullopt;
-    return std::pair{*p, *r - 1};
+    return std::pair{p.value, *r - 1};
 }
 
 QString recordText(const std::pair<int, int>& r, int mainProfile)
