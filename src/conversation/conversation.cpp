@@ -174,7 +174,12 @@ bool Simulator::consider(Chain&, int profile, int record, int approach, bool wit
     const Scripts::Script* script = scripts_->find(profile);
     if (!script)
         return false;
-    NpcState& n = npc(profile);
+    return considerIn(*script, npc(profile), profile, record, approach, withItem, givenItem, verdict, seen);
+}
+
+bool Simulator::considerIn(const Scripts::Script& script, NpcState& n, int profile, int record, int approach,
+                           bool withItem, int givenItem, Verdict* verdict, Situation* seen)
+{
     const World world{&state_, &n};
     Situation s;
     s.approach = approach;
@@ -189,7 +194,7 @@ bool Simulator::consider(Chain&, int profile, int record, int approach, bool wit
     s.fact = worldFact;
     s.quest = worldQuest;
     s.holds = worldHolds;
-    const Verdict v = logic::consider(script->logic[static_cast<std::size_t>(record)], s, withItem);
+    const Verdict v = logic::consider(script.logic[static_cast<std::size_t>(record)], s, withItem);
     if (verdict)
         *verdict = v;
     if (seen) {
@@ -209,10 +214,13 @@ int Simulator::pick(Chain& chain, int profile, int approach, int givenItem, bool
     const Scripts::Script* script = scripts_->find(profile);
     if (!script)
         return -1;
+    NpcState& n = npc(profile);
+    if (report)
+        chain.result.passedOver.reserve(chain.result.passedOver.size() + code::RecordsPerFile);
     for (int i = 0; i < code::RecordsPerFile; ++i) {
         Verdict v;
         Situation seen;
-        if (consider(chain, profile, i, approach, true, givenItem, &v, &seen))
+        if (considerIn(*script, n, profile, i, approach, true, givenItem, &v, &seen))
             return i;
         if (report)
             chain.result.passedOver.append({profile, i, v, seen, script->logic[static_cast<std::size_t>(i)].empty});

@@ -182,6 +182,8 @@ private:
     struct Chain;
     bool consider(Chain& chain, int profile, int record, int approach, bool withItem, int givenItem,
                   logic::Verdict* verdict = nullptr, logic::Situation* seen = nullptr);
+    bool considerIn(const Scripts::Script& script, NpcState& npc, int profile, int record, int approach, bool withItem,
+                    int givenItem, logic::Verdict* verdict, logic::Situation* seen);
     int pick(Chain& chain, int profile, int approach, int givenItem, bool passedOverReported);
     void fire(Chain& chain, int profile, int record, int approach, int givenItem);
     void act(Chain& chain, int profile, int record, int action, int when);
