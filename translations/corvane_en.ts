@@ -410,6 +410,10 @@ Write the script without these bytes?</translation>
         <source>Обычный размер</source>
         <translation>Actual size</translation>
     </message>
+    <message>
+        <source>Проба разговора...</source>
+        <translation>Try conversation...</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -6647,6 +6651,125 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>Настал новый день: день %1</source>
         <translation>A new day begins: day %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationWindow</name>
+    <message>
+        <source>Проба разговора - %1</source>
+        <translation>Try conversation - %1</translation>
+    </message>
+    <message>
+        <source>Дружески</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Прямо</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Угрожать</source>
+        <translation>Threaten</translation>
+    </message>
+    <message>
+        <source>Нанять</source>
+        <translation>Recruit</translation>
+    </message>
+    <message>
+        <source>Дать предмет</source>
+        <translation>Give item</translation>
+    </message>
+    <message>
+        <source>Начало разговора</source>
+        <translation>Talk opens</translation>
+    </message>
+    <message>
+        <source>НПЦ начинает</source>
+        <translation>NPC starts</translation>
+    </message>
+    <message>
+        <source>День</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Желание говорить</source>
+        <translation>Desire to talk</translation>
+    </message>
+    <message>
+        <source>Наёмник</source>
+        <translation>Merc</translation>
+    </message>
+    <message>
+        <source>Передаваемый предмет</source>
+        <translation>Item handed over</translation>
+    </message>
+    <message>
+        <source>Пропущены</source>
+        <translation>Passed over</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Конец разговора</source>
+        <translation>End conversation</translation>
+    </message>
+    <message>
+        <source>Новый день</source>
+        <translation>New day</translation>
+    </message>
+    <message>
+        <source>Загрузить состояние...</source>
+        <translation>Load state...</translation>
+    </message>
+    <message>
+        <source>Сохранить состояние...</source>
+        <translation>Save state...</translation>
+    </message>
+    <message>
+        <source>Состояние разговора (*.json)</source>
+        <translation>Conversation state (*.json)</translation>
+    </message>
+    <message>
+        <source>Тригеры</source>
+        <translation>Facts</translation>
+    </message>
+    <message>
+        <source>(вычисляется игрой)</source>
+        <translation>(computed by the game)</translation>
+    </message>
+    <message>
+        <source>Квесты</source>
+        <translation>Quests</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>идёт</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>выполнен</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Предметы у НПЦ</source>
+        <translation>Items the NPC holds</translation>
     </message>
 </context>
 </TS>

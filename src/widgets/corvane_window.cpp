@@ -6,6 +6,7 @@
 #include "widgets/folder_window.h"
 #include "widgets/records_window.h"
 #ifdef CORVANE_WITH_GRAPHVIZ
+#include "widgets/conversation_window.h"
 #include "widgets/flow_window.h"
 #endif
 #include "widgets/fit_label.h"
@@ -452,6 +453,9 @@ void CorvaneWindow::buildMenus()
     caption(nFolder, QT_TR_NOOP("Папка..."));
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
+    QAction* nConversation = nTools->addAction(QString());
+    caption(nConversation, QT_TR_NOOP("Проба разговора..."));
+    connect(nConversation, &QAction::triggered, this, [this] { act([&] { showConversationWindow(); }); });
     nTools->addSeparator();
     nUndo_ = item(nTools, QT_TR_NOOP("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
     nRedo_ = item(nTools, QT_TR_NOOP("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
@@ -538,6 +542,8 @@ void CorvaneWindow::setZoom(int percent)
         records_->applyZoom(zoom_);
     if (folder_)
         folder_->applyZoom(zoom_);
+    if (conversation_)
+        conversation_->applyZoom(zoom_);
 }
 
 void CorvaneWindow::render()
@@ -641,6 +647,8 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         records_->close();
     if (folder_ && folder_->isVisible())
         folder_->close();
+    if (conversation_ && conversation_->isVisible())
+        conversation_->close();
 }
 
 void CorvaneWindow::openPath(const QString& path)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CellLabel;
+class ConversationWindow;
 class FolderWindow;
 class FitLabel;
 class QAction;
@@ -51,6 +52,9 @@ public:
     // View > Flow: shows the flow window, made on first use (built with Graphviz only).
     void showFlowWindow();
     FlowWindow* flowWindow() const { return flow_; }
+    // Tools > Try conversation: shows the conversation window, made on first use.
+    void showConversationWindow();
+    ConversationWindow* conversationWindow() const { return conversation_; }
     // Opens the file named on the command line, as File > Open... opens a chosen one.
     void openPath(const QString& path);
 
@@ -177,6 +181,7 @@ private:
     QAction* nRedo_ = nullptr;
     RecordsWindow* records_ = nullptr; // a child window, made on first use
     FlowWindow* flow_ = nullptr;       // a child window, made on first use
+    ConversationWindow* conversation_ = nullptr; // a child window, made on first use
     QActionGroup* languages_ = nullptr; // View > Language, one action per language code
     std::vector<std::function<void()>> captions_; // what retranslate sets again
 };
