@@ -170,7 +170,8 @@ bool ConversationWindowLogic::approach(int code)
         }
         lines_.append(line);
     }
-    passed_ = all.mid(at);
+    // After them, the heading "Passed over:" and the records.
+    passed_ = all.mid(at + 1);
     return true;
 }
 
