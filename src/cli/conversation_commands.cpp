@@ -113,21 +113,21 @@ std::optional<QJsonObject> readJsonObject(const QString& path, QString* error)
 }
 
 // One step of a command line or a plan: an approach, or ending the conversation, or a new day.
-struct StepSpec {
+struct PlannedStep {
     enum Kind { Talk, End, NewDay } kind = Talk;
     Approach approach;
 };
 
-std::optional<StepSpec> stepOfName(const QString& name, int item)
+std::optional<PlannedStep> stepOfName(const QString& name, int item)
 {
-    StepSpec s;
+    PlannedStep s;
     const QString n = name.trimmed().toLower();
     if (n == u"end"_s) {
-        s.kind = StepSpec::End;
+        s.kind = PlannedStep::End;
         return s;
     }
     if (n == u"new-day"_s) {
-        s.kind = StepSpec::NewDay;
+        s.kind = PlannedStep::NewDay;
         return s;
     }
     if (n.startsWith(u"trigger:"_s)) {
@@ -145,23 +145,23 @@ std::optional<StepSpec> stepOfName(const QString& name, int item)
 }
 
 // Runs one step; the lines it prints (text) or its JSON.
-void runStep(Simulator& sim, int profile, const StepSpec& spec, const PhraseText& texts, QStringList& lines,
+void runStep(Simulator& sim, int profile, const PlannedStep& planned, const PhraseText& texts, QStringList& lines,
              QJsonArray& json, StepResult* result = nullptr)
 {
-    switch (spec.kind) {
-    case StepSpec::End:
+    switch (planned.kind) {
+    case PlannedStep::End:
         sim.endConversation();
         lines << conversationEndedLine();
         json.append(QJsonObject{{u"end"_s, true}});
         return;
-    case StepSpec::NewDay:
+    case PlannedStep::NewDay:
         sim.newDay();
         lines << newDayLine(sim.state().day);
         json.append(QJsonObject{{u"newDay"_s, sim.state().day}});
         return;
-    case StepSpec::Talk: break;
+    case PlannedStep::Talk: break;
     }
-    const StepResult r = sim.step(profile, spec.approach);
+    const StepResult r = sim.step(profile, planned.approach);
     lines << transcriptLines(r, texts);
     json.append(stepJson(r, texts));
     if (result)
@@ -192,14 +192,14 @@ int tryConversation(const QString& file, const TryOptions& o, Console& console)
             throw BadArguments{u"--give needs an item number 1..65535"_s};
         item = *v;
     }
-    QList<StepSpec> steps;
+    QList<PlannedStep> steps;
     for (const QString& a : o.approaches) {
-        const std::optional<StepSpec> s = stepOfName(a, item);
+        const std::optional<PlannedStep> s = stepOfName(a, item);
         if (!s)
             throw BadArguments{u"--approach "_s + quoted(a) + u": not an approach (a code 0..255, friendly, direct, "
                                                             u"threaten, recruit, give, npc-starts, initial, repeat, "
                                                             u"who-are-you, trigger:RECORD, end or new-day)"_s};
-        if (s->kind == StepSpec::Talk && s->approach.code == logic::approach::GivingItem && item == 0)
+        if (s->kind == PlannedStep::Talk && s->approach.code == logic::approach::GivingItem && item == 0)
             throw BadArguments{u"a give step needs --give ITEM"_s};
         steps << *s;
     }
@@ -410,18 +410,18 @@ int runPlan(const QString& planPath, Console& console)
         for (const QString& s : settings)
             if (const QString bad = applySetting(sim.state(), s); !bad.isEmpty())
                 return planFault(bad);
-        StepSpec spec;
+        PlannedStep planned;
         if (step[u"end"_s].toBool()) {
-            spec.kind = StepSpec::End;
+            planned.kind = PlannedStep::End;
         } else if (step[u"newDay"_s].toBool()) {
-            spec.kind = StepSpec::NewDay;
+            planned.kind = PlannedStep::NewDay;
         } else if (step.contains(u"approach"_s)) {
             const QJsonValue a = step[u"approach"_s];
-            const std::optional<StepSpec> s = stepOfName(a.isDouble() ? QString::number(a.toInt()) : a.toString(), step[u"item"_s].toInt());
+            const std::optional<PlannedStep> s = stepOfName(a.isDouble() ? QString::number(a.toInt()) : a.toString(), step[u"item"_s].toInt());
             if (!s)
                 return planFault(u"\"approach\" names no approach"_s);
-            spec = *s;
-            if (spec.approach.code == logic::approach::GivingItem && spec.approach.item <= 0)
+            planned = *s;
+            if (planned.approach.code == logic::approach::GivingItem && planned.approach.item <= 0)
                 return planFault(u"a give step needs \"item\""_s);
         } else if (!set.isUndefined()) {
             continue; // a step that only sets
@@ -431,7 +431,7 @@ int runPlan(const QString& planPath, Console& console)
         QStringList lines;
         QJsonArray json;
         StepResult result;
-        runStep(sim, loaded.profile, spec, texts, lines, json, &result);
+        runStep(sim, loaded.profile, planned, texts, lines, json, &result);
         QString planError;
         const QString miss = checkExpect(step[u"expect"_s].toObject(), result, sim.state(), loaded.profile, texts, &planError);
         if (!planError.isEmpty())
