@@ -431,3 +431,32 @@ TEST(ConversationText, TheTranscriptNamesWhatFiredAndWhyTheOthersWerePassedOver)
     EXPECT_TRUE(none.contains(u"  says its standard phrase 2"_s)) << none.join(u'\n').toStdString();
     EXPECT_TRUE(none.contains(u"  Record #2–Record #50: empty records (all bytes 00)"_s)) << none.join(u'\n').toStdString();
 }
+
+// ConverseFull, NPC_INITIAL_QUOTE: the talk opens with the once-per-conversation marks cleared;
+// the first time with a record of approach 12 or else 17, on a later day 12 or the subsequent
+// intro (phrase 1), the same day with nothing said. A sector that is not safe (fact 31 false)
+// makes a record of approach 19 take over.
+TEST(Conversation, TheTalkOpensAsTheEngineOpensItAndAnUnsafeSectorTakesOver)
+{
+    Fixture f(script({{0, rec({{12, 17}, {1, 0x02}, {14, 40}, {15, 1}})},
+                      {1, rec({{12, 12}, {10, 254}, {14, 41}, {15, 1}})},
+                      {2, rec({{1, 0x05}, {14, 42}, {15, 1}})},
+                      {3, rec({{12, 19}, {14, 43}, {15, 1}})}}));
+    EXPECT_TRUE(f.sim.npc(Npc).said[2]);                               // said in the file, flag 0x0004
+    EXPECT_EQ(firedRecord(f.step(logic::approach::InitialQuote)), 1); // 12 before 17, a new day since never
+    EXPECT_FALSE(f.sim.npc(Npc).said[2]);                              // cleared as the talk opened
+    EXPECT_EQ(firedRecord(f.step(logic::approach::Friendly)), 2);
+    StepResult s = f.step(logic::approach::InitialQuote); // same day: nothing said, the marks clear again
+    EXPECT_TRUE(std::any_of(s.events.begin(), s.events.end(), [](const Event& e) { return e.kind == Event::SaysNothing; }));
+    EXPECT_FALSE(f.sim.npc(Npc).said[2]);
+    f.sim.newDay();
+    EXPECT_EQ(firedRecord(f.step(logic::approach::InitialQuote)), 1);
+    f.sim.newDay();
+    f.sim.npc(Npc).said[1] = true;
+    s = f.step(logic::approach::InitialQuote);
+    EXPECT_EQ(s.phrases(Npc), QList<int>{1}); // the subsequent intro
+    f.sim.state().facts[31] = false;
+    s = f.step(logic::approach::Friendly);
+    EXPECT_EQ(firedRecord(s), 3);
+    EXPECT_EQ(s.events.first().kind, Event::ApproachChanged);
+}
