@@ -524,11 +524,10 @@ void Simulator::converse(Chain& chain, int profile, const Approach& request)
         }
         if (chain.stopped)
             return;
-        if (state_.fact(NpcIsEnemy) && profile != Joe) {
-            chain.add(Event::NothingFires, profile);
-            chain.add(Event::ReturnsItem, profile, -1, request.item);
+        // NPCConsiderReceivingItemFromMerc: an NPC that is the player's enemy takes nothing
+        // (Joe excepted); the standard reply follows.
+        if (state_.fact(NpcIsEnemy) && profile != Joe)
             break;
-        }
         fired = pick(chain, profile, approach, request.item, true);
         break;
     case approach::Trigger: {

@@ -220,6 +220,12 @@ TEST(Conversation, ItemsHandedOverAreMatchedAsTheEngineMatchesThem)
     EXPECT_EQ(logic::recordLogic(rec({{3, 0xE8}, {4, 0x03}})).neverPasses()->never, logic::Never::OnlyGivenItems);
     // Friendly: record 4 (any item) never passes, even when the NPC holds things.
     EXPECT_EQ(firedRecord(f.step(logic::approach::Friendly)), -1);
+    // An NPC that is the player's enemy (fact 81) takes nothing: the standard reply, the item back.
+    f.sim.state().facts[81] = true;
+    s = f.step(logic::approach::GivingItem, glock);
+    EXPECT_EQ(firedRecord(s), -1);
+    EXPECT_EQ(s.phrases(Npc), QList<int>{4});
+    EXPECT_EQ(std::count_if(s.events.begin(), s.events.end(), [](const Event& e) { return e.kind == Event::ReturnsItem; }), 1);
 }
 
 // TriggerNPCRecord / ConverseFull with TRIGGER_NPC: the desire is not asked of a record reached
