@@ -438,6 +438,10 @@ Write the script without these bytes?</translation>
         <source>Импорт перевода фраз...</source>
         <translation>Import a translation of the phrases...</translation>
     </message>
+    <message>
+        <source>Проба разговора...</source>
+        <translation>Try conversation...</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -7142,6 +7146,400 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>После этой фразы наемника срабатывает запись 6 Мигеля (#057)</source>
         <translation>After that phrase of the merc Miguel&apos;s (#057) record 6 fires</translation>
+    </message>
+</context>
+<context>
+    <name>Conversation</name>
+    <message>
+        <source>Воздействие %1 на персонажа %2</source>
+        <translation>Approach %1 to character %2</translation>
+    </message>
+    <message>
+        <source>Сектор не безопасен: игра берёт вместо него воздействие %1</source>
+        <translation>The sector is not safe: the game takes approach %1 instead</translation>
+    </message>
+    <message>
+        <source>Срабатывает %1</source>
+        <translation>%1 fires</translation>
+    </message>
+    <message>
+        <source>говорит фразу %1</source>
+        <translation>says phrase %1</translation>
+    </message>
+    <message>
+        <source>говорит фразу %1: «%2»</source>
+        <translation>says phrase %1: “%2”</translation>
+    </message>
+    <message>
+        <source>Ни одна запись не срабатывает</source>
+        <translation>No record fires</translation>
+    </message>
+    <message>
+        <source>говорит свою стандартную фразу %1</source>
+        <translation>says its standard phrase %1</translation>
+    </message>
+    <message>
+        <source>говорит свою стандартную фразу %1: «%2»</source>
+        <translation>says its standard phrase %1: “%2”</translation>
+    </message>
+    <message>
+        <source>Разговор открыт в тот же день, что и прошлый: НПЦ ничего не говорит</source>
+        <translation>The talk opens on the day of the last one: the NPC says nothing</translation>
+    </message>
+    <message>
+        <source>случайный наёмник, который видит НПЦ, говорит свою фразу %1; окно разговора закрывается</source>
+        <translation>a merc who sees the NPC, chosen at random, says its own phrase %1; the talk panel closes</translation>
+    </message>
+    <message>
+        <source>помечается «сказано» до конца разговора</source>
+        <translation>is marked “said” until the conversation ends</translation>
+    </message>
+    <message>
+        <source>помечается «сказано» навсегда</source>
+        <translation>is marked “said” for good</translation>
+    </message>
+    <message>
+        <source>оставляет себе предмет %1</source>
+        <translation>keeps item %1</translation>
+    </message>
+    <message>
+        <source>возвращает предмет %1</source>
+        <translation>gives item %1 back</translation>
+    </message>
+    <message>
+        <source>тригер %1 теперь True</source>
+        <translation>fact %1 is now true</translation>
+    </message>
+    <message>
+        <source>тригер %1 теперь False</source>
+        <translation>fact %1 is now false</translation>
+    </message>
+    <message>
+        <source>%1 (действием %2)</source>
+        <translation>%1 (by action %2)</translation>
+    </message>
+    <message>
+        <source>квест %1 теперь идёт</source>
+        <translation>quest %1 is now in progress</translation>
+    </message>
+    <message>
+        <source>квест %1 теперь выполнен</source>
+        <translation>quest %1 is now done</translation>
+    </message>
+    <message>
+        <source>выключает интерфейс</source>
+        <translation>turns the interface off</translation>
+    </message>
+    <message>
+        <source>включает интерфейс</source>
+        <translation>turns the interface on</translation>
+    </message>
+    <message>
+        <source>выключает особый интерфейс</source>
+        <translation>turns the special interface off</translation>
+    </message>
+    <message>
+        <source>включает особый интерфейс</source>
+        <translation>turns the special interface on</translation>
+    </message>
+    <message>
+        <source>код %1 в байтах 23-24 ничего не делает</source>
+        <translation>code %1 in bytes 23-24 does nothing</translation>
+    </message>
+    <message>
+        <source>даёт предмет %1</source>
+        <translation>gives item %1</translation>
+    </message>
+    <message>
+        <source>прежде чем заговорить, выполняет действие %1</source>
+        <translation>before speaking carries out action %1</translation>
+    </message>
+    <message>
+        <source>перед уходом выполняет действие %1</source>
+        <translation>before moving carries out action %1</translation>
+    </message>
+    <message>
+        <source>выполняет действие %1</source>
+        <translation>carries out action %1</translation>
+    </message>
+    <message>
+        <source>на месте выполняет действие %1</source>
+        <translation>on arrival carries out action %1</translation>
+    </message>
+    <message>
+        <source>идёт на клетку %1</source>
+        <translation>walks to grid %1</translation>
+    </message>
+    <message>
+        <source>НПЦ подходит к наёмнику поговорить (по %1); сама запись не выполняется, разговор затем открывается как воздействие 8</source>
+        <translation>The NPC walks up to the merc to talk (for %1); the record itself is not carried out, the talk then opens as approach 8</translation>
+    </message>
+    <message>
+        <source>Управление переходит к %1</source>
+        <translation>Control passes to %1</translation>
+    </message>
+    <message>
+        <source>%1 не срабатывает: %2</source>
+        <translation>%1 does not fire: %2</translation>
+    </message>
+    <message>
+        <source>Файла персонажа %1 нет в папке: передача управления ничего не делает</source>
+        <translation>Character %1 has no file in the folder: the hand-over does nothing</translation>
+    </message>
+    <message>
+        <source>Запись с номером %1 у персонажа %2 за пределами 50 записей: игра читает память за ними</source>
+        <translation>Record index %1 of character %2 lies past the 50 records: the game reads memory beyond them</translation>
+    </message>
+    <message>
+        <source>квеста %1 в игре нет: игра пишет в память за квестами</source>
+        <translation>the game has no quest %1: it writes to memory past its quests</translation>
+    </message>
+    <message>
+        <source>Игра останавливается с ошибкой: %1, байт 09 = %2 (квеста с таким номером нет)</source>
+        <translation>The game stops with an error: %1, byte 09 is %2 (no such quest)</translation>
+    </message>
+    <message>
+        <source>Игра останавливается с ошибкой: у НПЦ нет предмета %1, который даёт %2</source>
+        <translation>The game stops with an error: the NPC does not hold item %1 that %2 gives</translation>
+    </message>
+    <message>
+        <source>Передачи управления идут по кругу: остановлено после %1</source>
+        <translation>The hand-overs go round in a loop: stopped after %1</translation>
+    </message>
+    <message>
+        <source>Пропущены:</source>
+        <translation>Passed over:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1–%2: пустые записи (все байты 00)</source>
+        <translation>%1–%2: empty records (all bytes 00)</translation>
+    </message>
+    <message>
+        <source>%1: пустая запись (все байты 00)</source>
+        <translation>%1: an empty record (all bytes 00)</translation>
+    </message>
+    <message>
+        <source>Record #%1</source>
+        <translation>Record #%1</translation>
+    </message>
+    <message>
+        <source>Record #%1 персонажа %2</source>
+        <translation>Record #%1 of character %2</translation>
+    </message>
+    <message>
+        <source>у НПЦ нет предмета %1</source>
+        <translation>the NPC does not hold item %1</translation>
+    </message>
+    <message>
+        <source>любой предмет и любую винтовку игра сравнивает только с переданным предметом (воздействие 6)</source>
+        <translation>the game matches any item and any rifle only with an item handed over (approach 6)</translation>
+    </message>
+    <message>
+        <source>запись не называет переданного предмета</source>
+        <translation>the record names no item handed over</translation>
+    </message>
+    <message>
+        <source>переданный предмет (как игра его сравнивает: %1) — не %2</source>
+        <translation>the item handed over (as the game matches it: %1) is not %2</translation>
+    </message>
+    <message>
+        <source>НПЦ не стоит на клетке %1</source>
+        <translation>the NPC does not stand on grid %1</translation>
+    </message>
+    <message>
+        <source>НПЦ не стоит на клетке %1 (стоит на %2)</source>
+        <translation>the NPC does not stand on grid %1 (it stands on %2)</translation>
+    </message>
+    <message>
+        <source>запись помечена «сказано»</source>
+        <translation>the record is marked “said”</translation>
+    </message>
+    <message>
+        <source>квест %1 не идёт</source>
+        <translation>quest %1 is not in progress</translation>
+    </message>
+    <message>
+        <source>квест %1 уже начат</source>
+        <translation>quest %1 has been started</translation>
+    </message>
+    <message>
+        <source>квест %1 не выполнен</source>
+        <translation>quest %1 is not done</translation>
+    </message>
+    <message>
+        <source>квеста 100 в игре нет</source>
+        <translation>the game has no quest 100</translation>
+    </message>
+    <message>
+        <source>тригер %1 не выполнен</source>
+        <translation>fact %1 is not true</translation>
+    </message>
+    <message>
+        <source>тригер %1 выполнен</source>
+        <translation>fact %1 is true</translation>
+    </message>
+    <message>
+        <source>запись ждёт воздействия %1</source>
+        <translation>the record waits for approach %1</translation>
+    </message>
+    <message>
+        <source>запись ждёт дружеского или прямого воздействия или передачи управления</source>
+        <translation>the record waits for a friendly or direct approach or a hand-over</translation>
+    </message>
+    <message>
+        <source>с последнего разговора НПЦ (день %1) новый день не настал</source>
+        <translation>no new day has begun since the NPC last spoke (day %1)</translation>
+    </message>
+    <message>
+        <source>сейчас день %1, а запись ждёт дня %2</source>
+        <translation>it is day %1, and the record waits for day %2</translation>
+    </message>
+    <message>
+        <source>сейчас день %1, а запись кончается днём %2</source>
+        <translation>it is day %1, and the record ends on day %2</translation>
+    </message>
+    <message>
+        <source>желание НПЦ говорить %1 — меньше %2</source>
+        <translation>the NPC&apos;s desire to talk is %1, below %2</translation>
+    </message>
+    <message>
+        <source>при воздействии %1 игра оставляет желание НПЦ говорить равным 0, а нужно %2</source>
+        <translation>on approach %1 the game leaves the NPC&apos;s desire to talk at 0, and %2 is needed</translation>
+    </message>
+    <message>
+        <source>байт 09 = %1: игра останавливается с ошибкой</source>
+        <translation>byte 09 is %1: the game stops with an error</translation>
+    </message>
+    <message>
+        <source>Разговор окончен: отметки «сказано» записей с флагом 0x0004 сняты</source>
+        <translation>The conversation ends: the marks “said” of the records with flag 0x0004 are cleared</translation>
+    </message>
+    <message>
+        <source>Настал новый день: день %1</source>
+        <translation>A new day begins: day %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationWindow</name>
+    <message>
+        <source>Проба разговора - %1</source>
+        <translation>Try conversation - %1</translation>
+    </message>
+    <message>
+        <source>Дружески</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Прямо</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Угрожать</source>
+        <translation>Threaten</translation>
+    </message>
+    <message>
+        <source>Нанять</source>
+        <translation>Recruit</translation>
+    </message>
+    <message>
+        <source>Дать предмет</source>
+        <translation>Give item</translation>
+    </message>
+    <message>
+        <source>Начало разговора</source>
+        <translation>Talk opens</translation>
+    </message>
+    <message>
+        <source>НПЦ начинает</source>
+        <translation>NPC starts</translation>
+    </message>
+    <message>
+        <source>День</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Желание говорить</source>
+        <translation>Desire to talk</translation>
+    </message>
+    <message>
+        <source>Наёмник</source>
+        <translation>Merc</translation>
+    </message>
+    <message>
+        <source>Передаваемый предмет</source>
+        <translation>Item handed over</translation>
+    </message>
+    <message>
+        <source>Пропущены</source>
+        <translation>Passed over</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Конец разговора</source>
+        <translation>End conversation</translation>
+    </message>
+    <message>
+        <source>Новый день</source>
+        <translation>New day</translation>
+    </message>
+    <message>
+        <source>Загрузить состояние...</source>
+        <translation>Load state...</translation>
+    </message>
+    <message>
+        <source>Сохранить состояние...</source>
+        <translation>Save state...</translation>
+    </message>
+    <message>
+        <source>Состояние разговора (*.json)</source>
+        <translation>Conversation state (*.json)</translation>
+    </message>
+    <message>
+        <source>Тригеры</source>
+        <translation>Facts</translation>
+    </message>
+    <message>
+        <source>(вычисляется игрой)</source>
+        <translation>(computed by the game)</translation>
+    </message>
+    <message>
+        <source>Квесты</source>
+        <translation>Quests</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>идёт</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>выполнен</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Предметы у НПЦ</source>
+        <translation>Items the NPC holds</translation>
     </message>
 </context>
 </TS>

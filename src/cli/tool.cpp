@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/conversation_commands.h"
 #include "cli/engine_commands.h"
 #include "cli/text_commands.h"
 #include "cli/folder_commands.h"
@@ -98,6 +99,25 @@ const QCommandLineOption PhraseOutputOption(u"output"_s,
                                             u"FILE"_s);
 const QCommandLineOption IntoOption(u"into"_s, u"import: the phrase file whose messages the texts replace."_s,
                                     u"EDT"_s);
+
+const QCommandLineOption TryApproachOption(u"approach"_s,
+                                           u"One step: an approach (a code 0..255 or friendly, direct, threaten, recruit, give, "
+                                           u"npc-starts, initial, repeat, who-are-you, trigger:RECORD), end (the conversation "
+                                           u"ends) or new-day; may be given again."_s,
+                                           u"NAME|CODE"_s);
+const QCommandLineOption TryStateOption(u"state"_s, u"The game state to start from (JSON, see docs/conversation.md)."_s,
+                                        u"STATE.json"_s);
+const QCommandLineOption TrySetOption(u"set"_s,
+                                      u"A change to the state: fact:N=true|false, quest:N=not-started|in-progress|done, day=N, "
+                                      u"desire=N, merc=N, said:NPC:RECORD=true|false, grid:NPC=N, holds:NPC=ITEM, "
+                                      u"last-spoken:NPC=DAY; may be given again."_s,
+                                      u"SETTING"_s);
+const QCommandLineOption TryGiveOption(u"give"_s, u"The item handed over on the give steps."_s, u"ITEM"_s);
+const QCommandLineOption TrySpeechOption(u"speech"_s,
+                                         u"The .edt of the character talked to (default: NNN.edt beside the script)."_s,
+                                         u"EDT"_s);
+const QCommandLineOption TryStateOutOption(u"state-out"_s, u"Write the state after the last step here (JSON, atomically)."_s,
+                                           u"FILE"_s);
 
 // The value of an --output option: absent gives "", given empty is refused.
 QString outputPath(const QCommandLineParser& p, const QCommandLineOption& option)
@@ -210,6 +230,30 @@ const QList<Command>& commands()
          [](const QStringList& a, const QCommandLineParser& p, Console& c) {
              return graph(a, p.value(FormatOption), outputPath(p, GraphOutputOption), c);
          }},
+        {u"try"_s,
+         u"FILE --approach NAME|CODE... [--state STATE.json] [--set SETTING...] [--give ITEM] [--speech EDT] "
+         u"[--state-out FILE] [--json]"_s,
+         u"A conversation as the game runs it: the record that fires on each step, the reason each record "
+         u"before it is passed over, what it does, and the hand-overs that follow."_s,
+         {{u"FILE"_s, u"An NPC file named NNN.npc; the other NNN.npc files of its folder are the characters it "
+                      u"hands over to."_s}},
+         1, 1, {TryApproachOption, TryStateOption, TrySetOption, TryGiveOption, TrySpeechOption, TryStateOutOption, JsonOption},
+         [](const QStringList& a, const QCommandLineParser& p, Console& c) {
+             TryOptions o;
+             o.approaches = p.values(TryApproachOption);
+             o.stateFile = p.value(TryStateOption);
+             o.settings = p.values(TrySetOption);
+             o.give = p.value(TryGiveOption);
+             o.speech = p.value(TrySpeechOption);
+             o.stateOut = p.value(TryStateOutOption);
+             o.json = p.isSet(JsonOption);
+             return tryConversation(a[0], o, c);
+         }},
+        {u"test"_s, u"PLAN.json..."_s,
+         u"Test plans of conversations (docs/conversation.md): each step's expectations; exit 1 naming the first "
+         u"step that failed."_s,
+         {{u"PLAN"_s, u"Test plans."_s}}, 1, -1, {},
+         [](const QStringList& a, const QCommandLineParser&, Console& c) { return testPlans(a, c); }},
         {u"export-engine"_s, u"PATH... [--output FILE] [--drop-unused] [--strict]"_s,
          u"The NPC files as the open engine's JSON scripts, one entry per file."_s,
          {{u"PATH"_s, u"NPC files named NNN.npc, or folders: their *.npc files in name order."_s}}, 1, -1,
@@ -255,7 +299,7 @@ int badArguments(Console& console, const QString& reason, const QString& usage)
 QString generalDescription()
 {
     return u"The knowledge of the Corvane editor for JA2 NPC script files (*.npc) on the command line.\n\n"_s
-           + usageBlock() + u"\nExit status: 0 success, 1 check or links found something, find found nothing or diff a difference, 2 an error."_s;
+           + usageBlock() + u"\nExit status: 0 success, 1 check or links found something, find found nothing, diff a difference or a test plan failed, 2 an error."_s;
 }
 
 // The version and help go to standard output as text on every system (Qt's own showVersion and
@@ -289,8 +333,8 @@ int runTool(const QStringList& arguments)
     // First pass: find the command; its own options are not known yet.
     QCommandLineParser general;
     addStandardOptions(general, generalDescription());
-    general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, phrases, build, diff, check, find, links, "
-                                  u"graph, "
+    general.addPositionalArgument(u"command"_s, u"info, show, dump, script, list, help, convert, speech, build, diff, check, find, links, "
+                                  u"graph, try, test, "
                                   u"export-engine or import-engine."_s,
                                   u"command [arguments]"_s);
     const bool generalParsed = general.parse(arguments);

@@ -181,16 +181,18 @@ RecordLogic recordLogic(const NpcRecord& r, int profile)
 
     if (m.quest != code::NoneByte) {
         const int q = m.quest % 100;
+        // `quest > 200` is done, `quest > 100` not started, anything else in progress: 200
+        // asks whether quest 100 is not started, 100 whether it is in progress.
         if (q >= code::QuestsKept)
             when(Test::Quest, m.quest, Never::QuestStopsGame);
-        else if (m.quest > code::QuestDone)
-            when(Test::Quest, m.quest - code::QuestDone, Never::No, QuestState::Done);
-        else if (m.quest > code::QuestNotStarted)
-            when(Test::Quest, m.quest - code::QuestNotStarted, Never::No, QuestState::NotStarted);
         else if (m.quest == code::QuestDone)
             when(Test::Quest, code::QuestNotStarted, Never::QuestOutOfRange, QuestState::NotStarted);
         else if (m.quest == code::QuestNotStarted)
             when(Test::Quest, code::QuestNotStarted, Never::QuestOutOfRange, QuestState::InProgress);
+        else if (m.quest > code::QuestDone)
+            when(Test::Quest, m.quest - code::QuestDone, Never::No, QuestState::Done);
+        else if (m.quest > code::QuestNotStarted)
+            when(Test::Quest, m.quest - code::QuestNotStarted, Never::No, QuestState::NotStarted);
         else
             when(Test::Quest, m.quest, Never::No, QuestState::InProgress);
     }

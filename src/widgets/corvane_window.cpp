@@ -7,6 +7,7 @@
 #include "widgets/phrase_editor.h"
 #include "widgets/records_window.h"
 #ifdef CORVANE_WITH_GRAPHVIZ
+#include "widgets/conversation_window.h"
 #include "widgets/flow_window.h"
 #endif
 #include "widgets/fit_label.h"
@@ -472,6 +473,9 @@ void CorvaneWindow::buildMenus()
     caption(nFolder, QT_TR_NOOP("Папка..."));
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
+    QAction* nConversation = nTools->addAction(QString());
+    caption(nConversation, QT_TR_NOOP("Проба разговора..."));
+    connect(nConversation, &QAction::triggered, this, [this] { act([&] { showConversationWindow(); }); });
     nTools->addSeparator();
     nUndo_ = item(nTools, QT_TR_NOOP("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
     nRedo_ = item(nTools, QT_TR_NOOP("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
@@ -558,6 +562,8 @@ void CorvaneWindow::setZoom(int percent)
         records_->applyZoom(zoom_);
     if (folder_)
         folder_->applyZoom(zoom_);
+    if (conversation_)
+        conversation_->applyZoom(zoom_);
 }
 
 void CorvaneWindow::render()
@@ -703,6 +709,8 @@ void CorvaneWindow::closeEvent(QCloseEvent* event)
         folder_->close();
     if (phraseEditor_ && phraseEditor_->isVisible())
         phraseEditor_->close();
+    if (conversation_ && conversation_->isVisible())
+        conversation_->close();
 }
 
 void CorvaneWindow::openPath(const QString& path)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CellLabel;
+class ConversationWindow;
 class FolderWindow;
 class FitLabel;
 class QAction;
@@ -59,6 +60,9 @@ public:
     PhraseSession& phrases() { return phrases_; }
     void showPhraseEditor(int message = -1);
     PhraseEditorWindow* phraseEditor() const { return phraseEditor_; }
+    // Tools > Try conversation: shows the conversation window, made on first use.
+    void showConversationWindow();
+    ConversationWindow* conversationWindow() const { return conversation_; }
     // Opens the file named on the command line, as File > Open... opens a chosen one.
     void openPath(const QString& path);
 
@@ -187,6 +191,7 @@ private:
     FlowWindow* flow_ = nullptr;       // a child window, made on first use
     PhraseSession phrases_;
     PhraseEditorWindow* phraseEditor_ = nullptr; // a window of its own, made on first use
+    ConversationWindow* conversation_ = nullptr; // a child window, made on first use
     QActionGroup* languages_ = nullptr; // View > Language, one action per language code
     std::vector<std::function<void()>> captions_; // what retranslate sets again
 };

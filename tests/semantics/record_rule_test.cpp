@@ -188,3 +188,109 @@ TEST(RecordRule, CellsAndBytesReadAlikeAndEveryRuleIsOneSentence)
         }
     }
 }
+
+// The rule as the engine runs the record: each case names the engine function it follows and
+// the pieces of the sentence (both languages) that say what the engine does; names of codes
+// are left to the tables.
+TEST(RecordRule, ReadsTheRecordAsTheEngineRunsIt)
+{
+    struct Case {
+        const char* engine;
+        NpcRecord record;
+        std::vector<QString> russian;
+        std::vector<QString> english;
+        QString notEnglish; // a reading the engine contradicts
+    };
+    const std::vector<Case> cases = {
+        {"NPCConsiderQuote: approach 0 takes friendly, direct or a hand-over; desire not asked on a hand-over",
+         recordWith({{12, 0}, {13, 40}, {14, 3}, {15, 1}}),
+         {u"При дружеском или прямом воздействии или при передаче управления, если желание НПЦ говорить не меньше 40 "
+          u"(при передаче управления не проверяется): говорит фразу 3."_s},
+         {u"On a friendly or direct approach or a hand-over, if the NPC's desire to talk is at least 40 (not asked on a "
+          u"hand-over): says phrase 3."_s},
+         u"On approach 0"_s},
+        {"ResetOncePerConvoRecords: 0x0004 clears the mark at each new conversation",
+         recordWith({{1, 0x05}, {14, 3}, {15, 1}}),
+         {u"если начался новый разговор (он снимает отметку «сказано»): говорит фразу 3, помечается «сказано» до конца разговора."_s},
+         {u"if a new conversation has begun (it clears the mark “said”): says phrase 3, is marked “said” until the "
+          u"conversation ends."_s},
+         u"never fires"_s},
+        {"ConverseFull, ResetOncePerConvoRecords: flags 06 fire again each conversation",
+         recordWith({{1, 0x06}}), {u": помечается «сказано» до конца разговора."_s},
+         {u": is marked “said” until the conversation ends."_s}, u"never fires again"_s},
+        {"HandleNPCDoAction: action 21 only closes the talk panel", recordWith({{27, 21}}),
+         {u"выполняет действие 21 <"_s, u">, которое в игре только закрывает окно разговора."_s},
+         {u"carries out action 21 <"_s, u">, which in the game only closes the talk panel."_s}, {}},
+        {"ConverseFull: -500 and below turn before the speech", recordWith({{27, 0x0C}, {28, 0xFE}, {14, 2}, {15, 1}}),
+         {u": поворачивается к ближайшему наёмнику, говорит фразу 2."_s},
+         {u": turns to face the nearest merc, says phrase 2."_s}, {}},
+        {"ConverseFull: a signed action word, F8 FF is action 8 before the move",
+         recordWith({{27, 0xF8}, {28, 0xFF}, {25, 0x10}, {26, 0}}),
+         {u": перед уходом выполняет действие 8 <"_s, u">, идёт на клетку 16."_s},
+         {u": before moving carries out action 8 <"_s, u">, walks to grid 16."_s}, u"65528"_s},
+        {"NPCConsiderQuote: byte 09 = 100 reads quest 100", recordWith({{9, 100}}),
+         {u"если квест 100 идёт: ничего не делает. Байт 09 = 100: игра читает квест 100, которого у неё нет, и что она "
+          u"там прочтёт, не определено."_s},
+         {u"if quest 100 is in progress: does nothing. Byte 09 is 100: the game reads quest 100, which it does not "
+          u"have, and what it reads there is undefined."_s},
+         u"quest 0 "_s},
+        {"NPCConsiderQuote: byte 09 = 200 reads quest 100 too", recordWith({{9, 200}}),
+         {u"если квест 100 не начат: ничего не делает. Байт 09 = 200: игра читает квест 100"_s},
+         {u"if quest 100 is not started: does nothing. Byte 09 is 200: the game reads quest 100"_s}, u"is done"_s},
+        {"NPCConsiderQuote: byte 09 naming no quest throws", recordWith({{9, 45}}),
+         {u"Байт 09 = 45: проверяя эту запись, игра останавливается с ошибкой."_s},
+         {u"Byte 09 is 45: the game stops with an error when it considers this record."_s}, {}},
+        {"ExtractNPCQuoteInfoArrayFromFile: facts above 368 are dropped",
+         recordWith({{5, 0x90}, {6, 0x01}, {7, 0xF4}, {8, 0x01}}),
+         {u"При воздействии 1 <"_s, u">: ничего не делает. Тригер 400 "_s,
+          u"игра отбрасывает при загрузке файла (тригеры выше 368): это условие не проверяется. Тригер 500 игра "
+          u"отбрасывает при загрузке файла (тригеры выше 368): это условие не проверяется."_s},
+         {u">: does nothing. The game drops fact 400 "_s,
+          u" when it loads the file (facts above 368): that condition is not tested. The game drops fact 500 when it "
+          u"loads the file (facts above 368): that condition is not tested."_s},
+         u"is true"_s},
+        {"ConverseFull: gift codes from 65004 do nothing", recordWith({{23, 0xEC}, {24, 0xFD}}),
+         {u": код 65004 в байтах 23-24 в игре ничего не делает."_s},
+         {u": code 65004 in bytes 23-24 does nothing in the game."_s}, u"gives item"_s},
+        {"NPCConsiderReceivingItemFromMerc: a rifle handed over is matched as 1001", recordWith({{12, 6}, {3, 20}}),
+         {u"если НПЦ получает предмет 20 <"_s, u"Запись не срабатывает никогда: переданный предмет 20 <"_s,
+          u"> игра сравнивает как предмет 1001"_s},
+         {u"if the NPC is given item 20 <"_s, u"The record never fires: the game matches item 20 <"_s,
+          u"> handed over as item 1001"_s},
+         {}},
+        {"NPCConsiderReceivingItemFromMerc: approach 6 with no item", recordWith({{12, 6}, {14, 1}, {15, 1}}),
+         {u": говорит фразу 1. Запись не срабатывает никогда: при воздействии 6 игра пропускает запись, в байтах 03-04 "
+          u"которой нет предмета."_s},
+         {u": says phrase 1. The record never fires: on approach 6 the game passes over a record that names no item in "
+          u"bytes 03-04."_s},
+         {}},
+        {"NPCConsiderTalking: the desire is 0 off approaches 1-4 and 6", recordWith({{12, 12}, {13, 30}}),
+         {u"если желание НПЦ говорить не меньше 30: ничего не делает. Запись не срабатывает никогда: при этом воздействии "
+          u"игра оставляет желание НПЦ говорить равным 0."_s},
+         {u"if the NPC's desire to talk is at least 30: does nothing. The record never fires: on this approach the game "
+          u"leaves the NPC's desire to talk at 0."_s},
+         {}},
+        {"NPCConsiderInitiatingConv: byte 13 = 0 is never chosen", recordWith({{12, 7}, {13, 0}}),
+         {u": ничего не делает. Запись не выбирается никогда: НПЦ начинает разговор только по записи, у которой байт 13 больше 0."_s},
+         {u": does nothing. The record is never chosen: the NPC starts a talk only for a record whose byte 13 is above 0."_s},
+         {}},
+        {"NPCConsiderQuote: a last day before the first", recordWith({{10, 9}, {11, 4}}),
+         {u"если идут дни 9–4: ничего не делает. Запись не срабатывает никогда: последний день раньше первого."_s},
+         {u"if it is day 9–4: does nothing. The record never fires: its last day comes before its first."_s}, {}},
+    };
+    for (const Case& c : cases) {
+        const QString rule = recordRule(c.record);
+        for (const QString& piece : c.russian)
+            EXPECT_TRUE(rule.contains(piece)) << c.engine << "\n" << rule.toStdString() << "\nmisses: " << piece.toStdString();
+    }
+    LanguageScope english(u"en"_s);
+    for (const Case& c : cases) {
+        const QString rule = recordRule(c.record);
+        for (const QString& piece : c.english)
+            EXPECT_TRUE(rule.contains(piece)) << c.engine << "\n" << rule.toStdString() << "\nmisses: " << piece.toStdString();
+        if (!c.notEnglish.isEmpty()) {
+            EXPECT_FALSE(rule.contains(c.notEnglish)) << c.engine << "\n" << rule.toStdString();
+        }
+        EXPECT_FALSE(hasCyrillic(rule)) << c.engine;
+    }
+}

@@ -1,0 +1,237 @@
+#include "conversation_window/conversation_window_logic.h"
+
+#include "conversation/conversation_state.h"
+#include "document/file_access.h"
+#include "editor/corvane.h"
+#include "folder/folder_files.h"
+#include "language/language.h"
+#include "semantics/record_rule.h"
+#include "speech/edt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace conversation;
+
+namespace {
+
+int profileOfName(const QString& name)
+{
+    static const QRegularExpression digits(u"^(\\d{1,3})\\.npc$"_s, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = digits.match(name);
+    const int n = m.hasMatch() ? m.captured(1).toInt() : 255;
+    return n <= 255 ? n : 255;
+}
+
+QList<int> filtered(const std::set<int>& codes, const QString& filter, QString (*name)(int))
+{
+    QList<int> list;
+    for (int code : codes)
+        if (filter.isEmpty() || name(code).contains(filter, Qt::CaseInsensitive))
+            list.append(code);
+    return list;
+}
+
+} // namespace
+
+ConversationWindowLogic::ConversationWindowLogic(Corvane& corvane) : corvane_(corvane)
+{
+    refresh();
+}
+
+ConversationWindowLogic::~ConversationWindowLogic() = default;
+
+QString ConversationWindowLogic::title() const
+{
+    const QString name = corvane_.hasDocument() ? corvane_.Document.fileName() : QString();
+    return language::translate("ConversationWindow", "Проба разговора - %1").arg(name);
+}
+
+void ConversationWindowLogic::refresh()
+{
+    GameState kept = sim_ ? sim_->state() : GameState{};
+    scripts_ = std::make_unique<Scripts>();
+    profile_ = 255;
+    folder_.clear();
+    if (corvane_.hasDocument()) {
+        const QString path = corvane_.Document.path();
+        profile_ = profileOfName(QFileInfo(path.isEmpty() ? corvane_.Document.fileName() : path).fileName());
+        if (!path.isEmpty()) {
+            folder_ = folder::folderOfFile(path);
+            const QDir dir(folder_);
+            for (const QString& name : dir.entryList({u"*.npc"_s, u"*.NPC"_s}, QDir::Files, QDir::Name)) {
+                const int p = profileOfName(name);
+                if (p == 255 || p == profile_)
+                    continue;
+                const NpcReadResult read = readNpcFile(dir.filePath(name), ReadStamp::Skip);
+                if (read.status == ReadStatus::Ok)
+                    scripts_->add(p, read.bytes);
+            }
+        }
+        scripts_->add(profile_, corvane_.Document.bytes());
+    }
+    sim_ = std::make_unique<Simulator>(scripts_.get());
+    sim_->setState(kept);
+}
+
+GameState& ConversationWindowLogic::state()
+{
+    return sim_->state();
+}
+
+QList<int> ConversationWindowLogic::testedFacts(const QString& filter) const
+{
+    std::set<int> codes;
+    if (const Scripts::Script* s = scripts_->find(profile_))
+        for (const logic::RecordLogic& m : s->logic)
+            for (const logic::Condition* c = m.beginConditions(); c != m.endConditions(); ++c)
+                if (!m.empty && (c->test == logic::Test::FactTrue || c->test == logic::Test::FactFalse))
+                    codes.insert(c->value);
+    return filtered(codes, filter, &factName);
+}
+
+QList<int> ConversationWindowLogic::testedQuests(const QString& filter) const
+{
+    std::set<int> codes;
+    if (const Scripts::Script* s = scripts_->find(profile_))
+        for (const logic::RecordLogic& m : s->logic)
+            for (const logic::Condition* c = m.beginConditions(); c != m.endConditions(); ++c)
+                if (!m.empty && c->test == logic::Test::Quest && c->never == logic::Never::No)
+                    codes.insert(c->value);
+    return filtered(codes, filter, &questName);
+}
+
+QList<int> ConversationWindowLogic::testedItems(const QString& filter) const
+{
+    std::set<int> codes;
+    if (const Scripts::Script* s = scripts_->find(profile_))
+        for (const logic::RecordLogic& m : s->logic)
+            if (!m.empty && m.requiredItem > 0)
+                codes.insert(m.requiredItem);
+    return filtered(codes, filter, &itemName);
+}
+
+QString ConversationWindowLogic::factName(int fact)
+{
+    return ruleCodeName(5, fact);
+}
+
+QString ConversationWindowLogic::questName(int quest)
+{
+    return ruleCodeName(16, quest);
+}
+
+QString ConversationWindowLogic::itemName(int item)
+{
+    return ruleCodeName(3, item);
+}
+
+bool ConversationWindowLogic::approach(int code)
+{
+    if (!corvane_.hasDocument() || (code == logic::approach::GivingItem && givenItem <= 0))
+        return false;
+    refresh(); // the document as it stands now
+    const StepResult r = sim_->step(profile_, {code, 0, givenItem});
+    const QString folder = folder_;
+    // The phrases from NNN.edt beside the scripts.
+    const PhraseText texts = [folder](int profile, int phrase) -> QString {
+        if (folder.isEmpty())
+            return {};
+        const QString base = QString::number(profile).rightJustified(3, u'0');
+        for (const QString& name : QStringList{base + u".edt"_s, base + u".EDT"_s}) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo(path).isFile()) {
+                const EdtMessage m = readEdtMessage(path, phrase, 1);
+                return m.status == EdtStatus::Ok ? m.text : QString();
+            }
+        }
+        return {};
+    };
+    if (!lines_.isEmpty())
+        lines_.append({QString(), -1, -1});
+    const QStringList all = transcriptLines(r, texts);
+    // The lines of the events come after the approach line, one per event.
+    qsizetype at = 0;
+    lines_.append({all.value(at++), -1, -1});
+    for (const Event& e : r.events) {
+        Line line{all.value(at++), -1, -1};
+        if (e.kind == Event::Fires || e.kind == Event::WalksUp) {
+            line.profile = e.profile;
+            line.record = e.record;
+        } else if (e.kind == Event::HandOver || e.kind == Event::HandOverFails) {
+            line.profile = e.target;
+            line.record = e.record;
+        }
+        lines_.append(line);
+    }
+    // After them, the heading "Passed over:" and the records.
+    passed_ = all.mid(at + 1);
+    return true;
+}
+
+void ConversationWindowLogic::endConversation()
+{
+    sim_->endConversation();
+    if (!lines_.isEmpty())
+        lines_.append({QString(), -1, -1});
+    lines_.append({conversationEndedLine(), -1, -1});
+}
+
+void ConversationWindowLogic::newDay()
+{
+    sim_->newDay();
+    if (!lines_.isEmpty())
+        lines_.append({QString(), -1, -1});
+    lines_.append({newDayLine(sim_->state().day), -1, -1});
+}
+
+void ConversationWindowLogic::reset()
+{
+    sim_->setState(GameState{});
+    lines_.clear();
+    passed_.clear();
+}
+
+QString ConversationWindowLogic::loadState(const QString& path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return path + u": "_s + (f.errorString().isEmpty() ? u"not a regular file"_s : f.errorString());
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.isObject())
+        return path + u": not a JSON object"_s;
+    QString error;
+    const std::optional<GameState> s = stateFromJson(doc.object(), &error);
+    if (!s)
+        return path + u": "_s + error;
+    sim_->setState(*s);
+    return {};
+}
+
+QString ConversationWindowLogic::saveState(const QString& path) const
+{
+    const WriteResult w = writeFileSafely(path, QJsonDocument(stateToJson(sim_->state())).toJson(QJsonDocument::Indented));
+    return w.ok() ? QString() : path + u": "_s + w.errorString;
+}
+
+bool ConversationWindowLogic::clickLine(int i)
+{
+    if (i < 0 || i >= lines_.size() || lines_[i].record < 0 || lines_[i].record >= 50 || !corvane_.Enabled)
+        return false;
+    const Line& line = lines_[i];
+    if (line.profile == profile_) {
+        corvane_.setSlider(line.record + 1);
+        return true;
+    }
+    if (folder_.isEmpty())
+        return false;
+    const QString path = QDir(folder_).filePath(QString::number(line.profile).rightJustified(3, u'0') + u".npc"_s);
+    return QFileInfo(path).isFile() && corvane_.openAtField(path, line.record + 1, -1);
+}
