@@ -1,5 +1,7 @@
 #include "conversation/conversation.h"
 
+#include "tables/engine_cases.h"
+
 #include "document/npc_file.h"
 
 #include <algorithm>
@@ -259,13 +261,12 @@ void Simulator::fire(Chain& chain, int profile, int record, int approach, int gi
     const RecordLogic& m = script->logic[static_cast<std::size_t>(record)];
     NpcState& n = npc(profile);
     chain.add(Event::Fires, profile, record, approach);
-    if (const CharacterCasesHook hook = characterCasesHook()) {
-        int count = 0;
-        const CharacterCase* cases = hook(profile, record, &count);
-        for (int i = 0; i < count; ++i) {
-            Event& e = chain.add(Event::CharacterCase, profile, record);
-            e.note = cases[i].source;
-        }
+    // What the engine hard-codes around this very record of this character.
+    for (const GameCodes::CharacterCase* c : GameCodes::characterCasesOf(profile)) {
+        if (c->record != record)
+            continue;
+        Event& e = chain.add(Event::CharacterCase, profile, record);
+        e.characterCase = c;
     }
     for (const Effect* e = m.beginEffects(); e != m.endEffects(); ++e) {
         switch (e->step) {

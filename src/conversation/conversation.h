@@ -19,6 +19,10 @@
 // phrase, the NPC itself), until the chain ends. Everything works on record bytes (unsaved
 // edits included), never on paths; the texts are made by conversation_text.h.
 
+namespace GameCodes {
+struct CharacterCase;
+}
+
 namespace conversation {
 
 using logic::QuestState;
@@ -142,7 +146,7 @@ struct Event {
     QuestState state = QuestState::NotStarted;
     logic::Verdict verdict;
     logic::Situation situation; // HandOverFails: what the engine saw
-    const char* note = nullptr;
+    const GameCodes::CharacterCase* characterCase = nullptr; // CharacterCase: the engine's case
 };
 
 struct StepResult {

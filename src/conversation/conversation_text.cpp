@@ -1,5 +1,7 @@
 #include "conversation/conversation_text.h"
 
+#include "tables/engine_cases.h"
+
 #include "language/language.h"
 #include "semantics/record_rule.h"
 
@@ -293,7 +295,9 @@ QString eventLine(const Event& e, int main, const PhraseText& phraseText)
         return t(StopsQuestLine, recordName(e.profile, e.record, main), num(e.count));
     case Event::ChainTooLong: return t(ChainTooLongLine, num(64));
     case Event::NothingFires: return t(NothingFiresLine);
-    case Event::CharacterCase: return u"  "_s + language::translate("RecordLogic", e.note);
+    case Event::CharacterCase:
+        return u"  "_s + GameCodes::caseCondition(*e.characterCase) + u": "_s + GameCodes::caseEffect(*e.characterCase)
+               + u" ("_s + QString::fromUtf8(e.characterCase->function) + u')';
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "semantics/record_logic.h"
 
+#include "tables/engine_cases.h"
+
 #include <atomic>
 
 namespace logic {
@@ -10,13 +12,6 @@ int signedWord(int v)
 {
     return v >= 0x8000 ? v - 0x10000 : v;
 }
-
-// The items NPCConsiderReceivingItemFromMerc matches as another (Item_Types.h).
-constexpr int Money = 219, Silver = 325, Gold = 326;
-constexpr int Alcohol = 245, Wine = 255, Beer = 256;
-constexpr int Head2 = 249, Head3 = 250, Head5 = 252, Head6 = 253, Head7 = 254;
-
-std::atomic<CharacterCasesHook> casesHook{nullptr};
 
 // A condition that the record itself does not hold but that the engine applies: on approach 6
 // a record that names no item handed over is passed over.
@@ -46,22 +41,12 @@ bool desireComputed(int taken, int profile)
 
 bool isRifle(int item)
 {
-    // The rifle and machine-gun classes of the game's weapon table: the sniper and assault
-    // rifles SKS .. G11, the machine guns Minimi, RPK74, HK21E, the rocket rifles and the
-    // Automag III. The rocket launcher is left out by the engine itself.
-    return (item >= 17 && item <= 30) || (item >= 34 && item <= 36) || item == 55 || item == 56 || item == 65;
+    return GameCodes::givenItemMatchedAs(item) == code::AnyRifle;
 }
 
 int itemAsMatched(int item)
 {
-    if (isRifle(item))
-        return code::AnyRifle;
-    switch (item) {
-    case Head2: case Head3: case Head5: case Head6: case Head7: return Head2;
-    case Money: case Silver: case Gold: return Money;
-    case Wine: case Beer: return Alcohol;
-    default: return item;
-    }
+    return GameCodes::givenItemMatchedAs(item);
 }
 
 ActionEffects actionEffects(int action)
@@ -91,16 +76,6 @@ ActionEffects actionEffects(int action)
     default: break;
     }
     return e;
-}
-
-void setCharacterCasesHook(CharacterCasesHook hook)
-{
-    casesHook.store(hook);
-}
-
-CharacterCasesHook characterCasesHook()
-{
-    return casesHook.load();
 }
 
 const Condition* RecordLogic::neverPasses() const

@@ -86,7 +86,8 @@ bool approachMatches(int required, int taken);
 bool desireComputed(int taken, int profile);
 // The item a handed-over item is matched as (NPCConsiderReceivingItemFromMerc): rifles and
 // machine guns as any rifle (1001), the heads 2, 3, 5, 6, 7 as head 2, money, silver and gold
-// as money, wine and beer as alcohol; any other item as itself.
+// as money, wine and beer as alcohol; any other item as itself. The items are the game's
+// table's (GameCodes::givenItemMatchedAs), kept in one place.
 int itemAsMatched(int item);
 // Whether the engine's gun class of `item` is a rifle or a machine gun.
 bool isRifle(int item);
@@ -172,18 +173,8 @@ struct ActionEffects {
 };
 ActionEffects actionEffects(int action);
 
-// Per-character cases the engine hard-codes around a record (the money handed to Darren,
-// Angel, Madame, Skyrider's debt, …): a hook for a table of them. Given the character and
-// the record, it may add notes; the model itself keeps none.
-struct CharacterCase {
-    int profile = -1;
-    int record = -1; // 0..49, -1 for every record
-    const char* source = nullptr;  // the note, a translatable text in the "RecordLogic" context
-    const char* engineFunction = nullptr;
-};
-using CharacterCasesHook = const CharacterCase* (*)(int profile, int record, int* count);
-void setCharacterCasesHook(CharacterCasesHook hook);
-CharacterCasesHook characterCasesHook();
+// The cases the engine hard-codes for single characters (Darren's, Angel's and Madame's money,
+// Skyrider's debt, ...) are data of their own: tables/engine_cases.h.
 
 // The model of one record.
 struct RecordLogic {

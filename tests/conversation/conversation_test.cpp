@@ -466,3 +466,24 @@ TEST(Conversation, TheTalkOpensAsTheEngineOpensItAndAnUnsafeSectorTakesOver)
     EXPECT_EQ(firedRecord(s), 3);
     EXPECT_EQ(s.events.first().kind, Event::ApproachChanged);
 }
+
+// ConverseFull (NPC.cc): what the engine hard-codes around a record of one character shows
+// where that record fires, from the table of such cases; another character's record of the
+// same number says nothing of it.
+TEST(Conversation, TheEnginesOwnCasesOfACharacterShowWhereItsRecordFires)
+{
+    constexpr int Darren = 87;
+    const Records records = script({{11, rec({{14, 1}, {15, 1}})}});
+    for (const int profile : {Darren, Npc}) {
+        Scripts scripts;
+        scripts.add(profile, records);
+        Simulator sim(&scripts);
+        const StepResult s = sim.step(profile, {logic::approach::Friendly, 0, 0});
+        ASSERT_EQ(s.fired(), (QList<std::pair<int, int>>{{profile, 11}})) << profile;
+        const QStringList lines = transcriptLines(s);
+        const bool noted = std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+            return l.contains(u"281"_s) && l.contains(u"NPC.cc"_s);
+        });
+        EXPECT_EQ(noted, profile == Darren) << lines.join(u'\n').toStdString();
+    }
+}
