@@ -179,6 +179,13 @@ public:
     void Dbl_Click_All_L();
     // Shows the reading of field `fieldIndex` (0..20) in L_Info_User, with byte 14's speech step.
     void showFieldReading(int fieldIndex);
+    // Marks field `fieldIndex` (0..20) of the shown record as a field changed from elsewhere:
+    // selected when a field was click-selected, else highlighted as the pointer does; its
+    // heading, help and reading shown.
+    void markField(int fieldIndex);
+    // After the cells changed under the marked field (the byte editor's Apply): its heading,
+    // help, reading and byte 14's speech step made again from the cells shown now.
+    void showMarkedField();
 
     // ---- the records table (a row chosen there is shown through setSlider)
     // Opens the byte editor on record 1..50 with field 0..20 chosen, as a double-click on
