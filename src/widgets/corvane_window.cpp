@@ -538,6 +538,9 @@ void CorvaneWindow::setZoom(int percent)
         records_->applyZoom(zoom_);
     if (folder_)
         folder_->applyZoom(zoom_);
+    // The grown window would cover the others: they stand beside it again.
+    if (isVisible())
+        WindowZoom::placeAgainBesideMain(*this, {records_, flow_, folder_});
 }
 
 void CorvaneWindow::render()

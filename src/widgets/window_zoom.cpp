@@ -108,4 +108,43 @@ bool placeBesideMain(QWidget& window, QSize frameless, QSize minimum)
     return true;
 }
 
+void placeAgainBesideMain(const QWidget& main, const QList<QWidget*>& windows)
+{
+    const auto* corvane = qobject_cast<const CorvaneWindow*>(&main);
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    if (!corvane || !screen)
+        return;
+    QList<QWidget*> open;
+    for (QWidget* w : windows)
+        if (w && w->isVisible())
+            open.append(w);
+    // A window may not take the size it is given (its least size grew with its font): then
+    // the windows are placed once more with the sizes they took.
+    for (int pass = 0; pass < 2 && !open.isEmpty(); ++pass) {
+        std::vector<Placement::OpenWindow> frames;
+        for (QWidget* w : open) {
+            if (w->layout())
+                w->layout()->activate(); // its least size at its new font
+            const QSize frame = w->frameGeometry().size() - w->geometry().size();
+            const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint()).boundedTo(w->size());
+            frames.push_back({w->frameGeometry(), least + frame});
+        }
+        const std::vector<QRect> placed = Placement::placeAgain(screen->availableGeometry(), main.frameGeometry(),
+                                                                corvane->readingParts(), frames);
+        bool taken = true;
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            const QRect& now = frames[static_cast<size_t>(i)].frame;
+            const QRect& to = placed[static_cast<size_t>(i)];
+            if (to == now)
+                continue;
+            QWidget* w = open[i];
+            w->resize(to.size() - (now.size() - w->geometry().size()));
+            w->move(to.topLeft());
+            taken = taken && w->frameGeometry() == to;
+        }
+        if (taken)
+            return;
+    }
+}
+
 } // namespace WindowZoom

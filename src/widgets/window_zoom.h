@@ -3,6 +3,7 @@
 #include "editor/zoom.h"
 
 #include <QFont>
+#include <QList>
 
 class QWidget;
 
@@ -27,5 +28,10 @@ QFont applicationFont(const Zoom& zoom);
 // when `window` has no main window for a parent. True when the window was placed.
 bool placeBesideMain(QWidget& window, QSize frameless, QSize minimum);
 inline bool placeBesideMain(QWidget& window) { return placeBesideMain(window, QSize(), QSize()); }
+
+// After the main window `main` changed its size: its open secondary windows among `windows`
+// (null or hidden ones are left alone) that it or one before them now covers are placed
+// beside it again (Placement::placeAgain), at their own size where there is room.
+void placeAgainBesideMain(const QWidget& main, const QList<QWidget*>& windows);
 
 } // namespace WindowZoom
