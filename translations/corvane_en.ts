@@ -5005,6 +5005,24 @@ Point them at the records&apos; new places?</numerusform>
     </message>
 </context>
 <context>
+    <name>ToolErrors</name>
+    <message numerus="yes">
+        <source>(%n байт, а у файла NPC их %1)|(%n байта, а у файла NPC их %1)|(%n байт, а у файла NPC их %1)</source>
+        <translation>
+            <numerusform>(%n byte, an NPC file has %1)</numerusform>
+            <numerusform>(%n bytes, an NPC file has %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать папку</source>
+        <translation>%1: cannot read the folder</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать файл: %2</source>
+        <translation>%1: cannot read the file: %2</translation>
+    </message>
+</context>
+<context>
     <name>ViewLists</name>
     <message>
         <source>(00) Любое стандартное воздействие</source>
