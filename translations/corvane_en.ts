@@ -2159,8 +2159,8 @@ phrase %1</translation>
         <translation>Read the folder again (F5)</translation>
     </message>
     <message>
-        <source>значение</source>
-        <translation>value</translation>
+        <source>число или имя</source>
+        <translation>number or name</translation>
     </message>
     <message>
         <source>Прочитано %v из %m</source>

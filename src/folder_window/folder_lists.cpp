@@ -3,9 +3,12 @@
 #include "document/decimal_number.h"
 #include "language/language.h"
 #include "editor/corvane.h"
+#include "records_table/record_edits.h"
 #include "semantics/field_table.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -141,13 +144,52 @@ std::optional<Criterion> FolderLists::criterionOfInput(QString& why) const
         c.field = field;
     }
     const int limit = folder::criterionLimit(c);
-    const std::optional<int> number = decimal::number(value.trimmed(), limit);
-    if (!number) {
-        why = folderText(QT_TRANSLATE_NOOP("FolderLists", "Значение - число от 0 до %1")).arg(limit);
-        return std::nullopt;
+    const QString typed = value.trimmed();
+    if (const std::optional<int> number = decimal::number(typed, limit)) {
+        c.value = *number;
+        return c;
     }
-    c.value = *number;
-    return c;
+    // A name, or a line of a choice list, as the records table's editors take them: the
+    // criterion's fields whose codes have names are asked in turn, the first that knows it wins.
+    const bool aName = std::any_of(typed.begin(), typed.end(), [](QChar ch) { return !ch.isDigit(); });
+    QString refusal;
+    if (aName)
+        for (const int f : folder::criterionFields(c)) {
+            if (cellEditorKind(f) != CellEditorKind::Choice)
+                continue;
+            const CellEditValue read = readCellEdit(f, typed);
+            if (read.ok()) {
+                bool ok = false;
+                int code = 0;
+                for (qsizetype i = read.bytes.size(); i-- > 0;)
+                    code = code * 256 + read.bytes[i].toInt(&ok, 16);
+                if (ok && code <= limit) {
+                    c.value = code;
+                    return c;
+                }
+            } else if (refusal.isEmpty()) {
+                refusal = read.refusal;
+            }
+        }
+    why = !refusal.isEmpty() ? refusal : folderText(QT_TRANSLATE_NOOP("FolderLists", "Значение - число от 0 до %1")).arg(limit);
+    return std::nullopt;
+}
+
+QStringList FolderLists::valueChoices() const
+{
+    if (criterion < 0 || criterion >= CriterionCount)
+        return {};
+    Criterion c;
+    c.kind = CriterionNames[static_cast<size_t>(criterion)].kind;
+    c.field = field;
+    QStringList lines;
+    for (const int f : folder::criterionFields(c))
+        if (cellEditorKind(f) == CellEditorKind::Choice) {
+            for (const CodeChoice& choice : codeChoices(f))
+                lines.append(choice.line);
+            break;
+        }
+    return lines;
 }
 
 bool FolderLists::find()

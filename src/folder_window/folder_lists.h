@@ -44,14 +44,19 @@ public:
     // ---- Find's criterion: a row of the criteria table, the field for "field", a value
     int criterion = 0;  // index in folder::CriterionNames
     int field = 0;      // the Field criterion: index in Fields (never bytes 29-32)
-    QString value;      // decimal digits
+    QString value;      // decimal digits, or a name or a choice line as the records table takes them
     // The captions of the criteria ("Item: Bytes 03-04, Bytes 23-24", ...) and of the
     // fields that the Field criterion offers ("Bytes 01-02" .. "Bytes 27-28").
     static QStringList criterionCaptions();
     static QStringList fieldCaptions();
     bool criterionNeedsField() const;
+    // The lines of the choice list that the records table offers for the criterion's codes
+    // ("45  Когти Самца | H&K PSG1", ...), in the language in use; empty for a criterion whose
+    // codes have no names (a message, a plain number).
+    QStringList valueChoices() const;
     // The Find button: the criterion checked and the Find list started. A value that is no
-    // number or too large for the fields beeps and says so in the Find list's status.
+    // number the fields can hold and no name of one code beeps and says why in the Find
+    // list's status.
     bool find();
 
     // ---- scanning
