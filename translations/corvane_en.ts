@@ -2077,6 +2077,10 @@ phrase %1</translation>
         <source>%1, не прочитано: %2</source>
         <translation>%1, %2 could not be read</translation>
     </message>
+    <message>
+        <source>Файл %1 не открывается: %2</source>
+        <translation>The file %1 does not open: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderQueries</name>

@@ -317,11 +317,25 @@ QString FolderLists::status(FolderList list) const
     return status;
 }
 
+qsizetype FolderLists::tabCount(FolderList list) const
+{
+    const ListState& s = state(list);
+    if (!s.ran || s.model.rowCount() == 0)
+        return -1;
+    return s.model.resultCount();
+}
+
 bool FolderLists::activate(FolderList list, int row)
 {
     const FolderResultsModel& m = model(list);
-    if (row < 0 || row >= m.rowCount() || !corvane_.Enabled || !m.row(row).isResult()) {
+    if (row < 0 || row >= m.rowCount() || !corvane_.Enabled) {
         platform_.beep();
+        return false;
+    }
+    if (!m.row(row).isResult()) {
+        platform_.message(MessageIcon::Exclamation, Corvane::ErrorTitle(),
+                          folderText(QT_TRANSLATE_NOOP("FolderLists", "Файл %1 не открывается: %2"))
+                              .arg(FolderResultsModel::fileText(m.row(row)), m.row(row).text));
         return false;
     }
     // A copy: the save step may write a file of this folder, and the lists start again.

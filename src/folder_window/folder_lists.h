@@ -73,6 +73,9 @@ public:
     qsizetype progressTotal() const;
     // What a list shows under it: "3 results in 170 files", "Scanning: 57 of 170 files", ...
     QString status(FolderList list) const;
+    // The count that the list's tab shows: its results, not the files that could not be
+    // read; -1 for none while the list has not run or has no rows.
+    qsizetype tabCount(FolderList list) const;
     // Whether the list has been asked for (its scan runs or has run).
     bool hasRun(FolderList list) const { return state(list).ran; }
 
@@ -81,8 +84,9 @@ public:
 
     // ---- results
     // A double-click on row `row`: the save step, then the row's file opened at its record
-    // with its field click-selected. A row of a file that could not be read, and any row
-    // while the main window takes no input, only beep. True when the file opened.
+    // with its field click-selected. A row of a file that could not be read says why it does
+    // not open; any row while the main window takes no input only beeps. True when the file
+    // opened.
     bool activate(FolderList list, int row);
 
 private:

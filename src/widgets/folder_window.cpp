@@ -37,8 +37,8 @@ QString listCaption(FolderList list, const FolderLists& lists)
     const QString caption = list == FolderList::Find    ? FolderWindow::tr("Поиск")
                             : list == FolderList::Check ? FolderWindow::tr("Проверка")
                                                         : FolderWindow::tr("Переходы");
-    if (lists.hasRun(list) && !lists.model(list).rows().isEmpty())
-        return FolderWindow::tr("%1 (%2)").arg(caption, QString::number(lists.model(list).rowCount()));
+    if (const qsizetype count = lists.tabCount(list); count >= 0)
+        return FolderWindow::tr("%1 (%2)").arg(caption, QString::number(count));
     return caption;
 }
 

@@ -372,23 +372,48 @@ TEST_F(FolderWindowStory, AnUnchangedDocumentOpensTheResultWithoutAPrompt)
     EXPECT_EQ(corvane.grid.L_NByte, u"Byte 18"_s);
 }
 
-TEST_F(FolderWindowStory, RowsThatCannotOpenOnlyBeep)
+// A row of a file that could not be read says why it does not open; a row past the end, and
+// any row while the main window takes no input, only beep.
+TEST_F(FolderWindowStory, RowsThatCannotOpenSayWhyOrBeep)
 {
     open(path(u"057.npc"_s));
     ASSERT_TRUE(lists.openOnDocument());
     scanAll();
-    // The file that could not be read; a row past the end.
+    // The file that could not be read.
+    ASSERT_FALSE(lists.model(FolderList::Check).row(1).isResult());
     EXPECT_FALSE(lists.activate(FolderList::Check, 1));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.messages[0].text, u"Файл readme.npc не открывается: Неверный размер файла"_s);
+    EXPECT_EQ(platform.beeps, 0);
+    // A row past the end.
     EXPECT_FALSE(lists.activate(FolderList::Check, 2));
     // While the byte editor works on the main window's cells, the main window takes no input.
     corvane.setSlider(3);
     corvane.nEdit_Click();
     ASSERT_FALSE(corvane.Enabled);
     EXPECT_FALSE(lists.activate(FolderList::Check, 0));
+    EXPECT_FALSE(lists.activate(FolderList::Check, 1));
     EXPECT_EQ(platform.beeps, 3);
+    EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
     EXPECT_EQ(corvane.Slider, 3);
-    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+// The tabs count the results: a file that could not be read is not one of them.
+TEST_F(FolderWindowStory, TheTabsCountTheResultsAlone)
+{
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    EXPECT_EQ(lists.tabCount(FolderList::Find), -1); // not run
+    scanAll();
+    findItem45();
+    for (const FolderList list : {FolderList::Find, FolderList::Check}) {
+        const FolderResultsModel& m = lists.model(list);
+        ASSERT_EQ(m.rowCount(), m.resultCount() + 1); // readme.npc
+        EXPECT_EQ(lists.tabCount(list), m.resultCount());
+    }
+    EXPECT_EQ(lists.tabCount(FolderList::Find), 2);
 }
 
 TEST_F(FolderWindowStory, SavingAFileOfTheFolderRescansEveryListThatRan)
