@@ -259,6 +259,9 @@ private:
     Platform& platform_;
     WindowRequests& windows_;
     ::PendingAction PendingAction = PendingAction::None;
+    // The name that Save as proposes for an untitled document whose character is known (an
+    // import of the engine's JSON: "097.npc"); empty for none.
+    QString suggestedName_;
 
     Hint hint_ = Hint::None;
     ReadingSource reading_;    // of grid.L_Info_User
