@@ -248,6 +248,13 @@ One message have size %2 bytes</translation>
 <byte value="xd"/>
 Write the script without these bytes?</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n байт, а у файла NPC их %2|%1: %n байта, а у файла NPC их %2|%1: %n байт, а у файла NPC их %2</source>
+        <translation>
+            <numerusform>%1: %n byte, an NPC file has %2</numerusform>
+            <numerusform>%1: %n bytes, an NPC file has %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvRows</name>

@@ -89,6 +89,10 @@ public:
     static QString recordCaptionOf(int p);
     // "1600 bytes": the size pane of an open document.
     static QString sizePaneText();
+    // The message for a file of the wrong size: "Неверный размер файла", then on a second
+    // line "short.npc: 1599 байт, а у файла NPC их 1600" (a reason instead of the size for
+    // something that is no file at all).
+    static QString wrongSizeText(const QString& fileName, qint64 size, const QString& reason = {});
 
     // A document is open (loaded or created).
     bool hasDocument() const { return Document.isLoaded(); }
@@ -242,6 +246,9 @@ private:
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);
+    // "Неверный размер файла", and on a second line the file and its size (or why it is no
+    // file at all).
+    void showWrongSize(const QString& path, const NpcReadResult& read);
     // Each shown text set from its source, and its source kept for renderTexts.
     void showHint(Hint hint);
     void showReading(const ReadingSource& source);

@@ -104,7 +104,7 @@ Corvane::OpenOutcome Corvane::openChosenFile(const QString& path)
 {
     const NpcReadResult read = loadDocument(path);
     if (read.status == ReadStatus::WrongSize) {
-        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
+        showWrongSize(path, read);
         return OpenOutcome::WrongSize;
     }
     if (read.status != ReadStatus::Ok) {
