@@ -133,6 +133,40 @@ QRect place(const Request& r)
     return best;
 }
 
+std::optional<QPoint> mainPlaceForRoom(const Request& r)
+{
+    if (!place(r).intersects(r.main))
+        return std::nullopt;
+    const QRect& a = r.available;
+    const QRect& m = r.main;
+    const QPoint edges[] = {
+        {a.left(), m.top()}, {a.right() - m.width() + 1, m.top()},  // the left or right edge
+        {m.left(), a.top()}, {m.left(), a.bottom() - m.height() + 1}, // the top or bottom edge
+    };
+    std::optional<QPoint> best;
+    long long nearest = std::numeric_limits<long long>::max();
+    for (const QPoint& at : edges) {
+        const QPoint to(clampInto(at.x(), a.left(), a.right() - m.width() + 1),
+                        clampInto(at.y(), a.top(), a.bottom() - m.height() + 1));
+        const QPoint by = to - m.topLeft();
+        if (by.isNull())
+            continue;
+        Request moved = r;
+        moved.main.translate(by);
+        for (QRect& part : moved.keepClear)
+            part.translate(by);
+        const QRect frame = place(moved);
+        if (frame.intersects(moved.main))
+            continue;
+        const long long distance = static_cast<long long>(by.x()) * by.x() + static_cast<long long>(by.y()) * by.y();
+        if (distance < nearest) {
+            nearest = distance;
+            best = to;
+        }
+    }
+    return best;
+}
+
 std::vector<QRect> placeAgain(const QRect& available, const QRect& main, const std::vector<QRect>& keepClear,
                               const std::vector<OpenWindow>& windows)
 {

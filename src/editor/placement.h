@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 // Where a window of the editor opens beside the main window: on the same screen, not over the
@@ -37,6 +38,11 @@ struct OpenWindow {
 // minimum, clear of the main window and of the windows before it where there is room.
 std::vector<QRect> placeAgain(const QRect& available, const QRect& main, const std::vector<QRect>& keepClear,
                               const std::vector<OpenWindow>& windows);
+
+// Where the main window's frame could stand instead so that `request`'s window has room
+// beside it (place finds a side for it): the main window moved the least along the screen,
+// to one of its edges; none when no such place gives room, or when the window has room now.
+std::optional<QPoint> mainPlaceForRoom(const Request& request);
 
 // How much of `keepClear` the frame `window` covers, in square pixels.
 long long coveredArea(const QRect& window, const std::vector<QRect>& keepClear);

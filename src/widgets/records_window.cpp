@@ -524,7 +524,10 @@ void RecordsWindow::placeAndSize()
     // (two rows to spare for the headings, which take their second line once a document's
     // columns are fitted)
     const int fewRows = height - (InitialRows - LeastRows - 2) * table_->verticalHeader()->defaultSectionSize();
-    if (!WindowZoom::placeBesideMain(*this, QSize(width, height), QSize(std::min(width, 480), std::min(height, fewRows))))
+    // (no narrower than its controls let it be: a window made smaller than that would stand
+    // out past the place found for it)
+    const QSize least = QSize(480, fewRows).expandedTo(minimumSizeHint());
+    if (!WindowZoom::placeBesideMain(*this, QSize(width, height), least.boundedTo(QSize(width, height))))
         move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
 }
 

@@ -81,9 +81,29 @@ QFont applicationFont(const Zoom& zoom)
     return scaledFont(QApplication::font(), zoom);
 }
 
+namespace {
+
+// Moves the main window to where `request`'s window has room beside it, when it has none
+// where the main window stands and another place on the screen gives it some; `request`
+// then describes the main window where it stands now. True when it moved.
+bool moveMainAside(QWidget& main, Placement::Request& request)
+{
+    const std::optional<QPoint> to = Placement::mainPlaceForRoom(request);
+    if (!to)
+        return false;
+    const QPoint by = *to - request.main.topLeft();
+    main.move(main.pos() + by);
+    request.main.translate(by);
+    for (QRect& part : request.keepClear)
+        part.translate(by);
+    return true;
+}
+
+} // namespace
+
 bool placeBesideMain(QWidget& window, QSize frameless, QSize minimum)
 {
-    const auto* main = qobject_cast<const CorvaneWindow*>(window.parentWidget());
+    auto* main = qobject_cast<CorvaneWindow*>(window.parentWidget());
     if (!main)
         return false;
     const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
@@ -102,15 +122,16 @@ bool placeBesideMain(QWidget& window, QSize frameless, QSize minimum)
     request.keepClear = main->readingParts();
     request.preferred = frameless + frame;
     request.minimum = minimum + frame;
+    moveMainAside(*main, request);
     const QRect placed = Placement::place(request);
     window.resize(placed.size() - frame);
     window.move(placed.topLeft());
     return true;
 }
 
-void placeAgainBesideMain(const QWidget& main, const QList<QWidget*>& windows)
+void placeAgainBesideMain(QWidget& main, const QList<QWidget*>& windows)
 {
-    const auto* corvane = qobject_cast<const CorvaneWindow*>(&main);
+    auto* corvane = qobject_cast<CorvaneWindow*>(&main);
     const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
     if (!corvane || !screen)
         return;
@@ -129,8 +150,26 @@ void placeAgainBesideMain(const QWidget& main, const QList<QWidget*>& windows)
             const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint()).boundedTo(w->size());
             frames.push_back({w->frameGeometry(), least + frame});
         }
-        const std::vector<QRect> placed = Placement::placeAgain(screen->availableGeometry(), main.frameGeometry(),
-                                                                corvane->readingParts(), frames);
+        QRect mainFrame = main.frameGeometry();
+        std::vector<QRect> keepClear = corvane->readingParts();
+        std::vector<QRect> placed = Placement::placeAgain(screen->availableGeometry(), mainFrame, keepClear, frames);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!placed[i].intersects(mainFrame))
+                continue;
+            // No room beside the main window where it stands: moved aside, it may have some.
+            Placement::Request request;
+            request.available = screen->availableGeometry();
+            request.main = mainFrame;
+            request.keepClear = keepClear;
+            request.preferred = frames[i].frame.size();
+            request.minimum = frames[i].minimum;
+            if (moveMainAside(*corvane, request)) {
+                mainFrame = request.main;
+                keepClear = request.keepClear;
+                placed = Placement::placeAgain(screen->availableGeometry(), mainFrame, keepClear, frames);
+            }
+            break;
+        }
         bool taken = true;
         for (qsizetype i = 0; i < open.size(); ++i) {
             const QRect& now = frames[static_cast<size_t>(i)].frame;

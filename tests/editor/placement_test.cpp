@@ -164,3 +164,26 @@ TEST(Placement, AfterTheMainWindowGrewTheOpenWindowsStandBesideItAgain)
     EXPECT_FALSE(placed[1].intersects(main));
     EXPECT_FALSE(placed[1].intersects(placed[0]));
 }
+
+// At 200 % on 1920 x 1080 the centred main window leaves no side wide enough for the records
+// window: moved to the screen's left edge it does, and that is the nearest such place. A
+// window that has room already moves nothing; one that has room nowhere neither.
+TEST(Placement, TheMainWindowMovesAsideWhereThatMakesRoom)
+{
+    Request r = onScreen({1920, 1080}, {1200, 900}, {1700, 600}, {480, 200});
+    ASSERT_TRUE(Placement::place(r).intersects(r.main));
+    const std::optional<QPoint> to = Placement::mainPlaceForRoom(r);
+    ASSERT_TRUE(to);
+    EXPECT_EQ(*to, QPoint(0, r.main.top()));
+    Request moved = r;
+    const QPoint by = *to - r.main.topLeft();
+    moved.main.translate(by);
+    for (QRect& part : moved.keepClear)
+        part.translate(by);
+    const QRect placed = Placement::place(moved);
+    EXPECT_FALSE(placed.intersects(moved.main));
+    EXPECT_TRUE(r.available.contains(placed));
+
+    EXPECT_FALSE(Placement::mainPlaceForRoom(onScreen({1920, 1080}, {600, 450}, {285, 245})));
+    EXPECT_FALSE(Placement::mainPlaceForRoom(onScreen({1280, 1024}, {1200, 900}, {800, 600})));
+}
