@@ -153,6 +153,9 @@ std::optional<QPoint> mainPlaceForRoom(const Request& r)
             continue;
         Request moved = r;
         moved.main.translate(by);
+        // Not over the other windows either.
+        if (std::any_of(r.taken.begin(), r.taken.end(), [&](const QRect& t) { return t.intersects(moved.main); }))
+            continue;
         for (QRect& part : moved.keepClear)
             part.translate(by);
         const QRect frame = place(moved);

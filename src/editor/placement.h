@@ -41,7 +41,8 @@ std::vector<QRect> placeAgain(const QRect& available, const QRect& main, const s
 
 // Where the main window's frame could stand instead so that `request`'s window has room
 // beside it (place finds a side for it): the main window moved the least along the screen,
-// to one of its edges; none when no such place gives room, or when the window has room now.
+// to one of its edges, and not over the `taken` windows; none when no such place gives room,
+// or when the window has room now.
 std::optional<QPoint> mainPlaceForRoom(const Request& request);
 
 // How much of `keepClear` the frame `window` covers, in square pixels.

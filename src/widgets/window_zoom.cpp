@@ -153,22 +153,25 @@ void placeAgainBesideMain(QWidget& main, const QList<QWidget*>& windows)
         QRect mainFrame = main.frameGeometry();
         std::vector<QRect> keepClear = corvane->readingParts();
         std::vector<QRect> placed = Placement::placeAgain(screen->availableGeometry(), mainFrame, keepClear, frames);
-        for (size_t i = 0; i < placed.size(); ++i) {
-            if (!placed[i].intersects(mainFrame))
+        // A window with no room beside the main window where it stands: the main window moves
+        // aside when that gives it some, and the windows are placed again (a few times at most).
+        for (int moves = 0, i = 0; moves < 4 && i < static_cast<int>(placed.size()); ++i) {
+            if (!placed[static_cast<size_t>(i)].intersects(mainFrame))
                 continue;
-            // No room beside the main window where it stands: moved aside, it may have some.
             Placement::Request request;
             request.available = screen->availableGeometry();
             request.main = mainFrame;
             request.keepClear = keepClear;
-            request.preferred = frames[i].frame.size();
-            request.minimum = frames[i].minimum;
+            request.preferred = frames[static_cast<size_t>(i)].frame.size();
+            request.minimum = frames[static_cast<size_t>(i)].minimum;
+            request.taken.assign(placed.begin(), placed.begin() + i);
             if (moveMainAside(*corvane, request)) {
+                ++moves;
                 mainFrame = request.main;
                 keepClear = request.keepClear;
                 placed = Placement::placeAgain(screen->availableGeometry(), mainFrame, keepClear, frames);
+                i = -1;
             }
-            break;
         }
         bool taken = true;
         for (qsizetype i = 0; i < open.size(); ++i) {

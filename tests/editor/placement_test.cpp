@@ -184,6 +184,13 @@ TEST(Placement, TheMainWindowMovesAsideWhereThatMakesRoom)
     EXPECT_FALSE(placed.intersects(moved.main));
     EXPECT_TRUE(r.available.contains(placed));
 
+    // Not onto a window that stands at the screen's left edge: to the right edge instead.
+    Request besideOther = r;
+    besideOther.taken = {QRect(0, 0, 200, 1080)};
+    const std::optional<QPoint> right = Placement::mainPlaceForRoom(besideOther);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(*right, QPoint(720, r.main.top()));
+
     EXPECT_FALSE(Placement::mainPlaceForRoom(onScreen({1920, 1080}, {600, 450}, {285, 245})));
     EXPECT_FALSE(Placement::mainPlaceForRoom(onScreen({1280, 1024}, {1200, 900}, {800, 600})));
 }
