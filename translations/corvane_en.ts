@@ -264,6 +264,13 @@ One message have size %2 bytes</translation>
 <byte value="xd"/>
 Write the script without these bytes?</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n байт, а у файла NPC их %2|%1: %n байта, а у файла NPC их %2|%1: %n байт, а у файла NPC их %2</source>
+        <translation>
+            <numerusform>%1: %n byte, an NPC file has %2</numerusform>
+            <numerusform>%1: %n bytes, an NPC file has %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvRows</name>
@@ -2169,6 +2176,10 @@ phrase %1</translation>
         <source>%1, не прочитано: %2</source>
         <translation>%1, %2 could not be read</translation>
     </message>
+    <message>
+        <source>Файл %1 не открывается: %2</source>
+        <translation>The file %1 does not open: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderQueries</name>
@@ -2251,8 +2262,8 @@ phrase %1</translation>
         <translation>Read the folder again (F5)</translation>
     </message>
     <message>
-        <source>значение</source>
-        <translation>value</translation>
+        <source>число или имя</source>
+        <translation>number or name</translation>
     </message>
     <message>
         <source>Прочитано %v из %m</source>
@@ -5625,6 +5636,24 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>фраза наемника %1</source>
         <translation>merc&apos;s phrase %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrors</name>
+    <message numerus="yes">
+        <source>(%n байт, а у файла NPC их %1)|(%n байта, а у файла NPC их %1)|(%n байт, а у файла NPC их %1)</source>
+        <translation>
+            <numerusform>(%n byte, an NPC file has %1)</numerusform>
+            <numerusform>(%n bytes, an NPC file has %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать папку</source>
+        <translation>%1: cannot read the folder</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать файл: %2</source>
+        <translation>%1: cannot read the file: %2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 #include "formats/record_dump.h"
+#include "language/language.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
 
@@ -19,13 +20,21 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
+QString wrongSizeText(const QString& file, qint64 size)
+{
+    const qint64 n = size >= 0 ? size : fileSizeOf(file);
+    return file + u": "_s + Position::errorText(Position::ErrorCode::WrongSize) + u" "_s
+           + language::translateCount("ToolErrors", QT_TRANSLATE_N_NOOP("ToolErrors", "(%n байт, а у файла NPC их %1)|"
+                                                                           "(%n байта, а у файла NPC их %1)|"
+                                                                           "(%n байт, а у файла NPC их %1)"), n)
+                 .arg(npc::FileSize);
+}
+
 QString readFailureText(const QString& file, ReadStatus status, const QString& errorString, qint64 size)
 {
     // A wrong size with a reason is something that is not a file at all: named as what it is.
     if (status == ReadStatus::WrongSize && errorString.isEmpty())
-        return file + u": "_s + Position::errorText(Position::ErrorCode::WrongSize) + u" ("_s
-               + QString::number(size >= 0 ? size : fileSizeOf(file)) + u" bytes, an NPC file has "_s
-               + QString::number(npc::FileSize) + u')';
+        return wrongSizeText(file, size);
     return file + u": cannot read the file: "_s
            + (errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed) : errorString);
 }

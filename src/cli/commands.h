@@ -44,6 +44,9 @@ int check(const QStringList& paths, bool json, Console& console);
 
 // The one error line about a file that cannot be used (not 1600 bytes, or not readable).
 QString readFailureText(const QString& file, ReadStatus status, const QString& errorString, qint64 size = -1);
+// "FILE: Неверный размер файла (1599 байт, а у файла NPC их 1600)", in the language of the
+// texts; `size` -1 for the file's size on disk.
+QString wrongSizeText(const QString& file, qint64 size = -1);
 
 // The names that list accepts, in the View menu's order.
 QStringList listNames();

@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 #include "folder/folder_scan.h"
+#include "document/error_text.h"
+#include "language/language.h"
 #include "text/json_writer.h"
 #include "text/text_out.h"
 #include "semantics/field_table.h"
@@ -56,12 +58,18 @@ QCommandLineOption criterionOption(const folder::CriterionName& name)
     return {option, u"One field by its heading (\"Byte 09\", \"Bytes 21-22\"); needs --value."_s, u"HEADING"_s};
 }
 
-// "Неверный размер файла" and friends for a file; a folder gets its own line.
+// "Неверный размер файла" and friends for a file; a folder gets its own line. In the language
+// of the texts, as the lines of the results are.
 QString failureText(const ReadFailure& failure)
 {
     if (failure.isFolder)
-        return failure.path + u": cannot read the folder"_s;
-    return readFailureText(failure.path, failure.status, failure.errorString);
+        return language::translate("ToolErrors", "%1: не удалось прочитать папку").arg(failure.path);
+    if (failure.status == ReadStatus::WrongSize && failure.errorString.isEmpty())
+        return wrongSizeText(failure.path);
+    return language::translate("ToolErrors", "%1: не удалось прочитать файл: %2")
+        .arg(failure.path,
+             failure.errorString.isEmpty() ? Position::errorText(Position::ErrorCode::ReadFailed)
+                                           : Position::reasonText(failure.errorString));
 }
 
 // Runs the scan, printing each file's lines as it goes; `line` writes one result's line into

@@ -72,6 +72,27 @@ void Corvane::showFieldReading(int fieldIndex)
         speechStepOfByte14();
 }
 
+void Corvane::markField(int fieldIndex)
+{
+    if (!Move_L() || fieldIndex < 0 || fieldIndex >= FieldCount)
+        return;
+    const Field& field = Fields[static_cast<size_t>(fieldIndex)];
+    grid.All_L_Color_Back();
+    grid.colorField(field, grid.SelectionFlag == SelectionFlag::Set ? CellColor::ColorSelected : CellColor::ColorHover);
+    grid.showHeading(field);
+    showFieldReading(fieldIndex);
+}
+
+void Corvane::showMarkedField()
+{
+    if (!Move_L())
+        return;
+    if (const int marked = grid.markedField(); marked >= 0) {
+        grid.showHeading(Fields[static_cast<size_t>(marked)]);
+        showFieldReading(marked);
+    }
+}
+
 void Corvane::speechStepOfByte14()
 {
     const Cells texts = cellTexts();

@@ -1,5 +1,7 @@
 #include "editor/corvane.h"
 
+#include <QFileInfo>
+
 #include "document/error_text.h"
 #include "language/language.h"
 #include "semantics/readings.h"
@@ -44,6 +46,25 @@ void Corvane::Form_Load()
 void Corvane::showError(MessageIcon icon, Position::ErrorCode code)
 {
     platform_.message(icon, ErrorTitle(), Position::errorText(code));
+}
+
+QString Corvane::wrongSizeText(const QString& fileName, qint64 size, const QString& reason)
+{
+    const QString details =
+        !reason.isEmpty()
+            ? fileName + u": "_s + Position::reasonText(reason)
+            : language::translateCount("Corvane", QT_TRANSLATE_N_NOOP("Corvane", "%1: %n байт, а у файла NPC их %2|"
+                                                                             "%1: %n байта, а у файла NPC их %2|"
+                                                                             "%1: %n байт, а у файла NPC их %2"),
+                                       size)
+                  .arg(fileName, QString::number(npc::FileSize));
+    return Position::errorText(Position::ErrorCode::WrongSize) + u"\r\n"_s + details;
+}
+
+void Corvane::showWrongSize(const QString& path, const NpcReadResult& read)
+{
+    const qint64 size = read.size >= 0 ? read.size : QFileInfo(path).size();
+    platform_.message(MessageIcon::Exclamation, ErrorTitle(), wrongSizeText(QFileInfo(path).fileName(), size, read.errorString));
 }
 
 bool Corvane::Form_Unload()

@@ -89,6 +89,10 @@ public:
     static QString recordCaptionOf(int p);
     // "1600 bytes": the size pane of an open document.
     static QString sizePaneText();
+    // The message for a file of the wrong size: "Неверный размер файла", then on a second
+    // line "short.npc: 1599 байт, а у файла NPC их 1600" (a reason instead of the size for
+    // something that is no file at all).
+    static QString wrongSizeText(const QString& fileName, qint64 size, const QString& reason = {});
 
     // A document is open (loaded or created).
     bool hasDocument() const { return Document.isLoaded(); }
@@ -179,6 +183,13 @@ public:
     void Dbl_Click_All_L();
     // Shows the reading of field `fieldIndex` (0..20) in L_Info_User, with byte 14's speech step.
     void showFieldReading(int fieldIndex);
+    // Marks field `fieldIndex` (0..20) of the shown record as a field changed from elsewhere:
+    // selected when a field was click-selected, else highlighted as the pointer does; its
+    // heading, help and reading shown.
+    void markField(int fieldIndex);
+    // After the cells changed under the marked field (the byte editor's Apply): its heading,
+    // help, reading and byte 14's speech step made again from the cells shown now.
+    void showMarkedField();
 
     // ---- the records table (a row chosen there is shown through setSlider)
     // Opens the byte editor on record 1..50 with field 0..20 chosen, as a double-click on
@@ -235,6 +246,9 @@ private:
     // After Save or Save as: the document counts as saved, or the command stops.
     void settleSave(bool saved);
     void showError(MessageIcon icon, Position::ErrorCode code);
+    // "Неверный размер файла", and on a second line the file and its size (or why it is no
+    // file at all).
+    void showWrongSize(const QString& path, const NpcReadResult& read);
     // Each shown text set from its source, and its source kept for renderTexts.
     void showHint(Hint hint);
     void showReading(const ReadingSource& source);
@@ -252,6 +266,9 @@ private:
     Platform& platform_;
     WindowRequests& windows_;
     ::PendingAction PendingAction = PendingAction::None;
+    // The name that Save as proposes for an untitled document whose character is known (an
+    // import of the engine's JSON: "097.npc"); empty for none.
+    QString suggestedName_;
 
     Hint hint_ = Hint::None;
     ReadingSource reading_;    // of grid.L_Info_User

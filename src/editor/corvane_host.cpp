@@ -35,4 +35,6 @@ void CorvaneHost::showHelpOf(const QString& heading)
 void CorvaneHost::Read_From_File()
 {
     corvane_.Read_From_File();
+    // The editor showed its rows' help; the marked field's own comes back with its new reading.
+    corvane_.showMarkedField();
 }

@@ -85,6 +85,9 @@ void Corvane::ImportEngine()
     setSlider(0);
     namePanes();
     resetViewForNewDocument();
+    // The character is known: Save as proposes its file's name.
+    if (const int profile = imported.scripts[0].profile; profile >= 0 && profile <= folder::LastNpc)
+        suggestedName_ = folder::npcFileName(profile);
 }
 
 void Corvane::nExportEngine_Click()

@@ -104,7 +104,7 @@ Corvane::OpenOutcome Corvane::openChosenFile(const QString& path)
 {
     const NpcReadResult read = loadDocument(path);
     if (read.status == ReadStatus::WrongSize) {
-        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
+        showWrongSize(path, read);
         return OpenOutcome::WrongSize;
     }
     if (read.status != ReadStatus::Ok) {
@@ -142,6 +142,7 @@ QString Corvane::namePane() const
 void Corvane::resetViewForNewDocument()
 {
     // Every way a new document comes into the window ends here.
+    suggestedName_.clear();
     speech.Check_Enabled = true;
     grid.All_L_Color_Back();
     speech.showText({});
@@ -255,6 +256,8 @@ bool Corvane::SaveAs()
     request.filter = npcFilter();
     request.selectedEntry = 1;
     request.folder = Document.folder();
+    if (Document.isUntitled())
+        request.fileName = suggestedName_;
     request.confirmReplace = true;
     request.hideReadOnly = true;
     const FileDialogResult chosen = platform_.saveFileDialog(request);

@@ -28,7 +28,7 @@ void Corvane::nChaing_Click()
         return;
     NpcReadResult read = readNpcFile(source.path);
     if (read.status == ReadStatus::WrongSize) {
-        showError(MessageIcon::Exclamation, Position::ErrorCode::WrongSize);
+        showWrongSize(source.path, read);
         return;
     }
     if (read.status != ReadStatus::Ok)

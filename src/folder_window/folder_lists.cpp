@@ -3,9 +3,12 @@
 #include "document/decimal_number.h"
 #include "language/language.h"
 #include "editor/corvane.h"
+#include "records_table/record_edits.h"
 #include "semantics/field_table.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -141,13 +144,52 @@ std::optional<Criterion> FolderLists::criterionOfInput(QString& why) const
         c.field = field;
     }
     const int limit = folder::criterionLimit(c);
-    const std::optional<int> number = decimal::number(value.trimmed(), limit);
-    if (!number) {
-        why = folderText(QT_TRANSLATE_NOOP("FolderLists", "Значение - число от 0 до %1")).arg(limit);
-        return std::nullopt;
+    const QString typed = value.trimmed();
+    if (const std::optional<int> number = decimal::number(typed, limit)) {
+        c.value = *number;
+        return c;
     }
-    c.value = *number;
-    return c;
+    // A name, or a line of a choice list, as the records table's editors take them: the
+    // criterion's fields whose codes have names are asked in turn, the first that knows it wins.
+    const bool aName = std::any_of(typed.begin(), typed.end(), [](QChar ch) { return !ch.isDigit(); });
+    QString refusal;
+    if (aName)
+        for (const int f : folder::criterionFields(c)) {
+            if (cellEditorKind(f) != CellEditorKind::Choice)
+                continue;
+            const CellEditValue read = readCellEdit(f, typed);
+            if (read.ok()) {
+                bool ok = false;
+                int code = 0;
+                for (qsizetype i = read.bytes.size(); i-- > 0;)
+                    code = code * 256 + read.bytes[i].toInt(&ok, 16);
+                if (ok && code <= limit) {
+                    c.value = code;
+                    return c;
+                }
+            } else if (refusal.isEmpty()) {
+                refusal = read.refusal;
+            }
+        }
+    why = !refusal.isEmpty() ? refusal : folderText(QT_TRANSLATE_NOOP("FolderLists", "Значение - число от 0 до %1")).arg(limit);
+    return std::nullopt;
+}
+
+QStringList FolderLists::valueChoices() const
+{
+    if (criterion < 0 || criterion >= CriterionCount)
+        return {};
+    Criterion c;
+    c.kind = CriterionNames[static_cast<size_t>(criterion)].kind;
+    c.field = field;
+    QStringList lines;
+    for (const int f : folder::criterionFields(c))
+        if (cellEditorKind(f) == CellEditorKind::Choice) {
+            for (const CodeChoice& choice : codeChoices(f))
+                lines.append(choice.line);
+            break;
+        }
+    return lines;
 }
 
 bool FolderLists::find()
@@ -275,11 +317,25 @@ QString FolderLists::status(FolderList list) const
     return status;
 }
 
+qsizetype FolderLists::tabCount(FolderList list) const
+{
+    const ListState& s = state(list);
+    if (!s.ran || s.model.rowCount() == 0)
+        return -1;
+    return s.model.resultCount();
+}
+
 bool FolderLists::activate(FolderList list, int row)
 {
     const FolderResultsModel& m = model(list);
-    if (row < 0 || row >= m.rowCount() || !corvane_.Enabled || !m.row(row).isResult()) {
+    if (row < 0 || row >= m.rowCount() || !corvane_.Enabled) {
         platform_.beep();
+        return false;
+    }
+    if (!m.row(row).isResult()) {
+        platform_.message(MessageIcon::Exclamation, Corvane::ErrorTitle(),
+                          folderText(QT_TRANSLATE_NOOP("FolderLists", "Файл %1 не открывается: %2"))
+                              .arg(FolderResultsModel::fileText(m.row(row)), m.row(row).text));
         return false;
     }
     // A copy: the save step may write a file of this folder, and the lists start again.

@@ -44,14 +44,19 @@ public:
     // ---- Find's criterion: a row of the criteria table, the field for "field", a value
     int criterion = 0;  // index in folder::CriterionNames
     int field = 0;      // the Field criterion: index in Fields (never bytes 29-32)
-    QString value;      // decimal digits
+    QString value;      // decimal digits, or a name or a choice line as the records table takes them
     // The captions of the criteria ("Item: Bytes 03-04, Bytes 23-24", ...) and of the
     // fields that the Field criterion offers ("Bytes 01-02" .. "Bytes 27-28").
     static QStringList criterionCaptions();
     static QStringList fieldCaptions();
     bool criterionNeedsField() const;
+    // The lines of the choice list that the records table offers for the criterion's codes
+    // ("45  Когти Самца | H&K PSG1", ...), in the language in use; empty for a criterion whose
+    // codes have no names (a message, a plain number).
+    QStringList valueChoices() const;
     // The Find button: the criterion checked and the Find list started. A value that is no
-    // number or too large for the fields beeps and says so in the Find list's status.
+    // number the fields can hold and no name of one code beeps and says why in the Find
+    // list's status.
     bool find();
 
     // ---- scanning
@@ -68,6 +73,9 @@ public:
     qsizetype progressTotal() const;
     // What a list shows under it: "3 results in 170 files", "Scanning: 57 of 170 files", ...
     QString status(FolderList list) const;
+    // The count that the list's tab shows: its results, not the files that could not be
+    // read; -1 for none while the list has not run or has no rows.
+    qsizetype tabCount(FolderList list) const;
     // Whether the list has been asked for (its scan runs or has run).
     bool hasRun(FolderList list) const { return state(list).ran; }
 
@@ -76,8 +84,9 @@ public:
 
     // ---- results
     // A double-click on row `row`: the save step, then the row's file opened at its record
-    // with its field click-selected. A row of a file that could not be read, and any row
-    // while the main window takes no input, only beep. True when the file opened.
+    // with its field click-selected. A row of a file that could not be read says why it does
+    // not open; any row while the main window takes no input only beeps. True when the file
+    // opened.
     bool activate(FolderList list, int row);
 
 private:

@@ -374,6 +374,6 @@ QString commitCellEdit(Corvane& corvane, int record, int fieldIndex, const QStri
         corvane.grid.cell(f.firstCell + i).text = value.bytes.at(i);
     // As the byte editor's Apply: the cells into the document, one step of its history.
     corvane.Read_From_File();
-    corvane.showFieldReading(fieldIndex);
+    corvane.markField(fieldIndex);
     return {};
 }

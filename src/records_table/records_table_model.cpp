@@ -204,6 +204,8 @@ QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= ColumnCount)
             return {};
+        if (role == WrapsRole)
+            return section == RuleColumn;
         if (section == RuleColumn) {
             if (role == Qt::DisplayRole)
                 return language::translate("RecordsTable", "Правило");

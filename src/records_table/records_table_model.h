@@ -26,6 +26,9 @@ public:
         EmptyRecordRole = Qt::UserRole + 1,
         // true for the cells that a copy of the table leaves out: the rule's.
         LeftOutOfCopyRole,
+        // Of a column's heading: true for a column whose long texts may take two lines (the
+        // rule's); the view gives it room first.
+        WrapsRole,
     };
 
     // The rule's column; field f is in column f + 1.

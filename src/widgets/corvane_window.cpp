@@ -564,6 +564,9 @@ void CorvaneWindow::setZoom(int percent)
         folder_->applyZoom(zoom_);
     if (conversation_)
         conversation_->applyZoom(zoom_);
+    // The grown window would cover the others: they stand beside it again.
+    if (isVisible())
+        WindowZoom::placeAgainBesideMain(*this, {records_, flow_, folder_, conversation_});
 }
 
 void CorvaneWindow::render()

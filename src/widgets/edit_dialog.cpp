@@ -115,7 +115,9 @@ EditDialog::EditDialog(EditHost& host, Platform& platform, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFont(Fonts::narrow());
-    setFixedSize(4185 / 15, 3285 / 15);
+    // The layout's client area, and under it a strip for the live reading, which can be as
+    // long as a fact's name with its sentence: four lines of the dialog's font.
+    setFixedSize(4185 / 15, 3285 / 15 + ReadingStrip);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
     buildControls();
@@ -192,7 +194,7 @@ void EditDialog::buildControls()
     connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
     comCl_ = button(this, QRect(187, 187, 88, 28), tr("Cancel"));
     reading_ = new FitLabel(this);
-    reading_->setGeometry(94, 187, 91, 28);
+    reading_->setGeometry(4, 3285 / 15, 271, ReadingStrip - 4);
     reading_->setFont(Fonts::ui());
     reading_->setLines(TextFit::Lines::Wrap);
     reading_->setElideMode(Qt::ElideRight);

@@ -42,6 +42,8 @@ public:
     ~EditDialog() override;
 
     Edit& logic() { return edit_; }
+    // The strip under the layout that holds the live reading, at 100 %.
+    static constexpr int ReadingStrip = 64;
     void render();
 
     // For the tests: the controls.
@@ -76,6 +78,7 @@ private:
 
     // The list's height when all its rows cannot show: as many whole rows as fit in it.
     static constexpr int ListHeight = 152;
+
 
     Edit edit_;
     bool placed_ = false;

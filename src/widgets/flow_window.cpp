@@ -6,6 +6,7 @@
 #include "language/language.h"
 #include "widgets/background_work.h"
 #include "widgets/corvane_window.h"
+#include "widgets/window_zoom.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -436,6 +437,7 @@ void CorvaneWindow::showFlowWindow()
     if (!flow_) {
         flow_ = new FlowWindow(*this);
         corvane_.fileWritten.add([this](const QString& path) { flow_->fileWritten(path); });
+        WindowZoom::placeBesideMain(*flow_, flow_->size(), flow_->minimumSizeHint().boundedTo(flow_->size()));
     }
     const bool shown = flow_->isVisible(); // else showing it reads the folder
     flow_->show();

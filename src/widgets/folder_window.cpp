@@ -14,7 +14,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QCompleter>
+#include <QStringListModel>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -36,8 +37,8 @@ QString listCaption(FolderList list, const FolderLists& lists)
     const QString caption = list == FolderList::Find    ? FolderWindow::tr("Поиск")
                             : list == FolderList::Check ? FolderWindow::tr("Проверка")
                                                         : FolderWindow::tr("Переходы");
-    if (lists.hasRun(list) && !lists.model(list).rows().isEmpty())
-        return FolderWindow::tr("%1 (%2)").arg(caption, QString::number(lists.model(list).rowCount()));
+    if (const qsizetype count = lists.tabCount(list); count >= 0)
+        return FolderWindow::tr("%1 (%2)").arg(caption, QString::number(count));
     return caption;
 }
 
@@ -80,8 +81,16 @@ void FolderWindow::build()
             field_ = new QComboBox(page);
             field_->addItems(FolderLists::fieldCaptions());
             value_ = new QLineEdit(page);
-            value_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,5}"_s), value_));
-            value_->setMaximumWidth(90);
+            value_->setMaxLength(100);
+            value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(u'0') * 24);
+            // A number, or a name picked from the lines of the criterion's codes as the
+            // records table offers them: the lines that contain what is typed, case aside.
+            valueChoices_ = new QStringListModel(value_);
+            auto* completer = new QCompleter(valueChoices_, value_);
+            completer->setFilterMode(Qt::MatchContains);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setMaxVisibleItems(16);
+            value_->setCompleter(completer);
             find_ = new QPushButton(page);
             find_->setDefault(true);
             row->addWidget(criterion_);
@@ -138,7 +147,10 @@ void FolderWindow::build()
         lists_.criterion = index;
         render();
     });
-    connect(field_, &QComboBox::currentIndexChanged, this, [this](int index) { lists_.field = index; });
+    connect(field_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        lists_.field = index;
+        render();
+    });
     connect(value_, &QLineEdit::textChanged, this, [this](const QString& text) { lists_.value = text; });
     const auto runFind = [this] {
         if (lists_.find())
@@ -155,7 +167,7 @@ void FolderWindow::setCaptions()
     choose_->setToolTip(tr("Показать другую папку"));
     rescan_->setText(tr("Перечитать"));
     rescan_->setToolTip(tr("Прочитать папку заново (F5)"));
-    value_->setPlaceholderText(tr("значение"));
+    value_->setPlaceholderText(tr("число или имя"));
     find_->setText(tr("Найти"));
     progress_->setFormat(tr("Прочитано %v из %m"));
 }
@@ -278,6 +290,12 @@ void FolderWindow::render()
         tabs_->setTabText(static_cast<int>(i), listCaption(list, lists_));
     }
     field_->setVisible(lists_.criterionNeedsField());
+    const QString choicesKey = QString::number(lists_.criterion) + u' ' + QString::number(lists_.field) + u' '
+                               + language::currentLanguage();
+    if (choicesKey != choicesKey_) {
+        choicesKey_ = choicesKey;
+        valueChoices_->setStringList(lists_.valueChoices());
+    }
     rescan_->setEnabled(!lists_.folder().isEmpty());
     const qsizetype total = lists_.progressTotal();
     progress_->setVisible(lists_.scanning());

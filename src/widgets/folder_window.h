@@ -12,6 +12,7 @@ class Corvane;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStringListModel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -78,6 +79,8 @@ private:
     QComboBox* criterion_ = nullptr;
     QComboBox* field_ = nullptr;
     QLineEdit* value_ = nullptr;
+    QStringListModel* valueChoices_ = nullptr; // the completer's lines for the criterion
+    QString choicesKey_;                       // the criterion, field and language they are of
     QPushButton* find_ = nullptr;
     QPushButton* rescan_ = nullptr;
     QPushButton* choose_ = nullptr;

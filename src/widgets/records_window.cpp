@@ -4,12 +4,14 @@
 #include "records_table/records_commands.h"
 #include "widgets/corvane_window.h"
 #include "widgets/fonts.h"
+#include "widgets/records_columns.h"
 #include "widgets/records_delegate.h"
 #include "widgets/record_unit_keys.h"
 #include "widgets/settings.h"
 #include "widgets/window_zoom.h"
 
 #include "editor/main_layout.h"
+#include "records_table/column_widths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,10 +44,23 @@ namespace {
 
 // The initial size shows at least this many rows.
 constexpr int InitialRows = 16;
-// Beside the main window it may be smaller, down to this many rows.
+// Beside the main window it may be smaller, down to this many rows. The rows take two lines
+// (for the texts that wrap) only where the table has the height for this many of them.
 constexpr int LeastRows = 12;
-// A column never starts wider than this; the tooltip has the whole reading.
-constexpr int MaxInitialColumnWidth = 160;
+// A column of one line is readable at this many average characters, or its heading's width
+// where that is less; a column whose texts wrap at this many.
+constexpr int ReadableChars = 14;
+constexpr int ReadableWrappingChars = 40;
+// A column whose texts wrap gets at least this share of the room, in percent.
+constexpr int WrappingShare = 35;
+// A column never starts wider than this many average characters; the tooltip has it whole.
+constexpr int MostChars = 36;
+
+// Whether the texts of `column` may take two lines.
+bool wraps(const QAbstractItemModel& model, int column)
+{
+    return model.headerData(column, Qt::Horizontal, RecordsTableModel::WrapsRole).toBool();
+}
 
 // Draws the cells, empty records in the palette's disabled text colour. A cell's text is laid
 // out once for its column's width and kept: shaping the Russian texts anew on every paint
@@ -68,7 +83,9 @@ public:
 
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect rect = opt.rect.adjusted(margin, 0, -margin, 0);
-        const QStaticText& laidOut = layoutOf(text, rect.width(), opt);
+        const bool twoLines = wraps(*index.model(), index.column())
+                              && rect.height() >= 2 * opt.fontMetrics.lineSpacing();
+        const QStaticText& laidOut = layoutOf(text, rect.width(), opt, twoLines);
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active)  ? QPalette::Normal
                                                                                  : QPalette::Inactive;
@@ -94,7 +111,7 @@ protected:
     }
 
 private:
-    const QStaticText& layoutOf(const QString& text, int width, const QStyleOptionViewItem& opt) const
+    const QStaticText& layoutOf(const QString& text, int width, const QStyleOptionViewItem& opt, bool twoLines) const
     {
         if (opt.font != font_) {
             layouts_.clear();
@@ -102,10 +119,12 @@ private:
         }
         if (layouts_.size() > 8192) // widths tried while a column is dragged
             layouts_.clear();
-        const QString key = QString::number(width) + u'\t' + text;
+        const QString key = QString::number(width) + (twoLines ? u'\n' : u'\t') + text;
         auto it = layouts_.find(key);
         if (it == layouts_.end()) {
-            QStaticText laidOut(opt.fontMetrics.elidedText(text, Qt::ElideRight, width));
+            // (a static text breaks its lines at a line separator, not at a line feed)
+            QStaticText laidOut(twoLines ? RecordsColumns::twoLines(text, opt.fontMetrics, width).replace(u'\n', QChar::LineSeparator)
+                                         : opt.fontMetrics.elidedText(text, Qt::ElideRight, width));
             laidOut.setTextFormat(Qt::PlainText);
             laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
             laidOut.prepare(QTransform(), opt.font);
@@ -214,6 +233,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     export_->setAutoDefault(false);
 
     table_ = new RecordsTableView(this);
+    table_->setHorizontalHeader(new RecordsHeaderView(table_));
     shown_ = new RecordsShownTexts(this);
     shown_->setSourceModel(&model_);
     shown_->setShowBytes(Settings::showBytes());
@@ -236,8 +256,12 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     table_->setTextElideMode(Qt::ElideRight);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!settingWidths_)
+            widthsByUser_ = true; // the user's widths stay until a column is hidden or shown
+    });
     table_->horizontalHeader()->setHighlightSections(true);
 
     // View > Show bytes, and the header's menu of the columns to show.
@@ -259,6 +283,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
     for (int column : Settings::hiddenColumns())
         if (column >= 0 && column < model_.columnCount())
             table_->setColumnHidden(column, true);
+    setRowHeight(Zoom());
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(hideEmpty_);
@@ -305,6 +330,24 @@ void RecordsWindow::hideColumn(int column, bool hidden)
         if (table_->isColumnHidden(c))
             columns.append(c);
     Settings::setHiddenColumns(columns);
+    // Its room goes to the others (or theirs to it), and the rows are as tall as the shown
+    // columns need.
+    setRowHeight(zoom_);
+    widthsByUser_ = false;
+    shareWidths();
+}
+
+void RecordsWindow::setRowHeight(const Zoom& zoom)
+{
+    zoom_ = zoom;
+    bool wrapping = false;
+    for (int c = 0; c < model_.columnCount(); ++c)
+        wrapping = wrapping || (!table_->isColumnHidden(c) && wraps(model_, c));
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int oneLine = metrics.height() + zoom.scaled(6);
+    const int twoLines = metrics.lineSpacing() + oneLine;
+    rowLines_ = wrapping && isVisible() && table_->viewport()->height() >= LeastRows * twoLines ? 2 : 1;
+    table_->verticalHeader()->setDefaultSectionSize(rowLines_ == 2 ? twoLines : oneLine);
 }
 
 void RecordsWindow::columnMenu(const QPoint& at)
@@ -401,30 +444,64 @@ void RecordsWindow::copySelection()
 
 void RecordsWindow::fitColumns()
 {
-    // Once, for the first document: afterwards the widths are the user's, and another
-    // document does not pay for measuring every cell again.
-    if (fitted_ || model_.rowCount() == 0)
+    // The texts are measured once, for the first document: another document does not pay for
+    // measuring every cell again.
+    if (model_.rowCount() == 0)
         return;
-    fitted_ = true;
-    table_->resizeColumnsToContents();
+    if (!fitted_) {
+        fitted_ = true;
+        naturals_.clear();
+        const int most = MostChars * table_->fontMetrics().averageCharWidth();
+        for (int col = 0; col < model_.columnCount(); ++col) {
+            const int contents = std::max(static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(col),
+                                          table_->horizontalHeader()->sectionSizeHint(col));
+            naturals_.push_back(wraps(model_, col) ? contents : std::min(contents, most));
+        }
+    }
+    shareWidths();
+}
+
+void RecordsWindow::shareWidths()
+{
+    if (naturals_.size() != static_cast<size_t>(model_.columnCount()))
+        return;
+    int room = table_->viewport()->width();
+    if (!isVisible()) {
+        // Not yet shown: the room that the screen leaves, as placeAndSize sizes the window.
+        const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
+        room = (screen ? screen->availableGeometry().width() : 1280) - 60
+               - table_->verticalHeader()->sizeHint().width() - table_->verticalScrollBar()->sizeHint().width();
+    }
+    const int average = table_->fontMetrics().averageCharWidth();
+    std::vector<ColumnWidths::Want> wants;
+    for (int col = 0; col < model_.columnCount(); ++col) {
+        ColumnWidths::Want w;
+        w.natural = naturals_[static_cast<size_t>(col)];
+        w.first = wraps(model_, col);
+        w.lines = w.first ? rowLines_ : 1;
+        w.hidden = table_->isColumnHidden(col);
+        const int readable = w.first ? std::max(ReadableWrappingChars * average, room * WrappingShare / 100)
+                                     : std::max(ReadableChars * average, table_->horizontalHeader()->sectionSizeHint(col));
+        w.least = std::min(ColumnWidths::wanted({w.natural, 0, w.first, w.lines, false}), readable);
+        wants.push_back(w);
+    }
+    const std::vector<int> widths = ColumnWidths::fit(wants, room);
+    settingWidths_ = true;
     for (int col = 0; col < model_.columnCount(); ++col)
-        if (table_->columnWidth(col) > MaxInitialColumnWidth)
-            table_->setColumnWidth(col, MaxInitialColumnWidth);
-    // Every column on the screen where it can be: the widest give up room first, down to
-    // 40 pixels.
-    const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
-    const int room = (screen ? screen->availableGeometry().width() : 1280) - 60
-                     - table_->verticalHeader()->sizeHint().width() - table_->verticalScrollBar()->sizeHint().width();
-    const auto total = [this] {
-        int sum = 0;
-        for (int col = 0; col < model_.columnCount(); ++col)
-            sum += table_->isColumnHidden(col) ? 0 : table_->columnWidth(col);
-        return sum;
-    };
-    for (int cap = MaxInitialColumnWidth; total() > room && cap > 40; cap -= 4)
-        for (int col = 0; col < model_.columnCount(); ++col)
-            if (table_->columnWidth(col) > cap)
-                table_->setColumnWidth(col, cap);
+        if (!wants[static_cast<size_t>(col)].hidden)
+            table_->setColumnWidth(col, widths[static_cast<size_t>(col)]);
+    settingWidths_ = false;
+}
+
+void RecordsWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int lines = rowLines_;
+    if (layout())
+        layout()->activate(); // the table's new height
+    setRowHeight(zoom_);
+    if (!widthsByUser_ || lines != rowLines_)
+        shareWidths();
 }
 
 void RecordsWindow::placeAndSize()
@@ -459,7 +536,10 @@ void RecordsWindow::placeAndSize()
     // (two rows to spare for the headings, which take their second line once a document's
     // columns are fitted)
     const int fewRows = height - (InitialRows - LeastRows - 2) * table_->verticalHeader()->defaultSectionSize();
-    if (!WindowZoom::placeBesideMain(*this, QSize(width, height), QSize(std::min(width, 480), std::min(height, fewRows))))
+    // (no narrower than its controls let it be: a window made smaller than that would stand
+    // out past the place found for it)
+    const QSize least = QSize(480, fewRows).expandedTo(minimumSizeHint());
+    if (!WindowZoom::placeBesideMain(*this, QSize(width, height), least.boundedTo(QSize(width, height))))
         move(available.left() + (available.width() - width) / 2, available.bottom() - chrome / 2 - height);
 }
 
@@ -468,7 +548,13 @@ void RecordsWindow::applyZoom(const Zoom& zoom)
     WindowZoom::followInIndicators(*this, zoom);
     setFont(Fonts::ui(zoom.scaled(FontPixels::Ui)));
     table_->setFont(Fonts::narrow(zoom.scaled(FontPixels::Ui)));
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + zoom.scaled(6));
+    setRowHeight(zoom);
+    // The texts take other widths at the new font.
+    if (fitted_) {
+        fitted_ = false;
+        widthsByUser_ = false;
+        fitColumns();
+    }
 }
 
 void RecordsWindow::closeEvent(QCloseEvent* event)

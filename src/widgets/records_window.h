@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <vector>
+
 class CorvaneWindow;
 class QAction;
 class QCheckBox;
@@ -60,11 +62,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override; // Esc closes
     void changeEvent(QEvent* event) override;      // a new language: every text again
+    void resizeEvent(QResizeEvent* event) override; // the columns share the new room
 
 private:
     void setCaptions();
     void applyHiddenRows();
+    // Measures the columns' texts for the first document, then shares the room out.
     void fitColumns();
+    // The room of the table shared out among the shown columns (ColumnWidths::fit): each
+    // readable, the rule's given room first; wider than the room, the table scrolls sideways.
+    void shareWidths();
+    // The rows two lines high while a column whose texts wrap shows, else one.
+    void setRowHeight(const Zoom& zoom);
     void chooseCell(const QModelIndex& index);
     void columnMenu(const QPoint& at);
 
@@ -78,4 +87,9 @@ private:
     QAction* viewMenu_ = nullptr;
     bool syncing_ = false; // the current row is being set from the logic
     bool fitted_ = false;  // the columns have been fitted to a document's texts
+    std::vector<int> naturals_; // each column's widest text, measured when fitted
+    bool settingWidths_ = false; // the widths are being shared out, not dragged
+    bool widthsByUser_ = false;  // the user has dragged a column's width
+    Zoom zoom_;
+    int rowLines_ = 1; // the lines of a row: 2 while a column whose texts wrap shows
 };

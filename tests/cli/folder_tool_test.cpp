@@ -131,9 +131,10 @@ TEST_F(FolderTool, AnUnusableFileGetsOneErrorLineAndTheSearchGoesOnToExitTwo)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.outLines().size(), 4) << run.out; // the files after the broken one still searched
     ASSERT_EQ(run.errLines().size(), 2) << run.err;
-    EXPECT_TRUE(run.errLines()[0].startsWith(u"corvane-tool: "_s + missing + u": cannot read"_s)) << run.err;
+    EXPECT_EQ(run.errLines()[0], u"corvane-tool: "_s + missing + u": не удалось прочитать файл: нет такого файла"_s)
+        << run.err;
     EXPECT_EQ(run.errLines()[1],
-              u"corvane-tool: "_s + broken + u": Неверный размер файла (1599 bytes, an NPC file has 1600)"_s);
+              u"corvane-tool: "_s + broken + u": Неверный размер файла (1599 байт, а у файла NPC их 1600)"_s);
 
     // Links and check report it the same way.
     for (const QString& command : {u"links"_s, u"check"_s}) {

@@ -210,7 +210,9 @@ TEST_F(ToolFaults, ErrorLinesNameTheTrueReason)
         {{u"info"_s, dirPath}, dirPath + u": cannot read the file: not a regular file (a directory)"_s},
         {{u"info"_s, missing}, missing + u": cannot read the file: no such file"_s},
         {{u"show"_s, fifo, u"1"_s}, fifo + u": cannot read the file: not a regular file (a FIFO)"_s},
-        {{u"check"_s, fifo}, fifo + u": cannot read the file: not a regular file (a FIFO)"_s},
+        // check's lines are all in the language of the texts, its errors too
+        {{u"check"_s, fifo}, fifo + u": не удалось прочитать файл: это не файл, а канал (FIFO)"_s},
+        {{u"--lang"_s, u"en"_s, u"check"_s, fifo}, fifo + u": cannot read the file: not a regular file (a FIFO)"_s},
         {{u"info"_s, u"/dev/zero"_s}, u"/dev/zero: cannot read the file: not a regular file (a device)"_s},
         {{u"info"_s, secret}, secret + u": cannot read the file: permission denied"_s},
         {{u"speech"_s, dirPath, u"0"_s}, dirPath + u": cannot read the file: not a regular file (a directory)"_s},
@@ -258,14 +260,14 @@ TEST_F(ToolFaults, NamesAreTakenAsTheirBytesAndCannotSplitALine)
                   path(u"raw"_s)},
                  {}, {}, u"/bin/bash"_s);
     EXPECT_EQ(wrongSize.errLines(),
-              QStringList{u"corvane-tool: \\xC0\\xE3.npc: Неверный размер файла (10 bytes, an NPC file has 1600)"_s});
+              QStringList{u"corvane-tool: \\xC0\\xE3.npc: Неверный размер файла (10 байт, а у файла NPC их 1600)"_s});
     ::unlink(QByteArray(rawFolder + "/\xc0\xe3.npc").constData());
 
     // A newline in a name stays inside its one line, on standard error and in check's output.
     const QString split = file(u"two\nlines.npc"_s, QByteArray(10, '\0'));
     const ToolRun info = runTool({u"info"_s, split});
     EXPECT_EQ(info.errLines(), QStringList{u"corvane-tool: "_s + path(u"two\\nlines.npc"_s)
-                                           + u": Неверный размер файла (10 bytes, an NPC file has 1600)"_s});
+                                           + u": Неверный размер файла (10 байт, а у файла NPC их 1600)"_s});
     QByteArray faulty(1600, '\0');
     faulty[1] = '\x02'; // record 1, bytes 01-02: no such code
     const QString checked = file(u"bad\nname.npc"_s, faulty);

@@ -8,6 +8,7 @@
 
 #include "support/npc_bytes.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,59 @@ TEST_F(ToolLanguageFiles, DumpReadsInEnglishUnderAnEnglishLocaleAndInRussianWith
     EXPECT_FALSE(hasCyrillic(links.out));
     const ToolRun check = runTool({u"--lang"_s, u"en"_s, u"check"_s, npcFile});
     EXPECT_FALSE(hasCyrillic(check.out + check.err)) << check.out;
+}
+
+} // namespace
+
+namespace {
+
+// check in either language: "Record #N" and the field headings as they are, every other word
+// of its lines (the findings, the files it cannot read, a wrong size) in the language chosen.
+TEST_F(ToolLanguageFiles, CheckSpeaksOneLanguage)
+{
+    QByteArray faulty(1600, '\0');
+    faulty[1] = '\x02'; // record 1, bytes 01-02: no such code
+    ASSERT_TRUE(QDir().mkpath(path(u"mods"_s)));
+    file(u"mods/057.npc"_s, faulty);
+    const QString small = file(u"mods/058.npc"_s, QByteArray(1599, '\0'));
+    const QString missing = path(u"gone.npc"_s);
+    const struct {
+        QString language;
+        QStringList errors;
+        QString wordsOfTheOther; // none of these in any line
+    } cases[] = {
+        {u"ru"_s,
+         {missing + u": не удалось прочитать файл: нет такого файла"_s,
+          small + u": Неверный размер файла (1599 байт, а у файла NPC их 1600)"_s},
+         u"bytes|file|cannot|has"_s},
+        {u"en"_s,
+         {missing + u": cannot read the file: no such file"_s,
+          small + u": Wrong file size (1599 bytes, an NPC file has 1600)"_s},
+         u"байт|файл|Неверный"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        const ToolRun run = runTool({u"--lang"_s, c.language, u"check"_s, missing, path(u"mods"_s)});
+        EXPECT_EQ(run.exitCode, 2);
+        QStringList expected;
+        for (const QString& e : c.errors)
+            expected.append(u"corvane-tool: "_s + e);
+        EXPECT_EQ(run.errLines(), expected);
+        ASSERT_FALSE(run.outLines().isEmpty());
+        for (const QString& line : run.outLines()) {
+            EXPECT_TRUE(line.startsWith(path(u"mods/057.npc"_s) + u": Record #1: Byte"_s)) << line.toStdString();
+            const QString text = line.section(u": "_s, 3);
+            if (text != u"<?>"_s) { // the reading of a code that no table has, alike in both
+                EXPECT_EQ(hasCyrillic(text), c.language == u"ru"_s) << line.toStdString();
+            }
+        }
+        for (const QString& word : c.wordsOfTheOther.split(u'|'))
+            for (QString line : run.errLines() + run.outLines()) {
+                for (const QString& named : {missing, small, path(u"mods/057.npc"_s)})
+                    line.remove(named);
+                EXPECT_FALSE(line.contains(word)) << word.toStdString() << " in " << line.toStdString();
+            }
+    }
 }
 
 } // namespace

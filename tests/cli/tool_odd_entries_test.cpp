@@ -81,9 +81,10 @@ TEST_F(ToolOddEntries, EachEntryGivesOneLineWithItsNameEscaped)
         const QByteArray entry = native + '/' + e.name;
         ASSERT_TRUE(e.make(entry)) << e.what;
         const QString line = u"corvane-tool: "_s + folder + u'/' + e.shown + u": cannot read the file: "_s + e.reason;
+        // (in English, the language of the reasons above)
         for (const QStringList& command : {QStringList{u"check"_s, folder}, QStringList{u"find"_s, folder, u"--npc"_s, u"60"_s},
                                            QStringList{u"links"_s, folder}}) {
-            const ToolRun run = runWatched(command);
+            const ToolRun run = runWatched(QStringList{u"--lang"_s, u"en"_s} + command);
             EXPECT_EQ(run.exitCode, 2) << e.what << ", " << command.front().toStdString();
             EXPECT_EQ(run.errLines().count(line), 1)
                 << e.what << ", " << command.front().toStdString() << ":\n" << run.err.toStdString();

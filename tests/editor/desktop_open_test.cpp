@@ -54,9 +54,11 @@ TEST_F(OpenPath, AFailureLeavesAnEmptyWindow)
         QString message;
     };
     const Case cases[] = {
-        {"too short", writeNpc(u"short.npc"_s, QByteArray(1599, 'x')), u"Неверный размер файла"_s},
-        {"too long", writeNpc(u"long.npc"_s, QByteArray(1601, 'x')), u"Неверный размер файла"_s},
-        {"empty", writeNpc(u"empty.npc"_s, {}), u"Неверный размер файла"_s},
+        {"too short", writeNpc(u"short.npc"_s, QByteArray(1599, 'x')),
+         u"Неверный размер файла\r\nshort.npc: 1599 байт, а у файла NPC их 1600"_s},
+        {"too long", writeNpc(u"long.npc"_s, QByteArray(1601, 'x')),
+         u"Неверный размер файла\r\nlong.npc: 1601 байт, а у файла NPC их 1600"_s},
+        {"empty", writeNpc(u"empty.npc"_s, {}), u"Неверный размер файла\r\nempty.npc: 0 байт, а у файла NPC их 1600"_s},
         {"missing", path(u"missing.npc"_s), u"Ошибка во время чтения файла"_s},
         {"a folder", dir.path(), u"Ошибка во время чтения файла"_s},
     };
@@ -161,7 +163,8 @@ TEST_F(DropStory, AFileOfTheWrongSizeIsReportedAndTheDocumentStays)
 {
     corvane.setSlider(6);
     drop({writeNpc(u"short.npc"_s, QByteArray(100, 'x'))});
-    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Неверный размер файла"_s)));
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s,
+                                                            u"Неверный размер файла\r\nshort.npc: 100 байт, а у файла NPC их 1600"_s)));
     EXPECT_EQ(platform.openRequests.size(), 1); // no dialog after the message
     EXPECT_EQ(corvane.SBar_2, first);
     EXPECT_EQ(corvane.Slider, 6);

@@ -86,6 +86,38 @@ TEST_F(EngineJsonCommands, ImportOfOneOfSeveralAndOfTheOnlyOne)
     EXPECT_TRUE(platform.allAnswersUsed());
 }
 
+// Saving an imported script proposes its character's file name; a document of another origin
+// proposes none, and a saved one names its own file.
+TEST_F(EngineJsonCommands, SavingAnImportedScriptProposesTheCharactersFileName)
+{
+    const QString skyrider = writeText(u"sky.json"_s, R"([{"profile": "SKYRIDER", "records": [{"index": 0, "quoteNum": 1}]}])");
+    const QString lynx = writeText(u"lynx.json"_s, R"([{"profile": "LYNX", "records": [{"index": 0, "quoteNum": 1}]}])");
+    struct Case {
+        QString json;
+        QString proposed;
+    };
+    for (const Case& c : {Case{skyrider, u"097.npc"_s}, Case{lynx, u"002.npc"_s}}) {
+        SCOPED_TRACE(c.proposed.toStdString());
+        if (corvane.hasDocument())
+            platform.messageAnswers.push_back(MessageAnswer::No); // the one before is not saved
+        import(c.json);
+        ASSERT_TRUE(corvane.Document.isUntitled());
+        platform.saveAnswers.push_back(FakePlatform::cancelled());
+        corvane.nSaveas_Click();
+        ASSERT_FALSE(platform.saveRequests.isEmpty());
+        EXPECT_EQ(platform.saveRequests.constLast().fileName, c.proposed);
+    }
+
+    // Saved, the document is its file; File > New proposes nothing of the import.
+    platform.saveAnswers.push_back(FakePlatform::chosen(path(u"002.npc"_s)));
+    corvane.nSaveas_Click();
+    EXPECT_FALSE(corvane.Document.isUntitled());
+    corvane.nNew_Click();
+    platform.saveAnswers.push_back(FakePlatform::cancelled());
+    corvane.nSaveas_Click();
+    EXPECT_TRUE(platform.saveRequests.constLast().fileName.isEmpty());
+}
+
 TEST_F(EngineJsonCommands, ARefusedImportListsWhyAndKeepsTheDocument)
 {
     const QByteArray original = fileWith(0, {{13, 4}});

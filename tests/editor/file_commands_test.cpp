@@ -1,5 +1,6 @@
 #include "support/child_process.h"
 #include "support/corvane_fixture.h"
+#include "support/language_scope.h"
 #include "support/matchers.h"
 
 #include <QDir>
@@ -38,10 +39,15 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
         EXPECT_TRUE(r.fileMustExist);
     }
     ASSERT_EQ(platform.messages.size(), 3);
-    for (const RecordedMessage& m : platform.messages) {
+    // The message's text, and on a second line the file and its size.
+    const QString details[] = {u"bad1599.npc: 1599 байт, а у файла NPC их 1600"_s,
+                               u"bad1601.npc: 1601 байт, а у файла NPC их 1600"_s,
+                               u"bad0.npc: 0 байт, а у файла NPC их 1600"_s};
+    for (int i = 0; i < 3; ++i) {
+        const RecordedMessage& m = platform.messages[i];
         EXPECT_EQ(m.icon, MessageIcon::Exclamation);
         EXPECT_EQ(m.title, u"ERROR"_s);
-        EXPECT_EQ(m.text, u"Неверный размер файла"_s);
+        EXPECT_EQ(m.text, u"Неверный размер файла\r\n"_s + details[i]);
     }
     EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
     EXPECT_EQ(corvane.SBar_2, good);
@@ -51,6 +57,28 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
     EXPECT_TRUE(corvane.nSaveas_Enabled);
     EXPECT_FALSE(corvane.nEdit_Enabled);
     EXPECT_TRUE(corvane.speech.Check_Enabled);
+}
+
+// The second line of the size message in both languages, its count's forms, and the reason of
+// something that is no file at all in its place.
+TEST(WrongSizeText, NamesTheFileAndItsSizeInTheLanguageInUse)
+{
+    const struct {
+        const char* language;
+        qint64 size;
+        QString reason;
+        QString text;
+    } cases[] = {
+        {"ru", 1, {}, u"Неверный размер файла\r\na.npc: 1 байт, а у файла NPC их 1600"_s},
+        {"ru", 1602, {}, u"Неверный размер файла\r\na.npc: 1602 байта, а у файла NPC их 1600"_s},
+        {"ru", 0, u"not a regular file (a FIFO)"_s, u"Неверный размер файла\r\na.npc: это не файл, а канал (FIFO)"_s},
+        {"en", 1, {}, u"Wrong file size\r\na.npc: 1 byte, an NPC file has 1600"_s},
+        {"en", 1599, {}, u"Wrong file size\r\na.npc: 1599 bytes, an NPC file has 1600"_s},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(Corvane::wrongSizeText(u"a.npc"_s, c.size, c.reason), c.text) << c.size;
+    }
 }
 
 TEST_F(OpenFile, CancelAfterASizeMessageChangesNothing)

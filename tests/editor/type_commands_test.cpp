@@ -134,7 +134,8 @@ TEST_F(ChangeKind, AWrongSizeEndsTheCommandAtOnce)
     const QString p = writeNpc(u"a.npc"_s, QByteArray(1599, 'x'));
     platform.openAnswers.push_back(FakePlatform::chosen(p));
     corvane.nChaing_Click();
-    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Неверный размер файла"_s)));
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s,
+                                                            u"Неверный размер файла\r\na.npc: 1599 байт, а у файла NPC их 1600"_s)));
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_TRUE(platform.saveRequests.isEmpty());
 

@@ -218,7 +218,7 @@ TEST_F(FolderWindowStory, FindTakesACriterionFromTheTableAndAValueItsFieldsCanHo
         {0, u"65536"_s, u"Значение - число от 0 до 65535"_s},
         {3, u"256"_s, u"Значение - число от 0 до 255"_s},
         {0, u""_s, u"Значение - число от 0 до 65535"_s},
-        {0, u"4a"_s, u"Значение - число от 0 до 65535"_s},
+        {0, u"4a"_s, u"В этом поле нет кода с именем «4a»"_s},
     };
     const int rowsBefore = lists.model(FolderList::Find).rowCount();
     for (const Case& c : refused) {
@@ -230,6 +230,60 @@ TEST_F(FolderWindowStory, FindTakesACriterionFromTheTableAndAValueItsFieldsCanHo
         EXPECT_FALSE(lists.scanning());
         EXPECT_EQ(lists.status(FolderList::Find), c.note);
         EXPECT_EQ(lists.model(FolderList::Find).rowCount(), rowsBefore);
+    }
+}
+
+// Find takes a name as the records table's editors do: the one code whose name it is, or the
+// one line that contains it, in the language in use; a name of several codes or of none is
+// refused with the editors' own reason.
+TEST_F(FolderWindowStory, FindTakesANameAsTheRecordsTableDoes)
+{
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    findItem45();
+    const QStringList byNumber = rowTexts(lists.model(FolderList::Find));
+    ASSERT_EQ(byNumber.size(), 3);
+
+    struct Case {
+        const char* language;
+        int criterion;
+        QString typed;
+        int code; // -1: refused
+        QString note;
+    };
+    const Case cases[] = {
+        {"ru", 0, u"когти молодой самки"_s, 45, {}},               // the whole name, case aside
+        {"ru", 0, u"45 Когти Молодой Самки | H&K PSG1"_s, 45, {}}, // a line of the list
+        {"en", 0, u"glock 18"_s, 2, {}},
+        {"en", 0, u"glock"_s, -1, u"\"glock\" names 2 codes: pick one from the list"_s},
+        {"ru", 0, u"когти"_s, -1, u"Имени «когти» отвечают 6 кодов: выберите один из списка"_s},
+        {"ru", 4, u"фраза"_s, -1, u"Значение - число от 0 до 255"_s}, // messages have no names
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const LanguageScope language(QString::fromLatin1(c.language));
+        lists.criterion = c.criterion;
+        lists.value = c.typed;
+        const int beeps = platform.beeps;
+        EXPECT_EQ(lists.find(), c.code >= 0);
+        scanAll();
+        if (c.code < 0) {
+            EXPECT_EQ(platform.beeps, beeps + 1);
+            EXPECT_EQ(lists.status(FolderList::Find), c.note);
+            continue;
+        }
+        // The same rows as the number finds.
+        lists.value = QString::number(c.code);
+        ASSERT_TRUE(lists.find());
+        scanAll();
+        const QStringList numbered = rowTexts(lists.model(FolderList::Find));
+        lists.value = c.typed;
+        ASSERT_TRUE(lists.find());
+        scanAll();
+        EXPECT_EQ(rowTexts(lists.model(FolderList::Find)), numbered);
+        if (c.code == 45) {
+            EXPECT_EQ(numbered, byNumber);
+        }
     }
 }
 
@@ -319,23 +373,48 @@ TEST_F(FolderWindowStory, AnUnchangedDocumentOpensTheResultWithoutAPrompt)
     EXPECT_EQ(corvane.grid.L_NByte, u"Byte 18"_s);
 }
 
-TEST_F(FolderWindowStory, RowsThatCannotOpenOnlyBeep)
+// A row of a file that could not be read says why it does not open; a row past the end, and
+// any row while the main window takes no input, only beep.
+TEST_F(FolderWindowStory, RowsThatCannotOpenSayWhyOrBeep)
 {
     open(path(u"057.npc"_s));
     ASSERT_TRUE(lists.openOnDocument());
     scanAll();
-    // The file that could not be read; a row past the end.
+    // The file that could not be read.
+    ASSERT_FALSE(lists.model(FolderList::Check).row(1).isResult());
     EXPECT_FALSE(lists.activate(FolderList::Check, 1));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.messages[0].text, u"Файл readme.npc не открывается: Неверный размер файла"_s);
+    EXPECT_EQ(platform.beeps, 0);
+    // A row past the end.
     EXPECT_FALSE(lists.activate(FolderList::Check, 2));
     // While the byte editor works on the main window's cells, the main window takes no input.
     corvane.setSlider(3);
     corvane.nEdit_Click();
     ASSERT_FALSE(corvane.Enabled);
     EXPECT_FALSE(lists.activate(FolderList::Check, 0));
+    EXPECT_FALSE(lists.activate(FolderList::Check, 1));
     EXPECT_EQ(platform.beeps, 3);
+    EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
     EXPECT_EQ(corvane.Slider, 3);
-    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+// The tabs count the results: a file that could not be read is not one of them.
+TEST_F(FolderWindowStory, TheTabsCountTheResultsAlone)
+{
+    open(path(u"057.npc"_s));
+    ASSERT_TRUE(lists.openOnDocument());
+    EXPECT_EQ(lists.tabCount(FolderList::Find), -1); // not run
+    scanAll();
+    findItem45();
+    for (const FolderList list : {FolderList::Find, FolderList::Check}) {
+        const FolderResultsModel& m = lists.model(list);
+        ASSERT_EQ(m.rowCount(), m.resultCount() + 1); // readme.npc
+        EXPECT_EQ(lists.tabCount(list), m.resultCount());
+    }
+    EXPECT_EQ(lists.tabCount(FolderList::Find), 2);
 }
 
 TEST_F(FolderWindowStory, SavingAFileOfTheFolderRescansEveryListThatRan)

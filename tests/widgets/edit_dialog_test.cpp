@@ -3,7 +3,10 @@
 #include "support/corvane_fixture.h"
 
 #include "editor/corvane_host.h"
+#include "editor/main_layout.h"
 #include "widgets/edit_dialog.h"
+#include "widgets/fit_label.h"
+#include "widgets/window_zoom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,7 +60,12 @@ protected:
 TEST_F(EditDialogWiring, OpensWithTheNumberBoxFocusedAndTheTabOrderOfTheEditor)
 {
     EXPECT_EQ(dialog->windowTitle(), u"EDIT Record #7"_s);
-    EXPECT_EQ(dialog->size(), QSize(279, 219));
+    // The layout's 279 x 219, and under it the strip of the live reading.
+    EXPECT_EQ(dialog->size(), QSize(279, 219 + EditDialog::ReadingStrip));
+    for (const QWidget* control : std::initializer_list<const QWidget*>{dialog->applyButton(), dialog->cancelButton(),
+                                                                         dialog->listWidget(), dialog->overwriteButton()})
+        EXPECT_LE(control->mapTo(dialog, QPoint(0, control->height())).y(), 219);
+    EXPECT_GE(dialog->readingLabel()->y(), 219);
     EXPECT_EQ(dialog->listWidget()->count(), 24);
     EXPECT_TRUE(dialog->listWidget()->selectedItems().isEmpty());
     EXPECT_EQ(dialog->focusWidget(), dialog->numberBox());
@@ -194,6 +202,58 @@ TEST_F(EditDialogWiring, EveryWayOfClosingGivesTheMainWindowBack)
         EXPECT_EQ(cellText(3), u"5E"_s) << i;
         EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
         closedAndDeleted();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The live reading of the byte editor: the longest reading of every row (each value a byte
+// or a word up to the tables' ends can have) is shown whole, at every step of the zoom, in a
+// font no smaller than the dialog's own.
+TEST_F(EditDialogWiring, TheLiveReadingIsShownWholeAtEveryZoomStep)
+{
+    // The longest reading each row gives, by its width in the dialog's font.
+    const QFontMetrics metrics(dialog->readingLabel()->font());
+    struct Longest {
+        int row;
+        int value;
+    };
+    std::vector<Longest> longest;
+    Edit& edit = dialog->logic();
+    for (int row = 0; row < EditRowCount; ++row) {
+        edit.List_Click(row);
+        const int last = editRows()[static_cast<size_t>(row)].word ? 1100 : 255;
+        Longest best{row, 0};
+        int widest = -1;
+        for (int v = 0; v <= last; ++v) {
+            edit.Txt_1_Change(QString::number(v));
+            if (const int w = metrics.horizontalAdvance(edit.Reading); w > widest) {
+                widest = w;
+                best.value = v;
+            }
+        }
+        longest.push_back(best);
+    }
+    for (const int percent : Zoom::Steps) {
+        SCOPED_TRACE(percent);
+        Zoom zoom;
+        zoom.setPercent(percent);
+        ASSERT_EQ(zoom.percent(), percent);
+        QPointer<EditDialog> zoomed = new EditDialog(host, platform);
+        WindowZoom::scaleFixedLayout(*zoomed, zoom);
+        zoomed->show();
+        for (const Longest& l : longest) {
+            zoomed->logic().List_Click(l.row);
+            zoomed->logic().Txt_1_Change(QString::number(l.value));
+            zoomed->render();
+            const FitLabel& label = *zoomed->readingLabel();
+            ASSERT_FALSE(label.text().isEmpty());
+            EXPECT_FALSE(label.isElided()) << l.row << ' ' << l.value << ": " << label.text().toStdString();
+            EXPECT_GE(label.shownFont().pixelSize(), zoom.scaled(FontPixels::Least)) << l.row << ' ' << l.value;
+        }
+        delete zoomed.data();
     }
 }
 
