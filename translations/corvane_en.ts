@@ -6298,4 +6298,19 @@ Point them at the records&apos; new places?</numerusform>
         <translation>The player&apos;s interface is switched on (special mode)</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>символическая ссылка, которая никуда не ведёт</source>
+        <translation>a symbolic link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>больше %1 МиБ</source>
+        <translation>more than %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2; настройки в этот раз не читаются и не сохраняются</source>
+        <translation>%1: %2; the settings are neither read nor kept in this run</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "document/file_layer.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 #include <cerrno>
@@ -276,6 +278,22 @@ WriteResult writeFileSafely(const QString& path, QByteArrayView bytes)
     return activeLayer()->write(path, bytes);
 }
 
+std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes)
+{
+    RegularFile file(path, RegularFile::Access::ReadOwnFile);
+    QByteArray bytes;
+    // Only the size it had when it was opened is read: a file that grows meanwhile is not
+    // followed further.
+    if (!file.isOpen() || file.size() > maxBytes || !file.readAt(0, file.size(), bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+WriteResult replaceOwnFile(const QString& path, QByteArrayView bytes)
+{
+    return activeLayer()->replaceOwn(path, bytes);
+}
+
 namespace {
 
 void (*renameHook)() = nullptr;
@@ -356,6 +374,15 @@ std::optional<WriteResult> refusedDestination(const QString& path, const PathChe
 QString temporaryName(const QString& name, QStringView unique)
 {
     return name + u'.' + unique + QStringView(TemporarySuffix);
+}
+
+QString uniqueLetters()
+{
+    static constexpr char16_t Letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString unique(6, Qt::Uninitialized);
+    for (QChar& c : unique)
+        c = QChar(Letters[QRandomGenerator::global()->bounded(62)]);
+    return unique;
 }
 
 WriteResult writeInPlace(const QString& path, QByteArrayView bytes)

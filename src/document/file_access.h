@@ -104,7 +104,8 @@ std::optional<QStringList> folderEntryNames(const QString& folder);
 // there in the meantime is found by the check after opening and closed again).
 class RegularFile {
 public:
-    enum class Access { Read, ReadWrite };
+    // ReadOwnFile: reading, where a symbolic link is refused rather than followed.
+    enum class Access { Read, ReadWrite, ReadOwnFile };
 
     explicit RegularFile(const QString& path, Access access = Access::Read);
     ~RegularFile();
@@ -161,6 +162,17 @@ struct WriteResult {
 // A file with more than one (hard) link, or one whose owner or group the new file could
 // not be given, is written in place too, so that its links and its owner stay.
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes);
+
+// The program's own files (the cell fonts' cache). Only a regular file that is no symbolic
+// link, of at most maxBytes, is read; for anything else at the path (nothing, a link, a FIFO,
+// a device, a larger file) there is nothing.
+std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes);
+// Replaces what is at path (nothing, a regular file, or a symbolic link, which is replaced
+// itself and never followed) with a new file of bytes, made beside it and renamed over it. It
+// is never written in place, so a second (hard) link keeps the old bytes, and it is not synced
+// to the disk: what a crash loses costs only the work of making it again. Anything else at
+// the path (a folder, a FIFO, a device) is refused and stays.
+WriteResult replaceOwnFile(const QString& path, QByteArrayView bytes);
 
 // For the tests of a write cut off between the temporary file and the rename (a kill, a
 // power failure): called there, when set.

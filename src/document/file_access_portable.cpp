@@ -217,6 +217,12 @@ private:
 Opened portableOpen(const QString& path, RegularFile::Access access)
 {
     Opened opened;
+    const bool ownFile = access == RegularFile::Access::ReadOwnFile;
+    if (ownFile && !hasUndecodedBytes(path) && QFileInfo(path).isSymLink()) {
+        opened.type = PathType::Special;
+        opened.failure = {FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)};
+        return opened;
+    }
     const PathCheck check = portableCheck(path);
     opened.type = check.type;
     if (check.fault != FileFault::None) {
@@ -224,7 +230,8 @@ Opened portableOpen(const QString& path, RegularFile::Access access)
         return opened;
     }
     auto file = std::make_unique<QFile>(path);
-    const QIODevice::OpenMode mode = access == RegularFile::Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    const QIODevice::OpenMode mode =
+        access == RegularFile::Access::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly;
     errno = 0;
     if (!file->open(mode | QIODevice::Unbuffered)) {
         const int error = errno;
@@ -294,6 +301,57 @@ WriteResult portableWrite(const QString& path, QByteArrayView bytes)
     return failure(WriteStatus::Failed, openFailure.fault, openFailure.why);
 }
 
+WriteResult portableReplaceOwn(const QString& path, QByteArrayView bytes)
+{
+    if (path.isEmpty())
+        return failure(WriteStatus::Refused, FileFault::NoSuchFile, u"no file name"_s);
+    if (hasUndecodedBytes(path))
+        return failure(WriteStatus::Refused, FileFault::NameNotEncodable, u"the name is not valid UTF-8"_s);
+    const QFileInfo info(path);
+    if (!info.isSymLink()) {
+        const PathCheck there = portableCheck(path);
+        if (there.type != PathType::Regular && there.type != PathType::Missing)
+            return failure(WriteStatus::Refused, there.fault, there.errorString);
+    }
+    // Beside the path itself, not beside where a link there leads; renamed over the path,
+    // which replaces a link rather than what it leads to.
+    const QString folder = info.path();
+    QFile temporary;
+    errno = 0;
+    int attempt = 0;
+    do {
+        temporary.setFileName(folder + u'/' + temporaryName(info.fileName(), uniqueLetters()));
+        errno = 0;
+    } while (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
+             && QFileInfo::exists(temporary.fileName()) && ++attempt < 100);
+    if (!temporary.isOpen()) {
+        const Failure f = failureAfter(temporary, errno);
+        return failure(WriteStatus::Failed, f.fault, f.why);
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = temporary.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            const Failure f = failureAfter(temporary, errno);
+            temporary.remove();
+            return failure(WriteStatus::Failed, f.fault, f.why);
+        }
+        done += n;
+    }
+    temporary.close();
+    std::error_code error;
+    std::filesystem::rename(systemPath(temporary.fileName()), systemPath(path), error);
+    if (error) {
+        temporary.remove();
+        return failure(WriteStatus::Failed, FileFault::Other, lowerFirst(QString::fromStdString(error.message())));
+    }
+    WriteResult result;
+    result.status = WriteStatus::Ok;
+    result.stamp = stampOfContent(bytes);
+    return result;
+}
+
 std::optional<QStringList> portableList(const QString& folder)
 {
     const QDir dir(folder.isEmpty() ? u"."_s : folder);
@@ -307,7 +365,7 @@ std::optional<QStringList> portableList(const QString& folder)
 
 const Layer& portableLayer()
 {
-    static const Layer layer{portableCheck, portableOpen, portableWrite, portableList};
+    static const Layer layer{portableCheck, portableOpen, portableWrite, portableList, portableReplaceOwn};
     return layer;
 }
 

@@ -5,8 +5,6 @@
 
 #ifdef Q_OS_UNIX
 
-#include <QRandomGenerator>
-
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -166,20 +164,37 @@ PathCheck posixCheck(const QString& path)
     return check;
 }
 
+// A symbolic link at path, refused where links are not followed.
+bool isSymbolicLink(const QString& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(nativeFileName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 Opened posixOpen(const QString& path, RegularFile::Access access)
 {
     Opened opened;
+    const bool ownFile = access == RegularFile::Access::ReadOwnFile;
+    if (ownFile && isSymbolicLink(path)) {
+        opened.type = PathType::Special;
+        opened.failure = {FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)};
+        return opened;
+    }
     const PathCheck check = posixCheck(path);
     opened.type = check.type;
     if (check.fault != FileFault::None) {
         opened.failure = {check.fault, check.errorString};
         return opened;
     }
-    const int mode = access == RegularFile::Access::Read ? O_RDONLY : O_RDWR;
+    const int mode = access == RegularFile::Access::ReadWrite ? O_RDWR : O_RDONLY;
     // Not waiting: a FIFO put there since the check would block a plain open for a writer.
-    const int fd = ::open(nativeFileName(path).constData(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // A link put there since the check is not followed either, where links are not.
+    const int fd = ::open(nativeFileName(path).constData(),
+                          mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (ownFile ? O_NOFOLLOW : 0));
     if (fd < 0) {
-        opened.failure = failureOfError(errno);
+        opened.failure = errno == ELOOP && ownFile
+                             ? Failure{FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)}
+                             : failureOfError(errno);
         return opened;
     }
     struct stat st;
@@ -211,15 +226,6 @@ QByteArray finalName(const QByteArray& path)
     QByteArray name(resolved);
     std::free(resolved);
     return name;
-}
-
-QString uniqueLetters()
-{
-    static constexpr char16_t Letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString unique(6, Qt::Uninitialized);
-    for (QChar& c : unique)
-        c = QChar(Letters[QRandomGenerator::global()->bounded(62)]);
-    return unique;
 }
 
 // A new temporary file beside target, opened for writing; -1 with errno set otherwise.
@@ -314,6 +320,40 @@ WriteResult posixWrite(const QString& path, QByteArrayView bytes)
     return result;
 }
 
+WriteResult posixReplaceOwn(const QString& path, QByteArrayView bytes)
+{
+    if (path.isEmpty())
+        return failure(WriteStatus::Refused, FileFault::NoSuchFile, u"no file name"_s);
+    const QByteArray name = nativeFileName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+            return failure(WriteStatus::Refused, FileFault::NotRegularFile, notRegularReason(st.st_mode));
+    } else if (errno != ENOENT) {
+        return failureOfError(WriteStatus::Failed, errno);
+    }
+    // Beside the path itself, not beside where a link there leads.
+    QByteArray temporary;
+    const int fd = createTemporary(name, newFileMode(), temporary);
+    if (fd < 0)
+        return failureOfError(WriteStatus::Failed, errno);
+    if (!writeFully(fd, 0, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failureOfError(WriteStatus::Failed, error);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), name.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failureOfError(WriteStatus::Failed, error);
+    }
+    WriteResult result;
+    result.status = WriteStatus::Ok;
+    result.stamp = stampOfContent(bytes);
+    return result;
+}
+
 std::optional<QStringList> posixList(const QString& folder)
 {
     DIR* dir = ::opendir(nativeFileName(folder.isEmpty() ? u"."_s : folder).constData());
@@ -342,7 +382,7 @@ std::optional<QStringList> posixList(const QString& folder)
 
 const Layer& posixLayer()
 {
-    static const Layer layer{posixCheck, posixOpen, posixWrite, posixList};
+    static const Layer layer{posixCheck, posixOpen, posixWrite, posixList, posixReplaceOwn};
     return layer;
 }
 

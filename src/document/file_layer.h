@@ -44,6 +44,7 @@ struct Layer {
     Opened (*open)(const QString& path, RegularFile::Access access);
     WriteResult (*write)(const QString& path, QByteArrayView bytes);
     std::optional<QStringList> (*list)(const QString& folder);
+    WriteResult (*replaceOwn)(const QString& path, QByteArrayView bytes);
 };
 
 #ifdef Q_OS_UNIX
@@ -72,5 +73,10 @@ std::optional<WriteResult> refusedDestination(const QString& path, const PathChe
 // "a.npc.k3Jq9Z.corvane-tmp": the name of a temporary file beside `name` (the last part
 // of the path), `unique` standing for six letters or digits.
 QString temporaryName(const QString& name, QStringView unique);
+// Six random letters and digits, for such a name.
+QString uniqueLetters();
+
+// What a symbolic link is refused with where one is not followed.
+inline constexpr char16_t SymbolicLinkReason[] = u"not a regular file (a symbolic link)";
 
 } // namespace file_layer

@@ -387,6 +387,80 @@ TEST_F(FileFaults, AReadOnlyFileIsRefusedWithItsReason)
     EXPECT_EQ(readFile(p), patternedFile());
 }
 
+// The program's own files: only a regular file that is no link is read; what is at the path
+// is replaced whole, a link itself and not what it leads to, a second name without its other
+// name; anything else is refused and stays.
+TEST_F(FileFaults, TheProgramsOwnFileIsReadOnlyFromAFileAndNeverWrittenThroughALink)
+{
+    const QString victim = path(u"victim"_s);
+    const QByteArray victimBytes = "someone else's\n";
+    ASSERT_TRUE(writeFile(victim, victimBytes));
+    const QString fifo = path(u"fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const auto link = [&](const char* name, const QString& to) {
+        const QString p = path(QString::fromLatin1(name));
+        EXPECT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(p).constData()), 0);
+        return p;
+    };
+    const QString hardLink = path(u"hard"_s);
+    ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString folder = path(u"folder"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder"_s));
+    const QString large = path(u"large"_s);
+    ASSERT_TRUE(writeFile(large, QByteArray(5000, 'x')));
+    const QString own = path(u"own"_s);
+    ASSERT_TRUE(writeFile(own, "mine\n"));
+
+    struct Case {
+        QString path;
+        std::optional<QByteArray> read; // with at most 4096 bytes
+        WriteStatus write;
+        bool fileAfter; // a regular file of the new bytes, no link, is there afterwards
+    };
+    QList<Case> cases = {
+        {own, QByteArray("mine\n"), WriteStatus::Ok, true},
+        {path(u"missing"_s), std::nullopt, WriteStatus::Ok, true},
+        {link("to-file", victim), std::nullopt, WriteStatus::Ok, true},
+        {link("to-fifo", fifo), std::nullopt, WriteStatus::Ok, true},
+        {link("dangling", path(u"nothing"_s)), std::nullopt, WriteStatus::Ok, true},
+        {hardLink, victimBytes, WriteStatus::Ok, true},
+        {large, std::nullopt, WriteStatus::Ok, true},
+        {fifo, std::nullopt, WriteStatus::Refused, false},
+        {folder, std::nullopt, WriteStatus::Refused, false},
+    };
+    // A zero device of our own, where the system lets us make one: read, it never ends.
+    const QString zero = path(u"zero"_s);
+    const bool device = ::mknod(QFile::encodeName(zero).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    if (device) {
+        cases.append({link("to-zero", zero), std::nullopt, WriteStatus::Ok, true});
+        cases.append({zero, std::nullopt, WriteStatus::Refused, false});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ChildLimits limits;
+        limits.alarmSeconds = 300; // the test runner's limit ends a read that blocks
+        limits.addressSpaceLimit = 2LL << 30; // nor does a read without end take the machine's memory
+        const ChildExit exit = runInChild([&] { return readOwnFile(c.path, 4096) == c.read ? 0 : 1; }, limits);
+        EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
+
+        const WriteResult written = replaceOwnFile(c.path, "new\n");
+        EXPECT_EQ(written.status, c.write) << written.errorString.toStdString();
+        const QFileInfo after(c.path);
+        if (c.fileAfter) {
+            EXPECT_FALSE(after.isSymLink());
+            EXPECT_TRUE(after.isFile());
+            EXPECT_EQ(readFile(c.path), "new\n");
+        }
+        EXPECT_EQ(readFile(victim), victimBytes);
+    }
+    EXPECT_EQ(checkRegularFile(fifo).type, PathType::Special);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    if (device) {
+        EXPECT_EQ(checkRegularFile(zero).type, PathType::Special);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)
 {
     const struct {
