@@ -1,5 +1,6 @@
 #include "formats/engine_json.h"
 
+#include "document/file_access.h"
 #include "tables/game_codes.h"
 
 #include <QStringDecoder>
@@ -1057,6 +1058,23 @@ QString entryProfile(const Node& entry, int n, QStringList& errors)
 }
 
 } // namespace
+
+JsonFile readJsonFile(const QString& path)
+{
+    JsonFile read;
+    RegularFile file(path);
+    if (!file.isOpen()) {
+        read.error = u"cannot read the file: "_s + file.errorString();
+        return read;
+    }
+    if (file.size() > MaxJsonBytes) {
+        read.error = u"more than %1 MiB, not the engine's scripts"_s.arg(MaxJsonBytes / (1024 * 1024));
+        return read;
+    }
+    if (!file.readAt(0, file.size(), read.bytes))
+        read.error = u"cannot read the file: "_s + file.errorString();
+    return read;
+}
 
 ProfileList profilesIn(QByteArrayView json)
 {

@@ -52,6 +52,18 @@ ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused = 
 
 // ---- JSON to NPC files ----
 
+// The engine's JSON of a whole mod is some hundreds of kilobytes; a file much larger is none.
+inline constexpr qint64 MaxJsonBytes = 64 * 1024 * 1024;
+
+struct JsonFile {
+    QByteArray bytes;
+    QString error; // why there are none: "cannot read the file: not a regular file (a FIFO)", ...
+    bool ok() const { return error.isEmpty(); }
+};
+// The file's bytes: only a regular file, and no more than MaxJsonBytes of it, also when it
+// grows while it is read (only what it held when it was opened is read).
+JsonFile readJsonFile(const QString& path);
+
 struct ImportedScript {
     int profile = -1;
     QString profileName;
