@@ -2119,6 +2119,10 @@ phrase %1</translation>
         <source>Значение</source>
         <translation>Reading</translation>
     </message>
+    <message>
+        <source>копия прежнего содержимого %1 от незавершённого сохранения</source>
+        <translation>a copy of the old content of %1 from a save that did not finish</translation>
+    </message>
 </context>
 <context>
     <name>FolderWindow</name>

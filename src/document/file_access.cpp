@@ -387,6 +387,7 @@ FileGroupWrite::Outcome FileGroupWrite::commit()
         if (!result.ok()) {
             for (auto undo = written.rbegin(); undo != written.rend(); ++undo)
                 (*undo)->revert();
+            outcome.placed = 0;
             outcome.failedPath = file.path;
             outcome.failure = std::move(result);
             return outcome; // the temporary files go with `files`
@@ -427,12 +428,18 @@ WriteResult replaceOwnFile(const QString& path, QByteArrayView bytes)
 namespace {
 
 void (*renameHook)() = nullptr;
+void (*inPlaceHook)() = nullptr;
 
 } // namespace
 
 void setBeforeRenameHook(void (*hook)())
 {
     renameHook = hook;
+}
+
+void setInPlaceWriteHook(void (*hook)())
+{
+    inPlaceHook = hook;
 }
 
 namespace file_layer {
@@ -571,8 +578,10 @@ private:
     bool writeAndCheck(const QByteArray& bytes, FileFault& fault, QString& why)
     {
         const qint64 oldSize = old_.size();
-        bool written = file_.writeAt(0, bytes) && (oldSize <= bytes.size() || file_.resize(bytes.size()))
-                       && file_.sync();
+        bool written = file_.writeAt(0, bytes);
+        if (written && inPlaceHook)
+            inPlaceHook();
+        written = written && (oldSize <= bytes.size() || file_.resize(bytes.size())) && file_.sync();
         fault = file_.fault();
         why = file_.errorString();
         if (!written)

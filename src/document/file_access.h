@@ -235,3 +235,6 @@ WriteResult replaceOwnFile(const QString& path, QByteArrayView bytes);
 // For the tests of a write cut off between the temporary file and the rename (a kill, a
 // power failure): called there, when set.
 void setBeforeRenameHook(void (*hook)());
+// For the tests of a write in place cut off in the middle: called, when set, with the new
+// bytes written over the old ones, before the file is cut to their length and synced.
+void setInPlaceWriteHook(void (*hook)());

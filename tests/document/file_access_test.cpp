@@ -461,6 +461,88 @@ TEST_F(FileFaults, TheProgramsOwnFileIsReadOnlyFromAFileAndNeverWrittenThroughAL
     EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A group of files is put in place whole or not at all: a file that cannot be made ready
+// drops the group, and one written in place that fails takes back those written before it.
+// The child runs as "nobody", for whom the locked folder takes no new file.
+TEST_F(FileFaults, AGroupOfFilesIsWrittenWholeOrNotAtAll)
+{
+    const QString a = fileInLockedFolder(u"a.npc"_s, QByteArray(1600, 'a'));
+    const QString b = fileInLockedFolder(u"b.npc"_s, QByteArray(1000, 'b'));
+    const QString open = path(u"open"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"open"_s));
+    ASSERT_TRUE(giveToChild(open));
+    const QString c = open + u"/c.npc"_s;
+    ASSERT_TRUE(writeFile(c, QByteArray(100, 'c')));
+    ASSERT_TRUE(giveToChild(c));
+    const QString fifo = open + u"/fifo.npc"_s;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QStringList lockedBefore = entries(path(u"locked"_s));
+    const QStringList openBefore = entries(open);
+    const auto unchanged = [&] {
+        EXPECT_EQ(readFile(a), QByteArray(1600, 'a'));
+        EXPECT_EQ(readFile(b), QByteArray(1000, 'b'));
+        EXPECT_EQ(readFile(c), QByteArray(100, 'c'));
+        EXPECT_EQ(entries(path(u"locked"_s)), lockedBefore);
+        EXPECT_EQ(entries(open), openBefore);
+    };
+
+    ChildLimits limits;
+    limits.unprivileged = true;
+    const ChildExit dropped = runInChild(
+        [&] {
+            FileGroupWrite group;
+            if (!group.add(a, QByteArray(1600, 'A')).ok() || !group.add(c, QByteArray(1000, 'C')).ok())
+                return 1;
+            const WriteResult refused = group.add(fifo, "x");
+            return refused.status == WriteStatus::Refused && refused.errorString == u"not a regular file (a FIFO)"_s
+                           && group.size() == 2
+                       ? 0
+                       : 2;
+        },
+        limits);
+    ASSERT_TRUE(dropped.exited) << "signal " << dropped.signal;
+    EXPECT_EQ(dropped.code, 0);
+    unchanged();
+
+    // The second file written in place outgrows the file size limit: the first gets its old
+    // bytes back, the third is not renamed.
+    ChildLimits full = limits;
+    full.fileSizeLimit = 1600;
+    const ChildExit cut = runInChild(
+        [&] {
+            FileGroupWrite group;
+            if (!group.add(a, QByteArray(1600, 'A')).ok() || !group.add(b, QByteArray(2000, 'B')).ok()
+                || !group.add(c, QByteArray(1000, 'C')).ok())
+                return 1;
+            const FileGroupWrite::Outcome outcome = group.commit();
+            return outcome.failedPath == b && outcome.placed == 0 && outcome.failure.fault == FileFault::FileTooLarge
+                       ? 0
+                       : 2;
+        },
+        full);
+    ASSERT_TRUE(cut.exited) << "signal " << cut.signal;
+    EXPECT_EQ(cut.code, 0);
+    unchanged();
+
+    const ino_t inode = inodeOf(a);
+    const ChildExit written = runInChild(
+        [&] {
+            FileGroupWrite group;
+            if (!group.add(a, QByteArray(1600, 'A')).ok() || !group.add(c, QByteArray(1000, 'C')).ok())
+                return 1;
+            const FileGroupWrite::Outcome outcome = group.commit();
+            return outcome.ok() && outcome.placed == 2 ? 0 : 2;
+        },
+        limits);
+    ASSERT_TRUE(written.exited) << "signal " << written.signal;
+    EXPECT_EQ(written.code, 0);
+    EXPECT_EQ(readFile(a), QByteArray(1600, 'A'));
+    EXPECT_EQ(inodeOf(a), inode); // written in place
+    EXPECT_EQ(readFile(c), QByteArray(1000, 'C'));
+    EXPECT_EQ(entries(path(u"locked"_s)), lockedBefore);
+    EXPECT_EQ(entries(open), openBefore);
+}
+
 TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)
 {
     const struct {
