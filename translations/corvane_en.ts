@@ -248,6 +248,10 @@ One message have size %2 bytes</translation>
 <byte value="xd"/>
 Write the script without these bytes?</translation>
     </message>
+    <message>
+        <source>Чтение %1...</source>
+        <translation>Reading %1...</translation>
+    </message>
 </context>
 <context>
     <name>CsvRows</name>

@@ -86,7 +86,9 @@ int importEngine(const QString& json, const QString& outputDir, const QString& k
     if (!imported.ok()) {
         for (const QString& error : imported.errors)
             console.error(json + u": "_s + error);
-        const qsizetype refusals = imported.errors.size();
+        if (imported.moreErrors > 0)
+            console.error(json + u": and %1 more"_s.arg(imported.moreErrors));
+        const qsizetype refusals = imported.errors.size() + imported.moreErrors;
         return nothingWritten(refusals == 1 ? u"1 refusal"_s : u"%1 refusals"_s.arg(refusals));
     }
 

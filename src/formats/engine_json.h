@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The open engine's own JSON form of the scripts (script-records-NPCs.json): an array of
 // {"profile": NAME, "records": [...]}, each record an object of named keys with items,
 // characters, quests and approaches by the engine's internal names, and every key left out
@@ -72,24 +74,35 @@ struct ImportedScript {
 
 struct ImportResult {
     QList<ImportedScript> scripts; // in the order of the JSON's entries, when errors is empty
-    QStringList errors;            // one line each, naming the profile and the record index
+    QStringList errors;            // one line each, naming the profile and the record index:
+                                   // the first 50 refusals
+    qsizetype moreErrors = 0;      // and how many more there are
+    bool cancelled = false;        // the progress callback stopped the reading: nothing else holds
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.isEmpty() && !cancelled; }
 };
+
+// Told how far a reading has come (of `total`, both in bytes of the JSON's text read); it
+// answers false to stop it there.
+using ReadProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
 // The characters whose scripts the JSON holds, in its order; errors when it cannot be read.
 struct ProfileList {
     QStringList names;
-    QStringList errors;
+    QStringList errors; // the first 50
+    qsizetype moreErrors = 0;
+    bool cancelled = false;
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.isEmpty() && !cancelled; }
 };
-ProfileList profilesIn(QByteArrayView json);
+ProfileList profilesIn(QByteArrayView json, const ReadProgress& progress = {});
 
 // The NPC files of the JSON's entries (of those named in `only` when it is not empty, each of
 // which must be there). `//` and `/* */` comments are accepted. Unknown keys and names, values
 // out of range, an index given twice, keys that exclude each other and a trigger without its
-// record are refused; any refusal leaves `scripts` empty.
-ImportResult importScripts(QByteArrayView json, FileKind kind, const QStringList& only = {});
+// record are refused; any refusal leaves `scripts` empty. A value is quoted in a refusal by
+// its first 40 characters at most. Memory and time grow with the JSON's size alone.
+ImportResult importScripts(QByteArrayView json, FileKind kind, const QStringList& only = {},
+                           const ReadProgress& progress = {});
 
 } // namespace engine_json
