@@ -368,6 +368,42 @@ TEST_F(FileFaults, ReplacingAFileKeepsItsLinksItsModeAndItsOwner)
     EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A link that leads to no file yet stays a link on both layers, and the file it names is made;
+// one that leads into a folder that is not there fails and leaves the link as it was.
+TEST_F(FileFaults, ADanglingLinkStaysALinkAndTheFileItNamesIsMade)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"real"_s));
+    const struct {
+        const char* name;
+        QByteArray target; // as the link holds it
+        QString made;      // the file that is made, or empty for none
+    } cases[] = {
+        {"relative.npc", "real/relative-target.npc", path(u"real/relative-target.npc"_s)},
+        {"absolute.npc", QFile::encodeName(path(u"real/absolute-target.npc"_s)), path(u"real/absolute-target.npc"_s)},
+        {"chain.npc", "relative.npc", path(u"real/relative-target.npc"_s)},
+        {"nowhere.npc", "missing/target.npc", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString link = path(QString::fromLatin1(c.name));
+        ASSERT_EQ(::symlink(c.target.constData(), QFile::encodeName(link).constData()), 0);
+        QFile::remove(c.made);
+        const WriteResult written = writeNpcFile(link, bukaFile());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (c.made.isEmpty()) {
+            EXPECT_EQ(written.status, WriteStatus::Failed);
+            EXPECT_EQ(written.errorString, u"no such file"_s);
+            EXPECT_FALSE(QFileInfo::exists(path(u"missing"_s)));
+            continue;
+        }
+        ASSERT_TRUE(written.ok()) << written.errorString.toStdString();
+        EXPECT_EQ(readFile(c.made), bukaFile());
+        EXPECT_EQ(readFile(link), bukaFile());
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(path(u"real"_s)).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(FileFaults, AReadOnlyFileIsRefusedWithItsReason)
 {
     const QString p = fileInLockedFolder(u"read-only.npc"_s, patternedFile(), 0444);
