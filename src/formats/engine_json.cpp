@@ -369,13 +369,13 @@ public:
     {
         Key k;
         if (decoded) {
-            k.start = pool_.size();
+            k.start = quint32(pool_.size());
             pool_.append(key);
         } else {
-            k.start = key.data() - input.data();
+            k.start = quint32(key.data() - input.data());
         }
-        k.length = key.size();
-        k.pooled = decoded;
+        k.length = quint32(key.size());
+        k.pooled = decoded ? 1 : 0;
         if (keys_.size() < 8) {
             for (const Key& other : keys_)
                 if (bytes(input, other) == key)
@@ -386,45 +386,62 @@ public:
             return true;
         }
         const size_t mask = table_.size() - 1;
-        for (size_t at = qHash(key) & mask;; at = (at + 1) & mask) {
-            const quint32 slot = table_[at];
-            if (slot == 0) {
+        const quint32 hash = quint32(qHash(key));
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot slot = table_[at];
+            if (slot.index == 0) {
                 keys_.push_back(k);
-                table_[at] = quint32(keys_.size());
+                table_[at] = {quint32(keys_.size()), hash};
                 if (keys_.size() * 2 > table_.size())
                     rebuild(input, table_.size() * 2);
                 return true;
             }
-            if (bytes(input, keys_[slot - 1]) == key)
+            // The hash first: the keys' bytes are looked at only when it is the same.
+            if (slot.hash == hash && bytes(input, keys_[slot.index - 1]) == key)
                 return false;
         }
     }
 
 private:
+    // Where a key's bytes are: in the input, or (`pooled`) in the pool; texts below 2 GiB.
     struct Key {
-        qsizetype start;
-        qsizetype length;
-        bool pooled;
+        quint32 start;
+        quint32 length : 31;
+        quint32 pooled : 1;
     };
     QByteArrayView bytes(QByteArrayView input, const Key& k) const
     {
         return k.pooled ? QByteArrayView(pool_).sliced(k.start, k.length) : input.sliced(k.start, k.length);
     }
+    // A place of the table: the key's number from 1 (0 for none) and its hash.
+    struct Slot {
+        quint32 index;
+        quint32 hash;
+    };
     void rebuild(QByteArrayView input, size_t size)
     {
-        table_.assign(size, 0);
+        std::vector<Slot> old = std::move(table_);
+        table_.assign(size, Slot{0, 0});
         const size_t mask = size - 1;
-        for (size_t i = 0; i < keys_.size(); ++i) {
-            size_t at = qHash(bytes(input, keys_[i])) & mask;
-            while (table_[at] != 0)
+        const auto place = [&](quint32 index, quint32 hash) {
+            size_t at = hash & mask;
+            while (table_[at].index != 0)
                 at = (at + 1) & mask;
-            table_[at] = quint32(i + 1);
+            table_[at] = {index, hash};
+        };
+        if (old.empty()) {
+            for (size_t i = 0; i < keys_.size(); ++i)
+                place(quint32(i + 1), quint32(qHash(bytes(input, keys_[i]))));
+        } else {
+            for (const Slot& slot : old)
+                if (slot.index != 0)
+                    place(slot.index, slot.hash);
         }
     }
 
     std::vector<Key> keys_;
     QByteArray pool_;
-    std::vector<quint32> table_;
+    std::vector<Slot> table_;
 };
 
 // Whether the bytes are UTF-8 throughout, a sequence cut off at the very end included.
@@ -1401,6 +1418,11 @@ struct Outline {
 bool outline(QByteArrayView json, Errors& errors, bool importing, const QStringList& only, Outline& found,
              const ReadProgress& progress, qsizetype total, bool& cancelled)
 {
+    // The keys' places are kept in 31 bits; the files read are far smaller (MaxJsonBytes).
+    if (json.size() >= (qsizetype(1) << 31)) {
+        errors.add(u"more than 2 GiB, not the engine's scripts"_s);
+        return false;
+    }
     if (!isUtf8(json)) {
         errors.add(u"not UTF-8 text"_s);
         return false;
