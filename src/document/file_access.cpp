@@ -335,7 +335,7 @@ bool RegularFile::sync()
 
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes)
 {
-    file_layer::Prepared prepared = activeLayer()->prepare(path, bytes);
+    file_layer::Prepared prepared = activeLayer()->prepare(path, bytes, false);
     if (!prepared.pending)
         return prepared.result;
     return prepared.pending->commit();
@@ -354,7 +354,7 @@ FileGroupWrite::~FileGroupWrite() = default;
 
 WriteResult FileGroupWrite::add(const QString& path, QByteArrayView bytes)
 {
-    file_layer::Prepared prepared = activeLayer()->prepare(path, bytes);
+    file_layer::Prepared prepared = activeLayer()->prepare(path, bytes, true);
     if (!prepared.pending)
         return prepared.result;
     state_->files.push_back({path, std::move(prepared.pending)});
@@ -378,6 +378,15 @@ FileGroupWrite::Outcome FileGroupWrite::commit()
     Outcome outcome;
     std::vector<State::File> files = std::move(state_->files);
     state_->files.clear();
+    // Every new content on the disk first, all of them written before the first sync.
+    for (State::File& file : files) {
+        WriteResult synced = file.pending->finish();
+        if (!synced.ok()) {
+            outcome.failedPath = file.path;
+            outcome.failure = std::move(synced);
+            return outcome;
+        }
+    }
     // Those written in place first: each of them can still be undone.
     std::vector<file_layer::Pending*> written;
     for (State::File& file : files) {

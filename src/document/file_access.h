@@ -188,9 +188,11 @@ struct WriteResult {
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes);
 
 // Several files written as one. Each file's new content is made ready as writeFileSafely makes
-// it (a temporary file beside it, written and synced; a file to be written in place opened and
-// its old bytes read), and nothing is put in place before all are ready. When one cannot be
-// made ready, the group is dropped: every file stays as it was and no temporary file is left.
+// it (a temporary file beside it; a file to be written in place opened and its old bytes read),
+// and nothing is put in place before all are ready: commit() syncs every temporary file first
+// (all of them written before the first sync, so that the disk takes them together), then puts
+// them in place. When one cannot be made ready, the group is dropped: every file stays as it
+// was and no temporary file is left.
 class FileGroupWrite {
 public:
     FileGroupWrite();
@@ -210,10 +212,11 @@ public:
         WriteResult failure;  // and why
         bool ok() const { return failedPath.isEmpty(); }
     };
-    // Puts every file in place: those written in place first (one that fails has its old bytes
-    // back, and so have those before it, and nothing is renamed), then the renames, in the
-    // order added. Only a rename that fails, which leaves the files before it in place, makes
-    // a group partly written; `placed` says how many are.
+    // Syncs every temporary file (one that fails: nothing is put in place), then puts every
+    // file in place: those written in place first (one that fails has its old bytes back, and
+    // so have those before it, and nothing is renamed), then the renames, in the order added.
+    // Only a rename that fails, which leaves the files before it in place, makes a group
+    // partly written; `placed` says how many are.
     Outcome commit();
 
 private:

@@ -285,7 +285,8 @@ private:
     FileStamp stamp_;
 };
 
-Prepared portablePrepare(const QString& path, QByteArrayView bytes)
+// QSaveFile syncs in its commit: `syncLater` changes nothing here.
+Prepared portablePrepare(const QString& path, QByteArrayView bytes, bool /*syncLater*/)
 {
     Prepared prepared;
     const PathCheck destination = portableCheck(path);

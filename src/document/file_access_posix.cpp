@@ -267,20 +267,41 @@ mode_t newFileMode()
 // A temporary file, complete and synced, to be renamed over its target.
 class RenamePending final : public Pending {
 public:
-    RenamePending(QByteArray temporary, QByteArray target, QByteArrayView bytes)
-        : temporary_(std::move(temporary)), target_(std::move(target)), stamp_(stampOfContent(bytes))
+    // `fd`: the temporary file still open and not yet synced, or -1 when it is done.
+    RenamePending(QByteArray temporary, QByteArray target, QByteArrayView bytes, int fd)
+        : temporary_(std::move(temporary)), target_(std::move(target)), stamp_(stampOfContent(bytes)), fd_(fd)
     {
     }
     ~RenamePending() override
     {
+        if (fd_ >= 0)
+            ::close(fd_);
         if (!temporary_.isEmpty())
             ::unlink(temporary_.constData());
     }
 
     bool inPlace() const override { return false; }
 
+    WriteResult finish() override
+    {
+        if (fd_ < 0)
+            return ok();
+        const bool synced = syncFully(fd_);
+        const int error = errno;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        if (!synced || !closed)
+            return failureOfError(WriteStatus::Failed, synced ? errno : error);
+        return ok();
+    }
+
     WriteResult commit() override
     {
+        if (const WriteResult synced = finish(); !synced.ok()) {
+            ::unlink(temporary_.constData());
+            temporary_.clear();
+            return synced;
+        }
         beforeRename();
         const QByteArray temporary = std::exchange(temporary_, QByteArray());
         if (::rename(temporary.constData(), target_.constData()) != 0) {
@@ -295,9 +316,17 @@ public:
     }
 
 private:
+    static WriteResult ok()
+    {
+        WriteResult result;
+        result.status = WriteStatus::Ok;
+        return result;
+    }
+
     QByteArray temporary_;
     QByteArray target_;
     FileStamp stamp_;
+    int fd_;
 };
 
 Prepared refusedWith(WriteResult result)
@@ -307,7 +336,7 @@ Prepared refusedWith(WriteResult result)
     return prepared;
 }
 
-Prepared posixPrepare(const QString& path, QByteArrayView bytes)
+Prepared posixPrepare(const QString& path, QByteArrayView bytes, bool syncLater)
 {
     const PathCheck destination = posixCheck(path);
     if (std::optional<WriteResult> refused = refusedDestination(path, destination))
@@ -356,15 +385,21 @@ Prepared posixPrepare(const QString& path, QByteArrayView bytes)
             return prepareInPlace(path, bytes);
         }
     }
-    if (!writeFully(fd, 0, bytes) || !syncFully(fd))
+    if (!writeFully(fd, 0, bytes) || (!syncLater && !syncFully(fd)))
         return abandon(errno);
+    if (syncLater) {
+        Prepared prepared;
+        prepared.pending = std::make_unique<RenamePending>(temporary, target, bytes, fd);
+        prepared.result.status = WriteStatus::Ok;
+        return prepared;
+    }
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         return refusedWith(failureOfError(WriteStatus::Failed, error));
     }
     Prepared prepared;
-    prepared.pending = std::make_unique<RenamePending>(temporary, target, bytes);
+    prepared.pending = std::make_unique<RenamePending>(temporary, target, bytes, -1);
     prepared.result.status = WriteStatus::Ok;
     return prepared;
 }

@@ -47,6 +47,9 @@ class Pending {
 public:
     virtual ~Pending() = default;
     virtual bool inPlace() const = 0;
+    // For one made ready without its sync: the sync now. Ok, or why it failed (then it is
+    // to be dropped).
+    virtual WriteResult finish() { return WriteResult{WriteStatus::Ok, FileFault::None, {}, false, {}}; }
     virtual WriteResult commit() = 0;
     // After a commit in place: the old bytes written back, for a group of files whose others
     // could not be put in place. False when they did not read back.
@@ -61,7 +64,9 @@ struct Prepared {
 struct Layer {
     PathCheck (*check)(const QString& path);
     Opened (*open)(const QString& path, RegularFile::Access access);
-    Prepared (*prepare)(const QString& path, QByteArrayView bytes);
+    // `syncLater`: the temporary file's sync is left to Pending::finish(), so that the
+    // syncs of a group of files come after all of them are written.
+    Prepared (*prepare)(const QString& path, QByteArrayView bytes, bool syncLater);
     std::optional<QStringList> (*list)(const QString& folder);
     WriteResult (*replaceOwn)(const QString& path, QByteArrayView bytes);
     // A copy of `old` beside the file that a write to `path` writes (where its links lead),

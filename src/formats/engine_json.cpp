@@ -645,8 +645,8 @@ public:
 
     // An object whose members of the keys `kept` are kept (each value shallow, or for the
     // keys of `nested` an object read the same way with those keys), the other keys named.
-    bool keptObject(Value& v, int depth, std::span<const char16_t* const> kept,
-                    const std::function<std::span<const char16_t* const>(QStringView)>& nested = {})
+    bool keptObject(Value& v, int depth, std::span<const QStringView> kept,
+                    const std::function<std::span<const QStringView>(QStringView)>& nested = {})
     {
         if (!skip())
             return false;
@@ -656,8 +656,8 @@ public:
         v.type = Value::Type::Object;
         return object(depth, [&](const QString& key) {
             bool known = false;
-            for (const char16_t* k : kept)
-                known = known || key == QStringView(k);
+            for (const QStringView k : kept)
+                known = known || key == k;
             if (!known) {
                 if (v.otherKeys.size() < Errors::Kept)
                     v.otherKeys.append(key);
@@ -665,7 +665,7 @@ public:
                 return pass(depth + 1);
             }
             Value member;
-            const std::span<const char16_t* const> inner = nested ? nested(key) : std::span<const char16_t* const>();
+            const std::span<const QStringView> inner = nested ? nested(key) : std::span<const QStringView>();
             const bool read = !inner.empty() ? keptObject(member, depth + 1, inner) : shallow(member, depth + 1);
             v.members.append({key, std::move(member)});
             return read;
@@ -862,12 +862,22 @@ private:
                     ++pos_;
                 const QByteArrayView run = s_.sliced(start, pos_ - start);
                 if (!cut) {
-                    for (qsizetype i = 0; i < run.size() && !cut;) {
-                        const auto lead = static_cast<unsigned char>(run[i]);
+                    // As much of the run as is still kept, at once.
+                    qsizetype end = 0;
+                    qsizetype chars = keptChars;
+                    while (end < run.size()) {
+                        const auto lead = static_cast<unsigned char>(run[end]);
                         const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-                        keep(run.sliced(i, length), length == 4 ? 2 : 1);
-                        i += length;
+                        const qsizetype units = length == 4 ? 2 : 1;
+                        if (chars + units > KeptLength) {
+                            cut = true;
+                            break;
+                        }
+                        chars += units;
+                        end += length;
                     }
+                    keptBytes += run.first(end);
+                    keptChars = chars;
                 }
                 if (whole && hasEscape)
                     *whole += run;
@@ -1006,15 +1016,15 @@ QString shown(const Value& v)
 // The record's keys in the schema's order, then its object of the action.
 constexpr const char16_t* ActionDataKey = u"actionData";
 // What a record's reading keeps: its keys, and those of its two objects.
-constexpr std::array<const char16_t*, 28> RecordMembers = {
+constexpr std::array<QStringView, 28> RecordMembers = {
     u"index", u"alreadySaid", u"eraseOnceSaid", u"sayOncePerConvo", u"requiredAnyItem", u"requiredAnyRifle",
     u"requiredItem", u"requiredGridNo", u"factMustBeTrue", u"factMustBeFalse", u"quest", u"firstDay",
     u"lastDay", u"requiredApproach", u"requiredOpinion", u"quoteNum", u"numQuotes", u"startQuest",
     u"endQuest", u"triggerClosestMerc", u"triggerSelf", u"triggerNPC", u"triggerRecord", u"setFactTrue",
     u"giftItem", u"userInterface", u"goToGridno", u"actionData",
 };
-constexpr std::array<const char16_t*, 2> QuestMembers = {u"name", u"status"};
-constexpr std::array<const char16_t*, 3> ActionDataMembers = {u"turnToFace", u"code", u"doFirst"};
+constexpr std::array<QStringView, 2> QuestMembers = {u"name", u"status"};
+constexpr std::array<QStringView, 3> ActionDataMembers = {u"turnToFace", u"code", u"doFirst"};
 
 // Pairs of keys that one record cannot hold both of.
 constexpr std::array<std::pair<const char16_t*, const char16_t*>, 10> Exclusive = {{
@@ -1540,7 +1550,7 @@ QByteArray entryBytes(QByteArrayView json, const Entry& entry, FileKind kind, Er
     Scanner scan(json, entry.recordsAt, entry.recordsLine);
     scan.reportTo(&progress, json.size(), 2 * json.size());
     std::array<bool, npc::RecordCount> given{};
-    const auto nested = [](QStringView key) -> std::span<const char16_t* const> {
+    const auto nested = [](QStringView key) -> std::span<const QStringView> {
         if (key == u"quest")
             return QuestMembers;
         if (key == QStringView(ActionDataKey))
