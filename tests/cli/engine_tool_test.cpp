@@ -222,6 +222,29 @@ TEST_F(EngineTool, ImportWritesEveryFileOrNone)
 #endif
 }
 
+// Refusals without end are listed up to 50 and counted past them; a long value is quoted by a
+// short piece of it.
+TEST_F(EngineTool, ManyRefusalsAreCountedAndLongValuesCut)
+{
+    QByteArray zeros = "[0";
+    for (int i = 1; i < 200; ++i)
+        zeros += ",0";
+    const QString json = file(u"zeros.json"_s, zeros + "]");
+    const ToolRun run = runTool({u"import-engine"_s, json, u"--output-dir"_s, path(u"out"_s)});
+    EXPECT_EQ(run.exitCode, 2);
+    const QStringList lines = run.errLines();
+    ASSERT_EQ(lines.size(), 52) << run.err;
+    EXPECT_EQ(lines[49], u"corvane-tool: "_s + json + u": entry 49: 0, not an object with \"profile\" and \"records\""_s);
+    EXPECT_EQ(lines[50], u"corvane-tool: "_s + json + u": and 150 more"_s);
+    EXPECT_EQ(lines[51], u"corvane-tool: nothing written: 200 refusals"_s);
+    EXPECT_FALSE(QFileInfo::exists(path(u"out"_s)));
+
+    const QString named = file(u"named.json"_s, "[{\"profile\": \"" + QByteArray(100000, 'A') + "\"}]");
+    const ToolRun cut = runTool({u"import-engine"_s, named, u"--output-dir"_s, path(u"out"_s)});
+    EXPECT_EQ(cut.errLines().value(0),
+              u"corvane-tool: "_s + named + u": entry 0: unknown character \""_s + QString(40, u'A') + u"…\""_s);
+}
+
 // A folder that cannot be made says why, and leaves nothing of itself behind.
 TEST_F(EngineTool, AnOutputFolderThatCannotBeMadeIsNamedWithItsReason)
 {
