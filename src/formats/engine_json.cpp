@@ -3,14 +3,17 @@
 #include "document/file_access.h"
 #include "tables/game_codes.h"
 
-#include <QStringDecoder>
+#include <QHashFunctions>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
