@@ -271,6 +271,10 @@ Write the script without these bytes?</translation>
             <numerusform>%1: %n bytes, an NPC file has %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Чтение %1...</source>
+        <translation>Reading %1...</translation>
+    </message>
 </context>
 <context>
     <name>CsvRows</name>
@@ -2221,6 +2225,10 @@ phrase %1</translation>
     <message>
         <source>Значение</source>
         <translation>Reading</translation>
+    </message>
+    <message>
+        <source>копия прежнего содержимого %1 от незавершённого сохранения</source>
+        <translation>a copy of the old content of %1 from a save that did not finish</translation>
     </message>
 </context>
 <context>
@@ -7569,6 +7577,21 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>Предметы у НПЦ</source>
         <translation>Items the NPC holds</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>символическая ссылка, которая никуда не ведёт</source>
+        <translation>a symbolic link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>больше %1 МиБ</source>
+        <translation>more than %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2; настройки в этот раз не читаются и не сохраняются</source>
+        <translation>%1: %2; the settings are neither read nor kept in this run</translation>
     </message>
 </context>
 </TS>

@@ -13,13 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-namespace {
-
-// The engine's JSON of a whole mod is some hundreds of kilobytes; anything much larger is not one.
-constexpr qint64 MaxJsonBytes = 64 * 1024 * 1024;
-
-} // namespace
-
 int exportEngine(const QStringList& paths, const QString& output, bool dropUnused, bool strict, Console& console)
 {
     QStringList errors;
@@ -83,43 +76,67 @@ int importEngine(const QString& json, const QString& outputDir, const QString& k
     if (outputDir.isEmpty())
         throw BadArguments{u"--output-dir needs a folder"_s};
 
-    RegularFile file(json);
-    if (file.isOpen() && file.size() > MaxJsonBytes) {
-        console.error(json + u": more than "_s + QString::number(MaxJsonBytes / (1024 * 1024))
-                      + u" MiB, not the engine's scripts"_s);
+    const auto nothingWritten = [&](const QString& why) {
+        console.error(u"nothing written: "_s + why);
+        return ExitError;
+    };
+    const engine_json::JsonFile text = engine_json::readJsonFile(json);
+    if (!text.ok()) {
+        console.error(json + u": "_s + text.error);
         return ExitError;
     }
-    QByteArray text;
-    if (!file.isOpen() || !file.readAll(text)) {
-        console.error(json + u": cannot read the file: "_s + file.errorString());
-        return ExitError;
-    }
-    const engine_json::ImportResult imported = engine_json::importScripts(text, fileKind, profiles);
+    const engine_json::ImportResult imported = engine_json::importScripts(text.bytes, fileKind, profiles);
     if (!imported.ok()) {
         for (const QString& error : imported.errors)
             console.error(json + u": "_s + error);
-        return ExitError;
+        if (imported.moreErrors > 0)
+            console.error(json + u": and %1 more"_s.arg(imported.moreErrors));
+        const qsizetype refusals = imported.errors.size() + imported.moreErrors;
+        return nothingWritten(refusals == 1 ? u"1 refusal"_s : u"%1 refusals"_s.arg(refusals));
     }
 
     const PathCheck folderCheck = checkRegularFile(outputDir);
-    if (folderCheck.type == PathType::Missing && !QDir().mkpath(outputDir)) {
-        console.error(outputDir + u": cannot make the folder"_s);
-        return ExitError;
+    if (folderCheck.type != PathType::Missing && folderCheck.type != PathType::Directory)
+        return nothingWritten(outputDir + u": not a folder"_s);
+    QStringList madeFolders;
+    if (folderCheck.type == PathType::Missing) {
+        if (const QString why = makeFolder(outputDir, &madeFolders); !why.isEmpty())
+            return nothingWritten(outputDir + u": cannot make the folder: "_s + why);
     }
-    if (folderCheck.type != PathType::Missing && folderCheck.type != PathType::Directory) {
-        console.error(outputDir + u": not a folder"_s);
-        return ExitError;
-    }
-    int status = ExitOk;
+    // Every file's new content first; only when all are ready is any put in place.
+    FileGroupWrite group;
+    int unwritable = 0;
     for (const engine_json::ImportedScript& script : imported.scripts) {
         const QString path = folder::joinedPath(outputDir, folder::npcFileName(script.profile));
-        const WriteResult written = writeNpcFile(path, script.bytes);
-        if (!written.ok()) {
-            console.error(path + u": cannot write the file: "_s + written.errorString);
-            status = ExitError;
+        const WriteResult ready = group.add(path, script.bytes);
+        if (!ready.ok()) {
+            console.error(path + u": cannot write the file: "_s + ready.errorString);
+            ++unwritable;
         }
     }
-    return status;
+    const auto takeFoldersAway = [&] {
+        for (auto made = madeFolders.crbegin(); made != madeFolders.crend(); ++made)
+            QDir().rmdir(*made);
+    };
+    const qsizetype count = imported.scripts.size();
+    const auto files = [](qsizetype n) { return n == 1 ? u"1 file"_s : u"%1 files"_s.arg(n); };
+    if (unwritable > 0) {
+        group.drop();
+        takeFoldersAway();
+        return nothingWritten(u"%1 of %2 cannot be written"_s.arg(files(unwritable)).arg(count));
+    }
+    const FileGroupWrite::Outcome outcome = group.commit();
+    if (!outcome.ok()) {
+        console.error(outcome.failedPath + u": cannot write the file: "_s + outcome.failure.errorString);
+        if (outcome.placed == 0) {
+            takeFoldersAway();
+            return nothingWritten(u"%1 of %2 cannot be written"_s.arg(files(1)).arg(count));
+        }
+        console.error(u"%1 of %2 written, the others not"_s.arg(files(outcome.placed)).arg(count));
+        return ExitError;
+    }
+    console.line(files(count) + u" written"_s);
+    return ExitOk;
 }
 
 } // namespace cli

@@ -99,8 +99,12 @@ Outcome runScan(FolderScan scan, Console& console, Line line)
             if (failure.isLeftover) {
                 // A find, not a failure: the file beside it was read (or reported) on its own.
                 outcome.found = true;
-                console.line(printableLine(failure.path) + u": a temporary file left by a save of "_s
-                             + printableLine(failure.errorString) + u" that did not finish"_s);
+                if (failure.isOldCopy)
+                    console.line(printableLine(failure.path) + u": a copy of the old content of "_s
+                                 + printableLine(failure.errorString) + u", kept by a save that did not finish"_s);
+                else
+                    console.line(printableLine(failure.path) + u": a temporary file left by a save of "_s
+                                 + printableLine(failure.errorString) + u" that did not finish"_s);
                 continue;
             }
             outcome.failed = true;

@@ -2,9 +2,17 @@
 
 #include "document/file_layer.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -195,17 +203,28 @@ bool useFileLayer(FileLayer layer)
 #endif
 }
 
+std::optional<Leftover> leftoverFileOf(QStringView name)
+{
+    for (const auto& [suffix, kind] : {std::pair{QStringView(TemporarySuffix), LeftoverKind::Temporary},
+                                       std::pair{QStringView(OldCopySuffix), LeftoverKind::OldCopy}}) {
+        constexpr qsizetype UniqueLength = 6;
+        if (!name.endsWith(suffix) || name.size() < suffix.size() + UniqueLength + 2)
+            continue;
+        const QStringView stem = name.chopped(suffix.size());
+        const QStringView unique = stem.right(UniqueLength);
+        if (stem[stem.size() - UniqueLength - 1] != u'.' || !std::all_of(unique.begin(), unique.end(), isUniqueLetter))
+            continue;
+        return Leftover{stem.chopped(UniqueLength + 1).toString(), kind};
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> leftoverOf(QStringView name)
 {
-    const QStringView suffix(TemporarySuffix);
-    constexpr qsizetype UniqueLength = 6;
-    if (!name.endsWith(suffix) || name.size() < suffix.size() + UniqueLength + 2)
+    std::optional<Leftover> leftover = leftoverFileOf(name);
+    if (!leftover)
         return std::nullopt;
-    const QStringView stem = name.chopped(suffix.size());
-    const QStringView unique = stem.right(UniqueLength);
-    if (stem[stem.size() - UniqueLength - 1] != u'.' || !std::all_of(unique.begin(), unique.end(), isUniqueLetter))
-        return std::nullopt;
-    return stem.chopped(UniqueLength + 1).toString();
+    return std::move(leftover->meantFor);
 }
 
 PathCheck checkRegularFile(const QString& path)
@@ -216,6 +235,49 @@ PathCheck checkRegularFile(const QString& path)
 std::optional<QStringList> folderEntryNames(const QString& folder)
 {
     return activeLayer()->list(folder);
+}
+
+namespace {
+
+std::filesystem::path systemPathOf(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdU16String());
+#else
+    const QByteArray name = nativeFileName(path);
+    return std::filesystem::path(std::string(name.constData(), size_t(name.size())));
+#endif
+}
+
+} // namespace
+
+QString makeFolder(const QString& path, QStringList* made)
+{
+    if (path.isEmpty())
+        return reasonOfError(ENOENT);
+    // The folders missing on the way, innermost first.
+    QStringList missing;
+    QString at = QDir::cleanPath(path);
+    PathCheck there = checkRegularFile(at);
+    while (there.type == PathType::Missing) {
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at)
+            break;
+        at = parent;
+        there = checkRegularFile(at);
+    }
+    if (there.type != PathType::Directory && there.type != PathType::Missing)
+        return there.type == PathType::Regular ? QString(at + u" is not a folder"_s)
+                                               : QString(at + u": "_s + there.errorString);
+    for (const QString& folder : std::as_const(missing)) {
+        std::error_code error;
+        if (!std::filesystem::create_directory(systemPathOf(folder), error) && error)
+            return reasonOfError(error.default_error_condition().value());
+        if (made)
+            made->append(folder);
+    }
+    return {};
 }
 
 RegularFile::RegularFile(const QString& path, Access access)
@@ -273,18 +335,120 @@ bool RegularFile::sync()
 
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes)
 {
-    return activeLayer()->write(path, bytes);
+    file_layer::Prepared prepared = activeLayer()->prepare(path, bytes, false);
+    if (!prepared.pending)
+        return prepared.result;
+    return prepared.pending->commit();
+}
+
+struct FileGroupWrite::State {
+    struct File {
+        QString path;
+        std::unique_ptr<file_layer::Pending> pending;
+    };
+    std::vector<File> files;
+};
+
+FileGroupWrite::FileGroupWrite() : state_(std::make_unique<State>()) {}
+FileGroupWrite::~FileGroupWrite() = default;
+
+WriteResult FileGroupWrite::add(const QString& path, QByteArrayView bytes)
+{
+    file_layer::Prepared prepared = activeLayer()->prepare(path, bytes, true);
+    if (!prepared.pending)
+        return prepared.result;
+    state_->files.push_back({path, std::move(prepared.pending)});
+    WriteResult ready;
+    ready.status = WriteStatus::Ok;
+    return ready;
+}
+
+qsizetype FileGroupWrite::size() const
+{
+    return qsizetype(state_->files.size());
+}
+
+void FileGroupWrite::drop()
+{
+    state_->files.clear();
+}
+
+FileGroupWrite::Outcome FileGroupWrite::commit()
+{
+    Outcome outcome;
+    std::vector<State::File> files = std::move(state_->files);
+    state_->files.clear();
+    // Every new content on the disk first, all of them written before the first sync.
+    for (State::File& file : files) {
+        WriteResult synced = file.pending->finish();
+        if (!synced.ok()) {
+            outcome.failedPath = file.path;
+            outcome.failure = std::move(synced);
+            return outcome;
+        }
+    }
+    // Those written in place first: each of them can still be undone.
+    std::vector<file_layer::Pending*> written;
+    for (State::File& file : files) {
+        if (!file.pending->inPlace())
+            continue;
+        WriteResult result = file.pending->commit();
+        if (!result.ok()) {
+            for (auto undo = written.rbegin(); undo != written.rend(); ++undo)
+                (*undo)->revert();
+            outcome.placed = 0;
+            outcome.failedPath = file.path;
+            outcome.failure = std::move(result);
+            return outcome; // the temporary files go with `files`
+        }
+        written.push_back(file.pending.get());
+        ++outcome.placed;
+    }
+    for (State::File& file : files) {
+        if (file.pending->inPlace())
+            continue;
+        WriteResult result = file.pending->commit();
+        if (!result.ok()) {
+            outcome.failedPath = file.path;
+            outcome.failure = std::move(result);
+            return outcome;
+        }
+        ++outcome.placed;
+    }
+    return outcome;
+}
+
+std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes)
+{
+    RegularFile file(path, RegularFile::Access::ReadOwnFile);
+    QByteArray bytes;
+    // Only the size it had when it was opened is read: a file that grows meanwhile is not
+    // followed further.
+    if (!file.isOpen() || file.size() > maxBytes || !file.readAt(0, file.size(), bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+WriteResult replaceOwnFile(const QString& path, QByteArrayView bytes)
+{
+    return activeLayer()->replaceOwn(path, bytes);
 }
 
 namespace {
 
 void (*renameHook)() = nullptr;
+void (*inPlaceHook)() = nullptr;
 
 } // namespace
 
 void setBeforeRenameHook(void (*hook)())
 {
     renameHook = hook;
+}
+
+void setInPlaceWriteHook(void (*hook)())
+{
+    inPlaceHook = hook;
 }
 
 namespace file_layer {
@@ -353,49 +517,122 @@ std::optional<WriteResult> refusedDestination(const QString& path, const PathChe
     return std::nullopt;
 }
 
-QString temporaryName(const QString& name, QStringView unique)
+QString temporaryName(const QString& name, QStringView unique, QStringView suffix)
 {
-    return name + u'.' + unique + QStringView(TemporarySuffix);
+    return name + u'.' + unique + suffix;
 }
 
-WriteResult writeInPlace(const QString& path, QByteArrayView bytes)
+QString uniqueLetters()
 {
-    RegularFile file(path, RegularFile::Access::ReadWrite);
-    QByteArray old;
-    if (!file.isOpen() || !file.readAll(old))
-        return failure(WriteStatus::Failed, file.fault(), file.errorString());
+    static constexpr char16_t Letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString unique(6, Qt::Uninitialized);
+    for (QChar& c : unique)
+        c = QChar(Letters[QRandomGenerator::global()->bounded(62)]);
+    return unique;
+}
 
-    bool written = file.writeAt(0, bytes) && (old.size() <= bytes.size() || file.resize(bytes.size()))
-                   && file.sync();
-    FileFault fault = file.fault();
-    QString why = file.errorString();
-    if (written) {
-        QByteArray back;
-        written = file.readAll(back) && back == bytes;
-        if (!written) {
-            fault = file.fault() != FileFault::None ? file.fault() : FileFault::ReadBackDiffers;
-            why = file.fault() != FileFault::None ? file.errorString()
-                                                  : u"the file did not read back as written"_s;
-        }
+namespace {
+
+class InPlacePending final : public Pending {
+public:
+    InPlacePending(const QString& path, QByteArrayView bytes)
+        : path_(path), bytes_(bytes.toByteArray()), file_(path, RegularFile::Access::ReadWrite)
+    {
     }
-    WriteResult result;
-    result.inPlace = true;
-    if (written) {
-        result.status = WriteStatus::Ok;
-        result.stamp = stampOfContent(bytes);
+
+    // Opened, and the old bytes read; the reason otherwise.
+    bool open(WriteResult& failed)
+    {
+        if (file_.isOpen() && file_.readAll(old_))
+            return true;
+        failed = failure(WriteStatus::Failed, file_.fault(), file_.errorString());
+        return false;
+    }
+
+    bool inPlace() const override { return true; }
+
+    WriteResult commit() override
+    {
+        // A kill or a power failure in the middle leaves the old bytes in the copy.
+        const std::optional<QString> copy = activeLayer()->keepCopy(path_, old_);
+        WriteResult result;
+        result.inPlace = true;
+        FileFault fault = FileFault::None;
+        QString why;
+        if (writeAndCheck(bytes_, fault, why)) {
+            if (copy)
+                activeLayer()->remove(*copy);
+            result.status = WriteStatus::Ok;
+            result.stamp = stampOfContent(bytes_);
+            return result;
+        }
+        // Put the old bytes back; what counts is whether they read back.
+        const bool restored = putBack();
+        if (restored && copy)
+            activeLayer()->remove(*copy);
+        result.status = restored ? WriteStatus::Failed : WriteStatus::Damaged;
+        result.fault = fault;
+        result.errorString = why;
+        if (!restored) {
+            result.errorString += u"; the old content could not be written back"_s;
+            if (copy)
+                result.errorString += u"; it is kept in "_s + *copy;
+        }
         return result;
     }
 
-    // Put the old bytes back; what counts is whether they read back.
-    file.writeAt(0, old);
-    file.resize(old.size());
-    file.sync();
-    QByteArray now;
-    const bool restored = file.readAll(now) && now == old;
-    result.status = restored ? WriteStatus::Failed : WriteStatus::Damaged;
-    result.fault = fault;
-    result.errorString = restored ? why : why + u"; the old content could not be written back"_s;
-    return result;
+    bool revert() override { return putBack(); }
+
+private:
+    bool writeAndCheck(const QByteArray& bytes, FileFault& fault, QString& why)
+    {
+        const qint64 oldSize = old_.size();
+        bool written = file_.writeAt(0, bytes);
+        if (written && inPlaceHook)
+            inPlaceHook();
+        written = written && (oldSize <= bytes.size() || file_.resize(bytes.size())) && file_.sync();
+        fault = file_.fault();
+        why = file_.errorString();
+        if (!written)
+            return false;
+        QByteArray back;
+        if (!file_.readAll(back)) {
+            fault = file_.fault();
+            why = file_.errorString();
+            return false;
+        }
+        if (back != bytes) {
+            fault = FileFault::ReadBackDiffers;
+            why = u"the file did not read back as written"_s;
+            return false;
+        }
+        return true;
+    }
+
+    bool putBack()
+    {
+        file_.writeAt(0, old_);
+        file_.resize(old_.size());
+        file_.sync();
+        QByteArray now;
+        return file_.readAll(now) && now == old_;
+    }
+
+    QString path_;
+    QByteArray bytes_;
+    RegularFile file_;
+    QByteArray old_;
+};
+
+} // namespace
+
+Prepared prepareInPlace(const QString& path, QByteArrayView bytes)
+{
+    Prepared prepared;
+    auto pending = std::make_unique<InPlacePending>(path, bytes);
+    if (pending->open(prepared.result))
+        prepared.pending = std::move(pending);
+    return prepared;
 }
 
 } // namespace file_layer

@@ -52,12 +52,26 @@ bool useFileLayer(FileLayer layer);
 // the system has no such signal.
 void ignoreFileSizeSignal();
 
-// The temporary files that writeFileSafely makes beside a file carry a name of their own:
-// "057.npc" gets "057.npc.k3Jq9Z.corvane-tmp" until it is renamed over the file. A file of
-// such a name that is still there was left by a write that was cut off (a kill, a power
-// failure): the name of the file it was meant for, or none for any other name.
-std::optional<QString> leftoverOf(QStringView name);
+// The files that writeFileSafely makes beside a file carry a name of their own. "057.npc"
+// gets "057.npc.k3Jq9Z.corvane-tmp" for its new content until it is renamed over the file,
+// and, while it is written in place, "057.npc.k3Jq9Z.corvane-old" for a copy of its old
+// content, removed once the new content reads back. A file of either name that is still there
+// was left by a write that was cut off (a kill, a power failure).
 inline constexpr char16_t TemporarySuffix[] = u".corvane-tmp";
+inline constexpr char16_t OldCopySuffix[] = u".corvane-old";
+
+enum class LeftoverKind {
+    Temporary, // the new content of a save that did not finish: the file is as it was before it
+    OldCopy,   // the old content of a file whose write in place did not finish
+};
+struct Leftover {
+    QString meantFor; // the name of the file it was made beside
+    LeftoverKind kind;
+};
+// What a file of that name was left by; none for any other name.
+std::optional<Leftover> leftoverFileOf(QStringView name);
+// The name of the file it was made beside, of either kind; none for any other name.
+std::optional<QString> leftoverOf(QStringView name);
 
 // The reason for a system error number as the results below give it: "no such file",
 // "permission denied", "file too large", "no space left on device", ...
@@ -99,12 +113,19 @@ PathCheck checkRegularFile(const QString& path);
 // UTF-8 is listed and opens. None when the folder cannot be listed.
 std::optional<QStringList> folderEntryNames(const QString& folder);
 
+// Makes the folder at path and those above it that are missing. Empty when the folder is there
+// (made now or before); otherwise the reason it is not ("permission denied", "no space left
+// on device", "... is not a folder"). `made`, when given, gets the folders made, outermost
+// first, so that a caller whose work failed can take them away again.
+QString makeFolder(const QString& path, QStringList* made = nullptr);
+
 // A regular file opened for reading, or for reading and writing in place. Anything else
 // is refused by its type before it is opened; the open itself does not wait (a FIFO put
 // there in the meantime is found by the check after opening and closed again).
 class RegularFile {
 public:
-    enum class Access { Read, ReadWrite };
+    // ReadOwnFile: reading, where a symbolic link is refused rather than followed.
+    enum class Access { Read, ReadWrite, ReadOwnFile };
 
     explicit RegularFile(const QString& path, Access access = Access::Read);
     ~RegularFile();
@@ -139,7 +160,8 @@ enum class WriteStatus {
     Ok,      // the file holds exactly the new bytes
     Refused, // nothing was tried: the destination is not a regular file, or its name cannot be used
     Failed,  // the write failed; the file is as it was (or still absent) and no temporary file is left
-    Damaged, // writing in place failed and so did putting the old bytes back
+    Damaged, // writing in place failed and so did putting the old bytes back; a copy of them
+             // is kept beside the file where its folder took one (errorString names it)
 };
 
 struct WriteResult {
@@ -155,13 +177,67 @@ struct WriteResult {
 // Replaces the content of the file at path (creating it when there is none) with bytes.
 // The new content goes into a temporary file beside it, every write and the sync are
 // checked, and only then is it renamed over the old file; a symbolic link is followed and
-// stays a link, the file keeps its permissions. When the folder takes no new file but the
-// file itself is writable, the file is written in place: its old bytes stay in memory
-// until the new ones are written and read back equal, and are written back if that fails.
-// A file with more than one (hard) link, or one whose owner or group the new file could
-// not be given, is written in place too, so that its links and its owner stay.
+// stays a link (a dangling one too: the file it names is made), the file keeps its
+// permissions. When the folder takes no new file but the file itself is writable, the file
+// is written in place: its old bytes stay in memory until the new ones are written and read
+// back equal, and are written back if that fails. A file with more than one (hard) link, or
+// one whose owner or group the new file could not be given, is written in place too, so that
+// its links and its owner stay; while it is, a copy of its old content is kept beside it
+// (OldCopySuffix), so that a write cut off by a kill or a power failure leaves the old
+// content on the disk. (A folder that takes no new file takes no copy either.)
 WriteResult writeFileSafely(const QString& path, QByteArrayView bytes);
+
+// Several files written as one. Each file's new content is made ready as writeFileSafely makes
+// it (a temporary file beside it; a file to be written in place opened and its old bytes read),
+// and nothing is put in place before all are ready: commit() syncs every temporary file first
+// (all of them written before the first sync, so that the disk takes them together), then puts
+// them in place. When one cannot be made ready, the group is dropped: every file stays as it
+// was and no temporary file is left.
+class FileGroupWrite {
+public:
+    FileGroupWrite();
+    ~FileGroupWrite(); // what was not committed is dropped
+    FileGroupWrite(const FileGroupWrite&) = delete;
+    FileGroupWrite& operator=(const FileGroupWrite&) = delete;
+
+    // Makes path's new content ready: Ok, or the reason it cannot be (nothing of it is left).
+    WriteResult add(const QString& path, QByteArrayView bytes);
+    qsizetype size() const;
+    // Drops every file made ready: each stays as it was, no temporary file is left.
+    void drop();
+
+    struct Outcome {
+        qsizetype placed = 0; // the files in place now
+        QString failedPath;   // the file that could not be put in place, if any
+        WriteResult failure;  // and why
+        bool ok() const { return failedPath.isEmpty(); }
+    };
+    // Syncs every temporary file (one that fails: nothing is put in place), then puts every
+    // file in place: those written in place first (one that fails has its old bytes back, and
+    // so have those before it, and nothing is renamed), then the renames, in the order added.
+    // Only a rename that fails, which leaves the files before it in place, makes a group
+    // partly written; `placed` says how many are.
+    Outcome commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The program's own files (the cell fonts' cache). Only a regular file that is no symbolic
+// link, of at most maxBytes, is read; for anything else at the path (nothing, a link, a FIFO,
+// a device, a larger file) there is nothing.
+std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes);
+// Replaces what is at path (nothing, a regular file, or a symbolic link, which is replaced
+// itself and never followed) with a new file of bytes, made beside it and renamed over it. It
+// is never written in place, so a second (hard) link keeps the old bytes, and it is not synced
+// to the disk: what a crash loses costs only the work of making it again. Anything else at
+// the path (a folder, a FIFO, a device) is refused and stays.
+WriteResult replaceOwnFile(const QString& path, QByteArrayView bytes);
 
 // For the tests of a write cut off between the temporary file and the rename (a kill, a
 // power failure): called there, when set.
 void setBeforeRenameHook(void (*hook)());
+// For the tests of a write in place cut off in the middle: called, when set, with the new
+// bytes written over the old ones, before the file is cut to their length and synced.
+void setInPlaceWriteHook(void (*hook)());

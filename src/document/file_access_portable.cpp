@@ -217,6 +217,12 @@ private:
 Opened portableOpen(const QString& path, RegularFile::Access access)
 {
     Opened opened;
+    const bool ownFile = access == RegularFile::Access::ReadOwnFile;
+    if (ownFile && !hasUndecodedBytes(path) && QFileInfo(path).isSymLink()) {
+        opened.type = PathType::Special;
+        opened.failure = {FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)};
+        return opened;
+    }
     const PathCheck check = portableCheck(path);
     opened.type = check.type;
     if (check.fault != FileFault::None) {
@@ -224,7 +230,8 @@ Opened portableOpen(const QString& path, RegularFile::Access access)
         return opened;
     }
     auto file = std::make_unique<QFile>(path);
-    const QIODevice::OpenMode mode = access == RegularFile::Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    const QIODevice::OpenMode mode =
+        access == RegularFile::Access::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly;
     errno = 0;
     if (!file->open(mode | QIODevice::Unbuffered)) {
         const int error = errno;
@@ -244,54 +251,178 @@ Opened portableOpen(const QString& path, RegularFile::Access access)
     return opened;
 }
 
-WriteResult portableWrite(const QString& path, QByteArrayView bytes)
-{
-    const PathCheck destination = portableCheck(path);
-    if (std::optional<WriteResult> refused = refusedDestination(path, destination))
-        return *refused;
-    const QFileInfo info(path);
-    if (destination.type == PathType::Regular && !info.isWritable())
-        return failure(WriteStatus::Failed, FileFault::PermissionDenied,
-                       reasonOfError(EACCES) + u" (the file is read-only)"_s);
-
-    int openError;
-    Failure openFailure;
+// The new content in a QSaveFile, written; its commit() flushes, syncs and renames.
+class SaveFilePending final : public Pending {
+public:
+    SaveFilePending(std::unique_ptr<QSaveFile> file, QByteArrayView bytes)
+        : file_(std::move(file)), stamp_(stampOfContent(bytes))
     {
-        QSaveFile file(path);
-        errno = 0;
-        // Unbuffered: each write is checked here, and commit() checks the flush and the sync
-        // before it renames.
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            qint64 done = 0;
-            while (done < bytes.size()) {
-                errno = 0;
-                const qint64 n = file.write(bytes.data() + done, bytes.size() - done);
-                if (n <= 0) {
-                    const Failure f = failureAfter(file, errno);
-                    file.cancelWriting();
-                    return failure(WriteStatus::Failed, f.fault, f.why);
-                }
-                done += n;
-            }
-            beforeRename();
-            errno = 0;
-            if (!file.commit()) {
-                const Failure f = failureAfter(file, errno);
-                return failure(WriteStatus::Failed, f.fault, f.why);
-            }
-            WriteResult result;
-            result.status = WriteStatus::Ok;
-            result.stamp = stampOfContent(bytes);
-            return result;
-        }
-        openError = errno;
-        openFailure = failureAfter(file, openError);
     }
+    ~SaveFilePending() override
+    {
+        if (file_->isOpen())
+            file_->cancelWriting();
+    }
+
+    bool inPlace() const override { return false; }
+
+    WriteResult commit() override
+    {
+        beforeRename();
+        errno = 0;
+        if (!file_->commit()) {
+            const Failure f = failureAfter(*file_, errno);
+            return failure(WriteStatus::Failed, f.fault, f.why);
+        }
+        WriteResult result;
+        result.status = WriteStatus::Ok;
+        result.stamp = stamp_;
+        return result;
+    }
+
+private:
+    std::unique_ptr<QSaveFile> file_;
+    FileStamp stamp_;
+};
+
+// QSaveFile syncs in its commit: `syncLater` changes nothing here.
+Prepared portablePrepare(const QString& path, QByteArrayView bytes, bool /*syncLater*/)
+{
+    Prepared prepared;
+    const PathCheck destination = portableCheck(path);
+    if (std::optional<WriteResult> refused = refusedDestination(path, destination)) {
+        prepared.result = *refused;
+        return prepared;
+    }
+    const QFileInfo info(path);
+    if (destination.type == PathType::Regular && !info.isWritable()) {
+        prepared.result = failure(WriteStatus::Failed, FileFault::PermissionDenied,
+                                  reasonOfError(EACCES) + u" (the file is read-only)"_s);
+        return prepared;
+    }
+
+    auto file = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    // Unbuffered: each write is checked here, and commit() checks the flush and the sync
+    // before it renames.
+    if (file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            errno = 0;
+            const qint64 n = file->write(bytes.data() + done, bytes.size() - done);
+            if (n <= 0) {
+                const Failure f = failureAfter(*file, errno);
+                file->cancelWriting();
+                prepared.result = failure(WriteStatus::Failed, f.fault, f.why);
+                return prepared;
+            }
+            done += n;
+        }
+        prepared.pending = std::make_unique<SaveFilePending>(std::move(file), bytes);
+        prepared.result.status = WriteStatus::Ok;
+        return prepared;
+    }
+    const Failure openFailure = failureAfter(*file, errno);
+    file.reset();
     // No temporary file beside it: a folder that takes no new file. An existing file that
     // is writable itself is written in place.
     if (destination.type == PathType::Regular)
-        return writeInPlace(path, bytes);
-    return failure(WriteStatus::Failed, openFailure.fault, openFailure.why);
+        return prepareInPlace(path, bytes);
+    prepared.result = failure(WriteStatus::Failed, openFailure.fault, openFailure.why);
+    return prepared;
+}
+
+// The file that a write to path writes: where its symbolic links lead, as QSaveFile finds it.
+QString finalPath(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+std::optional<QString> portableKeepCopy(const QString& path, QByteArrayView old)
+{
+    const QFileInfo target(finalPath(path));
+    QFile copy;
+    int attempt = 0;
+    do {
+        copy.setFileName(target.path() + u'/' + temporaryName(target.fileName(), uniqueLetters(), OldCopySuffix));
+    } while (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
+             && QFileInfo::exists(copy.fileName()) && ++attempt < 100);
+    if (!copy.isOpen())
+        return std::nullopt;
+    qint64 done = 0;
+    while (done < old.size()) {
+        const qint64 n = copy.write(old.data() + done, old.size() - done);
+        if (n <= 0) {
+            copy.remove();
+            return std::nullopt;
+        }
+        done += n;
+    }
+    if (!copy.flush()) {
+        copy.remove();
+        return std::nullopt;
+    }
+    copy.close();
+    return copy.fileName();
+}
+
+bool portableRemove(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+WriteResult portableReplaceOwn(const QString& path, QByteArrayView bytes)
+{
+    if (path.isEmpty())
+        return failure(WriteStatus::Refused, FileFault::NoSuchFile, u"no file name"_s);
+    if (hasUndecodedBytes(path))
+        return failure(WriteStatus::Refused, FileFault::NameNotEncodable, u"the name is not valid UTF-8"_s);
+    const QFileInfo info(path);
+    if (!info.isSymLink()) {
+        const PathCheck there = portableCheck(path);
+        if (there.type != PathType::Regular && there.type != PathType::Missing)
+            return failure(WriteStatus::Refused, there.fault, there.errorString);
+    }
+    // Beside the path itself, not beside where a link there leads; renamed over the path,
+    // which replaces a link rather than what it leads to.
+    const QString folder = info.path();
+    QFile temporary;
+    errno = 0;
+    int attempt = 0;
+    do {
+        temporary.setFileName(folder + u'/' + temporaryName(info.fileName(), uniqueLetters()));
+        errno = 0;
+    } while (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
+             && QFileInfo::exists(temporary.fileName()) && ++attempt < 100);
+    if (!temporary.isOpen()) {
+        const Failure f = failureAfter(temporary, errno);
+        return failure(WriteStatus::Failed, f.fault, f.why);
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = temporary.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            const Failure f = failureAfter(temporary, errno);
+            temporary.remove();
+            return failure(WriteStatus::Failed, f.fault, f.why);
+        }
+        done += n;
+    }
+    temporary.close();
+    std::error_code error;
+    std::filesystem::rename(systemPath(temporary.fileName()), systemPath(path), error);
+    if (error) {
+        temporary.remove();
+        return failure(WriteStatus::Failed, FileFault::Other, lowerFirst(QString::fromStdString(error.message())));
+    }
+    WriteResult result;
+    result.status = WriteStatus::Ok;
+    result.stamp = stampOfContent(bytes);
+    return result;
 }
 
 std::optional<QStringList> portableList(const QString& folder)
@@ -307,7 +438,8 @@ std::optional<QStringList> portableList(const QString& folder)
 
 const Layer& portableLayer()
 {
-    static const Layer layer{portableCheck, portableOpen, portableWrite, portableList};
+    static const Layer layer{portableCheck, portableOpen, portablePrepare, portableList, portableReplaceOwn,
+                             portableKeepCopy, portableRemove};
     return layer;
 }
 

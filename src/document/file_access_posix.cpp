@@ -5,12 +5,11 @@
 
 #ifdef Q_OS_UNIX
 
-#include <QRandomGenerator>
-
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -166,20 +165,37 @@ PathCheck posixCheck(const QString& path)
     return check;
 }
 
+// A symbolic link at path, refused where links are not followed.
+bool isSymbolicLink(const QString& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(nativeFileName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 Opened posixOpen(const QString& path, RegularFile::Access access)
 {
     Opened opened;
+    const bool ownFile = access == RegularFile::Access::ReadOwnFile;
+    if (ownFile && isSymbolicLink(path)) {
+        opened.type = PathType::Special;
+        opened.failure = {FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)};
+        return opened;
+    }
     const PathCheck check = posixCheck(path);
     opened.type = check.type;
     if (check.fault != FileFault::None) {
         opened.failure = {check.fault, check.errorString};
         return opened;
     }
-    const int mode = access == RegularFile::Access::Read ? O_RDONLY : O_RDWR;
+    const int mode = access == RegularFile::Access::ReadWrite ? O_RDWR : O_RDONLY;
     // Not waiting: a FIFO put there since the check would block a plain open for a writer.
-    const int fd = ::open(nativeFileName(path).constData(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // A link put there since the check is not followed either, where links are not.
+    const int fd = ::open(nativeFileName(path).constData(),
+                          mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (ownFile ? O_NOFOLLOW : 0));
     if (fd < 0) {
-        opened.failure = failureOfError(errno);
+        opened.failure = errno == ELOOP && ownFile
+                             ? Failure{FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)}
+                             : failureOfError(errno);
         return opened;
     }
     struct stat st;
@@ -199,37 +215,39 @@ Opened posixOpen(const QString& path, RegularFile::Access access)
     return opened;
 }
 
-// The file that a write to path replaces: path itself, or where its symbolic links lead.
+// The file that a write to path replaces: path itself, or where its symbolic links lead,
+// also when the last of them leads to nothing yet (the file is made there).
 QByteArray finalName(const QByteArray& path)
 {
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved)
-        return path;
-    QByteArray name(resolved);
-    std::free(resolved);
+    QByteArray name = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return name;
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length < 0 || length >= target.size())
+            return name;
+        target.truncate(length);
+        if (target.startsWith('/')) {
+            name = target;
+        } else {
+            const qsizetype slash = name.lastIndexOf('/');
+            name = name.left(slash + 1) + target;
+        }
+    }
     return name;
 }
 
-QString uniqueLetters()
-{
-    static constexpr char16_t Letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString unique(6, Qt::Uninitialized);
-    for (QChar& c : unique)
-        c = QChar(Letters[QRandomGenerator::global()->bounded(62)]);
-    return unique;
-}
-
-// A new temporary file beside target, opened for writing; -1 with errno set otherwise.
-int createTemporary(const QByteArray& target, mode_t mode, QByteArray& name)
+// A new file beside target of the name temporaryName gives with `suffix`, opened for
+// writing; -1 with errno set otherwise.
+int createBeside(const QByteArray& target, mode_t mode, QByteArray& name, QStringView suffix = TemporarySuffix)
 {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = target.left(slash + 1);
     const QString base = fileNameFromNative(target.sliced(slash + 1));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + nativeFileName(temporaryName(base, uniqueLetters()));
+        name = folder + nativeFileName(temporaryName(base, uniqueLetters(), suffix));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -246,11 +264,83 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-WriteResult posixWrite(const QString& path, QByteArrayView bytes)
+// A temporary file, complete and synced, to be renamed over its target.
+class RenamePending final : public Pending {
+public:
+    // `fd`: the temporary file still open and not yet synced, or -1 when it is done.
+    RenamePending(QByteArray temporary, QByteArray target, QByteArrayView bytes, int fd)
+        : temporary_(std::move(temporary)), target_(std::move(target)), stamp_(stampOfContent(bytes)), fd_(fd)
+    {
+    }
+    ~RenamePending() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!temporary_.isEmpty())
+            ::unlink(temporary_.constData());
+    }
+
+    bool inPlace() const override { return false; }
+
+    WriteResult finish() override
+    {
+        if (fd_ < 0)
+            return ok();
+        const bool synced = syncFully(fd_);
+        const int error = errno;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        if (!synced || !closed)
+            return failureOfError(WriteStatus::Failed, synced ? errno : error);
+        return ok();
+    }
+
+    WriteResult commit() override
+    {
+        if (const WriteResult synced = finish(); !synced.ok()) {
+            ::unlink(temporary_.constData());
+            temporary_.clear();
+            return synced;
+        }
+        beforeRename();
+        const QByteArray temporary = std::exchange(temporary_, QByteArray());
+        if (::rename(temporary.constData(), target_.constData()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.constData());
+            return failureOfError(WriteStatus::Failed, error);
+        }
+        WriteResult result;
+        result.status = WriteStatus::Ok;
+        result.stamp = stamp_;
+        return result;
+    }
+
+private:
+    static WriteResult ok()
+    {
+        WriteResult result;
+        result.status = WriteStatus::Ok;
+        return result;
+    }
+
+    QByteArray temporary_;
+    QByteArray target_;
+    FileStamp stamp_;
+    int fd_;
+};
+
+Prepared refusedWith(WriteResult result)
+{
+    Prepared prepared;
+    prepared.result = std::move(result);
+    return prepared;
+}
+
+Prepared posixPrepare(const QString& path, QByteArrayView bytes, bool syncLater)
 {
     const PathCheck destination = posixCheck(path);
     if (std::optional<WriteResult> refused = refusedDestination(path, destination))
-        return *refused;
+        return refusedWith(*refused);
 
     const QByteArray target = finalName(nativeFileName(path));
     struct stat old {};
@@ -260,25 +350,25 @@ WriteResult posixWrite(const QString& path, QByteArrayView bytes)
         WriteResult refused = failureOfError(WriteStatus::Failed, error);
         if (error == EACCES)
             refused.errorString += u" (the file is read-only)"_s;
-        return refused;
+        return refusedWith(refused);
     }
     // Replacing a file with more than one name would part it from its other names.
     if (existing && old.st_nlink > 1)
-        return writeInPlace(path, bytes);
+        return prepareInPlace(path, bytes);
 
     QByteArray temporary;
-    const int fd = createTemporary(target, existing ? mode_t(old.st_mode & 07777) : newFileMode(), temporary);
+    const int fd = createBeside(target, existing ? mode_t(old.st_mode & 07777) : newFileMode(), temporary);
     if (fd < 0) {
         const int error = errno;
         // No new file in that folder: a file that is writable itself is written in place.
         if (existing)
-            return writeInPlace(path, bytes);
-        return failureOfError(WriteStatus::Failed, error);
+            return prepareInPlace(path, bytes);
+        return refusedWith(failureOfError(WriteStatus::Failed, error));
     }
     const auto abandon = [&](int error) {
         ::close(fd);
         ::unlink(temporary.constData());
-        return failureOfError(WriteStatus::Failed, error);
+        return refusedWith(failureOfError(WriteStatus::Failed, error));
     };
     if (existing) {
         // The file keeps its mode (umask left out) and, where we may give it, its owner and
@@ -292,18 +382,74 @@ WriteResult posixWrite(const QString& path, QByteArrayView bytes)
             && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
             ::close(fd);
             ::unlink(temporary.constData());
-            return writeInPlace(path, bytes);
+            return prepareInPlace(path, bytes);
         }
     }
-    if (!writeFully(fd, 0, bytes) || !syncFully(fd))
+    if (!writeFully(fd, 0, bytes) || (!syncLater && !syncFully(fd)))
         return abandon(errno);
+    if (syncLater) {
+        Prepared prepared;
+        prepared.pending = std::make_unique<RenamePending>(temporary, target, bytes, fd);
+        prepared.result.status = WriteStatus::Ok;
+        return prepared;
+    }
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
+        return refusedWith(failureOfError(WriteStatus::Failed, error));
+    }
+    Prepared prepared;
+    prepared.pending = std::make_unique<RenamePending>(temporary, target, bytes, -1);
+    prepared.result.status = WriteStatus::Ok;
+    return prepared;
+}
+
+std::optional<QString> posixKeepCopy(const QString& path, QByteArrayView old)
+{
+    const QByteArray target = finalName(nativeFileName(path));
+    struct stat st;
+    const mode_t mode = ::stat(target.constData(), &st) == 0 ? mode_t(st.st_mode & 0666) : newFileMode();
+    QByteArray name;
+    const int fd = createBeside(target, mode, name, OldCopySuffix);
+    if (fd < 0)
+        return std::nullopt;
+    const bool written = writeFully(fd, 0, old) && syncFully(fd);
+    if (::close(fd) != 0 || !written) {
+        ::unlink(name.constData());
+        return std::nullopt;
+    }
+    return fileNameFromNative(name);
+}
+
+bool posixRemove(const QString& path)
+{
+    return ::unlink(nativeFileName(path).constData()) == 0;
+}
+
+WriteResult posixReplaceOwn(const QString& path, QByteArrayView bytes)
+{
+    if (path.isEmpty())
+        return failure(WriteStatus::Refused, FileFault::NoSuchFile, u"no file name"_s);
+    const QByteArray name = nativeFileName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+            return failure(WriteStatus::Refused, FileFault::NotRegularFile, notRegularReason(st.st_mode));
+    } else if (errno != ENOENT) {
+        return failureOfError(WriteStatus::Failed, errno);
+    }
+    // Beside the path itself, not beside where a link there leads.
+    QByteArray temporary;
+    const int fd = createBeside(name, newFileMode(), temporary);
+    if (fd < 0)
+        return failureOfError(WriteStatus::Failed, errno);
+    if (!writeFully(fd, 0, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
         return failureOfError(WriteStatus::Failed, error);
     }
-    beforeRename();
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    if (::close(fd) != 0 || ::rename(temporary.constData(), name.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         return failureOfError(WriteStatus::Failed, error);
@@ -342,7 +488,7 @@ std::optional<QStringList> posixList(const QString& folder)
 
 const Layer& posixLayer()
 {
-    static const Layer layer{posixCheck, posixOpen, posixWrite, posixList};
+    static const Layer layer{posixCheck, posixOpen, posixPrepare, posixList, posixReplaceOwn, posixKeepCopy, posixRemove};
     return layer;
 }
 

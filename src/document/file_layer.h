@@ -39,11 +39,41 @@ struct Opened {
     Failure failure;
 };
 
+// A file whose new content is ready and not yet in place: a temporary file beside it, written
+// and synced, or (where it is to be written in place) the file opened and its old bytes read.
+// commit() puts it in place; one dropped without a commit leaves the file as it was and no
+// temporary file behind.
+class Pending {
+public:
+    virtual ~Pending() = default;
+    virtual bool inPlace() const = 0;
+    // For one made ready without its sync: the sync now. Ok, or why it failed (then it is
+    // to be dropped).
+    virtual WriteResult finish() { return WriteResult{WriteStatus::Ok, FileFault::None, {}, false, {}}; }
+    virtual WriteResult commit() = 0;
+    // After a commit in place: the old bytes written back, for a group of files whose others
+    // could not be put in place. False when they did not read back.
+    virtual bool revert() { return false; }
+};
+
+struct Prepared {
+    std::unique_ptr<Pending> pending; // none when refused or failed, and `result` says why
+    WriteResult result;
+};
+
 struct Layer {
     PathCheck (*check)(const QString& path);
     Opened (*open)(const QString& path, RegularFile::Access access);
-    WriteResult (*write)(const QString& path, QByteArrayView bytes);
+    // `syncLater`: the temporary file's sync is left to Pending::finish(), so that the
+    // syncs of a group of files come after all of them are written.
+    Prepared (*prepare)(const QString& path, QByteArrayView bytes, bool syncLater);
     std::optional<QStringList> (*list)(const QString& folder);
+    WriteResult (*replaceOwn)(const QString& path, QByteArrayView bytes);
+    // A copy of `old` beside the file that a write to `path` writes (where its links lead),
+    // named "name.k3Jq9Z.corvane-old", written and synced: its path, or none when the folder
+    // takes no new file.
+    std::optional<QString> (*keepCopy)(const QString& path, QByteArrayView old);
+    bool (*remove)(const QString& path);
 };
 
 #ifdef Q_OS_UNIX
@@ -52,9 +82,10 @@ const Layer& posixLayer();
 const Layer& portableLayer();
 
 // The fallback of both writers when no temporary file can be made beside the file, or when
-// replacing the file would lose its links or its owner: over the old bytes, which are kept
-// until the new ones read back equal and written back if they do not.
-WriteResult writeInPlace(const QString& path, QByteArrayView bytes);
+// replacing the file would lose its links or its owner: over the old bytes. The file is opened
+// and its old bytes are read now; the commit keeps a copy of them beside the file while it
+// writes (where the folder takes one), and writes them back when the new ones do not read back.
+Prepared prepareInPlace(const QString& path, QByteArrayView bytes);
 
 // The hook of setBeforeRenameHook: the writers call it with the temporary file complete.
 void beforeRename();
@@ -70,7 +101,13 @@ WriteResult failureOfError(WriteStatus status, int error);
 std::optional<WriteResult> refusedDestination(const QString& path, const PathCheck& destination);
 
 // "a.npc.k3Jq9Z.corvane-tmp": the name of a temporary file beside `name` (the last part
-// of the path), `unique` standing for six letters or digits.
-QString temporaryName(const QString& name, QStringView unique);
+// of the path), `unique` standing for six letters or digits; with OldCopySuffix, the name of
+// a copy of its old content.
+QString temporaryName(const QString& name, QStringView unique, QStringView suffix = TemporarySuffix);
+// Six random letters and digits, for such a name.
+QString uniqueLetters();
+
+// What a symbolic link is refused with where one is not followed.
+inline constexpr char16_t SymbolicLinkReason[] = u"not a regular file (a symbolic link)";
 
 } // namespace file_layer

@@ -6,12 +6,12 @@
 #include "formats/engine_json.h"
 #include "language/language.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The engine's JSON of a whole mod is some hundreds of kilobytes; anything much larger is not one.
-constexpr qint64 MaxJsonBytes = 64 * 1024 * 1024;
 
 // At most this many refusals are listed in a message; the rest are counted.
 constexpr qsizetype ListedRefusals = 12;
@@ -26,12 +26,21 @@ QString corvaneTitle()
     return language::translate("Corvane", "CORVANE");
 }
 
-QString listed(const QStringList& lines)
+// `more`: the lines beyond those given, counted by whoever made them.
+QString listed(const QStringList& lines, qsizetype more = 0)
 {
     QStringList shown = lines.mid(0, ListedRefusals);
-    if (lines.size() > ListedRefusals)
-        shown << language::translate("Corvane", "... и ещё %1").arg(lines.size() - ListedRefusals);
+    if (lines.size() + more > ListedRefusals)
+        shown << language::translate("Corvane", "... и ещё %1").arg(lines.size() + more - ListedRefusals);
     return shown.join(u"\r\n"_s);
+}
+
+// The reading's progress in percent, for the progress box.
+std::function<bool(qsizetype, qsizetype)> percentOf(const std::function<bool(int)>& report)
+{
+    return [report](qsizetype done, qsizetype total) {
+        return report(total > 0 ? int(std::min<qsizetype>(100, 100 * done / total)) : 0);
+    };
 }
 
 } // namespace
@@ -52,16 +61,26 @@ void Corvane::ImportEngine()
     if (!chosen.accepted)
         return;
 
-    RegularFile file(chosen.path);
-    QByteArray json;
-    if (!file.isOpen() || file.size() > MaxJsonBytes || !file.readAll(json)) {
+    // Read away from the window's thread, with a progress box and Cancel: a large file takes
+    // a while, and one that is no script may take as long before it is refused.
+    const QString title = corvaneTitle();
+    const QString label = language::translate("Corvane", "Чтение %1...").arg(chosen.fileName);
+    engine_json::JsonFile file;
+    engine_json::ProfileList profiles;
+    const bool listed1 = platform_.runWithProgress(title, label, [&](const std::function<bool(int)>& report) {
+        file = engine_json::readJsonFile(chosen.path);
+        if (file.ok())
+            profiles = engine_json::profilesIn(file.bytes, percentOf(report));
+    });
+    if (!listed1 || profiles.cancelled)
+        return;
+    if (!file.ok()) {
         showError(MessageIcon::Exclamation, Position::ErrorCode::ReadFailed);
         return;
     }
-    const engine_json::ProfileList profiles = engine_json::profilesIn(json);
     if (!profiles.ok() || profiles.names.isEmpty()) {
         const QString text = profiles.ok() ? language::translate("Corvane", "В файле нет сценариев персонажей.")
-                                           : listed(profiles.errors);
+                                           : listed(profiles.errors, profiles.moreErrors);
         platform_.message(MessageIcon::Exclamation, corvaneTitle(),
                           language::translate("Corvane", "Файл %1 не принят:\r\n%2").arg(chosen.fileName, text));
         return;
@@ -73,12 +92,16 @@ void Corvane::ImportEngine()
         if (choice < 0 || choice >= profiles.names.size())
             return;
     }
-    const engine_json::ImportResult imported =
-        engine_json::importScripts(json, FileKind::Ja2Ub, {profiles.names[choice]});
+    engine_json::ImportResult imported;
+    const bool read = platform_.runWithProgress(title, label, [&](const std::function<bool(int)>& report) {
+        imported = engine_json::importScripts(file.bytes, FileKind::Ja2Ub, {profiles.names[choice]}, percentOf(report));
+    });
+    if (!read || imported.cancelled)
+        return;
     if (!imported.ok() || imported.scripts.size() != 1) {
         platform_.message(MessageIcon::Exclamation, corvaneTitle(),
                           language::translate("Corvane", "Файл %1 не принят:\r\n%2")
-                              .arg(chosen.fileName, listed(imported.errors)));
+                              .arg(chosen.fileName, listed(imported.errors, imported.moreErrors)));
         return;
     }
     Document.createWith(imported.scripts[0].bytes);
@@ -138,5 +161,5 @@ void Corvane::nExportEngine_Click()
         return;
     const WriteResult written = writeFileSafely(chosen.path, exported.json);
     if (!written.ok())
-        showError(MessageIcon::Critical, Position::ErrorCode::SaveFailed);
+        platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(written.errorString));
 }

@@ -29,7 +29,7 @@ FolderListing listFolder(const QString& folder)
     for (const QString& name : *names) {
         if (isNpcFileName(name)) {
             listing.npcFiles.append(name);
-        } else if (name.endsWith(QStringView(TemporarySuffix))) {
+        } else if (name.endsWith(QStringView(TemporarySuffix)) || name.endsWith(QStringView(OldCopySuffix))) {
             const std::optional<QString> meantFor = leftoverOf(name);
             if (meantFor && isNpcFileName(*meantFor))
                 listing.leftovers.append(name);

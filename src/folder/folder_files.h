@@ -24,8 +24,9 @@ inline constexpr int LastNpc = 169;
 // such entries or one that cannot be read.
 QStringList npcFileNames(const QString& folder);
 
-// What a folder holds for the folder commands: its NPC files as above, and the temporary
-// files that a save cut off left beside an NPC file ("057.npc.k3Jq9Z.corvane-tmp").
+// What a folder holds for the folder commands: its NPC files as above, and the files that a
+// save cut off left beside an NPC file: its new content ("057.npc.k3Jq9Z.corvane-tmp") or,
+// from a write in place, a copy of its old content ("057.npc.k3Jq9Z.corvane-old").
 struct FolderListing {
     bool listed = false; // false when the folder cannot be read
     QStringList npcFiles;

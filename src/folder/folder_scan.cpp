@@ -270,8 +270,11 @@ ScanStep FolderScan::next()
     const Item& item = s.items[s.done++];
     if (item.unreadableFolder)
         return {item.path, {}, {{item.path, true, ReadStatus::ReadError, QString()}}, {}};
-    if (item.leftover)
-        return {item.path, {}, {{item.path, false, ReadStatus::ReadError, leftoverOf(item.name).value_or(QString()), true}}, {}};
+    if (item.leftover) {
+        const std::optional<Leftover> left = leftoverFileOf(item.name);
+        const bool oldCopy = left && left->kind == LeftoverKind::OldCopy;
+        return {item.path, {}, {{item.path, false, ReadStatus::ReadError, left ? left->meantFor : QString(), true, oldCopy}}, {}};
+    }
     if (const Links* links = std::get_if<Links>(&s.question))
         return s.linksStep(item, links->reader);
 

@@ -25,9 +25,11 @@ struct ReadFailure {
     bool isFolder = false;                      // a folder that cannot be read
     ReadStatus status = ReadStatus::ReadError;  // a file: WrongSize or ReadError
     QString errorString;                        // ReadError: what went wrong
-    // Not a failure to read but a find of check: a temporary file that a cut-off save left
-    // beside the NPC file `errorString` names (leftoverOf).
+    // Not a failure to read but a find of check: a file that a cut-off save left beside the
+    // NPC file `errorString` names (leftoverOf): its new content, or with isOldCopy a copy of
+    // its old content kept while it was written in place.
     bool isLeftover = false;
+    bool isOldCopy = false;
 
     bool operator==(const ReadFailure&) const = default;
 };

@@ -40,6 +40,9 @@ QString FolderResultsModel::failureText(const folder::ReadFailure& failure)
 {
     if (failure.isFolder)
         return language::translate("FolderResultsModel", "папку не прочитать");
+    if (failure.isLeftover && failure.isOldCopy)
+        return language::translate("FolderResultsModel", "копия прежнего содержимого %1 от незавершённого сохранения")
+            .arg(printableLine(failure.errorString));
     if (failure.isLeftover)
         return language::translate("FolderResultsModel", "временный файл незавершённого сохранения %1")
             .arg(printableLine(failure.errorString));

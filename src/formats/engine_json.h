@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The open engine's own JSON form of the scripts (script-records-NPCs.json): an array of
 // {"profile": NAME, "records": [...]}, each record an object of named keys with items,
 // characters, quests and approaches by the engine's internal names, and every key left out
@@ -65,6 +67,18 @@ ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused = 
 
 // ---- JSON to NPC files ----
 
+// The engine's JSON of a whole mod is some hundreds of kilobytes; a file much larger is none.
+inline constexpr qint64 MaxJsonBytes = 64 * 1024 * 1024;
+
+struct JsonFile {
+    QByteArray bytes;
+    QString error; // why there are none: "cannot read the file: not a regular file (a FIFO)", ...
+    bool ok() const { return error.isEmpty(); }
+};
+// The file's bytes: only a regular file, and no more than MaxJsonBytes of it, also when it
+// grows while it is read (only what it held when it was opened is read).
+JsonFile readJsonFile(const QString& path);
+
 struct ImportedScript {
     int profile = -1;
     QString profileName;
@@ -73,24 +87,35 @@ struct ImportedScript {
 
 struct ImportResult {
     QList<ImportedScript> scripts; // in the order of the JSON's entries, when errors is empty
-    QStringList errors;            // one line each, naming the profile and the record index
+    QStringList errors;            // one line each, naming the profile and the record index:
+                                   // the first 50 refusals
+    qsizetype moreErrors = 0;      // and how many more there are
+    bool cancelled = false;        // the progress callback stopped the reading: nothing else holds
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.isEmpty() && !cancelled; }
 };
+
+// Told how far a reading has come (of `total`, both in bytes of the JSON's text read); it
+// answers false to stop it there.
+using ReadProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
 // The characters whose scripts the JSON holds, in its order; errors when it cannot be read.
 struct ProfileList {
     QStringList names;
-    QStringList errors;
+    QStringList errors; // the first 50
+    qsizetype moreErrors = 0;
+    bool cancelled = false;
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.isEmpty() && !cancelled; }
 };
-ProfileList profilesIn(QByteArrayView json);
+ProfileList profilesIn(QByteArrayView json, const ReadProgress& progress = {});
 
 // The NPC files of the JSON's entries (of those named in `only` when it is not empty, each of
 // which must be there). `//` and `/* */` comments are accepted. Unknown keys and names, values
 // out of range, an index given twice, keys that exclude each other and a trigger without its
-// record are refused; any refusal leaves `scripts` empty.
-ImportResult importScripts(QByteArrayView json, FileKind kind, const QStringList& only = {});
+// record are refused; any refusal leaves `scripts` empty. A value is quoted in a refusal by
+// its first 40 characters at most. Memory and time grow with the JSON's size alone.
+ImportResult importScripts(QByteArrayView json, FileKind kind, const QStringList& only = {},
+                           const ReadProgress& progress = {});
 
 } // namespace engine_json

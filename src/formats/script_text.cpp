@@ -640,7 +640,9 @@ BuiltFile buildCsv(QByteArrayView csv, FileKind kind, language::Reader reader)
 SourceForm sourceFormOf(QByteArrayView source)
 {
     QByteArrayView rest = source;
-    if (rest.startsWith("\xEF\xBB\xBF"))
+    // A text that begins with the mark more than once is still told by what follows it (and
+    // the JSON reader then names the mark it does not take).
+    while (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
     for (const char c : rest) {
         // The zero bytes and the byte-order mark of UTF-16 or UTF-32 as well: such a JSON text

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Everything the window logic says to the user goes through this interface: file dialogs,
 // message boxes, the beep, the keyboard focus and the mouse pointer. The window moves are
 // WindowRequests (windows.h). The editor implements it with Qt widgets; tests script it.
@@ -46,6 +48,13 @@ public:
     virtual void beep() = 0;
     virtual void focusSlider() = 0;
     virtual void setHourglass(bool on) = 0;
+    // Runs `work` away from the window's thread while a progress box (`title`, `label`, a bar
+    // and Cancel) shows how far it has come; the windows are drawn meanwhile and take no
+    // input. `work` tells its progress (0..100) through the function it is given, which
+    // answers false once the user has chosen Cancel: the work should then stop soon. False
+    // when the user cancelled. `work` must not touch the windows.
+    virtual bool runWithProgress(const QString& title, const QString& label,
+                                 const std::function<void(const std::function<bool(int percent)>& report)>& work) = 0;
 };
 
 // The entries of a "description|pattern|..." filter, as (description, pattern) pairs.

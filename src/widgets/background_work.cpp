@@ -1,6 +1,6 @@
 #include "widgets/background_work.h"
 
-#include <QSettings>
+#include "widgets/settings.h"
 
 #include <atomic>
 #include <cstdio>
@@ -32,7 +32,7 @@ void endWithoutWaiting(int status)
     if (!running())
         return;
     // What the windows stored on closing is written out; nothing else is pending.
-    QSettings().sync();
+    Settings::sync();
     std::fflush(nullptr);
     std::_Exit(status);
 }

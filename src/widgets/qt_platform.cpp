@@ -5,8 +5,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -158,4 +164,44 @@ void QtPlatform::setHourglass(bool on)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QGuiApplication::restoreOverrideCursor();
+}
+
+bool QtPlatform::runWithProgress(const QString& title, const QString& label,
+                                 const std::function<void(const std::function<bool(int percent)>& report)>& work)
+{
+    std::atomic<int> percent{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    QProgressDialog dialog(parent_); // with Qt's own Cancel button
+    dialog.setLabelText(label);
+    dialog.setRange(0, 100);
+    dialog.setWindowTitle(title);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(300); // a short piece of work shows no box at all
+    dialog.setValue(0);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done.load()) {
+            loop.quit();
+            return;
+        }
+        if (dialog.wasCanceled())
+            cancelled = true;
+        else
+            dialog.setValue(percent.load());
+    });
+    std::thread worker([&] {
+        work([&](int p) {
+            percent = p;
+            return !cancelled.load();
+        });
+        done = true;
+    });
+    poll.start(30);
+    loop.exec();
+    worker.join();
+    return !cancelled.load() && !dialog.wasCanceled();
 }

@@ -25,6 +25,8 @@ public:
     void beep() override;
     void focusSlider() override;
     void setHourglass(bool on) override;
+    bool runWithProgress(const QString& title, const QString& label,
+                         const std::function<void(const std::function<bool(int percent)>& report)>& work) override;
 
     // The Qt name filter of an entry: "description (patterns)", with "*.*" meaning every file.
     // The dialogs show only the description.

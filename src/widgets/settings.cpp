@@ -1,12 +1,17 @@
 #include "widgets/settings.h"
 
+#include "document/error_text.h"
+#include "document/file_access.h"
+#include "language/language.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -14,32 +19,58 @@ namespace Settings {
 
 namespace {
 
+// What the editor keeps is some hundreds of bytes; a file far larger is none of its own.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+#ifndef Q_OS_WIN
+// Why the settings' file (or the lock file that QSettings makes beside it while it writes)
+// cannot be used; empty when it can.
+QString refusalOf(const QString& file)
+{
+    const bool link = QFileInfo(file).isSymLink();
+    const PathCheck check = checkRegularFile(file);
+    if (check.type == PathType::Missing) {
+        if (link)
+            return language::translate("Settings", "символическая ссылка, которая никуда не ведёт");
+    } else if (check.type != PathType::Regular) {
+        return Position::reasonText(check.errorString);
+    } else if (check.size > MaxFileBytes) {
+        return language::translate("Settings", "больше %1 МиБ").arg(MaxFileBytes / (1024 * 1024));
+    }
+    // QSettings reads a lock file that is there already, whatever it is.
+    const QString lock = file + u".lock"_s;
+    const QFileInfo lockInfo(lock);
+    if (lockInfo.isSymLink() || (checkRegularFile(lock).type != PathType::Missing && !lockInfo.isFile()))
+        return lock + u": "_s
+               + Position::reasonText(lockInfo.isSymLink() ? QString::fromUtf16(u"not a regular file")
+                                                           : checkRegularFile(lock).errorString);
+    return {};
+}
+
+// The files already said to be unusable: each is named once a run.
+QStringList toldOf;
+#endif
+
 QVariant read(const QString& key, const QVariant& fallback = {})
 {
-    if (!available())
-        return fallback;
-    return QSettings().value(key, fallback);
+    const std::unique_ptr<QSettings> settings = store();
+    return settings ? settings->value(key, fallback) : fallback;
 }
 
 void write(const QString& key, const QVariant& value)
 {
-    if (available())
-        QSettings().setValue(key, value);
+    if (const std::unique_ptr<QSettings> settings = store())
+        settings->setValue(key, value);
 }
 
 // The cells' fonts chosen: one "key=choice" a line.
-QString cacheFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/cell-fonts"_s;
-}
-
 QMap<QString, QString> cacheEntries()
 {
     QMap<QString, QString> entries;
-    QFile in(cacheFile());
-    if (!in.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = readOwnFile(cellFontFile(), MaxFileBytes);
+    if (!text)
         return entries;
-    for (const QByteArray& line : in.readAll().split('\n')) {
+    for (const QByteArray& line : text->split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals > 0)
             entries.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
@@ -52,6 +83,49 @@ QMap<QString, QString> cacheEntries()
 bool available()
 {
     return !QCoreApplication::organizationName().isEmpty() && !QCoreApplication::applicationName().isEmpty();
+}
+
+QString settingsFile()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    if (!available())
+        return {};
+    // Where QSettings keeps an application's native settings on Unix.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
+           + QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() + u".conf"_s;
+#endif
+}
+
+std::unique_ptr<QSettings> store()
+{
+    if (!available())
+        return nullptr;
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>();
+#else
+    const QString file = settingsFile();
+    const QString why = refusalOf(file);
+    if (!why.isEmpty()) {
+        if (toldOf.contains(file))
+            return nullptr;
+        toldOf.append(file);
+        const QString note = language::translate("Settings", "%1: %2; настройки в этот раз не читаются и не сохраняются")
+                                 .arg(file, why);
+        std::fputs((QCoreApplication::applicationName() + u": "_s + note + u'\n').toLocal8Bit().constData(), stderr);
+        return nullptr;
+    }
+    // That file alone: not the organisation's nor the system's files that QSettings() would
+    // read too, none of which has been looked at.
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+#endif
+}
+
+void sync()
+{
+    if (const std::unique_ptr<QSettings> settings = store())
+        settings->sync();
 }
 
 int zoomPercent()
@@ -100,6 +174,11 @@ void setShowBytes(bool on)
     write(u"records/showBytes"_s, on);
 }
 
+QString cellFontFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/cell-fonts"_s;
+}
+
 QString cellFont(const QString& key)
 {
     if (!available())
@@ -116,11 +195,9 @@ void setCellFont(const QString& key, const QString& choice)
     QByteArray text;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
         text += entry.key().toUtf8() + '=' + entry.value().toUtf8() + '\n';
-    const QString file = cacheFile();
+    const QString file = cellFontFile();
     QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        out.write(text);
+    replaceOwnFile(file, text);
 }
 
 } // namespace Settings

@@ -4,6 +4,7 @@
 #include "cli/tool_runner.h"
 #include "support/qstring_print.h"
 
+#include "formats/engine_json.h"
 #include "support/npc_bytes.h"
 #include "support/random_npc.h"
 
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
+#include "support/child_process.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -134,7 +137,9 @@ TEST_F(EngineTool, RefusalsNameTheProfileAndRecordAndWriteNothing)
     EXPECT_EQ(run.errLines(),
               QStringList({u"corvane-tool: "_s + json
                                + u": profile BLOOD: record 0: \"giftItem\" and \"userInterface\" exclude each other"_s,
-                           u"corvane-tool: "_s + json + u": profile BLOOD: record 0: index 0 given twice"_s}));
+                           u"corvane-tool: "_s + json + u": profile BLOOD: record 0: index 0 given twice"_s,
+                           u"corvane-tool: nothing written: 2 refusals"_s}));
+    EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(filesIn(out), QStringList(u"002.npc"_s));
     EXPECT_EQ(readFile(out + u"/002.npc"_s), old);
 
@@ -154,6 +159,156 @@ TEST_F(EngineTool, RefusalsNameTheProfileAndRecordAndWriteNothing)
                                            + u": Record #5: Byte 12: approach 31 has no name in the engine's JSON"_s}));
     EXPECT_FALSE(QFileInfo::exists(output));
     EXPECT_TRUE(one.out.isEmpty());
+}
+
+// Ten characters, profiles 2..11, each with its own phrase in record 1.
+QByteArray tenScripts()
+{
+    QByteArray json = "[";
+    for (int p = 2; p < 12; ++p)
+        json += (p == 2 ? "" : ",") + QByteArray("{\"profile\": \"") + engine_json::profileName(p).toLatin1()
+                + "\", \"records\": [{\"index\": 1, \"quoteNum\": " + QByteArray::number(p) + "}]}";
+    return json + "]";
+}
+
+// When one of the files cannot be written, none is: the others keep their old bytes and no
+// temporary file is left; with the way clear, all are written and counted.
+TEST_F(EngineTool, ImportWritesEveryFileOrNone)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and RLIMIT_FSIZE are POSIX only";
+#else
+    const QString json = file(u"ten.json"_s, tenScripts());
+    const QString out = path(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    const auto npcPath = [&](int p) -> QString { return out + u"/%1.npc"_s.arg(p, 3, 10, QChar(u'0')); };
+    const auto old = [](int p) { return QByteArray(npc::FileSize, char(p)); };
+    const auto putOldFiles = [&] {
+        for (int p = 2; p < 12; ++p)
+            if (p != 8) {
+                ASSERT_TRUE(writeFile(npcPath(p), old(p)));
+            }
+    };
+    const auto expectOldFiles = [&] {
+        for (int p = 2; p < 12; ++p)
+            if (p != 8) {
+                EXPECT_EQ(readFile(npcPath(p)), old(p)) << p;
+            }
+        EXPECT_TRUE(QDir(out).entryList({u"*.corvane-*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    };
+
+    // The seventh file, 008.npc, cannot be written: a FIFO or a folder stands there.
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } blocked[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(npcPath(8)).constData(), 0600) == 0; }},
+        {"a folder", [&] { return QDir().mkpath(npcPath(8)); }},
+    };
+    for (const auto& b : blocked) {
+        SCOPED_TRACE(b.name);
+        putOldFiles();
+        ASSERT_TRUE(b.make());
+        const ToolRun run = runTool({u"import-engine"_s, json, u"--output-dir"_s, out});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errLines().size(), 2) << run.err;
+        EXPECT_TRUE(run.errLines().value(0).startsWith(u"corvane-tool: "_s + npcPath(8) + u": cannot write the file: "_s))
+            << run.err;
+        EXPECT_EQ(run.errLines().value(1), u"corvane-tool: nothing written: 1 file of 10 cannot be written"_s);
+        EXPECT_TRUE(run.out.isEmpty());
+        expectOldFiles();
+        QFile::remove(npcPath(8));
+        QDir().rmdir(npcPath(8));
+    }
+
+    // A full disk: none of the ten is written.
+    putOldFiles();
+    ToolRunOptions full;
+    full.childSetup = [] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    };
+    const ToolRun cut = runToolWithOptions({u"import-engine"_s, json, u"--output-dir"_s, out}, full);
+    EXPECT_EQ(cut.exitCode, 2);
+    EXPECT_EQ(cut.errLines().size(), 11) << cut.err;
+    EXPECT_EQ(cut.errLines().value(0), u"corvane-tool: "_s + npcPath(2) + u": cannot write the file: file too large"_s);
+    EXPECT_EQ(cut.errLines().value(10), u"corvane-tool: nothing written: 10 files of 10 cannot be written"_s);
+    expectOldFiles();
+    EXPECT_FALSE(QFileInfo::exists(npcPath(8)));
+
+    const ToolRun done = runTool({u"import-engine"_s, json, u"--output-dir"_s, out});
+    EXPECT_EQ(done.exitCode, 0) << done.err;
+    EXPECT_EQ(done.out, u"10 files written\n"_s);
+    for (int p = 2; p < 12; ++p)
+        EXPECT_EQ(readFile(npcPath(p)), scriptFile(FileKind::Ja2Ub, 1, p)) << p;
+#endif
+}
+
+// Refusals without end are listed up to 50 and counted past them; a long value is quoted by a
+// short piece of it.
+TEST_F(EngineTool, ManyRefusalsAreCountedAndLongValuesCut)
+{
+    QByteArray zeros = "[0";
+    for (int i = 1; i < 200; ++i)
+        zeros += ",0";
+    const QString json = file(u"zeros.json"_s, zeros + "]");
+    const ToolRun run = runTool({u"import-engine"_s, json, u"--output-dir"_s, path(u"out"_s)});
+    EXPECT_EQ(run.exitCode, 2);
+    const QStringList lines = run.errLines();
+    ASSERT_EQ(lines.size(), 52) << run.err;
+    EXPECT_EQ(lines[49], u"corvane-tool: "_s + json + u": entry 49: 0, not an object with \"profile\" and \"records\""_s);
+    EXPECT_EQ(lines[50], u"corvane-tool: "_s + json + u": and 150 more"_s);
+    EXPECT_EQ(lines[51], u"corvane-tool: nothing written: 200 refusals"_s);
+    EXPECT_FALSE(QFileInfo::exists(path(u"out"_s)));
+
+    const QString named = file(u"named.json"_s, "[{\"profile\": \"" + QByteArray(100000, 'A') + "\"}]");
+    const ToolRun cut = runTool({u"import-engine"_s, named, u"--output-dir"_s, path(u"out"_s)});
+    EXPECT_EQ(cut.errLines().value(0),
+              u"corvane-tool: "_s + named + u": entry 0: unknown character \""_s + QString(40, u'A') + u"…\""_s);
+}
+
+// A folder that cannot be made says why, and leaves nothing of itself behind.
+TEST_F(EngineTool, AnOutputFolderThatCannotBeMadeIsNamedWithItsReason)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "folder modes and a child run as nobody are POSIX only";
+#else
+    if (!testing_child::childCanRun(QStringLiteral(CORVANE_TOOL_PATH)))
+        GTEST_SKIP() << "the unprivileged user cannot reach " CORVANE_TOOL_PATH;
+    const QString json = file(u"ten.json"_s, tenScripts());
+    const QString top = QFileInfo(json).path();
+    ASSERT_TRUE(testing_child::setMode(top, 0755));
+    const QString locked = path(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(testing_child::setMode(locked, 0555));
+    const QString out = locked + u"/mods/NPCData"_s;
+    ToolRunOptions asNobody;
+    asNobody.childSetup = [] {
+        testing_child::ChildLimits limits;
+        limits.unprivileged = true; // root would be let in anyway
+        if (!testing_child::applyLimits(limits))
+            ::_exit(125);
+    };
+    const ToolRun run = runToolWithOptions({u"import-engine"_s, json, u"--output-dir"_s, out}, asNobody);
+    testing_child::setMode(locked, 0755);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errLines(),
+              QStringList(u"corvane-tool: nothing written: "_s + out + u": cannot make the folder: permission denied"_s));
+    EXPECT_TRUE(QDir(locked).isEmpty());
+
+    // Made where it can be, and taken away again when the files cannot be written there.
+    const QString made = path(u"made/NPCData"_s);
+    ToolRunOptions full;
+    full.childSetup = [] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    };
+    const ToolRun cut = runToolWithOptions({u"import-engine"_s, json, u"--output-dir"_s, made}, full);
+    EXPECT_EQ(cut.exitCode, 2);
+    EXPECT_FALSE(QFileInfo::exists(path(u"made"_s)));
+#endif
 }
 
 TEST_F(EngineTool, UnusedBytesNeedDropUnused)
@@ -189,8 +344,9 @@ TEST_F(EngineTool, ImportIntoAFolderThatTakesNoFilesNamesTheFile)
     const ToolRun denied = runTool({u"import-engine"_s, json, u"--output-dir"_s, locked});
     ::chmod(QFile::encodeName(locked).constData(), 0700);
     EXPECT_EQ(denied.exitCode, 2);
-    EXPECT_EQ(denied.errLines(), QStringList(u"corvane-tool: "_s + locked
-                                             + u"/002.npc: cannot write the file: permission denied"_s));
+    EXPECT_EQ(denied.errLines(), QStringList({u"corvane-tool: "_s + locked
+                                                  + u"/002.npc: cannot write the file: permission denied"_s,
+                                              u"corvane-tool: nothing written: 1 file of 1 cannot be written"_s}));
     EXPECT_TRUE(filesIn(locked).isEmpty());
 #endif
 }

@@ -114,10 +114,16 @@ TEST_F(ToolOddEntries, ALeftoverTemporaryFileIsReportedByCheckBesideItsFile)
     ASSERT_TRUE(testing_npc::writeFile(folder + u"/057.npc"_s, testing_npc::patternedFile()));
     const QString leftover = folder + u"/057.npc.Ab12Cd.corvane-tmp"_s;
     ASSERT_TRUE(testing_npc::writeFile(leftover, testing_npc::bukaFile()));
+    // And the copy of the old content that a write in place keeps while it writes.
+    const QString oldCopy = folder + u"/057.npc.Xy34Zw.corvane-old"_s;
+    ASSERT_TRUE(testing_npc::writeFile(oldCopy, testing_npc::patternedFile()));
     const ToolRun run = runWatched({u"check"_s, folder});
     EXPECT_EQ(run.outLines().count(leftover + u": a temporary file left by a save of 057.npc that did not finish"_s), 1)
         << run.out.toStdString();
+    EXPECT_EQ(run.outLines().count(oldCopy + u": a copy of the old content of 057.npc, kept by a save that did not finish"_s), 1)
+        << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(leftover)) << "nothing removes it";
+    EXPECT_TRUE(QFile::exists(oldCopy));
 }
 
 TEST_F(ToolOddEntries, AWriteBeyondTheFileSizeLimitIsAnErrorNotADeath)

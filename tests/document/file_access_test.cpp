@@ -368,6 +368,42 @@ TEST_F(FileFaults, ReplacingAFileKeepsItsLinksItsModeAndItsOwner)
     EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A link that leads to no file yet stays a link on both layers, and the file it names is made;
+// one that leads into a folder that is not there fails and leaves the link as it was.
+TEST_F(FileFaults, ADanglingLinkStaysALinkAndTheFileItNamesIsMade)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"real"_s));
+    const struct {
+        const char* name;
+        QByteArray target; // as the link holds it
+        QString made;      // the file that is made, or empty for none
+    } cases[] = {
+        {"relative.npc", "real/relative-target.npc", path(u"real/relative-target.npc"_s)},
+        {"absolute.npc", QFile::encodeName(path(u"real/absolute-target.npc"_s)), path(u"real/absolute-target.npc"_s)},
+        {"chain.npc", "relative.npc", path(u"real/relative-target.npc"_s)},
+        {"nowhere.npc", "missing/target.npc", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString link = path(QString::fromLatin1(c.name));
+        ASSERT_EQ(::symlink(c.target.constData(), QFile::encodeName(link).constData()), 0);
+        QFile::remove(c.made);
+        const WriteResult written = writeNpcFile(link, bukaFile());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (c.made.isEmpty()) {
+            EXPECT_EQ(written.status, WriteStatus::Failed);
+            EXPECT_EQ(written.errorString, u"no such file"_s);
+            EXPECT_FALSE(QFileInfo::exists(path(u"missing"_s)));
+            continue;
+        }
+        ASSERT_TRUE(written.ok()) << written.errorString.toStdString();
+        EXPECT_EQ(readFile(c.made), bukaFile());
+        EXPECT_EQ(readFile(link), bukaFile());
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(path(u"real"_s)).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(FileFaults, AReadOnlyFileIsRefusedWithItsReason)
 {
     const QString p = fileInLockedFolder(u"read-only.npc"_s, patternedFile(), 0444);
@@ -385,6 +421,162 @@ TEST_F(FileFaults, AReadOnlyFileIsRefusedWithItsReason)
         limits);
     EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
     EXPECT_EQ(readFile(p), patternedFile());
+}
+
+// The program's own files: only a regular file that is no link is read; what is at the path
+// is replaced whole, a link itself and not what it leads to, a second name without its other
+// name; anything else is refused and stays.
+TEST_F(FileFaults, TheProgramsOwnFileIsReadOnlyFromAFileAndNeverWrittenThroughALink)
+{
+    const QString victim = path(u"victim"_s);
+    const QByteArray victimBytes = "someone else's\n";
+    ASSERT_TRUE(writeFile(victim, victimBytes));
+    const QString fifo = path(u"fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const auto link = [&](const char* name, const QString& to) {
+        const QString p = path(QString::fromLatin1(name));
+        EXPECT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(p).constData()), 0);
+        return p;
+    };
+    const QString hardLink = path(u"hard"_s);
+    ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString folder = path(u"folder"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder"_s));
+    const QString large = path(u"large"_s);
+    ASSERT_TRUE(writeFile(large, QByteArray(5000, 'x')));
+    const QString own = path(u"own"_s);
+    ASSERT_TRUE(writeFile(own, "mine\n"));
+
+    struct Case {
+        QString path;
+        std::optional<QByteArray> read; // with at most 4096 bytes
+        WriteStatus write;
+        bool fileAfter; // a regular file of the new bytes, no link, is there afterwards
+    };
+    QList<Case> cases = {
+        {own, QByteArray("mine\n"), WriteStatus::Ok, true},
+        {path(u"missing"_s), std::nullopt, WriteStatus::Ok, true},
+        {link("to-file", victim), std::nullopt, WriteStatus::Ok, true},
+        {link("to-fifo", fifo), std::nullopt, WriteStatus::Ok, true},
+        {link("dangling", path(u"nothing"_s)), std::nullopt, WriteStatus::Ok, true},
+        {hardLink, victimBytes, WriteStatus::Ok, true},
+        {large, std::nullopt, WriteStatus::Ok, true},
+        {fifo, std::nullopt, WriteStatus::Refused, false},
+        {folder, std::nullopt, WriteStatus::Refused, false},
+    };
+    // A zero device of our own, where the system lets us make one: read, it never ends.
+    const QString zero = path(u"zero"_s);
+    const bool device = ::mknod(QFile::encodeName(zero).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    if (device) {
+        cases.append({link("to-zero", zero), std::nullopt, WriteStatus::Ok, true});
+        cases.append({zero, std::nullopt, WriteStatus::Refused, false});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ChildLimits limits;
+        limits.alarmSeconds = 300; // the test runner's limit ends a read that blocks
+        limits.addressSpaceLimit = 2LL << 30; // nor does a read without end take the machine's memory
+        const ChildExit exit = runInChild([&] { return readOwnFile(c.path, 4096) == c.read ? 0 : 1; }, limits);
+        EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
+
+        const WriteResult written = replaceOwnFile(c.path, "new\n");
+        EXPECT_EQ(written.status, c.write) << written.errorString.toStdString();
+        const QFileInfo after(c.path);
+        if (c.fileAfter) {
+            EXPECT_FALSE(after.isSymLink());
+            EXPECT_TRUE(after.isFile());
+            EXPECT_EQ(readFile(c.path), "new\n");
+        }
+        EXPECT_EQ(readFile(victim), victimBytes);
+    }
+    EXPECT_EQ(checkRegularFile(fifo).type, PathType::Special);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    if (device) {
+        EXPECT_EQ(checkRegularFile(zero).type, PathType::Special);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.corvane-tmp"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A group of files is put in place whole or not at all: a file that cannot be made ready
+// drops the group, and one written in place that fails takes back those written before it.
+// The child runs as "nobody", for whom the locked folder takes no new file.
+TEST_F(FileFaults, AGroupOfFilesIsWrittenWholeOrNotAtAll)
+{
+    const QString a = fileInLockedFolder(u"a.npc"_s, QByteArray(1600, 'a'));
+    const QString b = fileInLockedFolder(u"b.npc"_s, QByteArray(1000, 'b'));
+    const QString open = path(u"open"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"open"_s));
+    ASSERT_TRUE(giveToChild(open));
+    const QString c = open + u"/c.npc"_s;
+    ASSERT_TRUE(writeFile(c, QByteArray(100, 'c')));
+    ASSERT_TRUE(giveToChild(c));
+    const QString fifo = open + u"/fifo.npc"_s;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QStringList lockedBefore = entries(path(u"locked"_s));
+    const QStringList openBefore = entries(open);
+    const auto unchanged = [&] {
+        EXPECT_EQ(readFile(a), QByteArray(1600, 'a'));
+        EXPECT_EQ(readFile(b), QByteArray(1000, 'b'));
+        EXPECT_EQ(readFile(c), QByteArray(100, 'c'));
+        EXPECT_EQ(entries(path(u"locked"_s)), lockedBefore);
+        EXPECT_EQ(entries(open), openBefore);
+    };
+
+    ChildLimits limits;
+    limits.unprivileged = true;
+    const ChildExit dropped = runInChild(
+        [&] {
+            FileGroupWrite group;
+            if (!group.add(a, QByteArray(1600, 'A')).ok() || !group.add(c, QByteArray(1000, 'C')).ok())
+                return 1;
+            const WriteResult refused = group.add(fifo, "x");
+            return refused.status == WriteStatus::Refused && refused.errorString == u"not a regular file (a FIFO)"_s
+                           && group.size() == 2
+                       ? 0
+                       : 2;
+        },
+        limits);
+    ASSERT_TRUE(dropped.exited) << "signal " << dropped.signal;
+    EXPECT_EQ(dropped.code, 0);
+    unchanged();
+
+    // The second file written in place outgrows the file size limit: the first gets its old
+    // bytes back, the third is not renamed.
+    ChildLimits full = limits;
+    full.fileSizeLimit = 1600;
+    const ChildExit cut = runInChild(
+        [&] {
+            FileGroupWrite group;
+            if (!group.add(a, QByteArray(1600, 'A')).ok() || !group.add(b, QByteArray(2000, 'B')).ok()
+                || !group.add(c, QByteArray(1000, 'C')).ok())
+                return 1;
+            const FileGroupWrite::Outcome outcome = group.commit();
+            return outcome.failedPath == b && outcome.placed == 0 && outcome.failure.fault == FileFault::FileTooLarge
+                       ? 0
+                       : 2;
+        },
+        full);
+    ASSERT_TRUE(cut.exited) << "signal " << cut.signal;
+    EXPECT_EQ(cut.code, 0);
+    unchanged();
+
+    const ino_t inode = inodeOf(a);
+    const ChildExit written = runInChild(
+        [&] {
+            FileGroupWrite group;
+            if (!group.add(a, QByteArray(1600, 'A')).ok() || !group.add(c, QByteArray(1000, 'C')).ok())
+                return 1;
+            const FileGroupWrite::Outcome outcome = group.commit();
+            return outcome.ok() && outcome.placed == 2 ? 0 : 2;
+        },
+        limits);
+    ASSERT_TRUE(written.exited) << "signal " << written.signal;
+    EXPECT_EQ(written.code, 0);
+    EXPECT_EQ(readFile(a), QByteArray(1600, 'A'));
+    EXPECT_EQ(inodeOf(a), inode); // written in place
+    EXPECT_EQ(readFile(c), QByteArray(1000, 'C'));
+    EXPECT_EQ(entries(path(u"locked"_s)), lockedBefore);
+    EXPECT_EQ(entries(open), openBefore);
 }
 
 TEST(FileNames, BytesThatAreNotUtf8SurviveTheRoundTrip)

@@ -6,6 +6,14 @@
 
 #include <QFile>
 
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include "support/child_process.h"
+
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -135,6 +143,77 @@ TEST_F(EngineJsonCommands, ARefusedImportListsWhyAndKeepsTheDocument)
     import(writeText(u"two.json"_s, TwoCharacters));
     EXPECT_EQ(corvane.Document.bytes(), original);
     EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+// The file is read with a progress box; Cancel there changes nothing, and asks nothing more.
+TEST_F(EngineJsonCommands, ImportShowsItsProgressAndCancelChangesNothing)
+{
+    const QByteArray original = fileWith(0, {{13, 4}});
+    open(writeNpc(u"057.npc"_s, original));
+    QByteArray json = R"([{"profile": "LYNX", "records": [)";
+    for (int i = 0; i < 10000; ++i)
+        json += QByteArray(i == 0 ? "" : ",") + R"({"index": 0, "quoteNum": 1})";
+    json += R"(]}, {"profile": "BLOOD", "records": []}])";
+    const QString big = writeText(u"big.json"_s, json);
+
+    // The list of characters first, then the one chosen: Cancel in either.
+    for (const int cancelAt : {1, 0}) {
+        SCOPED_TRACE(cancelAt);
+        platform.progressReports.clear();
+        platform.cancelAtReport = cancelAt;
+        if (cancelAt == 0)
+            platform.itemAnswers.push_back(0);
+        import(big);
+        EXPECT_FALSE(platform.progressReports.isEmpty());
+        EXPECT_LE(*std::max_element(platform.progressReports.begin(), platform.progressReports.end()), 100);
+        if (cancelAt == 1) {
+            EXPECT_EQ(platform.progressReports.size(), 1);
+            EXPECT_EQ(platform.progressLabels.size(), 1);
+            EXPECT_TRUE(platform.messages.isEmpty());
+            EXPECT_TRUE(platform.itemRequests.isEmpty());
+            EXPECT_EQ(corvane.Document.bytes(), original);
+        }
+    }
+    EXPECT_EQ(platform.progressLabels.value(0), u"Чтение big.json..."_s);
+    // Without Cancel, LYNX's 9999 repeated indexes are refused: 12 listed, the rest counted.
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages[0].text.endsWith(u"\r\n... и ещё 9987"_s)) << platform.messages[0].text;
+    EXPECT_EQ(corvane.Document.bytes(), original);
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+// An export that cannot be written says why.
+TEST_F(EngineJsonCommands, AnExportThatCannotBeWrittenNamesTheReason)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and RLIMIT_FSIZE are POSIX only";
+#else
+    open(writeNpc(u"057.npc"_s, fileWith(0, {{13, 4}})));
+    const QString fifo = path(u"pipe.json"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    platform.saveAnswers.push_back(FakePlatform::chosen(fifo));
+    corvane.nExportEngine_Click();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text, u"Ошибка во время сохранения файла\r\nэто не файл, а канал (FIFO)"_s);
+
+    // A full disk, in a child that may write 100 bytes a file.
+    testing_child::ChildLimits limits;
+    limits.fileSizeLimit = 100;
+    const QString out = path(u"out.json"_s);
+    const testing_child::ChildExit exit = testing_child::runInChild(
+        [&] {
+            platform.messages.clear();
+            platform.saveAnswers.push_back(FakePlatform::chosen(out));
+            corvane.nExportEngine_Click();
+            return platform.messages.size() == 1
+                           && platform.messages[0].text == u"Ошибка во время сохранения файла\r\nфайл слишком большой для предела размера файлов"_s
+                       ? 0
+                       : 1;
+        },
+        limits);
+    EXPECT_TRUE(exit.exited && exit.code == 0) << exit.code << " signal " << exit.signal;
+    EXPECT_FALSE(QFile::exists(out));
+#endif
 }
 
 TEST_F(EngineJsonCommands, ExportWritesTheDocumentAsOneEntryOfItsCharacter)

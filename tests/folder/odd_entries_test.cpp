@@ -239,6 +239,71 @@ TEST_F(OddEntries, ASaveKilledAtItsRenameLeavesARecognisableFileThatCheckReports
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(left[0])));
 }
 
+// A write in place stopped with its new bytes over the old ones, then killed.
+void killedInPlace(const QString& path, const QByteArray& bytes)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setInPlaceWriteHook([] { ::raise(SIGSTOP); });
+        writeNpcFile(path, bytes);
+        ::_exit(0); // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the write was not made in place";
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+TEST_F(OddEntries, AWriteInPlaceKilledInTheMiddleLeavesACopyOfTheOldContentThatCheckReports)
+{
+    if (fileLayer() == FileLayer::Portable)
+        GTEST_SKIP() << "the portable layer writes in place only where the folder takes no new file, nor a copy";
+    // A file of two names is written in place; longer than the new bytes, it is cut short last.
+    const QString file = dir.filePath(u"a.npc"_s);
+    QByteArray old(3000, '\0');
+    for (int i = 0; i < old.size(); ++i)
+        old[i] = char(i * 7);
+    ASSERT_TRUE(testing_npc::writeFile(file, old));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath(u"b.dat"_s)).constData()), 0);
+    killedInPlace(file, testing_npc::bukaFile());
+    EXPECT_NE(testing_npc::readFile(file), old) << "the file was cut in the middle";
+
+    const QStringList left = QDir(dir.path()).entryList({u"*.corvane-old"_s}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    const std::optional<Leftover> leftover = leftoverFileOf(left[0]);
+    ASSERT_TRUE(leftover);
+    EXPECT_EQ(leftover->meantFor, u"a.npc"_s);
+    EXPECT_EQ(leftover->kind, LeftoverKind::OldCopy);
+    EXPECT_EQ(testing_npc::readFile(dir.filePath(left[0])), old) << "the copy holds the old content whole";
+
+    const ScanReport check = FolderScan::check({dir.path()}).run();
+    QList<ReadFailure> leftovers;
+    for (const ReadFailure& f : check.failures)
+        if (f.isLeftover)
+            leftovers.append(f);
+    ASSERT_EQ(leftovers.size(), 1);
+    EXPECT_EQ(leftovers[0].path, dir.filePath(left[0]));
+    EXPECT_EQ(leftovers[0].errorString, u"a.npc"_s);
+    EXPECT_TRUE(leftovers[0].isOldCopy);
+    ASSERT_TRUE(QFile::remove(dir.filePath(left[0])));
+
+    // A write in place that finishes, or fails and puts the old bytes back, leaves no copy.
+    const WriteResult written = writeNpcFile(file, testing_npc::bukaFile());
+    ASSERT_TRUE(written.ok()) << written.errorString.toStdString();
+    EXPECT_TRUE(written.inPlace);
+    EXPECT_EQ(testing_npc::readFile(dir.filePath(u"b.dat"_s)), testing_npc::bukaFile());
+    ChildLimits full;
+    full.fileSizeLimit = 1000;
+    const ChildExit failed = runInChild([&] { return writeNpcFile(file, linkingFile()).status == WriteStatus::Failed ? 0 : 1; }, full);
+    EXPECT_TRUE(failed.exited && failed.code == 0) << failed.code << " signal " << failed.signal;
+    EXPECT_EQ(testing_npc::readFile(file), testing_npc::bukaFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({u"a.npc"_s, u"b.dat"_s}));
+}
+
 TEST(LeftoverNames, OnlyTheNamesOfOurTemporaryFilesCount)
 {
     const struct {
@@ -252,9 +317,18 @@ TEST(LeftoverNames, OnlyTheNamesOfOurTemporaryFilesCount)
         {u"057.npc.k3Jq9Z.corvane-tmpx"_s, std::nullopt},
         {u".k3Jq9Z.corvane-tmp"_s, std::nullopt},         // meant for no name
         {u"057.npc.k3Jq9Z"_s, std::nullopt},              // what QSaveFile leaves
+        {u"057.npc.k3Jq9Z.corvane-old"_s, u"057.npc"_s},  // a copy of the old content
+        {u"057.npc.k3J-9Z.corvane-old"_s, std::nullopt},
+        {u"057.npc.k3Jq9Z.corvane-older"_s, std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(leftoverOf(c.name), c.meantFor) << c.name.toStdString();
+        const std::optional<Leftover> left = leftoverFileOf(c.name);
+        ASSERT_EQ(left.has_value(), c.meantFor.has_value()) << c.name.toStdString();
+        if (left) {
+            EXPECT_EQ(left->kind, c.name.endsWith(u".corvane-old") ? LeftoverKind::OldCopy : LeftoverKind::Temporary);
+        }
+    }
 }
 
 } // namespace

@@ -138,6 +138,7 @@ TEST_F(FolderWindowStory, TheCheckListNamesAFifoLinkALeftoverAndAnOddNameAndNeve
     ASSERT_EQ(::symlink("pipe", QByteArray(folder + "/059.npc").constData()), 0);
     ASSERT_EQ(::mkfifo(QByteArray(folder + "/\x01\xC0.npc").constData(), 0644), 0);
     writeNpc(u"057.npc.Ab12Cd.corvane-tmp"_s, QByteArray(npc::FileSize, '\0'));
+    writeNpc(u"058.NPC.Xy34Zw.corvane-old"_s, QByteArray(npc::FileSize, '\0'));
     open(path(u"057.npc"_s));
     ASSERT_TRUE(lists.openOnDocument());
     // In a child with a watchdog: a scan that opened the FIFO would wait for a writer for ever.
@@ -153,6 +154,7 @@ TEST_F(FolderWindowStory, TheCheckListNamesAFifoLinkALeftoverAndAnOddNameAndNeve
                 u"\\x01\\xC0.npc|||это не файл, а канал (FIFO)"_s,
                 u"057.npc.Ab12Cd.corvane-tmp|||временный файл незавершённого сохранения 057.npc"_s,
                 u"058.NPC|Record #7|Byte 11|Данная запись не сработает никогда!"_s,
+                u"058.NPC.Xy34Zw.corvane-old|||копия прежнего содержимого 058.NPC от незавершённого сохранения"_s,
                 u"059.npc|||это не файл, а канал (FIFO)"_s,
                 u"readme.npc|||Неверный размер файла"_s,
             };

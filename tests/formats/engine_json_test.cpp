@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -436,6 +438,112 @@ TEST(EngineJson, ImportRefusesWhatTheEngineCannotReadAndWritesNothing)
               QStringList(u"profile LYNX: not in the JSON"_s));
     EXPECT_EQ(engine_json::importScripts(one, FileKind::Ja2Ub, {u"lynx"_s}).errors,
               QStringList(u"--profile lynx: no character has this internal name"_s));
+}
+
+// Inputs shaped to cost the most: refusals without end, many keys in one object, a value of
+// millions of characters. The refusals are counted past the first 50, a value is quoted by a
+// short piece, and keys are still checked for duplicates, however they are written.
+TEST(EngineJson, AdversarialInputsAreRefusedWithBoundedMessages)
+{
+    QByteArray zeros = "[0";
+    for (int i = 1; i < 200; ++i)
+        zeros += ",0";
+    zeros += "]";
+    const engine_json::ImportResult many = engine_json::importScripts(zeros, FileKind::Ja2Ub);
+    ASSERT_EQ(many.errors.size(), 50);
+    EXPECT_EQ(many.errors[49], u"entry 49: 0, not an object with \"profile\" and \"records\""_s);
+    EXPECT_EQ(many.moreErrors, 150);
+    EXPECT_FALSE(many.ok());
+    const engine_json::ProfileList listed = engine_json::profilesIn(zeros);
+    EXPECT_EQ(listed.errors.size(), 50);
+    EXPECT_EQ(listed.moreErrors, 150);
+
+    QByteArray keys = R"([{"profile": "BLOOD", "records": [{"index": 0)";
+    for (int i = 0; i < 20000; ++i)
+        keys += ", \"k" + QByteArray::number(i) + "\": " + QByteArray::number(i);
+    const engine_json::ImportResult unknown = engine_json::importScripts(QByteArray(keys + "}]}]"), FileKind::Ja2Ub);
+    ASSERT_EQ(unknown.errors.size(), 50);
+    EXPECT_EQ(unknown.errors[0], u"profile BLOOD: record 0: unknown key \"k0\""_s);
+    EXPECT_EQ(unknown.moreErrors, 20000 - 50);
+    const struct {
+        const char* name;
+        QByteArray again;
+    } duplicates[] = {
+        {"the same key", ", \"k12345\": 1"},
+        {"the key with an escape", ", \"k1234\\u0035\": 1"},
+        {"the index", ", \"index\": 1"},
+    };
+    for (const auto& d : duplicates) {
+        SCOPED_TRACE(d.name);
+        const engine_json::ImportResult twice = engine_json::importScripts(QByteArray(keys + d.again + "}]}]"), FileKind::Ja2Ub);
+        ASSERT_EQ(twice.errors.size(), 1);
+        EXPECT_TRUE(twice.errors[0].startsWith(u"line 1: key \""_s)) << twice.errors[0];
+        EXPECT_TRUE(twice.errors[0].endsWith(u"\" given twice in one object"_s)) << twice.errors[0];
+        EXPECT_EQ(twice.moreErrors, 0);
+    }
+    // A character written as an escaped surrogate pair is the character written as it is.
+    EXPECT_EQ(engine_json::importScripts("[{\"\xF0\x9F\x98\x80\": 1, \"\\ud83d\\ude00\": 2}]", FileKind::Ja2Ub).errors,
+              QStringList(u"line 1: key \"\U0001F600\" given twice in one object"_s));
+
+    const QByteArray letters(5'000'000, 'A');
+    const struct {
+        QByteArray json;
+        QString error;
+    } long_values[] = {
+        {"[{\"profile\": \"" + letters + "\"}]", u"entry 0: unknown character \"" + QString(40, u'A') + u"…\""},
+        {"[{\"profile\": \"BLOOD\", \"" + letters + "\": 1}]", u"profile BLOOD: unknown key \"" + QString(40, u'A') + u"…\""},
+        {"[{\"profile\": \"BLOOD\", \"records\": [{\"index\": 1" + QByteArray(3'000'000, '0') + "}]}]",
+         u"profile BLOOD: records[0] (line 1): \"index\" is 1" + QString(39, u'0') + u"…, not a whole number 0..49"},
+    };
+    for (const auto& v : long_values) {
+        const engine_json::ImportResult refused = engine_json::importScripts(v.json, FileKind::Ja2Ub);
+        EXPECT_EQ(refused.errors, QStringList(v.error));
+    }
+}
+
+// The text must be UTF-8 to its very end: a character cut off there is no text.
+TEST(EngineJson, ACharacterCutOffAtTheEndIsNotUtf8)
+{
+    const QByteArray good = R"([{"profile": "BLOOD", "records": []}])";
+    ASSERT_TRUE(engine_json::importScripts(good, FileKind::Ja2Ub).ok());
+    for (const QByteArray& tail : {QByteArray("\xD0"), QByteArray("\xE2\x80"), QByteArray("\xF0\x9F\x98"),
+                                   QByteArray(" // \xD0")}) {
+        SCOPED_TRACE(tail.toHex().toStdString());
+        EXPECT_EQ(engine_json::importScripts(QByteArray(good + tail), FileKind::Ja2Ub).errors, QStringList(u"not UTF-8 text"_s));
+        EXPECT_EQ(engine_json::profilesIn(QByteArray(good + tail)).errors, QStringList(u"not UTF-8 text"_s));
+    }
+}
+
+// A reading told its progress stops when the answer is no, and then holds nothing.
+TEST(EngineJson, AReadingStopsWhenItsProgressSaysSo)
+{
+    QByteArray json = R"([{"profile": "BLOOD", "records": [)";
+    for (int i = 0; i < 20000; ++i)
+        json += QByteArray(i == 0 ? "" : ",") + R"({"index": 3, "quoteNum": 4})";
+    json += "]}]";
+    QList<qsizetype> told;
+    const engine_json::ImportResult whole = engine_json::importScripts(json, FileKind::Ja2Ub, {}, [&](qsizetype done, qsizetype total) {
+        told.append(done);
+        EXPECT_EQ(total, 2 * json.size());
+        return true;
+    });
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(whole.errors.size(), 50); // index 3 given twice, 19999 times
+    EXPECT_EQ(whole.moreErrors, 19999 - 50);
+    ASSERT_GE(told.size(), 4);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+
+    int calls = 0;
+    const engine_json::ImportResult stopped =
+        engine_json::importScripts(json, FileKind::Ja2Ub, {}, [&](qsizetype, qsizetype) { return ++calls < 2; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(stopped.errors.isEmpty());
+    EXPECT_TRUE(stopped.scripts.isEmpty());
+    EXPECT_FALSE(stopped.ok());
+    const engine_json::ProfileList names = engine_json::profilesIn(json, [](qsizetype, qsizetype) { return false; });
+    EXPECT_TRUE(names.cancelled);
+    EXPECT_TRUE(names.names.isEmpty());
 }
 
 TEST(EngineJson, ExportRefusesValuesWithoutAFormAndNamesTheRecord)

@@ -294,6 +294,16 @@ TEST(SourceForm, JsonByItsFirstCharacter)
     EXPECT_EQ(sourceFormOf("record,FireMode"), SourceForm::Csv);
     EXPECT_EQ(sourceFormOf("  x{"), SourceForm::Csv);
     EXPECT_EQ(sourceFormOf(""), SourceForm::Csv);
+    // The mark twice, as an editor that adds one to a text with one leaves it: still JSON,
+    // read as the JSON it is, not refused as a broken CSV.
+    QByteArray records = "{\"bytes\": \"" + QByteArray(64, '0') + "\"}";
+    for (int n = 2; n <= 50; ++n)
+        records += ",{\"bytes\": \"" + QByteArray(64, '0') + "\"}";
+    const QByteArray twice = "\xEF\xBB\xBF\xEF\xBB\xBF{\"kind\": \"Ja2Ub\", \"records\": [" + records + "]}";
+    EXPECT_EQ(sourceFormOf(twice), SourceForm::Json);
+    const BuiltFile built = buildFromJson(twice);
+    ASSERT_TRUE(built.ok()) << built.error;
+    EXPECT_EQ(built.bytes, QByteArray(npc::FileSize, '\0'));
 }
 
 TEST(FileKindId, NamesBothKindsAndOnlyThem)

@@ -31,6 +31,7 @@ struct ChildLimits {
     bool ignoreFileSizeSignal = true; // with the limit: SIGXFSZ ignored, else at its default
     bool unprivileged = false;    // run as "nobody" when the tests run as root
     unsigned alarmSeconds = 20;   // a child that blocks longer is ended by SIGALRM
+    long long addressSpaceLimit = -1; // RLIMIT_AS in bytes: a child that would take more fails
 };
 
 struct ChildExit {
@@ -52,6 +53,11 @@ inline bool applyLimits(const ChildLimits& limits)
         ::signal(SIGXFSZ, limits.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit), static_cast<rlim_t>(limits.fileSizeLimit)};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return false;
+    }
+    if (limits.addressSpaceLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(limits.addressSpaceLimit), static_cast<rlim_t>(limits.addressSpaceLimit)};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
             return false;
     }
     if (limits.unprivileged && ::geteuid() == 0) {

@@ -100,6 +100,25 @@ public:
     void focusSlider() override { ++sliderFocus; }
     void setHourglass(bool on) override { ++(on ? hourglassOn : hourglassOff); }
 
+    // Runs the work at once; Cancel is chosen at the report numbered cancelAtReport (from 1)
+    // when it is set. The labels and every report are recorded.
+    int cancelAtReport = 0;
+    QStringList progressLabels;
+    QList<int> progressReports;
+    bool runWithProgress(const QString& /*title*/, const QString& label,
+                         const std::function<void(const std::function<bool(int)>&)>& work) override
+    {
+        progressLabels.append(label);
+        bool cancelled = false;
+        work([&](int percent) {
+            progressReports.append(percent);
+            if (cancelAtReport > 0 && progressReports.size() >= cancelAtReport)
+                cancelled = true;
+            return !cancelled;
+        });
+        return !cancelled;
+    }
+
     bool allAnswersUsed() const
     {
         return openAnswers.empty() && saveAnswers.empty() && messageAnswers.empty() && folderAnswers.empty()

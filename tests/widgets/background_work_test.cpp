@@ -2,7 +2,9 @@
 // windows stored on closing written out.
 
 #include "widgets/background_work.h"
+#include "widgets/settings.h"
 #include "support/child_process.h"
+#include "support/settings_scope.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -19,9 +21,8 @@ TEST(BackgroundWork, EndingWhileWorkRunsKeepsTheStatusAndTheSettings)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "the ending is watched from a forked child, POSIX only";
 #else
-    QTemporaryDir config;
+    const ConfigFolderScope config;
     ASSERT_TRUE(config.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const QString organisation = QCoreApplication::organizationName();
     QCoreApplication::setOrganizationName(u"Corvane work tests"_s);
 
@@ -40,18 +41,19 @@ TEST(BackgroundWork, EndingWhileWorkRunsKeepsTheStatusAndTheSettings)
                 BackgroundWork::finished();
             if (BackgroundWork::running() != running)
                 return 3;
-            QSettings open; // a window's settings, not yet written out
-            open.setValue(u"stored"_s, QString::fromLatin1(c.name));
+            const std::unique_ptr<QSettings> open = Settings::store(); // a window's, not yet written out
+            open->setValue(u"stored"_s, QString::fromLatin1(c.name));
             BackgroundWork::endWithoutWaiting(42);
             return 7; // returned: nothing was running
         });
         ASSERT_TRUE(exit.exited) << "signal " << exit.signal;
         EXPECT_EQ(exit.code, running ? 42 : 7);
-        QSettings written;
-        written.sync();
-        EXPECT_EQ(written.value(u"stored"_s).toString(), QString::fromLatin1(c.name));
+        const std::unique_ptr<QSettings> written = Settings::store();
+        ASSERT_TRUE(written);
+        written->sync();
+        EXPECT_EQ(written->value(u"stored"_s).toString(), QString::fromLatin1(c.name));
     }
-    QSettings().clear();
+    Settings::store()->clear();
     QCoreApplication::setOrganizationName(organisation);
 #endif
 }

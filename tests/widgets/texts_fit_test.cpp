@@ -15,6 +15,7 @@
 #include "support/corvane_fixture.h"
 #include "support/fake_platform.h"
 #include "support/language_scope.h"
+#include "support/settings_scope.h"
 #include "support/npc_bytes.h"
 
 #include <QAbstractButton>
@@ -450,8 +451,7 @@ TEST(CellFontCache, TheNextWindowTakesTheRememberedFont)
 #endif
     const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
-    QTemporaryDir config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const ConfigFolderScope config;
     const QString organisation = QCoreApplication::organizationName();
     QCoreApplication::setOrganizationName(u"Corvane tests"_s);
     const QString file = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/cell-fonts"_s;

@@ -9,6 +9,7 @@
 #include "widgets/settings.h"
 #include "widgets/text_fit.h"
 #include "support/npc_bytes.h"
+#include "support/settings_scope.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
@@ -133,9 +134,8 @@ TEST_F(ZoomWindow, TheEntriesSpeakTheLanguageInUse)
 // which do not, keep nothing.
 TEST(ZoomSettings, TheZoomIsRememberedForTheNextWindow)
 {
-    QTemporaryDir config;
+    const ConfigFolderScope config;
     ASSERT_TRUE(config.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const QString organisation = QCoreApplication::organizationName();
     EXPECT_FALSE(Settings::available());
     {
@@ -155,9 +155,9 @@ TEST(ZoomSettings, TheZoomIsRememberedForTheNextWindow)
         EXPECT_EQ(second.zoom().percent(), 175);
         EXPECT_EQ(second.centralWidget()->size(), MainLayout::at(second.zoom()).client);
     }
-    QSettings().setValue(u"zoom"_s, 130); // not a step: the window starts at 100 %
+    Settings::store()->setValue(u"zoom"_s, 130); // not a step: the window starts at 100 %
     EXPECT_EQ(CorvaneWindow().zoom().percent(), 100);
-    QSettings().clear();
+    Settings::store()->clear();
     QCoreApplication::setOrganizationName(organisation);
 }
 
