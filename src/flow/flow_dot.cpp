@@ -2,64 +2,146 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <map>
 
 namespace flow {
 
+namespace {
+
+// The picture of control character `c` (U+2400 + c, U+2421 for DEL), in UTF-8.
+void appendControlPicture(QByteArray& out, unsigned char c)
+{
+    out.append('\xe2');
+    out.append('\x90');
+    out.append(static_cast<char>(c == 0x7f ? 0xa1 : 0x80 + c));
+}
+
+void appendNumber(QByteArray& out, qint64 n)
+{
+    char digits[24];
+    int at = sizeof digits;
+    const bool negative = n < 0;
+    quint64 u = negative ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    do {
+        digits[--at] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (negative)
+        digits[--at] = '-';
+    out.append(digits + at, static_cast<qsizetype>(sizeof digits) - at);
+}
+
+} // namespace
+
 QByteArray nodeName(int node)
 {
-    return "n" + QByteArray::number(node);
+    QByteArray name("n");
+    appendNumber(name, node);
+    return name;
 }
 
 QByteArray clusterName(int file)
 {
-    return "cluster_" + QByteArray::number(file);
+    QByteArray name("cluster_");
+    appendNumber(name, file);
+    return name;
 }
 
-QByteArray quoted(const QString& text)
+QString shownName(const QString& name)
 {
-    QByteArray out = "\"";
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        shown.append(u < 0x20 ? QChar(char16_t(0x2400 + u)) : u == 0x7f ? QChar(char16_t(0x2421)) : c);
+    }
+    return shown;
+}
+
+void appendQuoted(QByteArray& out, const QString& text)
+{
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
+    out.reserve(out.size() + utf8.size() + 2);
+    out.append('"');
+    const char* run = utf8.constData();
+    const char* const end = run + utf8.size();
+    // Plain bytes are copied a run at a time; only the few that need it are replaced.
+    for (const char* p = run; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\' && c != '&' && c != 0x7f)
+            continue;
+        out.append(run, p - run);
+        run = p + 1;
         switch (c) {
         case '"':
-            out += "\\\"";
+            out.append("\\\"", 2);
             break;
         case '\\':
-            out += "\\\\";
+            out.append("\\\\", 2);
+            break;
+        case '&':
+            out.append("&amp;", 5);
             break;
         case '\n':
-            out += "\\n";
+            out.append("\\n", 2);
             break;
         case '\r':
             break;
         default:
-            out += c;
+            appendControlPicture(out, c);
         }
     }
-    return out + '"';
+    out.append(run, end - run);
+    out.append('"');
+}
+
+QByteArray quoted(const QString& text)
+{
+    QByteArray out;
+    appendQuoted(out, text);
+    return out;
 }
 
 namespace {
 
-QByteArray nodeLine(const FlowGraph& graph, int n, const char* indent)
+void appendNodeLine(QByteArray& out, const FlowGraph& graph, int n, const char* indent)
 {
     const FlowNode& node = graph.nodes[n];
-    QByteArray line = indent + nodeName(n) + " [label=" + quoted(node.label) + ", tooltip=" + quoted(node.toolTip);
+    out.append(indent);
+    out.append('n');
+    appendNumber(out, n);
+    out.append(" [label=");
+    appendQuoted(out, node.label);
+    out.append(", tooltip=");
+    appendQuoted(out, node.toolTip);
     switch (node.kind) {
     case NodeKind::Record:
         if (node.unreachable)
-            line += QByteArray(", style=\"rounded,filled,dashed\", fillcolor=\"") + UnreachableFill + "\"";
+            out.append(", style=\"rounded,filled,dashed\", fillcolor=\"").append(UnreachableFill).append('"');
         break;
     case NodeKind::ClosestMerc:
-        line += QByteArray(", shape=ellipse, fillcolor=\"") + MercFill + "\"";
+        out.append(", shape=ellipse, fillcolor=\"").append(MercFill).append('"');
         break;
     case NodeKind::Missing:
-        line += QByteArray(", style=filled, color=\"") + MissingColor + "\", fontcolor=\"" + MissingColor
-                + "\", fillcolor=\"" + MissingFill + "\"";
+        out.append(", style=filled, color=\"")
+            .append(MissingColor)
+            .append("\", fontcolor=\"")
+            .append(MissingColor)
+            .append("\", fillcolor=\"")
+            .append(MissingFill)
+            .append('"');
         break;
     }
-    return line + "];\n";
+    out.append("];\n");
+}
+
+void appendEdge(QByteArray& out, int from, int to)
+{
+    out.append("  n");
+    appendNumber(out, from);
+    out.append(" -> n");
+    appendNumber(out, to);
 }
 
 } // namespace
@@ -67,14 +149,19 @@ QByteArray nodeLine(const FlowGraph& graph, int n, const char* indent)
 QByteArray dotText(const FlowGraph& graph)
 {
     QByteArray out;
-    out += "digraph flow {\n";
+    // About what a node's line takes, so that the text grows without copying.
+    out.reserve(256 + graph.nodes.size() * 160 + graph.edges.size() * 24 + graph.files.size() * 96);
+    out.append("digraph flow {\n");
     // A large graph (a whole folder) gets less of dot's crossing minimisation, which takes
     // most of its time there.
-    out += QByteArray("  graph [fontname=\"") + FontName + "\", fontsize=" + QByteArray::number(ClusterFontSize)
-           + ", nodesep=0.2, ranksep=0.3" + (graph.nodes.size() > LargeGraph ? ", mclimit=0.3" : "") + "];\n";
-    out += QByteArray("  node [shape=box, style=\"rounded,filled\", fillcolor=\"") + RecordFill + "\", fontname=\""
-           + FontName + "\", fontsize=" + QByteArray::number(NodeFontSize) + ", margin=\"0.06,0.03\"];\n";
-    out += "  edge [arrowsize=0.7];\n";
+    out.append("  graph [fontname=\"").append(FontName).append("\", fontsize=");
+    out.append(QByteArray::number(ClusterFontSize));
+    out.append(", nodesep=0.2, ranksep=0.3").append(graph.nodes.size() > LargeGraph ? ", mclimit=0.3" : "");
+    out.append("];\n");
+    out.append("  node [shape=box, style=\"rounded,filled\", fillcolor=\"").append(RecordFill);
+    out.append("\", fontname=\"").append(FontName).append("\", fontsize=");
+    out.append(QByteArray::number(NodeFontSize)).append(", margin=\"0.06,0.03\"];\n");
+    out.append("  edge [arrowsize=0.7];\n");
 
     // The nodes of each file, in record order; the others after the clusters.
     std::map<int, QList<int>> byFile;
@@ -89,32 +176,37 @@ QByteArray dotText(const FlowGraph& graph)
             others.append(n);
     }
     QByteArray rows;
+    QList<int> loose;
     for (auto& [file, nodes] : byFile) {
         std::sort(nodes.begin(), nodes.end(),
                   [&](int a, int b) { return graph.nodes[a].record < graph.nodes[b].record; });
-        out += "  subgraph " + clusterName(file) + " {\n";
-        out += "    label=" + quoted(graph.files[file].name) + ";\n";
-        out += QByteArray("    style=filled; color=\"#a0a090\"; fillcolor=\"") + ClusterFill + "\";\n";
+        out.append("  subgraph ").append(clusterName(file)).append(" {\n");
+        out.append("    label=");
+        appendQuoted(out, shownName(graph.files[file].name));
+        out.append(";\n");
+        out.append("    style=filled; color=\"#a0a090\"; fillcolor=\"").append(ClusterFill).append("\";\n");
         for (const int n : nodes)
-            out += nodeLine(graph, n, "    ");
-        out += "  }\n";
-        QList<int> loose;
+            appendNodeLine(out, graph, n, "    ");
+        out.append("  }\n");
+        loose.clear();
         for (const int n : nodes)
             if (!linked[n])
                 loose.append(n);
-        for (qsizetype i = 0; i + RowLength < loose.size(); ++i)
-            rows += "  " + nodeName(loose[i]) + " -> " + nodeName(loose[i + RowLength]) + " [style=invis];\n";
+        for (qsizetype i = 0; i + RowLength < loose.size(); ++i) {
+            appendEdge(rows, loose[i], loose[i + RowLength]);
+            rows.append(" [style=invis];\n");
+        }
     }
     for (const int n : others)
-        out += nodeLine(graph, n, "  ");
-    out += rows;
+        appendNodeLine(out, graph, n, "  ");
+    out.append(rows);
     for (const FlowEdge& e : graph.edges) {
-        out += "  " + nodeName(e.from) + " -> " + nodeName(e.to);
+        appendEdge(out, e.from, e.to);
         if (graph.nodes[e.to].kind == NodeKind::Missing)
-            out += QByteArray(" [color=\"") + MissingColor + "\"]";
-        out += ";\n";
+            out.append(" [color=\"").append(MissingColor).append("\"]");
+        out.append(";\n");
     }
-    out += "}\n";
+    out.append("}\n");
     return out;
 }
 

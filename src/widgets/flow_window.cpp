@@ -137,7 +137,7 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         rect->setBrush(color(flow::ClusterFill));
         rect->setZValue(-2);
         scene.addItem(rect);
-        auto* caption = scene.addSimpleText(graph.files[box.file].name, nodeFont(flow::ClusterFontSize));
+        auto* caption = scene.addSimpleText(flow::shownName(graph.files[box.file].name), nodeFont(flow::ClusterFontSize));
         caption->setPos(box.labelCenter - caption->boundingRect().center());
         caption->setZValue(-1);
         caption->setToolTip(graph.files[box.file].path);
@@ -248,11 +248,11 @@ FlowWindow::FlowWindow(CorvaneWindow& main)
     view_ = new FlowGraphView(this);
     view_->setScene(scene_);
 
-    whole_ = new QCheckBox(tr("Вся папка"), this);
-    fit_ = new QPushButton(tr("По размеру окна"), this);
-    fit_->setToolTip(tr("Вся схема в окне"));
-    export_ = new QPushButton(tr("Экспорт..."), this);
+    whole_ = new QCheckBox(this);
+    fit_ = new QPushButton(this);
+    export_ = new QPushButton(this);
     status_ = new QLabel(this);
+    setCaptions();
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(whole_);
@@ -281,6 +281,52 @@ FlowWindow::FlowWindow(CorvaneWindow& main)
 }
 
 FlowWindow::~FlowWindow() = default;
+
+void FlowWindow::setCaptions()
+{
+    whole_->setText(tr("Вся папка"));
+    fit_->setText(tr("По размеру окна"));
+    fit_->setToolTip(tr("Вся схема в окне"));
+    export_->setText(tr("Экспорт..."));
+}
+
+void FlowWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && export_) {
+        setCaptions();
+        showStatus();
+    }
+}
+
+void FlowWindow::showStatus()
+{
+    if (runningRevision_ != 0) {
+        status_->setText(tr("Построение..."));
+        return;
+    }
+    if (!isCurrent() || shownRevision_ == 0)
+        return;
+    if (!layout_.ok) {
+        status_->setText(tr("Graphviz: %1").arg(layout_.error));
+        return;
+    }
+    const flow::FlowGraph& graph = logic_.graph();
+    int missing = 0;
+    for (const flow::FlowNode& node : graph.nodes)
+        missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
+    const auto count = [](const char* source, qsizetype n) { return language::translateCount("FlowWindow", source, n); };
+    QString text = count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n узел|%n узла|%n узлов"), graph.nodes.size()) + u", "_s
+                   + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n переход|%n перехода|%n переходов"), graph.edges.size())
+                   + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing);
+    if (scaledExport_)
+        text += u"; "_s
+                + tr("рисунок PNG уменьшен до %1×%2 точек (%3 %), чтобы его открывали программы просмотра")
+                      .arg(scaledExport_->scaled.width())
+                      .arg(scaledExport_->scaled.height())
+                      .arg(scaledExport_->percent);
+    status_->setText(text);
+}
 
 void FlowWindow::showEvent(QShowEvent* event)
 {
@@ -317,7 +363,7 @@ void FlowWindow::startLayout()
         return; // the next starts when this one is done
     const quint64 revision = logic_.revision();
     runningRevision_ = revision;
-    status_->setText(tr("Построение..."));
+    showStatus();
     QPointer<FlowWindow> self(this);
     BackgroundWork::started();
     QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
@@ -345,21 +391,15 @@ void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout)
     shownRevision_ = revision;
     scene_->clear();
     items_.clear();
+    scaledExport_.reset();
+    showStatus();
     if (!layout.ok) {
-        status_->setText(tr("Graphviz: %1").arg(layout.error));
         emit pictureShown();
         return;
     }
 
     items_ = drawFlow(*scene_, graph, layout);
     scene_->setSceneRect(layout.bounds.adjusted(-20, -20, 20, 20));
-    int missing = 0;
-    for (const flow::FlowNode& node : graph.nodes)
-        missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
-    const auto count = [](const char* source, qsizetype n) { return language::translateCount("FlowWindow", source, n); };
-    status_->setText(count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n узел|%n узла|%n узлов"), graph.nodes.size()) + u", "_s
-                     + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n переход|%n перехода|%n переходов"), graph.edges.size())
-                     + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing));
     highlighted_ = -1;
     applyHighlight();
     if (fitPending_) {
@@ -385,6 +425,11 @@ void FlowWindow::applyHighlight()
     }
 }
 
+QString FlowWindow::statusText() const
+{
+    return status_->text();
+}
+
 QRectF FlowWindow::nodeRect(int node) const
 {
     return isCurrent() && node >= 0 && node < layout_.nodes.size() ? layout_.nodes[node] : QRectF();
@@ -404,9 +449,14 @@ void FlowWindow::exportPicture()
     const bool png = chosen.entry == 2 || chosen.path.endsWith(u".png"_s, Qt::CaseInsensitive);
     QByteArray bytes;
     QString why;
+    std::optional<ScaledExport> scaled;
     if (png) {
         const QRectF area = scene_->itemsBoundingRect().adjusted(-10, -10, 10, 10);
-        QImage image((area.size() * 2).toSize(), QImage::Format_ARGB32);
+        const QSize natural = (area.size() * ExportScale).toSize();
+        const QSize size = exportSize(area.size());
+        if (size != natural)
+            scaled = ScaledExport{size, static_cast<int>(std::lround(100.0 * size.width() / natural.width()))};
+        QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
@@ -422,11 +472,22 @@ void FlowWindow::exportPicture()
     }
     if (!bytes.isEmpty()) {
         const WriteResult written = writeFileSafely(chosen.path, bytes);
-        if (written.ok())
+        if (written.ok()) {
+            scaledExport_ = scaled;
+            showStatus();
             return;
+        }
         why = written.errorString;
     }
     platform.message(MessageIcon::Critical, Corvane::ErrorTitle(), chosen.path + u": "_s + why);
+}
+
+QSize FlowWindow::exportSize(QSizeF area)
+{
+    const double side = std::max(area.width(), area.height()) * ExportScale;
+    const double scale = side > flow::MaxPictureSide ? ExportScale * flow::MaxPictureSide / side : ExportScale;
+    const QSize size(static_cast<int>(area.width() * scale), static_cast<int>(area.height() * scale));
+    return size.boundedTo(QSize(flow::MaxPictureSide, flow::MaxPictureSide)).expandedTo(QSize(1, 1));
 }
 
 // ---- opened from the main window

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class CorvaneWindow;
 class QCheckBox;
 class QLabel;
@@ -61,6 +63,7 @@ public:
     FlowViewLogic& logic() { return logic_; }
     FlowGraphView* view() const { return view_; }
     QCheckBox* wholeFolderBox() const { return whole_; }
+    QPushButton* fitButton() const { return fit_; }
     QPushButton* exportButton() const { return export_; }
     // Whether the picture shows the graph as it is now (no layout under way).
     bool isCurrent() const { return shownRevision_ == logic_.revision(); }
@@ -69,14 +72,21 @@ public:
     // The node drawn highlighted, or -1.
     int highlightedNode() const { return highlighted_; }
 
-    // "Export...": the picture as SVG (drawn by Graphviz) or PNG (as shown here).
+    // "Export...": the picture as SVG or PNG, drawn as shown here. A PNG is drawn at twice the
+    // picture's size, scaled down to flow::MaxPictureSide a side where that is larger, which
+    // the status line then says.
     void exportPicture();
+    // The pixels of a PNG export of a picture of `area` (in points).
+    static QSize exportSize(QSizeF area);
+    // The status line: the counts, or that a layout is under way.
+    QString statusText() const;
 
 signals:
     // A layout has been put on screen.
     void pictureShown();
 
 protected:
+    void changeEvent(QEvent* event) override; // the language
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override; // Esc closes
 
@@ -84,6 +94,15 @@ private:
     void startLayout();
     void showLayout(quint64 revision, const flow::FlowLayout& layout);
     void applyHighlight();
+    void setCaptions();
+    void showStatus();
+
+    // A PNG picture's pixels against the picture's points.
+    static constexpr double ExportScale = 2;
+    struct ScaledExport {
+        QSize scaled;
+        int percent = 100;
+    };
 
     CorvaneWindow& main_;
     FlowViewLogic logic_;
@@ -99,4 +118,5 @@ private:
     quint64 runningRevision_ = 0; // the layout under way, 0 for none
     int highlighted_ = -1;
     bool fitPending_ = true;
+    std::optional<ScaledExport> scaledExport_; // the last PNG export, when it was scaled down
 };
