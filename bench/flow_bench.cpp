@@ -108,9 +108,29 @@ void BM_FlowFolderGraphOnly(benchmark::State& state)
     report(state, graph);
 }
 
+// A whole folder's laid-out picture put into a scene and taken out again, as the window does
+// on its GUI thread.
+void BM_FlowFolderDrawn(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
+    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    for (auto _ : state) {
+        QGraphicsScene scene; // and taken out, as the window does before it draws the next
+        benchmark::DoNotOptimize(drawFlow(scene, graph, layout).data());
+        // The scene's index brought up to date, as the window's first paint does.
+        benchmark::DoNotOptimize(scene.items(QPointF(0, 0)).size());
+    }
+    report(state, graph);
+}
+
 BENCHMARK(BM_FlowOneFileLaidOutAndDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderLayout)->Arg(170)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderLayout)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderDrawn)->Arg(170)->Arg(2720)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

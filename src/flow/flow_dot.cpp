@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace flow {
@@ -67,9 +68,17 @@ void appendQuoted(QByteArray& out, const QString& text)
     const char* run = utf8.constData();
     const char* const end = run + utf8.size();
     // Plain bytes are copied a run at a time; only the few that need it are replaced.
+    // The bytes that are replaced: control characters, '"', '&', '\\', DEL.
+    static constexpr auto special = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[c] = true;
+        table['"'] = table['&'] = table['\\'] = table[0x7f] = true;
+        return table;
+    }();
     for (const char* p = run; p < end; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c != '"' && c != '\\' && c != '&' && c != 0x7f)
+        if (!special[c])
             continue;
         out.append(run, p - run);
         run = p + 1;
