@@ -120,7 +120,9 @@ void BM_FlowFolderDrawn(benchmark::State& state)
     for (auto _ : state) {
         QGraphicsScene scene; // and taken out, as the window does before it draws the next
         benchmark::DoNotOptimize(drawFlow(scene, graph, layout).data());
-        // The scene's index brought up to date, as the window's first paint does.
+        // The scene's items polished, as they are once the window's event loop runs, and
+        // the items under one point looked for, as a paint or the pointer does.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(scene.items(QPointF(0, 0)).size());
     }
     report(state, graph);

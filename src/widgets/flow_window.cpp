@@ -130,6 +130,11 @@ public:
 
 QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout)
 {
+    // Qt's BSP index of a large picture takes longer to build than hundreds of paints
+    // without it: 2.4 s at 2,720 files, where the items under a point are found in 20 ms
+    // by looking at each.
+    scene.setItemIndexMethod(graph.nodes.size() > flow::LargeGraph ? QGraphicsScene::NoIndex
+                                                                   : QGraphicsScene::BspTreeIndex);
     QList<FlowNodeItem*> items;
     for (const flow::ClusterBox& box : layout.clusters) {
         auto* rect = new FlowClusterItem(box.rect);
