@@ -128,11 +128,36 @@ void BM_FlowFolderDrawn(benchmark::State& state)
     report(state, graph);
 }
 
+// A whole folder's picture painted once in a window-sized view of all of it (the window's
+// first paint after "Fit").
+void BM_FlowFolderPainted(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
+    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    QGraphicsScene scene;
+    drawFlow(scene, graph, layout);
+    QCoreApplication::processEvents();
+    QImage image(900, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        scene.render(&painter, QRectF(image.rect()), layout.bounds);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    report(state, graph);
+}
+
 BENCHMARK(BM_FlowOneFileLaidOutAndDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderLayout)->Arg(170)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FlowFolderLayout)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderDrawn)->Arg(170)->Arg(2720)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderPainted)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -452,7 +452,7 @@ FlowLayout layoutAny(const FlowGraph& graph)
     if (graph.nodes.size() > LargeGraph)
         return layoutPacked(graph);
     FlowLayout whole = layoutWhole(graph);
-    constexpr double StripAspect = 2 * PackedAspect;
+    constexpr double StripAspect = 4 * PackedAspect;
     if (!whole.ok || whole.clusters.size() < 2 || whole.bounds.width() <= StripAspect * whole.bounds.height())
         return whole;
     FlowLayout packed = layoutPacked(graph);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -23,11 +24,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +99,16 @@ public:
             pen = QPen(QColor(0x1f, 0x5f, 0xd0), 3);
             fill = QColor(0xff, 0xf4, 0xb0);
         }
+        // Too small on screen to be read (a whole folder fitted in the window): a plain box,
+        // which is a fraction of the cost of antialiased outlines and text.
+        const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        if (scale * rect_.height() < MinReadableHeight) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            // At that size the outline is most of what shows: the box in its outline's colour
+            // (an unreachable one's in its grey).
+            painter->fillRect(rect_, pen.style() == Qt::DashLine && !highlighted_ ? fill : pen.color());
+            return;
+        }
         painter->setPen(pen);
         painter->setBrush(fill);
         if (node_.kind == flow::NodeKind::ClosestMerc)
@@ -108,6 +121,9 @@ public:
     }
 
 private:
+    // The height in pixels below which a node's lines are not drawn.
+    static constexpr double MinReadableHeight = 8;
+
     flow::FlowNode node_;
     QRectF rect_;
     bool highlighted_ = false;
@@ -128,6 +144,41 @@ public:
     }
 };
 
+// A hand-over's curve, or its arrowhead: without antialiasing where the picture is shown
+// small, and an arrowhead not at all where it would be a dot.
+template <class Item>
+class FlowLineItem final : public Item {
+public:
+    using Item::Item;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        if (scale < SmallScale) {
+            if (std::is_same_v<Item, QGraphicsPolygonItem>)
+                return;
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        }
+        Item::paint(painter, option, widget);
+    }
+
+private:
+    static constexpr double SmallScale = 0.3;
+};
+
+// A file's name over its box; not drawn where it is too small to be read.
+class FlowCaptionItem final : public QGraphicsSimpleTextItem {
+public:
+    using QGraphicsSimpleTextItem::QGraphicsSimpleTextItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        if (scale * flow::ClusterFontSize >= 4)
+            QGraphicsSimpleTextItem::paint(painter, option, widget);
+    }
+};
+
 QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout)
 {
     // Qt's BSP index of a large picture takes longer to build than hundreds of paints
@@ -142,7 +193,9 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         rect->setBrush(color(flow::ClusterFill));
         rect->setZValue(-2);
         scene.addItem(rect);
-        auto* caption = scene.addSimpleText(flow::shownName(graph.files[box.file].name), nodeFont(flow::ClusterFontSize));
+        auto* caption = new FlowCaptionItem(flow::shownName(graph.files[box.file].name));
+        caption->setFont(nodeFont(flow::ClusterFontSize));
+        scene.addItem(caption);
         caption->setPos(box.labelCenter - caption->boundingRect().center());
         caption->setZValue(-1);
         caption->setToolTip(graph.files[box.file].path);
@@ -162,13 +215,18 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         // A cosmetic pen: one pixel at any zoom, and the raster engine's fast way for lines.
         QPen pen(ink, 1);
         pen.setCosmetic(true);
-        scene.addPath(path, pen);
+        auto* line = new FlowLineItem<QGraphicsPathItem>(path);
+        line->setPen(pen);
+        scene.addItem(line);
         if (route.arrow) {
             const QPointF from = route.bezier.constLast();
             const QLineF line(from, route.tip);
             const QLineF normal = line.normalVector();
             const QPointF side(normal.dx() * 0.4, normal.dy() * 0.4);
-            scene.addPolygon(QPolygonF({route.tip, from + side, from - side}), QPen(ink, 1), ink);
+            auto* head = new FlowLineItem<QGraphicsPolygonItem>(QPolygonF({route.tip, from + side, from - side}));
+            head->setPen(QPen(ink, 1));
+            head->setBrush(ink);
+            scene.addItem(head);
         }
     }
     for (int n = 0; n < graph.nodes.size(); ++n) {
