@@ -364,7 +364,7 @@ void FlowWindow::changeEvent(QEvent* event)
 
 void FlowWindow::showStatus()
 {
-    if (runningRevision_ != 0) {
+    if (runningRevision_ != 0 || logic_.building()) {
         status_->setText(tr("Построение..."));
         return;
     }
@@ -415,9 +415,39 @@ void FlowWindow::fileWritten(const QString& path)
 void FlowWindow::refresh(bool reread)
 {
     setWindowTitle(logic_.title());
-    if (logic_.refresh(reread))
-        startLayout();
+    if (std::optional<FlowViewLogic::Inputs> inputs = logic_.takeInputs(reread)) {
+        if (inputs->paths.isEmpty()) { // the document alone: quick, built here
+            if (logic_.accept(*inputs, FlowViewLogic::build(*inputs)))
+                startLayout();
+        } else {
+            startBuild(std::move(*inputs));
+        }
+    }
     applyHighlight();
+}
+
+void FlowWindow::startBuild(FlowViewLogic::Inputs inputs)
+{
+    // A whole folder is read and its graph built off the GUI thread (0.6 s at 10,000 files).
+    showStatus();
+    QPointer<FlowWindow> self(this);
+    BackgroundWork::started();
+    QThreadPool::globalInstance()->start([self, inputs = std::move(inputs)] {
+        flow::FlowGraph graph = FlowViewLogic::build(inputs);
+        BackgroundWork::finished();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, inputs, graph = std::move(graph)]() mutable {
+                if (!self)
+                    return;
+                if (self->logic_.accept(inputs, std::move(graph)))
+                    self->startLayout();
+                else
+                    self->showStatus();
+                self->applyHighlight();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FlowWindow::startLayout()

@@ -46,7 +46,8 @@ private:
 
 // View > Flow: the hand-over graph of the main window's document, or of its whole folder,
 // beside the main window, which owns it. It follows the main window whenever that renders:
-// a changed graph is laid out again off the GUI thread, and the record shown is highlighted.
+// a changed graph is laid out again off the GUI thread (a whole folder is also read and its
+// graph built there), and the record shown is highlighted.
 class FlowWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -65,8 +66,8 @@ public:
     QCheckBox* wholeFolderBox() const { return whole_; }
     QPushButton* fitButton() const { return fit_; }
     QPushButton* exportButton() const { return export_; }
-    // Whether the picture shows the graph as it is now (no layout under way).
-    bool isCurrent() const { return shownRevision_ == logic_.revision(); }
+    // Whether the picture shows the graph as it is now (no graph being built or laid out).
+    bool isCurrent() const { return shownRevision_ == logic_.revision() && !logic_.building(); }
     // The scene position of node `node` in the picture, for clicks; a null rect when not drawn.
     QRectF nodeRect(int node) const;
     // The node drawn highlighted, or -1.
@@ -92,6 +93,7 @@ protected:
 
 private:
     void startLayout();
+    void startBuild(FlowViewLogic::Inputs inputs);
     void showLayout(quint64 revision, const flow::FlowLayout& layout);
     void applyHighlight();
     void setCaptions();
