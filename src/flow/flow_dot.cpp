@@ -4,19 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 namespace flow {
 
 namespace {
-
-// The picture of control character `c` (U+2400 + c, U+2421 for DEL), in UTF-8.
-void appendControlPicture(QByteArray& out, unsigned char c)
-{
-    out.append('\xe2');
-    out.append('\x90');
-    out.append(static_cast<char>(c == 0x7f ? 0xa1 : 0x80 + c));
-}
 
 void appendNumber(QByteArray& out, qint64 n)
 {
@@ -62,47 +55,64 @@ QString shownName(const QString& name)
 
 void appendQuoted(QByteArray& out, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
-    out.append('"');
-    const char* run = utf8.constData();
-    const char* const end = run + utf8.size();
-    // Plain bytes are copied a run at a time; only the few that need it are replaced.
-    // The bytes that are replaced: control characters, '"', '&', '\\', DEL.
-    static constexpr auto special = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 0x20; ++c)
-            table[c] = true;
-        table['"'] = table['&'] = table['\\'] = table[0x7f] = true;
-        return table;
-    }();
-    for (const char* p = run; p < end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (!special[c])
-            continue;
-        out.append(run, p - run);
-        run = p + 1;
-        switch (c) {
-        case '"':
-            out.append("\\\"", 2);
-            break;
-        case '\\':
-            out.append("\\\\", 2);
-            break;
-        case '&':
-            out.append("&amp;", 5);
-            break;
-        case '\n':
-            out.append("\\n", 2);
-            break;
-        case '\r':
-            break;
-        default:
-            appendControlPicture(out, c);
+    // UTF-16 to UTF-8 and the escapes in one pass, straight into `out`: the texts are mostly
+    // Russian tooltips, and a conversion first would read and write each of them twice.
+    const qsizetype start = out.size();
+    out.resize(start + 2 + text.size() * 5); // the most one code unit takes: "&amp;"
+    char* to = out.data() + start;
+    *to++ = '"';
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            switch (c) {
+            case u'"':
+                *to++ = '\\';
+                *to++ = '"';
+                break;
+            case u'\\':
+                *to++ = '\\';
+                *to++ = '\\';
+                break;
+            case u'&':
+                std::memcpy(to, "&amp;", 5);
+                to += 5;
+                break;
+            case u'\n':
+                *to++ = '\\';
+                *to++ = 'n';
+                break;
+            case u'\r':
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) { // its picture, U+2400 + c (U+2421 for DEL)
+                    *to++ = '\xe2';
+                    *to++ = '\x90';
+                    *to++ = static_cast<char>(c == 0x7f ? 0xa1 : 0x80 + c);
+                } else {
+                    *to++ = static_cast<char>(c);
+                }
+            }
+        } else if (c < 0x800) {
+            *to++ = static_cast<char>(0xc0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3f));
+        } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            *to++ = static_cast<char>(0xf0 | (u >> 18));
+            *to++ = static_cast<char>(0x80 | ((u >> 12) & 0x3f));
+            *to++ = static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+            *to++ = static_cast<char>(0x80 | (u & 0x3f));
+        } else {
+            // A lone surrogate has no UTF-8: the replacement character.
+            const char32_t u = QChar::isSurrogate(c) ? 0xfffd : c;
+            *to++ = static_cast<char>(0xe0 | (u >> 12));
+            *to++ = static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+            *to++ = static_cast<char>(0x80 | (u & 0x3f));
         }
     }
-    out.append(run, end - run);
-    out.append('"');
+    *to++ = '"';
+    out.truncate(to - out.constData());
 }
 
 QByteArray quoted(const QString& text)

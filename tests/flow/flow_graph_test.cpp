@@ -321,6 +321,8 @@ TEST(FlowDotTest, QuotedTextsEscapeEntitiesAndControlCharacters)
         {u"del\x7f"_s, "\"del\xe2\x90\xa1\""},
         {u"line\r\nbreak"_s, "\"line\\nbreak\""},
         {u"<b>"_s, "\"<b>\""},
+        {u"Фраза №1 \U0001F600"_s, "\"" + u"Фраза №1 \U0001F600"_s.toUtf8() + "\""},
+        {QString(QChar(0xD800)) + u"x"_s, "\"\xef\xbf\xbdx\""}, // a lone surrogate
     };
     for (const Case& c : cases)
         EXPECT_EQ(quoted(c.text), c.dot) << c.text;
