@@ -6,6 +6,8 @@
 // character's record, a few to an empty record. On the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 
+#include "flow_sample.h"
+
 #include "flow/flow_graph.h"
 #include "flow/flow_layout.h"
 #include "widgets/flow_window.h"
@@ -28,46 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Lcg {
-    std::uint32_t state;
-    int below(int n)
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
-    }
-};
-
-// NPC n's script: 20 records in use among the 50.
-QByteArray scriptOf(int n, int files)
-{
-    QByteArray bytes(npc::FileSize, '\0');
-    Lcg rng{static_cast<std::uint32_t>(n * 7919 + 17)};
-    const int approaches[] = {1, 2, 3, 4, 10, 10, 0, 6};
-    for (int k = 0; k < 20; ++k) {
-        const int record = k * 2 + rng.below(2); // 0..39
-        char* r = bytes.data() + 32 * record;
-        for (int b = 4; b < 9; ++b)
-            r[b] = static_cast<char>(0xFF);
-        r[11] = static_cast<char>(approaches[rng.below(8)]);
-        r[13] = static_cast<char>(k);
-        r[14] = 1;
-        r[17] = static_cast<char>(0xFF);
-        r[18] = static_cast<char>(0xFF);
-        const int kind = rng.below(20);
-        if (kind < 4) { // to a record of its own
-            r[17] = 1;
-            r[18] = static_cast<char>(rng.below(20) * 2);
-        } else if (kind < 7) { // to another character
-            r[17] = static_cast<char>(2 + rng.below(files - 2));
-            r[18] = static_cast<char>(rng.below(20) * 2);
-        } else if (kind == 7) { // to an empty record of another character
-            r[17] = static_cast<char>(2 + rng.below(files - 2));
-            r[18] = static_cast<char>(41 + rng.below(9));
-        }
-    }
-    return bytes;
-}
-
 const QString& sampleFolder(int count)
 {
     static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
@@ -79,7 +41,7 @@ const QString& sampleFolder(int count)
         std::abort();
     for (int i = 0; i < count; ++i) {
         QFile file(dir->filePath(u"%1.npc"_s.arg(i, 3, 10, QChar(u'0'))));
-        const QByteArray bytes = scriptOf(i, count == 1 ? 170 : count);
+        const QByteArray bytes = bench::flowScript(i, count == 1 ? 170 : count);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
     }
@@ -146,9 +108,56 @@ void BM_FlowFolderGraphOnly(benchmark::State& state)
     report(state, graph);
 }
 
+// A whole folder's laid-out picture put into a scene and taken out again, as the window does
+// on its GUI thread.
+void BM_FlowFolderDrawn(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
+    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    for (auto _ : state) {
+        QGraphicsScene scene; // and taken out, as the window does before it draws the next
+        benchmark::DoNotOptimize(drawFlow(scene, graph, layout).data());
+        // The scene's items polished, as they are once the window's event loop runs, and
+        // the items under one point looked for, as a paint or the pointer does.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(scene.items(QPointF(0, 0)).size());
+    }
+    report(state, graph);
+}
+
+// A whole folder's picture painted once in a window-sized view of all of it (the window's
+// first paint after "Fit").
+void BM_FlowFolderPainted(benchmark::State& state)
+{
+    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
+    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
+    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    QGraphicsScene scene;
+    drawFlow(scene, graph, layout);
+    QCoreApplication::processEvents();
+    QImage image(900, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        scene.render(&painter, QRectF(image.rect()), layout.bounds);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    report(state, graph);
+}
+
 BENCHMARK(BM_FlowOneFileLaidOutAndDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderLayout)->Arg(170)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderLayout)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderDrawn)->Arg(170)->Arg(2720)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderPainted)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2059,6 +2059,10 @@ phrase %1</translation>
         <source>Graphviz: %1</source>
         <translation>Graphviz: %1</translation>
     </message>
+    <message>
+        <source>рисунок PNG уменьшен до %1×%2 точек (%3 %), чтобы его открывали программы просмотра</source>
+        <translation>the PNG picture is scaled down to %1×%2 pixels (%3 %) for image viewers to open it</translation>
+    </message>
     <message numerus="yes">
         <source>%n узел|%n узла|%n узлов</source>
         <translation>

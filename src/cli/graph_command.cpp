@@ -32,7 +32,10 @@ int graph(const QStringList& paths, const QString& format, const QString& output
     } else {
         QString why = u"this corvane-tool was built without Graphviz"_s;
 #ifdef CORVANE_WITH_GRAPHVIZ
-        bytes = flow::renderFlow(graph, kind, &why);
+        QString note;
+        bytes = flow::renderFlow(graph, kind, &why, &note);
+        if (!note.isEmpty())
+            console.error(note);
 #endif
         if (bytes.isEmpty()) {
             console.error(u"cannot draw the graph as "_s + kind + u": "_s + why);

@@ -38,7 +38,15 @@ QByteArray nodeName(int node);
 // The name of the cluster of file `file`.
 QByteArray clusterName(int file);
 
-// A text as a quoted dot string: quotes and backslashes escaped, line breaks as \n.
+// A text as a quoted dot string: quotes and backslashes escaped, line breaks as \n, "&" as
+// "&amp;" (Graphviz would read "&#65;" as "A"), any other control character as its picture
+// (U+2400...), which every output can show.
 QByteArray quoted(const QString& text);
+// The same, appended to `out`.
+void appendQuoted(QByteArray& out, const QString& text);
+
+// A file's name as the pictures show it: its control characters (a line break too) as their
+// pictures (U+2400...), so that a name is drawn on one line as itself.
+QString shownName(const QString& name);
 
 } // namespace flow

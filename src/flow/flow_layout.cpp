@@ -1,6 +1,7 @@
 #include "flow/flow_layout.h"
 
 #include "flow/flow_dot.h"
+#include "flow/flow_svg.h"
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
@@ -255,7 +256,14 @@ FlowLayout layoutWhole(const FlowGraph& graph)
         layout.edges.append(std::move(route));
     }
 
-    for (int f = 0; f < graph.files.size(); ++f) {
+    // The clusters of the files that have nodes here (a file's block has one of them).
+    QList<int> files;
+    for (const FlowNode& node : graph.nodes)
+        if (node.kind == NodeKind::Record)
+            files.append(node.file);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    for (const int f : files) {
         QByteArray name = clusterName(f);
         Agraph_t* sub = graphviz().subg(g, name.data(), 0);
         if (!sub)
@@ -428,36 +436,92 @@ FlowLayout layoutPacked(const FlowGraph& graph)
     return layout;
 }
 
+// How far a picture's shape is from a screen's.
+double missOfShape(const QRectF& bounds)
+{
+    if (bounds.width() <= 0 || bounds.height() <= 0)
+        return 0;
+    return std::abs(std::log(bounds.width() / bounds.height() / PackedAspect));
+}
+
+// A large graph packed; a small one by one run of dot, unless that lines several files up in
+// a strip (dot ranks the files' records side by side), when the packed picture comes closer
+// to the screen's shape.
+FlowLayout layoutAny(const FlowGraph& graph)
+{
+    if (graph.nodes.size() > LargeGraph)
+        return layoutPacked(graph);
+    FlowLayout whole = layoutWhole(graph);
+    constexpr double StripAspect = 4 * PackedAspect;
+    if (!whole.ok || whole.clusters.size() < 2 || whole.bounds.width() <= StripAspect * whole.bounds.height())
+        return whole;
+    FlowLayout packed = layoutPacked(graph);
+    return packed.ok && missOfShape(packed.bounds) < missOfShape(whole.bounds) ? packed : whole;
+}
+
 } // namespace
 
 FlowLayout layoutFlow(const FlowGraph& graph)
 {
     const std::lock_guard<std::mutex> hold(graphvizLock());
-    return graph.nodes.size() > LargeGraph ? layoutPacked(graph) : layoutWhole(graph);
+    return layoutAny(graph);
 }
 
-QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error)
+QString scaledNote(QSize natural, QSize scaled)
 {
+    const int percent = static_cast<int>(std::lround(100.0 * scaled.width() / std::max(1, natural.width())));
+    return QStringLiteral("the picture, %1x%2 pixels at full size, is scaled to %3x%4 (%5 %) to stay within "
+                          "%6 pixels a side")
+        .arg(natural.width())
+        .arg(natural.height())
+        .arg(scaled.width())
+        .arg(scaled.height())
+        .arg(std::max(1, percent))
+        .arg(MaxPictureSide);
+}
+
+QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error, QString* note)
+{
+    if (note)
+        note->clear();
     const std::lock_guard<std::mutex> hold(graphvizLock());
-    // A large graph is drawn as the window shows it, laid out a file at a time.
-    FlowLayout packed;
-    if (graph.nodes.size() > LargeGraph) {
-        packed = layoutPacked(graph);
-        if (!packed.ok) {
-            if (error)
-                *error = packed.error;
-            return {};
-        }
+    // Laid out as the window lays it out.
+    const FlowLayout layout = layoutAny(graph);
+    if (!layout.ok) {
+        if (error)
+            *error = layout.error;
+        return {};
     }
-    const LaidOut laid(graph, packed.ok ? &packed : nullptr);
+    if (format == QLatin1String("svg")) // drawn here, as the window draws it
+        return svgText(graph, layout);
+    // Graphviz draws it where the layout placed everything.
+    const LaidOut laid(graph, &layout);
     if (!laid.graph()) {
         if (error)
             *error = laid.error();
         return {};
     }
+    const QByteArray name = format.toUtf8();
+    QSize scaledFrom;
+    QSize scaledTo;
+    if (format != QLatin1String("dot") && format != QLatin1String("xdot") && format != QLatin1String("json")) {
+        // A bitmap's pixels at Graphviz's 96 dots an inch, its pad of 4 points included; one
+        // larger than MaxPictureSide a side is drawn at fewer dots an inch.
+        constexpr double Dpi = 96;
+        const boxf bb = GD_bb(laid.graph());
+        const QSizeF points(bb.UR.x - bb.LL.x + 8, bb.UR.y - bb.LL.y + 8);
+        const QSize natural(static_cast<int>(std::ceil(points.width() * Dpi / 72)),
+                            static_cast<int>(std::ceil(points.height() * Dpi / 72)));
+        const int side = std::max(natural.width(), natural.height());
+        if (side > MaxPictureSide) {
+            const double scale = static_cast<double>(MaxPictureSide) / side;
+            GD_drawing(laid.graph())->dpi = Dpi * scale;
+            scaledFrom = natural;
+            scaledTo = QSize(static_cast<int>(natural.width() * scale), static_cast<int>(natural.height() * scale));
+        }
+    }
     char* data = nullptr;
     unsigned int length = 0;
-    const QByteArray name = format.toUtf8();
     if (graphviz().renderData(context(), laid.graph(), name.constData(), &data, &length) != 0 || !data) {
         if (error)
             *error = QStringLiteral("Graphviz cannot write %1").arg(format);
@@ -467,6 +531,17 @@ QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* er
     }
     QByteArray out(data, static_cast<qsizetype>(length));
     graphviz().freeRenderData(data);
+    if (scaledFrom.isValid() && note) {
+        // The pixels as drawn, from a PNG's header (Graphviz rounds them its own way).
+        if (out.size() >= 24 && out.startsWith("\x89PNG\r\n\x1a\n")) {
+            const auto word = [&](int at) {
+                return static_cast<int>((static_cast<uchar>(out[at]) << 24) | (static_cast<uchar>(out[at + 1]) << 16)
+                                        | (static_cast<uchar>(out[at + 2]) << 8) | static_cast<uchar>(out[at + 3]));
+            };
+            scaledTo = QSize(word(16), word(20));
+        }
+        *note = scaledNote(scaledFrom, scaledTo);
+    }
     return out;
 }
 

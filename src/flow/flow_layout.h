@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 // The hand-over graph laid out by Graphviz's dot, through its library: where each node,
@@ -44,8 +45,18 @@ struct FlowLayout {
 // drawn as plain curves from side to side.
 FlowLayout layoutFlow(const FlowGraph& graph);
 
-// The graph drawn by Graphviz's own renderers: "svg" or "png" (any format its plugins know).
-// Empty, with `error` set, when the format is unknown or the rendering failed.
-QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error = nullptr);
+// The longest side of a PNG picture, in pixels: image viewers refuse larger ones (ImageMagick's
+// default policy stops at 16,000), and a larger one is scaled down to it.
+inline constexpr int MaxPictureSide = 8000;
+
+// The graph as a picture: "svg" drawn here as the window draws it (svgText), "png" (or any
+// format Graphviz's plugins know) by Graphviz's own renderers. Empty, with `error` set, when
+// the format is unknown or the rendering failed. A bitmap larger than MaxPictureSide a side
+// is scaled to fit, and `note` says so (else it is left empty).
+QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* error = nullptr,
+                      QString* note = nullptr);
+
+// The note on a picture of `natural` pixels scaled to `scaled` pixels.
+QString scaledNote(QSize natural, QSize scaled);
 
 } // namespace flow

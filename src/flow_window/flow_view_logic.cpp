@@ -32,11 +32,17 @@ std::optional<flow::DocumentBytes> FlowViewLogic::document() const
 
 bool FlowViewLogic::refresh(bool reread)
 {
+    const std::optional<Inputs> inputs = takeInputs(reread);
+    return inputs && accept(*inputs, build(*inputs));
+}
+
+std::optional<FlowViewLogic::Inputs> FlowViewLogic::takeInputs(bool reread)
+{
     const QString hex = corvane_.hasDocument() ? corvane_.Document.NpcFile : QString();
     const QString language = language::currentLanguage();
     if (built_ && !reread && !written_ && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
         && language == language_)
-        return false;
+        return std::nullopt;
     built_ = true;
     written_ = false;
     language_ = language;
@@ -44,13 +50,26 @@ bool FlowViewLogic::refresh(bool reread)
     path_ = corvane_.Document.path();
     madeWhole_ = wholeFolder_;
 
-    flow::FlowGraph graph;
-    if (const std::optional<flow::DocumentBytes> doc = document()) {
-        QStringList paths;
-        if (wholeFolder_ && !doc->path.isEmpty())
-            paths.append(folder::folderOfFile(doc->path));
-        graph = flow::buildFlowGraph(paths, doc, language::Reader::Window);
-    }
+    Inputs inputs;
+    inputs.document = document();
+    if (inputs.document && wholeFolder_ && !inputs.document->path.isEmpty())
+        inputs.paths.append(folder::folderOfFile(inputs.document->path));
+    inputs.serial = ++takenSerial_;
+    return inputs;
+}
+
+flow::FlowGraph FlowViewLogic::build(const Inputs& inputs)
+{
+    if (!inputs.document)
+        return {};
+    return flow::buildFlowGraph(inputs.paths, inputs.document, language::Reader::Window);
+}
+
+bool FlowViewLogic::accept(const Inputs& inputs, flow::FlowGraph graph)
+{
+    if (inputs.serial != takenSerial_)
+        return false; // newer inputs have been taken since
+    acceptedSerial_ = inputs.serial;
     if (revision_ > 0 && graph == graph_)
         return false;
     graph_ = std::move(graph);

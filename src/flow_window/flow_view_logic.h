@@ -3,6 +3,7 @@
 #include "flow/flow_graph.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,22 @@ public:
     // be laid out again). The folder's other files are read again only when `reread` is set
     // or the document, its file or the tick box changed.
     bool refresh(bool reread = false);
+
+    // The same in two steps, so that the graph can be built off the GUI thread: what a new
+    // graph is to be built from, when the graph is not in line with the main window (the
+    // inputs then count as taken), else nothing; the graph built from them, from any thread;
+    // and the graph built from the inputs taken last handed back (true when it changed).
+    struct Inputs {
+        QStringList paths;
+        std::optional<flow::DocumentBytes> document;
+        quint64 serial = 0; // counts the inputs taken
+    };
+    std::optional<Inputs> takeInputs(bool reread = false);
+    static flow::FlowGraph build(const Inputs& inputs);
+    // False, and the graph kept, also when `inputs` are not the ones taken last.
+    bool accept(const Inputs& inputs, flow::FlowGraph graph);
+    // Whether inputs have been taken whose graph has not been handed back.
+    bool building() const { return acceptedSerial_ != takenSerial_; }
 
     // The editor wrote the file at `path` (a save, a conversion by Tools > Type > Change): a
     // file of the document's folder has the next refresh read the folder's files again.
@@ -58,4 +75,6 @@ private:
     bool madeWhole_ = false;
     flow::FlowGraph graph_;
     quint64 revision_ = 0;
+    quint64 takenSerial_ = 0;
+    quint64 acceptedSerial_ = 0;
 };

@@ -157,6 +157,7 @@ QList<FolderResult> checkRecords(const QString& file, QByteArrayView bytes, Chec
         return results;
     // Straight from the bytes: no cell texts to make and parse again.
     const NpcFileView view(bytes);
+    results.reserve(npc::RecordCount); // a file with findings mostly has a few a record
     for (int n = 1; n <= npc::RecordCount; ++n) {
         const NpcRecord record = view.record(n);
         if (record.presentBytesZero())

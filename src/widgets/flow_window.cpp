@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -24,11 +25,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +100,16 @@ public:
             pen = QPen(QColor(0x1f, 0x5f, 0xd0), 3);
             fill = QColor(0xff, 0xf4, 0xb0);
         }
+        // Too small on screen to be read (a whole folder fitted in the window): a plain box,
+        // which is a fraction of the cost of antialiased outlines and text.
+        const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        if (scale * rect_.height() < MinReadableHeight) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            // At that size the outline is most of what shows: the box in its outline's colour
+            // (an unreachable one's in its grey).
+            painter->fillRect(rect_, pen.style() == Qt::DashLine && !highlighted_ ? fill : pen.color());
+            return;
+        }
         painter->setPen(pen);
         painter->setBrush(fill);
         if (node_.kind == flow::NodeKind::ClosestMerc)
@@ -109,6 +122,9 @@ public:
     }
 
 private:
+    // The height in pixels below which a node's lines are not drawn.
+    static constexpr double MinReadableHeight = 8;
+
     flow::FlowNode node_;
     QRectF rect_;
     bool highlighted_ = false;
@@ -129,8 +145,48 @@ public:
     }
 };
 
+// A hand-over's curve, or its arrowhead: without antialiasing where the picture is shown
+// small, and an arrowhead not at all where it would be a dot.
+template <class Item>
+class FlowLineItem final : public Item {
+public:
+    using Item::Item;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        if (scale < SmallScale) {
+            if (std::is_same_v<Item, QGraphicsPolygonItem>)
+                return;
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        }
+        Item::paint(painter, option, widget);
+    }
+
+private:
+    static constexpr double SmallScale = 0.3;
+};
+
+// A file's name over its box; not drawn where it is too small to be read.
+class FlowCaptionItem final : public QGraphicsSimpleTextItem {
+public:
+    using QGraphicsSimpleTextItem::QGraphicsSimpleTextItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        if (scale * flow::ClusterFontSize >= 4)
+            QGraphicsSimpleTextItem::paint(painter, option, widget);
+    }
+};
+
 QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout)
 {
+    // Qt's BSP index of a large picture takes longer to build than hundreds of paints
+    // without it: 2.4 s at 2,720 files, where the items under a point are found in 20 ms
+    // by looking at each.
+    scene.setItemIndexMethod(graph.nodes.size() > flow::LargeGraph ? QGraphicsScene::NoIndex
+                                                                   : QGraphicsScene::BspTreeIndex);
     QList<FlowNodeItem*> items;
     for (const flow::ClusterBox& box : layout.clusters) {
         auto* rect = new FlowClusterItem(box.rect);
@@ -138,7 +194,9 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         rect->setBrush(color(flow::ClusterFill));
         rect->setZValue(-2);
         scene.addItem(rect);
-        auto* caption = scene.addSimpleText(graph.files[box.file].name, nodeFont(flow::ClusterFontSize));
+        auto* caption = new FlowCaptionItem(flow::shownName(graph.files[box.file].name));
+        caption->setFont(nodeFont(flow::ClusterFontSize));
+        scene.addItem(caption);
         caption->setPos(box.labelCenter - caption->boundingRect().center());
         caption->setZValue(-1);
         caption->setToolTip(graph.files[box.file].path);
@@ -158,13 +216,18 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
         // A cosmetic pen: one pixel at any zoom, and the raster engine's fast way for lines.
         QPen pen(ink, 1);
         pen.setCosmetic(true);
-        scene.addPath(path, pen);
+        auto* line = new FlowLineItem<QGraphicsPathItem>(path);
+        line->setPen(pen);
+        scene.addItem(line);
         if (route.arrow) {
             const QPointF from = route.bezier.constLast();
             const QLineF line(from, route.tip);
             const QLineF normal = line.normalVector();
             const QPointF side(normal.dx() * 0.4, normal.dy() * 0.4);
-            scene.addPolygon(QPolygonF({route.tip, from + side, from - side}), QPen(ink, 1), ink);
+            auto* head = new FlowLineItem<QGraphicsPolygonItem>(QPolygonF({route.tip, from + side, from - side}));
+            head->setPen(QPen(ink, 1));
+            head->setBrush(ink);
+            scene.addItem(head);
         }
     }
     for (int n = 0; n < graph.nodes.size(); ++n) {
@@ -249,11 +312,11 @@ FlowWindow::FlowWindow(CorvaneWindow& main)
     view_ = new FlowGraphView(this);
     view_->setScene(scene_);
 
-    whole_ = new QCheckBox(tr("Вся папка"), this);
-    fit_ = new QPushButton(tr("По размеру окна"), this);
-    fit_->setToolTip(tr("Вся схема в окне"));
-    export_ = new QPushButton(tr("Экспорт..."), this);
+    whole_ = new QCheckBox(this);
+    fit_ = new QPushButton(this);
+    export_ = new QPushButton(this);
     status_ = new QLabel(this);
+    setCaptions();
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(whole_);
@@ -283,6 +346,52 @@ FlowWindow::FlowWindow(CorvaneWindow& main)
 
 FlowWindow::~FlowWindow() = default;
 
+void FlowWindow::setCaptions()
+{
+    whole_->setText(tr("Вся папка"));
+    fit_->setText(tr("По размеру окна"));
+    fit_->setToolTip(tr("Вся схема в окне"));
+    export_->setText(tr("Экспорт..."));
+}
+
+void FlowWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && export_) {
+        setCaptions();
+        showStatus();
+    }
+}
+
+void FlowWindow::showStatus()
+{
+    if (runningRevision_ != 0 || logic_.building()) {
+        status_->setText(tr("Построение..."));
+        return;
+    }
+    if (!isCurrent() || shownRevision_ == 0)
+        return;
+    if (!layout_.ok) {
+        status_->setText(tr("Graphviz: %1").arg(layout_.error));
+        return;
+    }
+    const flow::FlowGraph& graph = logic_.graph();
+    int missing = 0;
+    for (const flow::FlowNode& node : graph.nodes)
+        missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
+    const auto count = [](const char* source, qsizetype n) { return language::translateCount("FlowWindow", source, n); };
+    QString text = count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n узел|%n узла|%n узлов"), graph.nodes.size()) + u", "_s
+                   + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n переход|%n перехода|%n переходов"), graph.edges.size())
+                   + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing);
+    if (scaledExport_)
+        text += u"; "_s
+                + tr("рисунок PNG уменьшен до %1×%2 точек (%3 %), чтобы его открывали программы просмотра")
+                      .arg(scaledExport_->scaled.width())
+                      .arg(scaledExport_->scaled.height())
+                      .arg(scaledExport_->percent);
+    status_->setText(text);
+}
+
 void FlowWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -307,9 +416,39 @@ void FlowWindow::fileWritten(const QString& path)
 void FlowWindow::refresh(bool reread)
 {
     setWindowTitle(logic_.title());
-    if (logic_.refresh(reread))
-        startLayout();
+    if (std::optional<FlowViewLogic::Inputs> inputs = logic_.takeInputs(reread)) {
+        if (inputs->paths.isEmpty()) { // the document alone: quick, built here
+            if (logic_.accept(*inputs, FlowViewLogic::build(*inputs)))
+                startLayout();
+        } else {
+            startBuild(std::move(*inputs));
+        }
+    }
     applyHighlight();
+}
+
+void FlowWindow::startBuild(FlowViewLogic::Inputs inputs)
+{
+    // A whole folder is read and its graph built off the GUI thread (0.6 s at 10,000 files).
+    showStatus();
+    QPointer<FlowWindow> self(this);
+    BackgroundWork::started();
+    QThreadPool::globalInstance()->start([self, inputs = std::move(inputs)] {
+        flow::FlowGraph graph = FlowViewLogic::build(inputs);
+        BackgroundWork::finished();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, inputs, graph = std::move(graph)]() mutable {
+                if (!self)
+                    return;
+                if (self->logic_.accept(inputs, std::move(graph)))
+                    self->startLayout();
+                else
+                    self->showStatus();
+                self->applyHighlight();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FlowWindow::startLayout()
@@ -318,7 +457,7 @@ void FlowWindow::startLayout()
         return; // the next starts when this one is done
     const quint64 revision = logic_.revision();
     runningRevision_ = revision;
-    status_->setText(tr("Построение..."));
+    showStatus();
     QPointer<FlowWindow> self(this);
     BackgroundWork::started();
     QThreadPool::globalInstance()->start([self, revision, graph = logic_.graph()] {
@@ -346,21 +485,15 @@ void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout)
     shownRevision_ = revision;
     scene_->clear();
     items_.clear();
+    scaledExport_.reset();
+    showStatus();
     if (!layout.ok) {
-        status_->setText(tr("Graphviz: %1").arg(layout.error));
         emit pictureShown();
         return;
     }
 
     items_ = drawFlow(*scene_, graph, layout);
     scene_->setSceneRect(layout.bounds.adjusted(-20, -20, 20, 20));
-    int missing = 0;
-    for (const flow::FlowNode& node : graph.nodes)
-        missing += node.kind == flow::NodeKind::Missing ? 1 : 0;
-    const auto count = [](const char* source, qsizetype n) { return language::translateCount("FlowWindow", source, n); };
-    status_->setText(count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n узел|%n узла|%n узлов"), graph.nodes.size()) + u", "_s
-                     + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n переход|%n перехода|%n переходов"), graph.edges.size())
-                     + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing));
     highlighted_ = -1;
     applyHighlight();
     if (fitPending_) {
@@ -386,6 +519,11 @@ void FlowWindow::applyHighlight()
     }
 }
 
+QString FlowWindow::statusText() const
+{
+    return status_->text();
+}
+
 QRectF FlowWindow::nodeRect(int node) const
 {
     return isCurrent() && node >= 0 && node < layout_.nodes.size() ? layout_.nodes[node] : QRectF();
@@ -405,9 +543,14 @@ void FlowWindow::exportPicture()
     const bool png = chosen.entry == 2 || chosen.path.endsWith(u".png"_s, Qt::CaseInsensitive);
     QByteArray bytes;
     QString why;
+    std::optional<ScaledExport> scaled;
     if (png) {
         const QRectF area = scene_->itemsBoundingRect().adjusted(-10, -10, 10, 10);
-        QImage image((area.size() * 2).toSize(), QImage::Format_ARGB32);
+        const QSize natural = (area.size() * ExportScale).toSize();
+        const QSize size = exportSize(area.size());
+        if (size != natural)
+            scaled = ScaledExport{size, static_cast<int>(std::lround(100.0 * size.width() / natural.width()))};
+        QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
@@ -423,11 +566,22 @@ void FlowWindow::exportPicture()
     }
     if (!bytes.isEmpty()) {
         const WriteResult written = writeFileSafely(chosen.path, bytes);
-        if (written.ok())
+        if (written.ok()) {
+            scaledExport_ = scaled;
+            showStatus();
             return;
+        }
         why = written.errorString;
     }
     platform.message(MessageIcon::Critical, Corvane::ErrorTitle(), chosen.path + u": "_s + why);
+}
+
+QSize FlowWindow::exportSize(QSizeF area)
+{
+    const double side = std::max(area.width(), area.height()) * ExportScale;
+    const double scale = side > flow::MaxPictureSide ? ExportScale * flow::MaxPictureSide / side : ExportScale;
+    const QSize size(static_cast<int>(area.width() * scale), static_cast<int>(area.height() * scale));
+    return size.boundedTo(QSize(flow::MaxPictureSide, flow::MaxPictureSide)).expandedTo(QSize(1, 1));
 }
 
 // ---- opened from the main window

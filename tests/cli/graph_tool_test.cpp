@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #ifndef Q_OS_WIN
@@ -120,5 +122,60 @@ TEST_F(GraphTool, AFullDiskLeavesNoHalfWrittenPicture)
     EXPECT_FALSE(QFileInfo::exists(out));
 #endif
 }
+
+#ifdef CORVANE_WITH_GRAPHVIZ
+// A folder of 100 scripts of 20 records each, every fifth handing over to another's.
+void writeLargeFolder(ToolTest& test, const std::function<QString(const QString&, const QByteArray&)>& put)
+{
+    (void)test;
+    const int quiet[32] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0x01, 0x00, 0x0C, 0x01, 0xFF,
+                           0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    constexpr int Files = 100;
+    for (int f = 0; f < Files; ++f) {
+        QByteArray bytes(1600, '\0');
+        for (int r = 0; r < 20; ++r) {
+            char* at = bytes.data() + 32 * r;
+            for (int b = 0; b < 32; ++b)
+                at[b] = static_cast<char>(quiet[b]);
+            at[11] = 2;
+            if (r % 5 == 4) {
+                at[17] = static_cast<char>(100 + (f + r) % Files);
+                at[18] = static_cast<char>(r % 7);
+            }
+        }
+        put(u"%1.npc"_s.arg(100 + f), bytes);
+    }
+}
+
+// Over 400 boxes: the same SVG from run to run, and a PNG too large for image viewers drawn
+// smaller, with a line that says so, not Graphviz's own error.
+TEST_F(GraphTool, ALargeFolderDrawsTheSameSvgEveryRunAndAPngScaledToFit)
+{
+    writeLargeFolder(*this, [this](const QString& name, const QByteArray& bytes) { return file(name, bytes); });
+    const QString folder = QFileInfo(path(u"100.npc"_s)).absolutePath();
+    const ToolRun first = runTool({u"graph"_s, folder, u"--format"_s, u"svg"_s});
+    const ToolRun second = runTool({u"graph"_s, folder, u"--format"_s, u"svg"_s});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.err, QString());
+    ASSERT_TRUE(first.out.contains(u"</svg>"_s));
+    EXPECT_TRUE(first.out == second.out);
+
+    const QString png = path(u"flow.png"_s);
+    const ToolRun drawn = runTool({u"graph"_s, folder, u"--format"_s, u"png"_s, u"--output"_s, png});
+    EXPECT_EQ(drawn.exitCode, 0);
+    ASSERT_EQ(drawn.errLines().size(), 1) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.err.startsWith(u"corvane-tool: the picture, "_s)) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.err.contains(u"8000 pixels a side"_s)) << drawn.err.toStdString();
+    const QByteArray bytes = contentOf(png);
+    ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    const auto word = [&](int at) {
+        return (static_cast<uchar>(bytes[at]) << 24) | (static_cast<uchar>(bytes[at + 1]) << 16)
+               | (static_cast<uchar>(bytes[at + 2]) << 8) | static_cast<uchar>(bytes[at + 3]);
+    };
+    EXPECT_LE(std::max(word(16), word(20)), 8000);
+    EXPECT_TRUE(drawn.err.contains(u"scaled to %1x%2 "_s.arg(word(16)).arg(word(20))))
+        << drawn.err.toStdString() << word(16) << "x" << word(20);
+}
+#endif
 
 } // namespace

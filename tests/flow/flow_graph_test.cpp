@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QSize>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +347,32 @@ TEST(FlowDotTest, QuotedTextsKeepQuotesBackslashesAndLineBreaks)
     EXPECT_EQ(quoted(u"Фраза"_s), "\"" + u"Фраза"_s.toUtf8() + "\"");
 }
 
+// What Graphviz would read as something else, or what no picture can show as it is, is
+// escaped: "&#65;" would be drawn "A", a control character would make an SVG ill-formed.
+TEST(FlowDotTest, QuotedTextsEscapeEntitiesAndControlCharacters)
+{
+    struct Case {
+        QString text;
+        QByteArray dot;
+    };
+    const Case cases[] = {
+        {u"&#65;&#x42;.npc"_s, "\"&amp;#65;&amp;#x42;.npc\""},
+        {u"a&b"_s, "\"a&amp;b\""},
+        {u"a\x01" u"b"_s, "\"a\xe2\x90\x81" "b\""},
+        {u"tab\there"_s, "\"tab\xe2\x90\x89here\""},
+        {u"del\x7f"_s, "\"del\xe2\x90\xa1\""},
+        {u"line\r\nbreak"_s, "\"line\\nbreak\""},
+        {u"<b>"_s, "\"<b>\""},
+        {u"Фраза №1 \U0001F600"_s, "\"" + u"Фраза №1 \U0001F600"_s.toUtf8() + "\""},
+        {QString(QChar(0xD800)) + u"x"_s, "\"\xef\xbf\xbdx\""}, // a lone surrogate
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(quoted(c.text), c.dot) << c.text;
+    // A file's caption shows a line break in its name as its picture, on one line.
+    EXPECT_EQ(shownName(u"a\nb\x1f.npc"_s), u"a\u240Ab\u241F.npc"_s);
+    EXPECT_EQ(shownName(u"Фраза 057.npc"_s), u"Фраза 057.npc"_s);
+}
+
 #ifdef CORVANE_WITH_GRAPHVIZ
 // Every node placed, inside its file's cluster, overlapping no other; every edge routed from
 // its tail's box to its head's.
@@ -413,13 +441,13 @@ TEST_F(FlowGraphTest, ALargeFolderIsLaidOutAFileAtATimeInRows)
             }
     EXPECT_LT(layout.bounds.width(), 4 * layout.bounds.height());
     EXPECT_LT(layout.bounds.height(), 2 * layout.bounds.width());
-    // Graphviz's own SVG draws the same picture, not one run of dot over the whole.
+    // The SVG draws the same picture, not one run of dot over the whole.
     const QByteArray svg = renderFlow(g, u"svg"_s);
     const qsizetype at = svg.indexOf("<svg width=\"");
     ASSERT_GE(at, 0) << svg.left(300).toStdString();
     const QList<QByteArray> size = svg.mid(at).split('"');
     ASSERT_GE(size.size(), 4);
-    // (Graphviz fits its box to what it draws, within a few points of the layout's.)
+    // (Its box is the layout's with a small margin.)
     EXPECT_NEAR(size[1].chopped(2).toDouble(), layout.bounds.width(), 20) << size[1].toStdString();
     EXPECT_NEAR(size[3].chopped(2).toDouble(), layout.bounds.height(), 20) << size[3].toStdString();
     // The hand-overs between files are routed between the blocks; those within one by dot.
@@ -430,6 +458,107 @@ TEST_F(FlowGraphTest, ALargeFolderIsLaidOutAFileAtATimeInRows)
             EXPECT_EQ(e.betweenBlocks, from.file != to.file) << nameOf(g, e.from) << " -> " << nameOf(g, e.to);
         }
     }
+}
+
+// The texts of an SVG's <text> elements, or a failure when it is not well-formed XML.
+::testing::AssertionResult svgTexts(const QByteArray& svg, QStringList& texts)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text"_s)
+            texts.append(xml.readElementText());
+    if (xml.hasError())
+        return ::testing::AssertionFailure() << "line " << xml.lineNumber() << ": " << xml.errorString().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// The width and height of a PNG, from its header.
+QSize pngSize(const QByteArray& png)
+{
+    if (png.size() < 24 || !png.startsWith("\x89PNG\r\n\x1a\n"))
+        return {};
+    const auto word = [&](int at) {
+        return (static_cast<uchar>(png[at]) << 24) | (static_cast<uchar>(png[at + 1]) << 16)
+               | (static_cast<uchar>(png[at + 2]) << 8) | static_cast<uchar>(png[at + 3]);
+    };
+    return QSize(word(16), word(20));
+}
+
+// A file's name with a control character, or with what looks like XML's references, is drawn
+// as itself, and the SVG stays well-formed.
+TEST_F(FlowGraphTest, FileNamesAreDrawnAsThemselvesInAWellFormedPicture)
+{
+    const QByteArray bytes = script({{1, 2}, {2, TriggerApproach}, {3, 2, Itself, 2}});
+    put(u"&#65;&#x42;.npc"_s, bytes);
+    put(u"a\x01" u"b <\"&\">.npc"_s, bytes);
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    ASSERT_EQ(g.files.size(), 2);
+    QStringList texts;
+    ASSERT_TRUE(svgTexts(renderFlow(g, u"svg"_s), texts));
+    EXPECT_TRUE(texts.contains(u"&#65;&#x42;.npc"_s)) << texts.join(u" | "_s);
+    EXPECT_TRUE(texts.contains(u"a\u2401b <\"&\">.npc"_s)) << texts.join(u" | "_s);
+    EXPECT_FALSE(texts.contains(u"AB.npc"_s));
+    QString why;
+    EXPECT_TRUE(renderFlow(g, u"png"_s, &why).startsWith("\x89PNG")) << why;
+}
+
+// A folder of a few files whose records hand over to no one: dot alone would set every
+// record side by side in one strip; the files are packed in rows instead.
+TEST_F(FlowGraphTest, ASmallFolderIsPackedInRowsNotOneStrip)
+{
+    for (int f = 0; f < 10; ++f) {
+        QByteArray bytes(npc::FileSize, '\0');
+        for (int r = 1; r <= 21; ++r)
+            bytes.replace(32 * (r - 1), 32, script({{r, r % 3 == 0 ? 1 : 2}}).mid(32 * (r - 1), 32));
+        put(u"%1.npc"_s.arg(100 + f), bytes);
+    }
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    ASSERT_EQ(g.nodes.size(), 210);
+    ASSERT_LE(g.nodes.size(), LargeGraph);
+    const FlowLayout layout = layoutFlow(g);
+    expectLaidOut(g, layout);
+    EXPECT_LT(layout.bounds.width(), 4 * layout.bounds.height()) << layout.bounds.width() << "x" << layout.bounds.height();
+    for (const ClusterBox& a : layout.clusters)
+        for (const ClusterBox& b : layout.clusters)
+            if (a.file != b.file) {
+                EXPECT_FALSE(a.rect.intersects(b.rect)) << a.file << " " << b.file;
+            }
+}
+
+// A graph over LargeGraph nodes: the same SVG every time, and a PNG larger than image viewers
+// open scaled down to MaxPictureSide, with a note saying so.
+TEST_F(FlowGraphTest, ALargePictureIsTheSameEveryTimeAndItsPngIsScaledToFit)
+{
+    constexpr int Files = 100;
+    for (int f = 0; f < Files; ++f) {
+        QByteArray bytes(npc::FileSize, '\0');
+        for (int r = 1; r <= 20; ++r) {
+            const Rec rec = r % 5 == 0 ? Rec{r, 1, 100 + (f + r) % Files, r % 7} : Rec{r, r % 3 == 0 ? TriggerApproach : 2};
+            bytes.replace(32 * (r - 1), 32, script({rec}).mid(32 * (r - 1), 32));
+        }
+        put(u"%1.npc"_s.arg(100 + f), bytes);
+    }
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    ASSERT_GT(g.nodes.size(), LargeGraph);
+    const QByteArray svg = renderFlow(g, u"svg"_s);
+    QStringList texts;
+    ASSERT_TRUE(svgTexts(svg, texts));
+    EXPECT_EQ(renderFlow(buildFlowGraph({dir.path()}), u"svg"_s), svg);
+
+    const FlowLayout layout = layoutFlow(g);
+    ASSERT_GT(std::max(layout.bounds.width(), layout.bounds.height()) * 96 / 72, MaxPictureSide);
+    QString why;
+    QString note = u"not set"_s;
+    const QByteArray png = renderFlow(g, u"png"_s, &why, &note);
+    const QSize size = pngSize(png);
+    ASSERT_TRUE(size.isValid()) << why;
+    EXPECT_LE(std::max(size.width(), size.height()), MaxPictureSide);
+    EXPECT_GE(std::max(size.width(), size.height()), MaxPictureSide * 95 / 100);
+    EXPECT_TRUE(note.contains(u"%1x%2"_s.arg(size.width()).arg(size.height()))) << note;
+    // A picture within the limit says nothing.
+    const FlowGraph small = buildFlowGraph({QStringLiteral(CORVANE_FIXTURES_DIR "/flow/057.npc")});
+    EXPECT_TRUE(pngSize(renderFlow(small, u"png"_s, &why, &note)).isValid());
+    EXPECT_TRUE(note.isEmpty()) << note;
 }
 
 TEST(FlowLayoutTest, GraphvizRendersSvgAndPng)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace flow;
 using namespace testing_npc;
@@ -194,6 +196,33 @@ TEST_F(FlowWindowStory, AFileOfTheFolderWrittenByTheEditorRebuildsTheGraph)
     QDir(dir.path()).mkdir(u"elsewhere"_s);
     EXPECT_FALSE(flow.fileWritten(path(u"elsewhere/061.npc"_s)));
     EXPECT_TRUE(flow.fileWritten(path(u"062.npc"_s)));
+}
+
+// The graph built in two steps, as the window builds a whole folder's off its GUI thread:
+// a graph built from inputs that newer ones have replaced meanwhile is refused, and the
+// graph is in line only once the newest inputs' graph is back.
+TEST_F(FlowWindowStory, AGraphBuiltFromReplacedInputsIsRefused)
+{
+    open(path(u"057.npc"_s));
+    flow.setWholeFolder(true);
+    const std::optional<FlowViewLogic::Inputs> first = flow.takeInputs();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->paths, QStringList{QFileInfo(path(u"057.npc"_s)).absolutePath()});
+    EXPECT_TRUE(flow.building());
+    EXPECT_FALSE(flow.takeInputs()) << "nothing changed since";
+
+    setByte19(3, u"01"_s); // an edit while the first graph is being built
+    const std::optional<FlowViewLogic::Inputs> second = flow.takeInputs();
+    ASSERT_TRUE(second);
+    const quint64 revision = flow.revision();
+    EXPECT_FALSE(flow.accept(*first, FlowViewLogic::build(*first)));
+    EXPECT_EQ(flow.revision(), revision);
+    EXPECT_TRUE(flow.building());
+    EXPECT_TRUE(flow.accept(*second, FlowViewLogic::build(*second)));
+    EXPECT_FALSE(flow.building());
+    EXPECT_TRUE(edges().contains(u"057.npc#3 -> 060.npc#2"_s));
+    // The one-step refresh agrees: nothing to do.
+    EXPECT_FALSE(flow.refresh());
 }
 
 } // namespace

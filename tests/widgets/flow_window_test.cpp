@@ -4,6 +4,7 @@
 
 #ifdef CORVANE_WITH_GRAPHVIZ
 
+#include "language/language.h"
 #include "widgets/corvane_window.h"
 #include "widgets/flow_window.h"
 #include "support/fake_platform.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,6 +129,45 @@ TEST_F(FlowWindowWiring, ExportWritesSvgOrPngAndWholeFolderShowsEveryFile)
         EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name.toStdString();
     }
     EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+// View > Language: the window's own captions follow at once, as its title does.
+TEST_F(FlowWindowWiring, TheCaptionsFollowTheLanguage)
+{
+    FlowWindow* flow = openFlow();
+    ASSERT_TRUE(flow);
+    const auto captions = [flow] {
+        return QStringList{flow->wholeFolderBox()->text(), flow->fitButton()->text(),
+                           flow->exportButton()->text(), flow->statusText()};
+    };
+    const QStringList russian = captions();
+    EXPECT_EQ(russian.first(), u"Вся папка"_s);
+    // The graph's texts change with the language: it is laid out again.
+    window.chooseLanguage(u"en"_s);
+    ASSERT_TRUE(QTest::qWaitFor([flow] { return flow->isCurrent(); }, 10000));
+    const QStringList english = captions();
+    window.chooseLanguage(language::SourceLanguage);
+    ASSERT_TRUE(QTest::qWaitFor([flow] { return flow->isCurrent(); }, 10000));
+    EXPECT_EQ(english.value(0), u"Whole folder"_s);
+    EXPECT_EQ(english.value(1), u"Fit"_s);
+    EXPECT_EQ(english.value(2), u"Export..."_s);
+    EXPECT_TRUE(english.value(3).contains(u"nodes"_s)) << english.value(3).toStdString();
+    EXPECT_EQ(captions(), russian);
+}
+
+// A PNG export is drawn at twice the picture's size, and one that would be larger than
+// image viewers open is scaled down to the limit, its shape kept.
+TEST(FlowWindowExport, APngLargerThanViewersOpenIsScaledToTheLimit)
+{
+    struct Case {
+        QSizeF area;
+        QSize pixels;
+    };
+    const int side = flow::MaxPictureSide;
+    for (const Case& c : {Case{{300, 200}, {600, 400}}, Case{{side / 2.0, 100}, {side, 200}},
+                          Case{{side * 2.0, 100}, {side, 50}}, Case{{13148, 350}, {side, 212}},
+                          Case{{200, side * 4.0}, {50, side}}, Case{{side * 10.0, 1}, {side, 1}}})
+        EXPECT_EQ(FlowWindow::exportSize(c.area), c.pixels) << c.area.width() << "x" << c.area.height();
 }
 
 } // namespace
