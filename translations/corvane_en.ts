@@ -2013,16 +2013,12 @@ Write the script without these bytes?</translation>
         <translation>phrase %1</translation>
     </message>
     <message>
-        <source>ближайший наёмник,
+        <source>случайный наёмник,
 который видит НПЦ,
 фраза %1</source>
-        <translation>the closest merc
+        <translation>a random merc
 who sees the NPC,
 phrase %1</translation>
-    </message>
-    <message>
-        <source>Ни одна запись не передаёт сюда управление: эта запись не сработает никогда.</source>
-        <translation>No record hands over to this trigger record: it never fires.</translation>
     </message>
     <message>
         <source>без фразы</source>

@@ -4,7 +4,9 @@
 
 #include "document/npc_record.h"
 #include "folder/folder_files.h"
+#include "folder/folder_queries.h"
 #include "language/language.h"
+#include "semantics/never_fires.h"
 #include "semantics/readings.h"
 #include "semantics/record_rule.h"
 #include "semantics/short_values.h"
@@ -352,29 +354,59 @@ void Builder::linkShownFiles()
         linkFromFolder(shown_[s]);
 }
 
+// The records of the shown files that can never fire, as check judges them: each file within
+// its folder (the open document's unsaved bytes where it is one of them), with the engine's own
+// calls. A record the engine fires itself says where, whether or not it is marked.
 void Builder::markUnreachable()
 {
-    QList<bool> reached(graph.nodes.size(), false);
-    for (const FlowEdge& e : graph.edges)
-        reached[e.to] = true;
-    for (int i = 0; i < graph.nodes.size(); ++i) {
-        FlowNode& node = graph.nodes[i];
-        if (node.kind != NodeKind::Record || !graph.files[node.file].shown || reached[i]
-            || approaches_.value(i) != TriggerApproach)
+    std::map<const Folder*, reach::FolderScripts> scripts;
+    for (const Shown& s : shown_) {
+        const auto [at, fresh] = scripts.try_emplace(s.folder);
+        if (!fresh || !s.folder)
             continue;
-        // The game's own code fires some fixed records (record n of the file is the engine's n - 1).
-        const std::optional<int> npc = graph.files[node.file].npc;
-        if (const auto calls = npc ? GameCodes::engineTriggersOf(*npc, node.record - 1)
-                                   : std::span<const GameCodes::EngineTrigger>();
-            !calls.empty()) {
+        Folder& f = *s.folder;
+        for (int n = 0; n <= folder::LastNpc; ++n) {
+            const int i = f.chosen[static_cast<size_t>(n)];
+            if (i < 0)
+                continue;
+            if (const std::optional<QByteArray>& bytes = bytesOf(f, i); bytes && bytes->size() == npc::FileSize)
+                at->second.add(*bytes, n);
+        }
+    }
+    for (const Shown& s : shown_) {
+        if (!graph.files[s.file].shown)
+            continue;
+        const std::optional<int> npc = graph.files[s.file].npc;
+        const reach::Script script = reach::scriptOf(s.bytes, npc.value_or(-1));
+        const QList<reach::Finding> found = reach::scriptFindings(script, scripts[s.folder], folder::engineCalls());
+        for (const reach::Finding& f : found) {
+            if (!f.neverFires)
+                continue;
+            const auto at = recordNodes_.constFind((static_cast<qint64>(s.file) << 8) | (f.record + 1));
+            if (at == recordNodes_.cend())
+                continue;
+            FlowNode& node = graph.nodes[*at];
+            if (node.unreachable)
+                continue; // one reason is enough
+            node.unreachable = true;
+            node.toolTip += u'\n' + f.text;
+        }
+        if (!npc)
+            continue;
+        // A hand-over-only record that no record of the graph hands over to but the game fires.
+        QList<bool> reached(graph.nodes.size(), false);
+        for (const FlowEdge& e : graph.edges)
+            reached[e.to] = true;
+        for (int r = 0; r < npc::RecordCount; ++r) {
+            const auto calls = GameCodes::engineTriggersOf(*npc, r);
+            const auto at = recordNodes_.constFind((static_cast<qint64>(s.file) << 8) | (r + 1));
+            if (calls.empty() || at == recordNodes_.cend() || reached[*at] || approaches_.value(*at) != TriggerApproach)
+                continue;
             QStringList places;
             for (const GameCodes::EngineTrigger& call : calls)
                 places.append(GameCodes::enginePlace(call));
-            node.toolTip += u'\n' + engineFiresText(places.join(u", "_s));
-            continue;
+            graph.nodes[*at].toolTip += u'\n' + engineFiresText(places.join(u", "_s));
         }
-        node.unreachable = true;
-        node.toolTip += u'\n' + unreachableText(reader_);
     }
 }
 
@@ -417,12 +449,12 @@ QString recordLabel(int record, const QString& approach, int message, language::
 
 QString closestMercText(int phrase, language::Reader)
 {
-    return language::translate("Flow", "ближайший наёмник,\nкоторый видит НПЦ,\nфраза %1").arg(phrase);
+    return language::translate("Flow", "случайный наёмник,\nкоторый видит НПЦ,\nфраза %1").arg(phrase);
 }
 
 QString unreachableText(language::Reader)
 {
-    return language::translate("Flow", "Ни одна запись не передаёт сюда управление: эта запись не сработает никогда.");
+    return reach::unreachedHandOverText();
 }
 
 QString engineFiresText(const QString& places)

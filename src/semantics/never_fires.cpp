@@ -287,6 +287,13 @@ void fillScript(Script& script, QByteArrayView bytes, int profile)
 
 } // namespace
 
+QString unreachedHandOverText()
+{
+    return tr(QT_TRANSLATE_NOOP("NeverFires",
+                                "Запись не сработает никогда: ни одна запись этой папки и ни один вызов игры не "
+                                "передаёт ей управление"));
+}
+
 Script scriptOf(QByteArrayView bytes, int profile)
 {
     Script script;
@@ -347,8 +354,8 @@ bool FolderScripts::handedOver(int profile, int record) const
 QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder, const EngineCalls& engine)
 {
     QList<Finding> found;
-    auto add = [&found](int record, int field, Severity severity, QString text) {
-        found.append({record, field, severity, std::move(text)});
+    auto add = [&found](int record, int field, Severity severity, QString text, bool neverFires = false) {
+        found.append({record, field, severity, std::move(text), neverFires});
     };
     // A script that is not in the folder still hands over to itself.
     FolderScripts self;
@@ -383,14 +390,14 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
             if (c->never == logic::Never::No)
                 continue;
             if (stopsTheGame(c->never)) {
-                add(i, fieldOf(*c), Severity::Error, neverText(*c));
+                add(i, fieldOf(*c), Severity::Error, neverText(*c), true);
                 continue;
             }
             // A hand-over skips the desire: such a record still fires when handed over to.
             if (handedOverTo && !holdsOnHandOver(c->never))
                 continue;
             // An empty day range is said on byte 11, where the check of values says it too.
-            add(i, c->never == logic::Never::NoDays ? Byte11 : fieldOf(*c), Severity::Warning, neverText(*c));
+            add(i, c->never == logic::Never::NoDays ? Byte11 : fieldOf(*c), Severity::Warning, neverText(*c), true);
             break; // one reason is enough
         }
         for (int d = 0; d < r.droppedCount; ++d)
@@ -401,16 +408,14 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
 
         if (!r.neverPasses() && !handedOverTo) {
             if (r.approach == logic::approach::Trigger) {
-                add(i, Byte12, Severity::Warning,
-                    tr(QT_TRANSLATE_NOOP("NeverFires",
-                                         "Запись не сработает никогда: ни одна запись этой папки и ни один вызов "
-                                         "игры не передаёт ей управление")));
+                add(i, Byte12, Severity::Warning, unreachedHandOverText(), true);
             } else if (const int first = shadowingRecord(script, i); first >= 0) {
                 add(i, Byte12, Severity::Warning,
                     tr(QT_TRANSLATE_NOOP("NeverFires",
                                          "Запись не сработает никогда: Record #%1 с тем же подходом срабатывает "
                                          "раньше при тех же условиях"))
-                        .arg(first + 1));
+                        .arg(first + 1),
+                    true);
             }
         }
 

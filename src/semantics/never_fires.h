@@ -62,7 +62,11 @@ struct Finding {
     int field = 0;    // the field's index in Fields
     Severity severity = Severity::Warning;
     QString text;     // in the language in use
+    bool neverFires = false; // the record itself can never fire (not only something it does)
 };
+
+// The reason of a hand-over-only record that nothing hands over to, in the language in use.
+QString unreachedHandOverText();
 
 // What is found in `script`, in record order, then field order. `folder` holds the scripts
 // of its folder (it may hold `script` itself); `engine` the engine's own calls.

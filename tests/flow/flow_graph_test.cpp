@@ -166,13 +166,13 @@ TEST_F(FlowGraphTest, TheNodesTextsAreInTheLanguageInUse)
     };
     const QString russian = texts();
     EXPECT_TRUE(russian.contains(u"фраза 12"_s)) << russian;
-    EXPECT_TRUE(russian.contains(u"эта запись не сработает никогда"_s)) << russian;
+    EXPECT_TRUE(russian.contains(u"Запись не сработает никогда"_s)) << russian;
     EXPECT_FALSE(russian.contains(u"phrase"_s)) << russian;
     EXPECT_FALSE(russian.contains(u"never fires"_s)) << russian;
     const LanguageScope english(u"en"_s);
     const QString inEnglish = texts();
     EXPECT_TRUE(inEnglish.contains(u"phrase 12"_s)) << inEnglish;
-    EXPECT_TRUE(inEnglish.contains(u"it never fires"_s)) << inEnglish;
+    EXPECT_TRUE(inEnglish.contains(u"Never fires"_s)) << inEnglish;
     EXPECT_FALSE(hasCyrillic(inEnglish)) << inEnglish;
 }
 
@@ -197,6 +197,23 @@ TEST_F(FlowGraphTest, ClosestMercAndItselfAreNotTheFilesOfCharactersZeroAndOne)
         }
 }
 
+// The grey "never fires" of a record is check's: a record passed over for an earlier one with
+// the same approach is marked with that reason; a hand-over to it from another file of the
+// folder makes the same record reachable again.
+TEST_F(FlowGraphTest, NeverFiresIsWhatCheckFindsInTheFolder)
+{
+    // Approach 0 twice: #2 is passed over for #1 on every approach it is chosen on.
+    const QString file = put(u"061.npc"_s, script({{1, 0}, {2, 0}, {3, 3}}));
+    const FlowGraph alone = buildFlowGraph({file});
+    EXPECT_EQ(unreachable(alone), QSet<QString>{u"061.npc#2"_s});
+    const FlowNode& two = alone.nodes[alone.nodeOf(alone.fileOf(file), 2)];
+    EXPECT_TRUE(two.toolTip.contains(u"Record #1"_s)) << two.toolTip.toStdString();
+
+    // Another file of the folder hands over to it (record 1 of the game's): it fires then.
+    put(u"062.npc"_s, script({{1, 1, 61, 1}}));
+    EXPECT_TRUE(unreachable(buildFlowGraph({file})).isEmpty());
+}
+
 TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
 {
     put(u"060.npc"_s, script({{1, TriggerApproach}, {2, TriggerApproach}, {3, 1, 57, 1}}));
@@ -204,7 +221,7 @@ TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)
     const QString file = put(u"057.npc"_s, script({
                                                {1, 1, 60, 0},  // -> 060.npc#1
                                                {2, TriggerApproach}, // fired by 060.npc#3
-                                               {3, 1, 70, 3},  // -> 070.NPC#4 (any letter case)
+                                               {3, 2, 70, 3},  // -> 070.NPC#4 (any letter case)
                                            }));
     const FlowGraph g = buildFlowGraph({file});
     EXPECT_EQ(nodeNames(g), (QSet<QString>{u"057.npc#1"_s, u"057.npc#2"_s, u"057.npc#3"_s, u"060.npc#1"_s,
