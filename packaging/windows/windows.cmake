@@ -45,6 +45,31 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   endif()
   install(FILES ${path} DESTINATION .)
 endforeach()
+# Graphviz (the flow window, corvane-tool graph --format svg|png): its DLLs, its plugins and
+# their list (config6) beside the programs, where gvc.dll looks for them.
+if(CORVANE_WITH_GRAPHVIZ AND CORVANE_GRAPHVIZ_WINDOWS)
+  file(GLOB graphviz_dlls ${CORVANE_GRAPHVIZ_WINDOWS}/bin/*.dll)
+  install(FILES ${graphviz_dlls} ${CORVANE_GRAPHVIZ_WINDOWS}/bin/config6 DESTINATION .)
+endif()
+# Qt's own texts in Russian (standard buttons, the Qt dialogs), from Debian's qt6-translations-l10n.
+find_file(CORVANE_QTBASE_RU qtbase_ru.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(NOT CORVANE_QTBASE_RU)
+  message(FATAL_ERROR "Qt's Russian texts (/usr/share/qt6/translations/qtbase_ru.qm) are missing: "
+                      "install qt6-translations-l10n (bash scripts/install-deps)")
+endif()
+install(FILES ${CORVANE_QTBASE_RU} DESTINATION translations)
+# The DejaVu faces the windows are laid out for, which Windows lacks; the programs load them at start.
+set(dejavu /usr/share/fonts/truetype/dejavu)
+set(dejavu_faces DejaVuSans DejaVuSans-Bold DejaVuSansCondensed DejaVuSansCondensed-Bold
+                 DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif DejaVuSerif-Bold)
+foreach(face ${dejavu_faces})
+  if(NOT EXISTS ${dejavu}/${face}.ttf)
+    message(FATAL_ERROR "${dejavu}/${face}.ttf is missing: install fonts-dejavu-core and fonts-dejavu-extra")
+  endif()
+  install(FILES ${dejavu}/${face}.ttf DESTINATION fonts)
+endforeach()
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-LICENSE.txt)
+
 # Stripped installs (cmake --install --strip, cpack) strip the DLLs as well as the programs.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
