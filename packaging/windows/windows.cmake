@@ -58,6 +58,8 @@ if(NOT CORVANE_QTBASE_RU)
                       "install qt6-translations-l10n (bash scripts/install-deps)")
 endif()
 install(FILES ${CORVANE_QTBASE_RU} DESTINATION translations)
+# and beside the programs and tests in the build folder, as in the installed folder
+file(COPY ${CORVANE_QTBASE_RU} DESTINATION ${CMAKE_BINARY_DIR}/translations)
 # The DejaVu faces the windows are laid out for, which Windows lacks; the programs load them at start.
 set(dejavu /usr/share/fonts/truetype/dejavu)
 set(dejavu_faces DejaVuSans DejaVuSans-Bold DejaVuSansCondensed DejaVuSansCondensed-Bold
@@ -67,6 +69,7 @@ foreach(face ${dejavu_faces})
     message(FATAL_ERROR "${dejavu}/${face}.ttf is missing: install fonts-dejavu-core and fonts-dejavu-extra")
   endif()
   install(FILES ${dejavu}/${face}.ttf DESTINATION fonts)
+  file(COPY ${dejavu}/${face}.ttf DESTINATION ${CMAKE_BINARY_DIR}/fonts)
 endforeach()
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-LICENSE.txt)
 
