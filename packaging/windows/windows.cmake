@@ -82,6 +82,23 @@ install(CODE "
     endforeach()
   endif()")
 
+# --- the installer's pictures: Corvane's icon on white, as NSIS takes them (24-bit BMP), for
+# the first and last pages (164x314) and the head of the others (150x57)
+set(wizard_bmp ${CMAKE_CURRENT_BINARY_DIR}/installer-wizard.bmp)
+set(header_bmp ${CMAKE_CURRENT_BINARY_DIR}/installer-header.bmp)
+add_custom_command(
+  OUTPUT ${wizard_bmp} ${header_bmp}
+  COMMAND ${CORVANE_MAGICK} -size 164x314 xc:white ${CMAKE_CURRENT_BINARY_DIR}/icons/128x128/corvane.png
+          -gravity center -geometry +0-40 -composite -type TrueColor BMP3:${wizard_bmp}
+  COMMAND ${CORVANE_MAGICK} -size 150x57 xc:white ${CMAKE_CURRENT_BINARY_DIR}/icons/48x48/corvane.png
+          -gravity east -geometry +8+0 -composite -type TrueColor BMP3:${header_bmp}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/icons/128x128/corvane.png ${CMAKE_CURRENT_BINARY_DIR}/icons/48x48/corvane.png
+  COMMENT "Making the installer's pictures" VERBATIM)
+add_custom_target(corvane_installer_pictures ALL DEPENDS ${wizard_bmp} ${header_bmp})
+add_dependencies(corvane_installer_pictures corvane_icons)
+set(CPACK_CORVANE_WIZARD_BMP ${wizard_bmp})
+set(CPACK_CORVANE_HEADER_BMP ${header_bmp})
+
 # --- the installer (cpack -G NSIS)
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Corvane)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,12 +36,24 @@ TEST(ShippedFonts, AFaceOfAFamilyTheSystemHasIsNotLoadedAndAFileThatIsNoFontIsPa
     EXPECT_EQ(QFontDatabase::families(), present);
 }
 
-TEST(ShippedFonts, EveryFamilyTheWindowsUseIsThereAfterTheShippedFacesAreLoaded)
+// The windows' fonts are DejaVu faces, not stand-ins, once the shipped faces are loaded.
+TEST(ShippedFonts, TheWindowsFontsAreDejaVuFacesAfterTheShippedOnesAreLoaded)
 {
     Fonts::loadShippedFaces();
-    const QStringList present = QFontDatabase::families();
-    for (const QString& family : Fonts::families())
-        EXPECT_TRUE(present.contains(family, Qt::CaseInsensitive)) << family.toStdString();
+    const struct {
+        QFont font;
+        const char* family;
+    } cases[] = {
+        {Fonts::ui(), "DejaVu Sans"},
+        {Fonts::narrow(), "DejaVu Sans"}, // "DejaVu Sans Condensed", or the condensed face of DejaVu Sans
+        {Fonts::fixed(), "DejaVu Sans Mono"},
+        {Fonts::ofFamily(u"DejaVu Serif"_s, 12, QFont::Serif), "DejaVu Serif"},
+    };
+    for (const auto& c : cases) {
+        const QFontInfo shown(c.font);
+        EXPECT_TRUE(shown.family().startsWith(QString::fromLatin1(c.family), Qt::CaseInsensitive))
+            << c.font.family().toStdString() << " is shown as " << shown.family().toStdString();
+    }
 }
 
 } // namespace
