@@ -17,6 +17,20 @@ using namespace Qt::StringLiterals;
 
 namespace Fonts {
 
+QFont narrow(int pixels)
+{
+    static const bool ownFamily = [] {
+        const QStringList present = QFontDatabase::families();
+        return present.contains(u"DejaVu Sans Condensed"_s, Qt::CaseInsensitive)
+               || !present.contains(u"DejaVu Sans"_s, Qt::CaseInsensitive);
+    }();
+    if (ownFamily)
+        return ofFamily(u"DejaVu Sans Condensed"_s, pixels, QFont::SansSerif);
+    QFont font = ofFamily(u"DejaVu Sans"_s, pixels, QFont::SansSerif);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
 QStringList families()
 {
     return {u"DejaVu Sans"_s, u"DejaVu Sans Condensed"_s, u"DejaVu Sans Mono"_s, u"DejaVu Serif"_s};

@@ -38,10 +38,9 @@ inline QFont ui(int pixels = UiPixels)
 }
 
 // For the boxes whose texts are long: readings, help, status panes.
-inline QFont narrow(int pixels = UiPixels)
-{
-    return ofFamily(QStringLiteral("DejaVu Sans Condensed"), pixels, QFont::SansSerif);
-}
+// (Where the font database knows the condensed faces only as a width of DejaVu Sans, as Qt's
+// own database does, that width of DejaVu Sans.)
+QFont narrow(int pixels = UiPixels);
 
 // For hexadecimal bytes: every digit of the same width.
 inline QFont fixed(int pixels = UiPixels)
