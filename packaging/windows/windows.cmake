@@ -45,6 +45,36 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   endif()
   install(FILES ${path} DESTINATION .)
 endforeach()
+# Graphviz (the flow window, corvane-tool graph --format svg|png): its DLLs, its plugins and
+# their list (config6) beside the programs, where gvc.dll looks for them.
+if(CORVANE_WITH_GRAPHVIZ AND CORVANE_GRAPHVIZ_WINDOWS)
+  file(GLOB graphviz_dlls ${CORVANE_GRAPHVIZ_WINDOWS}/bin/*.dll)
+  install(FILES ${graphviz_dlls} ${CORVANE_GRAPHVIZ_WINDOWS}/bin/config6 DESTINATION .)
+endif()
+# Qt's own texts in Russian (standard buttons, the Qt dialogs), from Debian's qt6-translations-l10n.
+find_file(CORVANE_QTBASE_RU qtbase_ru.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(NOT CORVANE_QTBASE_RU)
+  message(FATAL_ERROR "Qt's Russian texts (/usr/share/qt6/translations/qtbase_ru.qm) are missing: "
+                      "install qt6-translations-l10n (bash scripts/install-deps)")
+endif()
+install(FILES ${CORVANE_QTBASE_RU} DESTINATION translations)
+# and beside the programs and tests in the build folder, as in the installed folder
+file(COPY ${CORVANE_QTBASE_RU} DESTINATION ${CMAKE_BINARY_DIR}/translations)
+# The DejaVu faces the windows are laid out for, which Windows lacks; the programs load them at start.
+set(dejavu /usr/share/fonts/truetype/dejavu)
+set(dejavu_faces DejaVuSans DejaVuSans-Bold DejaVuSansCondensed DejaVuSansCondensed-Bold
+                 DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif DejaVuSerif-Bold)
+foreach(face ${dejavu_faces})
+  if(NOT EXISTS ${dejavu}/${face}.ttf)
+    message(FATAL_ERROR "${dejavu}/${face}.ttf is missing: install fonts-dejavu-core and fonts-dejavu-extra")
+  endif()
+  install(FILES ${dejavu}/${face}.ttf DESTINATION fonts)
+  file(COPY ${dejavu}/${face}.ttf DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+endforeach()
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-LICENSE.txt)
+# Corvane's own licence, beside the programs.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
 # Stripped installs (cmake --install --strip, cpack) strip the DLLs as well as the programs.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
@@ -53,6 +83,23 @@ install(CODE "
       execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
+
+# --- the installer's pictures: Corvane's icon on white, as NSIS takes them (24-bit BMP), for
+# the first and last pages (164x314) and the head of the others (150x57)
+set(wizard_bmp ${CMAKE_CURRENT_BINARY_DIR}/installer-wizard.bmp)
+set(header_bmp ${CMAKE_CURRENT_BINARY_DIR}/installer-header.bmp)
+add_custom_command(
+  OUTPUT ${wizard_bmp} ${header_bmp}
+  COMMAND ${CORVANE_MAGICK} -size 164x314 xc:white ${CMAKE_CURRENT_BINARY_DIR}/icons/128x128/corvane.png
+          -gravity center -geometry +0-40 -composite -type TrueColor BMP3:${wizard_bmp}
+  COMMAND ${CORVANE_MAGICK} -size 150x57 xc:white ${CMAKE_CURRENT_BINARY_DIR}/icons/48x48/corvane.png
+          -gravity east -geometry +8+0 -composite -type TrueColor BMP3:${header_bmp}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/icons/128x128/corvane.png ${CMAKE_CURRENT_BINARY_DIR}/icons/48x48/corvane.png
+  COMMENT "Making the installer's pictures" VERBATIM)
+add_custom_target(corvane_installer_pictures ALL DEPENDS ${wizard_bmp} ${header_bmp})
+add_dependencies(corvane_installer_pictures corvane_icons)
+set(CPACK_CORVANE_WIZARD_BMP ${wizard_bmp})
+set(CPACK_CORVANE_HEADER_BMP ${header_bmp})
 
 # --- the installer (cpack -G NSIS)
 set(CPACK_GENERATOR NSIS)

@@ -5,6 +5,8 @@
 #include "language/language_option.h"
 #include "widgets/background_work.h"
 #include "widgets/corvane_window.h"
+#include "widgets/fonts.h"
+#include "widgets/qt_texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -237,6 +239,9 @@ int main(int argc, char** argv)
     if (line.exitStatus)
         return *line.exitStatus;
     QGuiApplication::setDesktopFileName(u"corvane"_s);
+    // Qt's own texts (standard buttons, Qt's dialogs) in the interface language, now and
+    // after every change of it.
+    qt_texts::followInterfaceLanguage();
     // One small icon before the first paint; every size once the window has been drawn. The
     // program's first image read also loads Qt's image plugins, to ask them about the file:
     // the small icon is read on a thread of its own while the window is built.
@@ -250,6 +255,8 @@ int main(int argc, char** argv)
     });
 
     fontconfig.wait(); // before Qt's font database starts a load of its own
+    // The DejaVu faces shipped beside the program (Windows), where the system lacks them.
+    Fonts::loadShippedFaces();
     CorvaneWindow window;
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(smallIcon.get())));
     AfterFirstPaint::run(window, [] { QApplication::setWindowIcon(applicationIcon()); });

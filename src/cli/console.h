@@ -2,64 +2,111 @@
 
 #include "cli/output_check.h"
 #include "cli/printable.h"
-#include "document/file_access.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
-#include <QIODevice>
+#include <QList>
 #include <QString>
-#include <QTextStream>
+#include <QStringView>
 
-#include <cerrno>
 #include <cstdio>
 #include <initializer_list>
 
-// Standard output and standard error as UTF-8 text with "\n" line ends.
+namespace cli {
+
+// The UTF-16 text cut into pieces of at most `limit` code units for a console, never between
+// the two halves of a surrogate pair (a console shows half a pair as a box).
+inline QList<QStringView> consolePieces(QStringView text, qsizetype limit)
+{
+    QList<QStringView> pieces;
+    while (!text.isEmpty()) {
+        qsizetype size = text.size() <= limit ? text.size() : limit;
+        if (size < text.size() && size > 1 && text[size - 1].isHighSurrogate() && text[size].isLowSurrogate())
+            --size;
+        pieces.append(text.first(size));
+        text = text.sliced(size);
+    }
+    return pieces;
+}
+
+// One standard stream (standard output or error) as UTF-8 text with "\n" line ends, written in
+// large pieces. To a Windows console the text goes through the console's own wide-character
+// calls, so that it shows right whatever the console's code page; to a file, a pipe or a
+// terminal elsewhere it goes as UTF-8 bytes.
+class StandardStream {
+public:
+    explicit StandardStream(FILE* file);
+    StandardStream(const StandardStream&) = delete;
+    StandardStream& operator=(const StandardStream&) = delete;
+
+    void append(QByteArrayView utf8) { buffer_.append(utf8.data(), utf8.size()); }
+    void append(QStringView text) { buffer_.append(text.toUtf8()); }
+    void append(char c) { buffer_.append(c); }
+    qsizetype pending() const { return buffer_.size(); }
+    // Writes what is held; a write that fails is noted with its reason (`noteFailure`) for the
+    // check at exit.
+    void flush();
+    bool isConsole() const { return console_ != nullptr; }
+
+private:
+    void writeToConsole();
+    void writeToFile();
+
+    FILE* file_;
+    void* console_ = nullptr; // the Windows console's handle, when the stream is one
+    QByteArray buffer_;
+    bool isOutput_;
+};
+
+} // namespace cli
+
+// Standard output and standard error as UTF-8 text with "\n" line ends. The output is held
+// and written in large pieces; it is written out before every line to standard error, so
+// that the two keep their order where they go to the same place.
 class Console {
 public:
-    Console() : out_(stdout), err_(stderr) {}
-    ~Console()
-    {
-        out_.flush();
-        if (out_.status() != QTextStream::Ok)
-            cli::noteOutputFailure(out_.device() ? out_.device()->errorString().toLower() : QString());
-    }
+    Console();
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     // One line of output.
-    void line(const QString& text) { out_ << text << u'\n'; }
+    void line(const QString& text)
+    {
+        out_.append(QStringView(text));
+        out_.append('\n');
+        flushIfFull();
+    }
     // One line of output from its pieces, none of them joined first.
     void line(std::initializer_list<QStringView> pieces)
     {
         for (const QStringView piece : pieces)
-            out_ << piece;
-        out_ << u'\n';
+            out_.append(piece);
+        out_.append('\n');
+        flushIfFull();
     }
-    // Output that is UTF-8 text already, as it is, passed on at once (a whole file's text at
-    // a time). A write that fails is noted with its reason for the check at exit, as for the
-    // lines.
+    // Output that is UTF-8 text already, as it is (a whole file's text at a time).
     void write(QByteArrayView utf8)
     {
-        out_.flush();
-        const auto size = static_cast<size_t>(utf8.size());
-        errno = 0;
-        if (std::fwrite(utf8.data(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-            cli::noteOutputFailure(errno != 0 ? reasonOfError(errno) : QString());
+        out_.append(utf8);
+        flushIfFull();
     }
     // One error or note line, prefixed with the program's name; a file name in it cannot
     // break the line.
-    void error(const QString& text)
-    {
-        out_.flush();
-        err_ << QStringLiteral("corvane-tool: ") << cli::printableLine(text) << u'\n';
-        err_.flush();
-    }
+    void error(const QString& text);
     // Text to standard error as it is (the usage block).
-    void errorText(const QString& text)
-    {
-        err_ << text;
-        err_.flush();
-    }
+    void errorText(const QString& text);
+
+    // What is held before it is written.
+    static constexpr qsizetype BufferSize = 64 * 1024;
 
 private:
-    QTextStream out_;
-    QTextStream err_;
+    void flushIfFull()
+    {
+        if (out_.pending() >= BufferSize)
+            out_.flush();
+    }
+
+    cli::StandardStream out_;
+    cli::StandardStream err_;
 };

@@ -55,6 +55,13 @@ QString joinedPath(const QString& folder, const QString& name)
 {
     if (folder.endsWith(u'/'))
         return folder + name;
+#ifdef Q_OS_WIN
+    // A folder given the Windows way ("Z:\mods\", "Z:\mods") keeps its separator.
+    if (folder.endsWith(u'\\'))
+        return folder + name;
+    if (folder.contains(u'\\') && !folder.contains(u'/'))
+        return folder + u'\\' + name;
+#endif
     return folder + u'/' + name;
 }
 

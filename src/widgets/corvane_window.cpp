@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -607,7 +608,9 @@ void CorvaneWindow::render()
         cell->setPalette(palette);
     }
 
-    const std::array<const QString*, 3> paneTexts = {&c.SBar_1, &c.SBar_2, &c.SBar_3};
+    // The path pane shows the path with the system's separators (Z:\mods\057.npc on Windows).
+    const QString shownPath = QDir::toNativeSeparators(c.SBar_2);
+    const std::array<const QString*, 3> paneTexts = {&c.SBar_1, &shownPath, &c.SBar_3};
     for (size_t i = 0; i < sbar_.size(); ++i)
         sbar_[i]->setText(*paneTexts[i]);
     sbar_[2]->setOwnToolTip(c.SBar_3_ToolTip);

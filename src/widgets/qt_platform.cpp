@@ -27,9 +27,10 @@ QString QtPlatform::qtNameFilter(const FilterEntry& entry)
 FileDialogResult QtPlatform::runDialog(const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(parent_, request.title);
-    // Qt's own dialog, which shows each entry as its description alone ("*.npc", "Buka:АВ")
-    // while it filters by the pattern that follows in brackets.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Windows' own dialog on Windows, Qt's elsewhere (the desktop's may show the patterns);
+    // both show each entry as its description alone ("*.npc", "Buka:АВ") while they filter by
+    // the pattern that follows in brackets.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QList<FilterEntry> entries = filterEntries(request.filter);
     QStringList nameFilters;
@@ -89,6 +90,15 @@ FileDialogResult QtPlatform::openFileDialog(const FileDialogRequest& request)
 FileDialogResult QtPlatform::saveFileDialog(const FileDialogRequest& request)
 {
     return runDialog(request, true);
+}
+
+bool QtPlatform::usesNativeFileDialogs()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
 }
 
 QString QtPlatform::folderDialog(const QString& title, const QString& folder)

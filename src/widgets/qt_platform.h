@@ -31,6 +31,8 @@ public:
     // The Qt name filter of an entry: "description (patterns)", with "*.*" meaning every file.
     // The dialogs show only the description.
     static QString qtNameFilter(const FilterEntry& entry);
+    // Whether the file dialogs are the system's own (Windows') rather than Qt's.
+    static bool usesNativeFileDialogs();
 
 private:
     FileDialogResult runDialog(const FileDialogRequest& request, bool save);

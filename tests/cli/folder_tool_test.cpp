@@ -256,3 +256,25 @@ TEST_F(FolderTool, CheckTakesFoldersAsWell)
 }
 
 } // namespace
+
+// A folder written the system's way, with or without its separator at the end, names its
+// files the same way: one separator between the folder and the name, the system's own.
+TEST_F(FolderTool, AFolderGivenWithTheSystemsSeparatorNamesItsFilesWithIt)
+{
+    const QString native = QDir::toNativeSeparators(makeMods());
+    const QString expectedFile = native + QDir::separator() + u"057.npc"_s;
+    for (const QString& given : QStringList{native, native + QDir::separator()}) {
+        const ToolRun links = runTool({u"links"_s, given});
+        EXPECT_EQ(links.exitCode, 1) << links.err;
+        ASSERT_FALSE(links.outLines().isEmpty()) << given;
+        for (const QString& line : links.outLines())
+            EXPECT_TRUE(line.startsWith(expectedFile + u": Record #"_s)) << line << " from " << given;
+        const ToolRun find = runTool({u"find"_s, u"--item"_s, u"45"_s, given});
+        EXPECT_EQ(find.exitCode, 0) << find.err;
+        ASSERT_FALSE(find.outLines().isEmpty()) << given;
+        for (const QString& line : find.outLines())
+            EXPECT_TRUE(line.section(u'\t', 0, 0).startsWith(native + QDir::separator() + u"0"_s)
+                        && !line.section(u'\t', 0, 0).mid(native.size() + 1).contains(QDir::separator()))
+                << line << " from " << given;
+    }
+}

@@ -18,6 +18,7 @@
 #include "support/settings_scope.h"
 #include "support/npc_bytes.h"
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
@@ -520,11 +521,11 @@ TEST_F(TextsFit, StatusPanesElideIntoTheirTooltip)
     window.render();
 
     FitLabel& pathPane = *window.paneLabel(2);
-    EXPECT_EQ(pathPane.text(), path);
+    EXPECT_EQ(pathPane.text(), QDir::toNativeSeparators(path)); // Z:\mods\... on Windows
     EXPECT_TRUE(pathPane.isElided());
     EXPECT_TRUE(pathPane.shownText().contains(u"…"_s));
     EXPECT_TRUE(pathPane.shownText().endsWith(u"105.npc"_s)); // the middle goes, the name stays
-    EXPECT_EQ(pathPane.toolTip(), path);
+    EXPECT_EQ(pathPane.toolTip(), QDir::toNativeSeparators(path));
 
     FitLabel& namePane = *window.paneLabel(3);
     EXPECT_TRUE(namePane.text().startsWith(u"105.NPC - "_s));
