@@ -5090,6 +5090,10 @@ phrase %1</translation>
 <context>
     <name>RecordRule</name>
     <message>
+        <source>В игре: %1: %2 (%3).</source>
+        <translation>In the game: %1: %2 (%3).</translation>
+    </message>
+    <message>
         <source>с записи снята отметка «сказано»</source>
         <translation>the record&apos;s mark “said” is cleared</translation>
     </message>

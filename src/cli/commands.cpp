@@ -11,6 +11,9 @@
 #include "semantics/readings.h"
 #include "formats/record_dump.h"
 #include "language/language.h"
+#include "folder/folder_files.h"
+
+#include <QFileInfo>
 #include "speech/edt.h"
 #include "tables/view_lists.h"
 
@@ -193,7 +196,9 @@ int dump(const QStringList& files, bool json, Console& console)
 int script(const QStringList& files, Console& console)
 {
     return eachFile(files, console,
-                    [](Utf8Text& out, const QString&, const NpcFileView& file) { writeScriptLines(out, file); });
+                    [](Utf8Text& out, const QString& path, const NpcFileView& file) {
+                        writeScriptLines(out, file, folder::npcNumberOfFileName(QFileInfo(path).fileName()).value_or(-1));
+                    });
 }
 
 int list(const QString& name, Console& console)

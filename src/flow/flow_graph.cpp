@@ -155,7 +155,7 @@ private:
         node.record = record;
         node.label = recordLabel(record, shortFieldValue(Byte12, cells), byteAt(bytes, 14), reader_);
         node.toolTip = language::translate("Corvane", "Record #%1").arg(record);
-        if (const QString rule = recordRule(bytes); !rule.isEmpty())
+        if (const QString rule = recordRule(bytes, graph.files[file].npc.value_or(-1), record - 1); !rule.isEmpty())
             node.toolTip += u'\n' + rule;
         graph.nodes.append(node);
         const int index = static_cast<int>(graph.nodes.size() - 1);

@@ -101,7 +101,7 @@ void writeDumpText(Utf8Text& out, const NpcFileView& file)
     }
 }
 
-void writeScriptLines(Utf8Text& out, const NpcFileView& file)
+void writeScriptLines(Utf8Text& out, const NpcFileView& file, int profile)
 {
     for (int n = 1; n <= npc::RecordCount; ++n) {
         const NpcRecord record = file.record(n);
@@ -110,7 +110,7 @@ void writeScriptLines(Utf8Text& out, const NpcFileView& file)
         out.ascii("Record #");
         out.number(static_cast<unsigned>(n));
         out.ascii('\t');
-        writeRecordRule(out, record);
+        writeRecordRule(out, record, profile, n - 1);
         out.ascii('\n');
     }
 }

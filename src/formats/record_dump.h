@@ -29,7 +29,8 @@ void writeDumpJson(JsonWriter& json, QStringView fileName, const NpcFileView& fi
 
 // script: the rule of every record that is not empty, one line each: "Record #n", TAB, the
 // rule.
-void writeScriptLines(Utf8Text& out, const NpcFileView& file);
+// `profile`: the character whose script it is (-1 none known), for the engine's own cases.
+void writeScriptLines(Utf8Text& out, const NpcFileView& file, int profile = -1);
 
 // The kind's name in the JSON: "Ja2Ub" or "Buka".
 TextPair kindId(FileKind kind);

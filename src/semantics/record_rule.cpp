@@ -4,6 +4,7 @@
 #include "semantics/field_table.h"
 #include "semantics/record_logic.h"
 #include "semantics/short_values.h"
+#include "tables/engine_cases.h"
 
 #include <QHash>
 
@@ -603,4 +604,35 @@ QString ruleCodeName(int firstCell, int value)
     if (!mayBeNamed(firstCell, value))
         return QString::number(value);
     return texts().name(firstCell, value).utf16;
+}
+
+QString characterCasesNote(const NpcRecord& record, int profile, int index)
+{
+    if (profile < 0 || record.presentBytesZero())
+        return {};
+    const int approach = byteAt(record, 12);
+    const bool moves = wordAt(record, 25) != 0xFFFF;
+    QString note;
+    for (const GameCodes::CharacterCase* c : GameCodes::characterCasesOfRecord(profile, index, approach, moves))
+        note += u' '
+                + language::translate("RecordRule", "В игре: %1: %2 (%3).")
+                      .arg(GameCodes::caseCondition(*c), GameCodes::caseEffect(*c), QString::fromUtf8(c->function));
+    return note;
+}
+
+QString recordRule(const NpcRecord& record, int profile, int index)
+{
+    QString rule = recordRule(record);
+    if (!rule.isEmpty())
+        rule += characterCasesNote(record, profile, index);
+    return rule;
+}
+
+void writeRecordRule(Utf8Text& out, const NpcRecord& record, int profile, int index)
+{
+    if (record.presentBytesZero())
+        return;
+    writeRule(out, record);
+    if (const QString note = characterCasesNote(record, profile, index); !note.isEmpty())
+        out.put(QStringView(note));
 }

@@ -30,6 +30,14 @@ QString recordRule(const Cells& cells);
 void writeRecordRule(Utf8Text& out, const NpcRecord& record);
 void writeRecordRule(JsonText& out, const NpcRecord& record);
 
+// The rule of record `index` (0..49) of character `profile`'s script: the rule, then what the
+// engine hard-codes for that character around this record (tables/engine_cases.h), each as
+// " In the game: CONDITION: EFFECT (FUNCTION)."; the rule alone for a character of none.
+QString recordRule(const NpcRecord& record, int profile, int index);
+void writeRecordRule(Utf8Text& out, const NpcRecord& record, int profile, int index);
+// The engine's cases alone, as the rule above ends in them; empty when there are none.
+QString characterCasesNote(const NpcRecord& record, int profile, int index);
+
 // A code as a rule names it, "58 <Ира>", in the language in use: the code of the field whose
 // first byte is `firstCell` (3 items, 5 facts, 12 approaches, 16 quests, 18 characters, 27
 // actions, …); the number alone when the tables have no name for it.

@@ -29,49 +29,49 @@ constexpr CharacterCase kCases[] = {
     {-1, -1, QT_TRANSLATE_NOOP("CharacterCases", "Запись передает управление наемнику (байт 18 = 00) с его фразой 64 (байт 19)"),
      QT_TRANSLATE_NOOP("CharacterCases", "После этой фразы наемника срабатывает запись 6 Мигеля (#057)"), "NPC.cc TriggerClosestMercWhoCanSeeNPC"},
     {69, -1, QT_TRANSLATE_NOOP("CharacterCases", "Винсу передают деньги, он их не ждет, а игрок ему должен"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут в уплату долга, запись выбирается как обычно"), ReceivingItem},
+     QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут в уплату долга, запись выбирается как обычно"), ReceivingItem, 6},
     {69, 8, QT_TRANSLATE_NOOP("CharacterCases", "Винсу передают деньги, он их не ждет и долга нет"),
      QT_TRANSLATE_NOOP("CharacterCases", "Игра берет деньги и срабатывает запись 8"), ReceivingItem},
     {69, -1, QT_TRANSLATE_NOOP("CharacterCases", "Винсу передают деньги, когда он ждет плату за лечение"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Хватает на лечение: запись 26 (несколько раненых) или 25 (один раненый); не хватает: запись 27"), GivenMoney},
+     QT_TRANSLATE_NOOP("CharacterCases", "Хватает на лечение: запись 26 (несколько раненых) или 25 (один раненый); не хватает: запись 27"), GivenMoney, 6},
     {70, -1, QT_TRANSLATE_NOOP("CharacterCases", "Конрад отвечает игроку фразой «проваливай»"),
      QT_TRANSLATE_NOOP("CharacterCases", "Конрад становится врагом"), "NPC.cc ConverseFull"},
     {79, -1, QT_TRANSLATE_NOOP("CharacterCases", "Джо передают деньги в записи с действием NPC_ACTION_JOE_GIVEN_CASH"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Сумма копится; от $10000: запись 7, иначе запись 6"), GivenMoney},
+     QT_TRANSLATE_NOOP("CharacterCases", "Сумма копится; от $10000: запись 7, иначе запись 6"), GivenMoney, 6},
     {80, -1, QT_TRANSLATE_NOOP("CharacterCases", "Стиву передают деньги, он их не ждет, а игрок ему должен"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут в уплату долга, запись выбирается как обычно"), ReceivingItem},
+     QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут в уплату долга, запись выбирается как обычно"), ReceivingItem, 6},
     {80, 7, QT_TRANSLATE_NOOP("CharacterCases", "Стиву передают деньги, он их не ждет и долга нет"),
      QT_TRANSLATE_NOOP("CharacterCases", "Игра берет деньги и срабатывает запись 7"), ReceivingItem},
     {80, -1, QT_TRANSLATE_NOOP("CharacterCases", "Стиву передают деньги, когда он ждет плату за лечение"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Хватает на лечение: запись 26 (несколько раненых) или 25 (один раненый); не хватает: запись 27"), GivenMoney},
+     QT_TRANSLATE_NOOP("CharacterCases", "Хватает на лечение: запись 26 (несколько раненых) или 25 (один раненый); не хватает: запись 27"), GivenMoney, 6},
     {86, -1, QT_TRANSLATE_NOOP("CharacterCases", "Боссу передают деньги, пока идет квест 4 (вернуть деньги)"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Меньше долга: запись 9, иначе запись 10"), GivenMoney},
+     QT_TRANSLATE_NOOP("CharacterCases", "Меньше долга: запись 9, иначе запись 10"), GivenMoney, 6},
     {87, -1, QT_TRANSLATE_NOOP("CharacterCases", "Даррену передают деньги в записи с действием NPC_ACTION_DARREN_GIVEN_CASH"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Меньше $1000: запись 15; больше $5000: запись 16; иначе ставка принята: запись 17 в первый раз, потом 18 (Босс у себя дома) или 31"), ReceivingItem},
+     QT_TRANSLATE_NOOP("CharacterCases", "Меньше $1000: запись 15; больше $5000: запись 16; иначе ставка принята: запись 17 в первый раз, потом 18 (Босс у себя дома) или 31"), ReceivingItem, 6},
     {87, 11, QT_TRANSLATE_NOOP("CharacterCases", "Начинается разговор с Дарреном, а факт 281 (правила бокса объяснены) ложен"),
      QT_TRANSLATE_NOOP("CharacterCases", "Игра снимает пометку «сказано» с записи 11"), "NPC.cc ConverseFull"},
     {87, -1, QT_TRANSLATE_NOOP("CharacterCases", "Даррену передают предмет, а он сначала говорит особую первую фразу"),
      QT_TRANSLATE_NOOP("CharacterCases", "Предмет возвращается, передача не удается"), "NPC.cc ConverseFull"},
     {89, -1, QT_TRANSLATE_NOOP("CharacterCases", "Энжелу передают деньги в записи с действием NPC_ACTION_ANGEL_GIVEN_CASH"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Меньше цены кожаной куртки с кевларом: запись 8; больше: запись 9; ровно: запись 10"), ReceivingItem},
+     QT_TRANSLATE_NOOP("CharacterCases", "Меньше цены кожаной куртки с кевларом: запись 8; больше: запись 9; ровно: запись 10"), ReceivingItem, 6},
     {92, 0, QT_TRANSLATE_NOOP("CharacterCases", "Фрэнку передают деньги"),
      QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут в кассу торговца, срабатывает запись 0"), GivenMoney},
     {95, -1, QT_TRANSLATE_NOOP("CharacterCases", "Запись Кайла перемещает его (байты 25-26)"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Игра дает Кайлу ключи"), "NPC.cc ConverseFull"},
+     QT_TRANSLATE_NOOP("CharacterCases", "Игра дает Кайлу ключи"), "NPC.cc ConverseFull", -1, true},
     {97, -1, QT_TRANSLATE_NOOP("CharacterCases", "Небесному Всаднику передают деньги, а игрок ему должен"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут и в уплату долга (кроме записи с действием 1), запись выбирается как обычно"), ReceivingItem},
+     QT_TRANSLATE_NOOP("CharacterCases", "Деньги идут и в уплату долга (кроме записи с действием 1), запись выбирается как обычно"), ReceivingItem, 6},
     {98, -1, QT_TRANSLATE_NOOP("CharacterCases", "Пабло отвечает на воздействие 19 (сектор небезопасен)"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Желание говорить (байт 13) игра считает как при угрозе"), "NPC.cc NPCConsiderTalking"},
+     QT_TRANSLATE_NOOP("CharacterCases", "Желание говорить (байт 13) игра считает как при угрозе"), "NPC.cc NPCConsiderTalking", 19},
     {107, 5, QT_TRANSLATE_NOOP("CharacterCases", "Мадам Лайле передает деньги женщина"),
      QT_TRANSLATE_NOOP("CharacterCases", "Срабатывает запись 5"), ReceivingItem},
     {107, -1, QT_TRANSLATE_NOOP("CharacterCases", "Мадам Лайле передают деньги"),
-     QT_TRANSLATE_NOOP("CharacterCases", "$100/$200 (Карла свободна): запись 16; $500/$1000 (Синди): 17; $300/$600 (Бэмби): 18; $400/$800 (идет квест Марии): 19; иначе запись 25"), ReceivingItem},
+     QT_TRANSLATE_NOOP("CharacterCases", "$100/$200 (Карла свободна): запись 16; $500/$1000 (Синди): 17; $300/$600 (Бэмби): 18; $400/$800 (идет квест Марии): 19; иначе запись 25"), ReceivingItem, 6},
     {115, -1, QT_TRANSLATE_NOOP("CharacterCases", "Джерарду передают деньги в записи с действием NPC_ACTION_GERARD_GIVEN_CASH"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Сумма копится; от $10000: запись 12, иначе запись 11"), GivenMoney},
+     QT_TRANSLATE_NOOP("CharacterCases", "Сумма копится; от $10000: запись 12, иначе запись 11"), GivenMoney, 6},
     {120, -1, QT_TRANSLATE_NOOP("CharacterCases", "Генерал отвечает игроку фразой «проваливай»"),
      QT_TRANSLATE_NOOP("CharacterCases", "Генерал становится врагом"), "NPC.cc ConverseFull"},
     {131, -1, QT_TRANSLATE_NOOP("CharacterCases", "Вальтеру передают деньги"),
-     QT_TRANSLATE_NOOP("CharacterCases", "Первый раз: запись 12, потом запись 13"), GivenMoney},
+     QT_TRANSLATE_NOOP("CharacterCases", "Первый раз: запись 12, потом запись 13"), GivenMoney, 6},
     {140, -1, QT_TRANSLATE_NOOP("CharacterCases", "Киллер (#140-#145) отказывается от переданного предмета"),
      QT_TRANSLATE_NOOP("CharacterCases", "Окно разговора закрывается, киллер вступает в бой"), "NPC.cc ConverseFull"},
 };
@@ -117,6 +117,18 @@ std::vector<const CharacterCase*> characterCasesOf(int profile)
         const bool killer = c.profile == 140 && profile >= 140 && profile <= 145;
         if (c.profile == profile || killer)
             found.push_back(&c);
+    }
+    return found;
+}
+
+std::vector<const CharacterCase*> characterCasesOfRecord(int profile, int record, int approach, bool moves)
+{
+    std::vector<const CharacterCase*> found;
+    for (const CharacterCase* c : characterCasesOf(profile)) {
+        const bool itself = c->record >= 0 && c->record == record;
+        const bool general = c->record < 0 && ((c->onApproach >= 0 && c->onApproach == approach) || (c->onMove && moves));
+        if (itself || general)
+            found.push_back(c);
     }
     return found;
 }

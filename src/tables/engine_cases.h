@@ -35,12 +35,20 @@ struct CharacterCase {
     const char* condition; // when it applies (Russian source text, context "CharacterCases")
     const char* effect;    // what the engine does then (Russian source text, context "CharacterCases")
     const char* function;  // the engine's file and function ("NPC.cc NPCConsiderReceivingItemFromMerc")
+    // Where a case of no record in particular shows in the character's rules: on the records of
+    // this approach (6: the items handed over), on the records that move the NPC; nowhere else.
+    int onApproach = -1;
+    bool onMove = false;
 };
 
 // Every case, ordered by character (the cases for every character first).
 std::span<const CharacterCase> characterCases();
 // The cases of one character, in table order, without those for every character.
 std::vector<const CharacterCase*> characterCasesOf(int profile);
+// The cases of one character that concern its record `record` (0..49): those of that record,
+// and those of no record in particular that show on a record of approach `approach`, or on a
+// record that moves the NPC (`moves`).
+std::vector<const CharacterCase*> characterCasesOfRecord(int profile, int record, int approach, bool moves);
 // A case's condition and effect in the language in use.
 QString caseCondition(const CharacterCase& c);
 QString caseEffect(const CharacterCase& c);

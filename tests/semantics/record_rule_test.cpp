@@ -294,3 +294,46 @@ TEST(RecordRule, ReadsTheRecordAsTheEngineRunsIt)
         EXPECT_FALSE(hasCyrillic(rule)) << c.engine;
     }
 }
+
+namespace {
+
+// NPCConsiderReceivingItemFromMerc, ConverseFull, NPCConsiderTalking (NPC.cc): what the engine
+// hard-codes for one character shows in the rules of that character's records it concerns.
+TEST(RecordRule, TheEnginesCasesOfTheCharacterEndItsRules)
+{
+    const NpcRecord given = recordWith({{3, 219}, {4, 0}, {12, 6}, {14, 2}, {15, 1}}); // money handed over
+    const NpcRecord friendly = recordWith({{14, 2}, {15, 1}});
+    const NpcRecord moves = recordWith({{14, 2}, {15, 1}, {25, 0x10}, {26, 0x01}});
+    const struct {
+        const char* what;
+        const NpcRecord& record;
+        int profile;
+        int index;
+        const char16_t* mentions; // empty: the rule alone
+    } cases[] = {
+        {"Skyrider's debt on a record of given money", given, 97, 4, u"Небесному Всаднику передают деньги"},
+        {"nothing of his debt on a friendly record", friendly, 97, 4, u""},
+        {"another character's record of given money", given, 58, 4, u""},
+        {"Darren's record 11 at the start of a talk", friendly, 87, 11, u"факт 281"},
+        {"Darren's record 12", friendly, 87, 12, u""},
+        {"Kyle's record that moves him", moves, 95, 3, u"ключи"},
+        {"no character known", given, -1, 4, u""},
+    };
+    for (const auto& c : cases) {
+        const QString rule = recordRule(c.record, c.profile, c.index);
+        const QString mentions = QString::fromUtf16(c.mentions);
+        if (mentions.isEmpty()) {
+            EXPECT_EQ(rule, recordRule(c.record)) << c.what;
+        } else {
+            EXPECT_TRUE(rule.startsWith(recordRule(c.record) + u" В игре: "_s)) << c.what << ": " << rule.toStdString();
+            EXPECT_TRUE(rule.contains(mentions)) << c.what << ": " << rule.toStdString();
+            EXPECT_TRUE(rule.contains(u"NPC.cc"_s)) << c.what;
+        }
+    }
+    const LanguageScope english(u"en"_s);
+    const QString rule = recordRule(given, 97, 4);
+    EXPECT_TRUE(rule.contains(u" In the game: "_s)) << rule.toStdString();
+    EXPECT_FALSE(hasCyrillic(rule)) << rule.toStdString();
+}
+
+} // namespace
