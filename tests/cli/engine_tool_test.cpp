@@ -162,7 +162,7 @@ TEST_F(EngineTool, RefusalsNameTheProfileAndRecordAndWriteNothing)
 }
 
 // Ten characters, profiles 2..11, each with its own phrase in record 1.
-QByteArray tenScripts()
+[[maybe_unused]] QByteArray tenScripts()
 {
     QByteArray json = "[";
     for (int p = 2; p < 12; ++p)
