@@ -32,7 +32,7 @@ protected:
     // Changes byte 1 of record `record` through the cells, as the window commits them.
     void commitFirstByte(int record, const QString& cell)
     {
-        doc.ShownRecord = record;
+        doc.showRecord(record);
         Cells cells = doc.cellsOfRecord(record);
         cellAt(cells, 1) = cell;
         doc.commitCells(cells);
@@ -55,7 +55,7 @@ TEST_F(OpenDocumentTest, OpenedFromAFileItBelongsToThatFileUntilItGoes)
 {
     const QString p = written(u"058.npc"_s, bukaFile());
     ASSERT_EQ(doc.open(p).status, ReadStatus::Ok);
-    EXPECT_EQ(doc.Kind, FileKind::Buka);
+    EXPECT_EQ(doc.kind(), FileKind::Buka);
     EXPECT_EQ(doc.path(), p);
     EXPECT_EQ(doc.pathText(), p);
     EXPECT_EQ(doc.fileName(), u"058.npc"_s);
@@ -79,12 +79,12 @@ TEST_F(OpenDocumentTest, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas)
     const QString p = written(u"a.npc"_s, patternedFile());
     ASSERT_EQ(doc.open(p).status, ReadStatus::Ok);
     commitFirstByte(2, u"EE"_s);
-    const QString edited = doc.NpcFile;
+    const QString edited = doc.hex();
     EXPECT_EQ(doc.open(written(u"short.npc"_s, QByteArray(1599, '\0'))).status, ReadStatus::WrongSize);
     EXPECT_EQ(doc.open(path(u"none.npc"_s)).status, ReadStatus::ReadError);
     EXPECT_EQ(doc.open(dir.path()).status, ReadStatus::ReadError);
     EXPECT_EQ(doc.path(), p);
-    EXPECT_EQ(doc.NpcFile, edited);
+    EXPECT_EQ(doc.hex(), edited);
     EXPECT_TRUE(doc.hasUnsavedChanges());
     EXPECT_TRUE(doc.canUndo());
 }
@@ -139,22 +139,22 @@ TEST_F(OpenDocumentTest, TheHistoryStepsThroughCommittedChangesAndStartsAgainWit
     const QString p = written(u"a.npc"_s, patternedFile());
     ASSERT_EQ(doc.open(p).status, ReadStatus::Ok);
     // Cells committed unchanged make no step.
-    doc.ShownRecord = 3;
+    doc.showRecord(3);
     doc.commitCells(doc.cellsOfRecord(3));
     EXPECT_FALSE(doc.canUndo());
 
     commitFirstByte(3, u"AA"_s);
     commitFirstByte(7, u"BB"_s);
-    const QString last = doc.NpcFile;
+    const QString last = doc.hex();
     EXPECT_EQ(doc.undo(), std::optional<int>(7));
-    EXPECT_EQ(doc.ShownRecord, 0);
+    EXPECT_EQ(doc.shownRecord(), 0);
     EXPECT_TRUE(doc.slot(7) == documentOf(patternedFile()).slot(7));
     EXPECT_EQ(doc.undo(), std::optional<int>(3));
     EXPECT_FALSE(doc.hasUnsavedChanges());
     EXPECT_EQ(doc.undo(), std::nullopt);
     EXPECT_EQ(doc.redo(), std::optional<int>(3));
     EXPECT_EQ(doc.redo(), std::optional<int>(7));
-    EXPECT_EQ(doc.NpcFile, last);
+    EXPECT_EQ(doc.hex(), last);
     EXPECT_EQ(doc.redo(), std::nullopt);
 
     // A save keeps the history; a new document starts its own.

@@ -347,7 +347,7 @@ TEST_F(RecordsTableStories, TheShortRecordIsEditedAndSavedButNotItsMissingBytesA
     edit->ComOK_Click();
     model.refresh(corvane.Document);
     EXPECT_EQ(text(50, u"ActionCode"), u"34 12 = 4660"_s);
-    EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
+    EXPECT_EQ(corvane.Document.hex().size(), 3200);
     for (int c = 29; c <= 32; ++c)
         EXPECT_TRUE(corvane.grid.cell(c).text.isEmpty()) << c;
 
