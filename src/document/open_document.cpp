@@ -72,7 +72,7 @@ void OpenDocument::createWith(QByteArrayView bytes)
     loadBytes(bytes);
     SavedNpcFile = untouched;
     history_.reset(this->bytes());
-    ++revision_;
+    // create() has moved the revision on for the new document already.
 }
 
 WriteResult OpenDocument::saveTo(const QString& path)

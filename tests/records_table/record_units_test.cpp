@@ -170,6 +170,45 @@ TEST_F(RecordUnits, AMoveSwapsWithTheNeighbourAndTheHandOversFollowOnlyOnYes)
     EXPECT_FALSE(moveRecord(corvane, platform, 50, +1).isEmpty());
 }
 
+// A change from the table is handed to the document, which makes it one step: the cells of
+// the record shown before are not written back over it, one undo puts back every record it
+// touched, and the document's revision moves on once for the change and once for each undo
+// and redo.
+TEST_F(RecordUnits, AChangeFromTheTableIsOneStepThatTheDocumentMakes)
+{
+    corvane.setSlider(3); // the cells hold record 3 as it is before the move
+    const QString before = corvane.Document.hex();
+    const quint64 revision = corvane.Document.revision();
+
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    ASSERT_EQ(moveRecord(corvane, platform, 3, +1), QString());
+    const QString after = corvane.Document.hex();
+    // Records 2, 3 and 4 changed in the one step.
+    EXPECT_EQ(byteOf(3, 12), 4);
+    EXPECT_EQ(byteOf(4, 12), 3);
+    EXPECT_EQ(byteOf(2, 19), 3);
+    EXPECT_EQ(byteOf(3, 19), 2);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(corvane.Document.revision(), revision + 1);
+    expectShown(4);
+    // Going back to record 3 commits nothing more.
+    corvane.setSlider(3);
+    EXPECT_EQ(corvane.Document.hex(), after);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(corvane.Document.revision(), revision + 1);
+
+    corvane.nUndo_Click();
+    EXPECT_EQ(corvane.Document.hex(), before);
+    EXPECT_FALSE(corvane.Document.canUndo());
+    EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(corvane.Document.revision(), revision + 2);
+    expectShown(4);
+    corvane.nRedo_Click();
+    EXPECT_EQ(corvane.Document.hex(), after);
+    EXPECT_EQ(corvane.Document.revision(), revision + 3);
+    expectShown(4);
+}
+
 TEST_F(RecordUnits, DuplicateAndClear)
 {
     // Records 4 and 6 are in use: the copy of 3 goes to 5, the next empty one.
