@@ -84,7 +84,7 @@ void BM_RecordsTableFill(benchmark::State& state)
         ++seed;
         const QByteArray file = sampleFile(seed % 2 == 1, seed);
         const auto start = std::chrono::steady_clock::now();
-        w.logic().Document.loadBytes(file);
+        w.logic().Document.createWith(file);
         w.render();
         paintRecords(w);
         const auto end = std::chrono::steady_clock::now();
@@ -97,8 +97,8 @@ void BM_RecordsTableRefreshAfterEdit(benchmark::State& state)
 {
     CorvaneWindow& w = *window;
     w.showRecordsWindow();
-    NpcDocument& doc = w.logic().Document;
-    doc.loadBytes(sampleFile(false));
+    OpenDocument& doc = w.logic().Document;
+    doc.createWith(sampleFile(false));
     w.render();
     paintRecords(w);
     int value = 0;
@@ -107,10 +107,10 @@ void BM_RecordsTableRefreshAfterEdit(benchmark::State& state)
         Cells cells = doc.cellsOfRecord(10);
         cellAt(cells, 18) = QString::asprintf("%02X", value);
         value = (value + 1) & 0xFF;
-        doc.ShownRecord = 10;
+        doc.showRecord(10);
 
         const auto start = std::chrono::steady_clock::now();
-        doc.New_Data(cells);
+        doc.commitCells(cells);
         w.render();
         QCoreApplication::processEvents(); // the changed row is painted
         const auto end = std::chrono::steady_clock::now();
@@ -118,8 +118,27 @@ void BM_RecordsTableRefreshAfterEdit(benchmark::State& state)
     }
 }
 
+// The main window drawn again with the document as it was (a pointer move, a hint): the records
+// table sees the same revision and has nothing to do.
+void BM_RecordsTableRenderUnchanged(benchmark::State& state)
+{
+    CorvaneWindow& w = *window;
+    w.showRecordsWindow();
+    w.logic().Document.createWith(sampleFile(false));
+    w.render();
+    paintRecords(w);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.render();
+        QCoreApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
 BENCHMARK(BM_RecordsTableFill)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsTableRefreshAfterEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsTableRenderUnchanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

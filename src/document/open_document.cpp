@@ -52,6 +52,7 @@ NpcReadResult OpenDocument::open(const QString& path)
     path_ = path;
     stamp_ = read.stamp;
     history_.reset(read.bytes);
+    ++revision_;
     return read;
 }
 
@@ -61,6 +62,7 @@ void OpenDocument::create()
     path_.clear();
     stamp_ = {}; // no file behind it
     history_.reset(bytes());
+    ++revision_;
 }
 
 void OpenDocument::createWith(QByteArrayView bytes)
@@ -70,6 +72,7 @@ void OpenDocument::createWith(QByteArrayView bytes)
     loadBytes(bytes);
     SavedNpcFile = untouched;
     history_.reset(this->bytes());
+    // create() has moved the revision on for the new document already.
 }
 
 WriteResult OpenDocument::saveTo(const QString& path)
@@ -79,6 +82,8 @@ WriteResult OpenDocument::saveTo(const QString& path)
     WriteResult written = writeNpcFile(path, bytes());
     if (!written.ok())
         return written; // the file on disk is as it was, and so is the document
+    if (path != path_)
+        ++revision_; // it belongs to another file now
     path_ = path;
     stamp_ = written.stamp;
     markSaved();
@@ -90,8 +95,28 @@ void OpenDocument::commitCells(const Cells& cells)
     const QString before = NpcFile;
     const int committed = ShownRecord;
     New_Data(cells);
-    if (NpcFile != before)
-        history_.record(bytes(), committed);
+    if (NpcFile == before)
+        return;
+    history_.record(bytes(), committed);
+    ++revision_;
+}
+
+bool OpenDocument::applyText(const QString& hex, int record)
+{
+    ShownRecord = 0; // the cells' texts are no record's now
+    if (!isLoaded() || hex.size() != npc::HexLength || record < 1 || record > npc::RecordCount)
+        return false;
+    // The kind stays the document's, and so does a Buka header.
+    QString text = hex;
+    if (Kind == FileKind::Buka)
+        text.replace(0, HeaderText.size(), HeaderText);
+    if (text == NpcFile)
+        return false;
+    NpcFile = std::move(text);
+    Old_Data();
+    history_.record(bytes(), record);
+    ++revision_;
+    return true;
 }
 
 std::optional<int> OpenDocument::undo()
@@ -120,4 +145,5 @@ void OpenDocument::restore(const UndoHistory::Restore& restore)
     // The cells still show the record as it was before: nothing of theirs goes back into
     // the document.
     ShownRecord = 0;
+    ++revision_;
 }

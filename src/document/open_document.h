@@ -13,7 +13,11 @@
 // or none (an untitled document, made by File > New), what that file held when it was opened
 // or last saved, the bytes last saved, and the history of its changes. Everything the window
 // shows about the document is made from this; nothing is read back from what it shows.
-class OpenDocument : public NpcDocument {
+//
+// Every change of the document goes through it: each change of the bytes is one step of its
+// history, made here, and moves its revision on, which tells the other windows that what
+// they show of it is out of date.
+class OpenDocument : private NpcDocument {
 public:
     // Where the document belongs.
     enum class FileState {
@@ -56,9 +60,39 @@ public:
     // The document now counts as saved, as it is.
     void markSaved() { SavedNpcFile = NpcFile; }
 
-    // ---- the history
+    // ---- what it holds
+    using NpcDocument::bytes;
+    using NpcDocument::cellsOfRecord;
+    using NpcDocument::hasUnsavedChanges;
+    using NpcDocument::isLoaded;
+    using NpcDocument::slot;
+    // The whole file as 3200 hex digits; "" before the first document.
+    const QString& hex() const { return NpcFile; }
+    FileKind kind() const { return Kind; }
+    // The document as a plain NpcDocument, for what reads any document.
+    const NpcDocument& content() const { return *this; }
+
+    // Counts the changes of what the other windows show of the document: it moves on with
+    // every change of its bytes (a commit, an applied text, an undo, a redo), with every new
+    // document (opened, created, read again) and when it comes to belong to another file (a
+    // save to another path). An equal revision means the document is as it was; a commit or
+    // an applied text that changes no byte leaves it where it is.
+    quint64 revision() const { return revision_; }
+
+    // ---- the record the cells hold
+    // The record whose bytes the main window's cells hold from now on (1..50; 0 for none):
+    // commitCells takes the cells into it. Showing a record changes nothing in the document.
+    int shownRecord() const { return ShownRecord; }
+    void showRecord(int record) { ShownRecord = record; }
+
+    // ---- changes and their history
     // Takes the cells into the shown record (New_Data); a change of the bytes is one step.
     void commitCells(const Cells& cells);
+    // Takes `hex` (3200 digits, the document's own kind: its header stays as it is) as the
+    // document's text, however many records it changes, as one step that names `record`
+    // (1..50). No record is shown afterwards. True when the bytes changed; a text that changes
+    // nothing, is not whole, or comes before the first document makes no step.
+    bool applyText(const QString& hex, int record);
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
     // Steps back or forward: the bytes of the step put back, no record shown, and the record
@@ -73,4 +107,5 @@ private:
     QString path_;
     FileStamp stamp_;
     UndoHistory history_;
+    quint64 revision_ = 0;
 };

@@ -18,7 +18,7 @@ void Corvane::Slider_Change()
     if (!hasDocument())
         return;
     Read_From_File();
-    Document.ShownRecord = p;
+    Document.showRecord(p);
     const bool complete = Record_Exsist_1();
 
     if (p == 0) {
@@ -89,7 +89,7 @@ bool Corvane::Record_Exsist_1() const
 {
     // Every byte that the record has: 32, or the 28 of the short record 50 of a Buka file,
     // whose cells 29..32 stay empty.
-    const int count = Slider > 0 && hasDocument() ? recordByteCount(Document.Kind, Slider) : npc::RecordBytes;
+    const int count = Slider > 0 && hasDocument() ? recordByteCount(Document.kind(), Slider) : npc::RecordBytes;
     for (int b = 1; b <= count; ++b)
         if (grid.cell(b).text.isEmpty())
             return false;

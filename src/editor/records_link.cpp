@@ -11,7 +11,7 @@ void Corvane::editRecordField(int record, int fieldIndex)
     setSlider(record);
     // Bytes 29-32 of the short record are not there to edit.
     const Field& field = Fields[static_cast<size_t>(fieldIndex)];
-    if (!Move_L() || field.firstCell > recordByteCount(Document.Kind, record)) {
+    if (!Move_L() || field.firstCell > recordByteCount(Document.kind(), record)) {
         platform_.beep();
         return;
     }

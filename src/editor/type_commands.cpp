@@ -16,7 +16,7 @@ void Corvane::nCurrent_Click()
                           Position::errorText(Position::ErrorCode::OpenFirst));
         return;
     }
-    platform_.message(MessageIcon::Information, language::translate("Corvane", "FILE INFO:"), fileInfoText(Document));
+    platform_.message(MessageIcon::Information, language::translate("Corvane", "FILE INFO:"), fileInfoText(Document.content()));
 }
 
 void Corvane::nChaing_Click()

@@ -38,16 +38,16 @@ bool FlowViewLogic::refresh(bool reread)
 
 std::optional<FlowViewLogic::Inputs> FlowViewLogic::takeInputs(bool reread)
 {
-    const QString hex = corvane_.hasDocument() ? corvane_.Document.NpcFile : QString();
+    // The document's revision moves on with its bytes and with its file.
+    const quint64 madeOf = corvane_.Document.revision();
     const QString language = language::currentLanguage();
-    if (built_ && !reread && !written_ && hex == hex_ && corvane_.Document.path() == path_ && wholeFolder_ == madeWhole_
+    if (built_ && !reread && !written_ && madeOf == documentRevision_ && wholeFolder_ == madeWhole_
         && language == language_)
         return std::nullopt;
     built_ = true;
     written_ = false;
     language_ = language;
-    hex_ = hex;
-    path_ = corvane_.Document.path();
+    documentRevision_ = madeOf;
     madeWhole_ = wholeFolder_;
 
     Inputs inputs;

@@ -69,9 +69,8 @@ private:
     bool wholeFolder_ = false;
     bool built_ = false;
     bool written_ = false; // a file of the folder written since the graph was made
-    QString hex_;  // the document's text that the graph was made from
-    QString path_; // and its file
-    QString language_; // and the language of its texts
+    quint64 documentRevision_ = 0; // the revision of the document that the graph was made from
+    QString language_;             // and the language of its texts
     bool madeWhole_ = false;
     flow::FlowGraph graph_;
     quint64 revision_ = 0;

@@ -356,11 +356,11 @@ QString commitCellEdit(Corvane& corvane, int record, int fieldIndex, const QStri
 {
     if (!corvane.Enabled)
         return language::translate("RecordsWindow", "Редактор сейчас занят другим окном");
-    if (QString why = recordEditRefusal(corvane.Document, record); !why.isEmpty())
+    if (QString why = recordEditRefusal(corvane.Document.content(), record); !why.isEmpty())
         return why;
     // The short record 50 of a Buka file is edited as in the byte editor: its 28 bytes, the
     // game's whole 50th record; its bytes 29-32 do not exist.
-    if (isShortRecord(corvane.Document.Kind, record) && fieldAt(fieldIndex).lastCell() > npc::ShortRecordBytes)
+    if (isShortRecord(corvane.Document.kind(), record) && fieldAt(fieldIndex).lastCell() > npc::ShortRecordBytes)
         return language::translate("RecordsWindow", "У короткой последней записи файла Buka нет байтов 29-32");
     const CellEditValue value = readCellEdit(fieldIndex, text);
     if (!value.ok())

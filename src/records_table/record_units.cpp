@@ -58,17 +58,9 @@ bool inRange(int record)
 void commitAndShow(Corvane& corvane, const QString& hex, int record)
 {
     corvane.Read_From_File(); // the shown record's cells first, as every record change does
-    // The new slots, then the named record's cells committed over them: the change of the
-    // bytes is one step of the history, whatever records it touched.
-    const NpcDocument target = documentOfHex(hex, corvane.Document.Kind);
-    OpenDocument& document = corvane.Document;
-    const QString before = document.NpcFile;
-    document.RecordHex = target.RecordHex;
-    document.NpcFile = before; // until the commit makes it again
-    document.ShownRecord = record;
-    document.commitCells(target.cellsOfRecord(record));
-    // No record is shown now: the cells' texts are the old record's and go nowhere.
-    document.ShownRecord = 0;
+    // The document takes the text as one step of its history, whatever records it touched.
+    // No record is shown then: the cells' texts are the old record's and go nowhere.
+    corvane.Document.applyText(hex, record);
     if (corvane.Slider == record)
         corvane.Slider_Change();
     else
@@ -189,7 +181,7 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
 
     // The rows take the places of the document's own in its dump, which the tool then reads.
     const OpenDocument& document = corvane.Document;
-    QStringList lines = recordsCsvLines(document);
+    QStringList lines = recordsCsvLines(document.content());
     QMap<int, int> moved;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int target = first + static_cast<int>(i);
@@ -201,10 +193,10 @@ QString pasteRecordRows(Corvane& corvane, Platform& platform, int first, const Q
         fields.front() = QString::number(target);
         lines[target] = csvLine(fields);
     }
-    const BuiltFile built = buildFromCsv((lines.join(u'\n') + u'\n').toUtf8(), document.Kind, language::Reader::Window);
+    const BuiltFile built = buildFromCsv((lines.join(u'\n') + u'\n').toUtf8(), document.kind(), language::Reader::Window);
     if (!built.ok())
         return language::translate("RecordsWindow", "Не вставлено: %1").arg(built.error);
-    const QString hex = offerHandOvers(platform, bytesToHex(built.bytes), document.Kind,
+    const QString hex = offerHandOvers(platform, bytesToHex(built.bytes), document.kind(),
                                        ownCharacterOf(document.fileName()), moved);
     commitAndShow(corvane, hex, first);
     return {};
@@ -216,7 +208,7 @@ QString duplicateRecord(Corvane& corvane, int record)
         return why;
     if (!inRange(record))
         return language::translate("RecordsWindow", "Нет такой записи");
-    NpcDocument copy = corvane.Document;
+    NpcDocument copy = corvane.Document.content();
     if (isShortRecord(copy.Kind, record))
         return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     for (int n = record + 1; n <= npc::RecordCount; ++n) {
@@ -233,7 +225,7 @@ QString clearRecords(Corvane& corvane, const QList<int>& records)
 {
     if (QString why = commandRefusal(corvane); !why.isEmpty())
         return why;
-    NpcDocument copy = corvane.Document;
+    NpcDocument copy = corvane.Document.content();
     for (int record : records) {
         if (!inRange(record))
             return language::translate("RecordsWindow", "Нет такой записи");
@@ -249,7 +241,7 @@ QString clearRecords(Corvane& corvane, const QList<int>& records)
 
 QString cutRecords(Corvane& corvane, const QList<int>& records, QString& rows)
 {
-    QString cut = recordRowsCsv(corvane.Document, records);
+    QString cut = recordRowsCsv(corvane.Document.content(), records);
     QString why = clearRecords(corvane, records);
     if (why.isEmpty())
         rows = std::move(cut);
@@ -263,7 +255,7 @@ QString moveRecord(Corvane& corvane, Platform& platform, int record, int step)
     const int other = record + step;
     if (!inRange(record) || !inRange(other) || (step != 1 && step != -1))
         return language::translate("RecordsWindow", "Нет записи для обмена местами");
-    NpcDocument copy = corvane.Document;
+    NpcDocument copy = corvane.Document.content();
     if (isShortRecord(copy.Kind, record) || isShortRecord(copy.Kind, other))
         return language::translate("RecordsWindow", "Короткая последняя запись файла Buka не редактируется");
     std::swap(copy.RecordHex[static_cast<size_t>(record - 1)], copy.RecordHex[static_cast<size_t>(other - 1)]);

@@ -52,7 +52,7 @@ bool exportRecordsCsv(const Corvane& corvane, Platform& platform)
         return false;
     // Written as the documents are: a folder, a FIFO or a device is refused, a failed write
     // leaves the old file whole, and the message says why on its second line.
-    const WriteResult written = writeFileSafely(chosen.path, recordsCsv(corvane.Document));
+    const WriteResult written = writeFileSafely(chosen.path, recordsCsv(corvane.Document.content()));
     if (!written.ok()) {
         platform.message(MessageIcon::Critical, Corvane::ErrorTitle(), Position::saveFailedText(written.errorString));
         return false;

@@ -60,12 +60,20 @@ RecordsTableModel::Row RecordsTableModel::rowOf(const NpcDocument& document, int
     return row;
 }
 
+void RecordsTableModel::refresh(const OpenDocument& document)
+{
+    // The same revision: the document is as the table shows it.
+    if (revision_ == document.revision() && language_ == language::currentLanguage())
+        return;
+    refresh(document.content());
+    revision_ = document.revision();
+}
+
 void RecordsTableModel::refresh(const NpcDocument& document)
 {
+    revision_.reset();
     const bool loaded = document.isLoaded();
     const bool sameLanguage = language_ == language::currentLanguage();
-    if (loaded == loaded_ && document.Kind == kind_ && document.NpcFile == hex_ && sameLanguage)
-        return;
 
     // Another language: every text is read again.
     if (loaded != loaded_ || (loaded && document.Kind != kind_) || !sameLanguage) {
@@ -76,14 +84,14 @@ void RecordsTableModel::refresh(const NpcDocument& document)
         if (loaded)
             for (int r = 1; r <= npc::RecordCount; ++r)
                 rows_.push_back(rowOf(document, r));
-        hex_ = document.NpcFile;
         kind_ = document.Kind;
         loaded_ = loaded;
         endResetModel();
         return;
     }
 
-    hex_ = document.NpcFile;
+    if (!loaded)
+        return; // no rows to bring in line
     kind_ = document.Kind;
     for (int r = 1; r <= npc::RecordCount; ++r) {
         Row& old = rows_[static_cast<size_t>(rowOfRecord(r))];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/npc_file.h"
+#include "document/open_document.h"
 #include "semantics/field_table.h"
 
 #include <QAbstractTableModel>
@@ -42,7 +43,11 @@ public:
     explicit RecordsTableModel(QObject* parent = nullptr);
 
     // Brings the table in line with the document: no rows while none is open, 50 rows after.
+    // Only the records whose bytes changed are read again.
     void refresh(const NpcDocument& document);
+    // The same for the open document, and nothing at all while its revision is the one last
+    // shown (and the language the same).
+    void refresh(const OpenDocument& document);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -84,7 +89,7 @@ private:
     QString phraseText(int row, bool all) const;
 
     std::optional<QStringList> phrases_;
-    QString hex_; // the document's text when last refreshed
+    std::optional<quint64> revision_; // of the open document last shown; none after a plain one
     QString language_ = QStringLiteral("ru"); // the language of the texts
     FileKind kind_ = FileKind::Ja2Ub;
     bool loaded_ = false;

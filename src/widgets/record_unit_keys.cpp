@@ -61,7 +61,7 @@ bool RecordUnitKeys::eventFilter(QObject* object, QEvent* event)
         const QList<int> records = selectedRecords();
         if (records.isEmpty())
             return false; // cells: the table copies them as text
-        QGuiApplication::clipboard()->setText(recordRowsCsv(main_.logic().Document, records));
+        QGuiApplication::clipboard()->setText(recordRowsCsv(main_.logic().Document.content(), records));
         return true;
     }
     if (key == QKeySequence::Paste && record > 0) {

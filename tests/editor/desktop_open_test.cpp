@@ -23,7 +23,7 @@ TEST_F(OpenPath, OpensAsTheOpenDialogsChoiceDoes)
     EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
     EXPECT_EQ(corvane.Document.bytes(), bukaFile());
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
     EXPECT_TRUE(corvane.nSave_Enabled);
@@ -114,13 +114,13 @@ protected:
 TEST_F(DropStory, OneFileOpensAfterTheSaveStep)
 {
     editFirstByte();
-    const QString edited = corvane.Document.NpcFile;
+    const QString edited = corvane.Document.hex();
 
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     drop({second});
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + first + u"?"_s)));
     EXPECT_EQ(corvane.SBar_2, first);
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.hex(), edited);
 
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     drop({second});
@@ -129,7 +129,7 @@ TEST_F(DropStory, OneFileOpensAfterTheSaveStep)
     EXPECT_EQ(readFile(first), saved);
     EXPECT_EQ(corvane.SBar_2, second);
     EXPECT_EQ(corvane.SBar_3, u"SECOND.NPC"_s);
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
     EXPECT_EQ(corvane.Slider, 0);
     EXPECT_FALSE(corvane.nUndo_Enabled());
     EXPECT_TRUE(platform.openRequests.size() == 1); // only the fixture's own Open
@@ -140,7 +140,7 @@ TEST_F(DropStory, OneFileOpensAfterTheSaveStep)
 TEST_F(DropStory, SeveralFilesAFolderOrARemoteFileAreRefusedWithABeep)
 {
     editFirstByte();
-    const QString edited = corvane.Document.NpcFile;
+    const QString edited = corvane.Document.hex();
     const QList<QList<QUrl>> refused = {
         {QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)},
         {QUrl::fromLocalFile(dir.path())},
@@ -155,7 +155,7 @@ TEST_F(DropStory, SeveralFilesAFolderOrARemoteFileAreRefusedWithABeep)
     // No save prompt, no message: the document stays as it was.
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(corvane.SBar_2, first);
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.nUndo_Enabled());
 }
 
@@ -172,11 +172,11 @@ TEST_F(DropStory, AFileOfTheWrongSizeIsReportedAndTheDocumentStays)
 
     // On a changed document, No in the prompt and then a missing file keep the changes.
     editFirstByte();
-    const QString edited = corvane.Document.NpcFile;
+    const QString edited = corvane.Document.hex();
     platform.messageAnswers.push_back(MessageAnswer::No);
     drop({path(u"gone.npc"_s)});
     EXPECT_EQ(platform.messages.last().text, u"Ошибка во время чтения файла"_s);
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(first), patternedFile());
 }

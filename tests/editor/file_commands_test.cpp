@@ -52,7 +52,7 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
     EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
     EXPECT_EQ(corvane.SBar_2, good);
     EXPECT_EQ(corvane.SBar_3, u"GOOD.NPC"_s);
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+    EXPECT_EQ(corvane.Document.hex(), bytesToHex(patternedFile()));
     EXPECT_TRUE(corvane.nSave_Enabled);
     EXPECT_TRUE(corvane.nSaveas_Enabled);
     EXPECT_FALSE(corvane.nEdit_Enabled);
@@ -96,9 +96,9 @@ TEST_F(OpenFile, CancelAfterASizeMessageChangesNothing)
 TEST_F(OpenFile, KindComesFromTheFirstFourBytes)
 {
     open(writeNpc(u"buka.npc"_s, bukaFile()));
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
     open(writeNpc(u"eng.npc"_s, patternedFile()));
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Ja2Ub);
 }
 
 TEST_F(OpenFile, NumberedFileNamesNameTheirCharacter)
@@ -136,7 +136,7 @@ TEST_F(OpenFile, OpeningWhileARecordIsShownStartsFromPositionZero)
     for (int c = 1; c <= 32; ++c)
         EXPECT_TRUE(cellText(c).isEmpty());
     // The new document did not receive the old record's cells.
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(other));
+    EXPECT_EQ(corvane.Document.hex(), bytesToHex(other));
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
 }
 
@@ -150,7 +150,7 @@ TEST_F(OpenFile, AFileThatVanishesAfterTheDialogKeepsTheOpenDocument)
     EXPECT_EQ(corvane.SBar_2, first);
     EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
     EXPECT_EQ(corvane.Slider, 2);
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+    EXPECT_EQ(corvane.Document.hex(), bytesToHex(patternedFile()));
 }
 
 using SaveStep = CorvaneFixture;
@@ -174,8 +174,8 @@ TEST_F(SaveStep, NewAsksOnAChangedDocumentAndNoDiscardsTheChanges)
 
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + p + u"?"_s)));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(corvane.Document.NpcFile, QString(3200, u'0'));
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.Document.hex(), QString(3200, u'0'));
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Ja2Ub);
     EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
     EXPECT_EQ(corvane.SBar_2, u"...\\new.npc"_s);
     EXPECT_EQ(corvane.SBar_3, u"NEW.NPC"_s);
@@ -195,7 +195,7 @@ TEST_F(SaveStep, YesSavesTheOldFileBeforeOpeningAnother)
     expected[0] = '\xEE';
     EXPECT_EQ(readFile(p), expected);
     EXPECT_EQ(corvane.SBar_2, q);
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
 }
 
 TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
@@ -203,13 +203,13 @@ TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     editFirstByte(corvane, u"EE"_s);
-    const QString edited = corvane.Document.NpcFile;
+    const QString edited = corvane.Document.hex();
     for (auto command : {&Corvane::nOpen_Click, &Corvane::nNew_Click}) {
         platform.messageAnswers.push_back(MessageAnswer::Cancel);
         (corvane.*command)();
     }
     EXPECT_EQ(platform.openRequests.size(), 1);
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(corvane.SBar_2, p);
     EXPECT_EQ(readFile(p), patternedFile());
@@ -220,12 +220,12 @@ TEST_F(SaveStep, NoThenACancelledOpenDialogKeepsTheChangedDocumentWhole)
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     editFirstByte(corvane, u"EE"_s);
-    const QString edited = corvane.Document.NpcFile;
+    const QString edited = corvane.Document.hex();
     platform.messageAnswers.push_back(MessageAnswer::No);
     platform.openAnswers.push_back(FakePlatform::cancelled());
     corvane.nOpen_Click();
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
-    EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
+    EXPECT_EQ(corvane.Document.hex(), edited);
+    EXPECT_EQ(corvane.Document.hex().size(), 3200);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     // The changes can still be saved, and the file gets the whole document.
     corvane.nSave_Click();
@@ -299,14 +299,14 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     const QString p = writeNpc(u"a.npc"_s, patternedFile());
     open(p);
     editFirstByte(corvane, u"EE"_s);
-    const QString edited = corvane.Document.NpcFile;
+    const QString edited = corvane.Document.hex();
     // Root ignores file modes: a target under a regular file cannot be written by anyone.
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     corvane.nSaveas_Click();
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
                                                             u"Ошибка во время сохранения файла\r\nнет такого файла"_s)));
     EXPECT_EQ(corvane.SBar_2, p);
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
 
@@ -315,7 +315,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     platform.saveAnswers.push_back(FakePlatform::chosen(p + u"/inside.npc"_s));
     ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
     corvane.nNew_Click();
-    EXPECT_EQ(corvane.Document.NpcFile, edited);
+    EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_EQ(corvane.SBar_2, p);
 }
 
@@ -394,7 +394,7 @@ protected:
         editFirstByte(corvane, u"EE"_s);
     }
 
-    QByteArray ours() const { return hexToBytes(corvane.Document.NpcFile); }
+    QByteArray ours() const { return hexToBytes(corvane.Document.hex()); }
 
     void expectQuestion(qsizetype index = 0, QString file = {}) const
     {
@@ -499,7 +499,7 @@ TEST_F(SavedFileNaming, YesBeforeOpenNamesTheSavedFileEvenWhenOpenIsCancelled)
     platform.openAnswers.push_back(FakePlatform::cancelled());
     corvane.nOpen_Click();
 
-    EXPECT_EQ(readFile(target), hexToBytes(corvane.Document.NpcFile));
+    EXPECT_EQ(readFile(target), hexToBytes(corvane.Document.hex()));
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(corvane.SBar_2, target);
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s)) << qPrintable(corvane.SBar_3);

@@ -53,7 +53,7 @@ TEST_F(LanguageSwitch, EveryTextOfTheStateFollowsAndComesBack)
     ASSERT_EQ(corvane.grid.L_Info_User, u"НПЦ ничего не скажет"_s);
     ASSERT_EQ(corvane.L_Info_Line, Corvane::CellHint());
     ASSERT_TRUE(corvane.SBar_3.startsWith(u"100.NPC - "_s));
-    const QString document = corvane.Document.NpcFile;
+    const QString document = corvane.Document.hex();
 
     ASSERT_TRUE(corvane.setLanguage(u"en"_s));
     EXPECT_EQ(corvane.speech.L_Edt, u"Ignored"_s);
@@ -66,7 +66,7 @@ TEST_F(LanguageSwitch, EveryTextOfTheStateFollowsAndComesBack)
     // mouse, as every pane text does.
     EXPECT_EQ(corvane.SBar_3_ToolTip, QString());
     EXPECT_EQ(corvane.L_NLine, u"Record #1"_s);
-    EXPECT_EQ(corvane.Document.NpcFile, document);
+    EXPECT_EQ(corvane.Document.hex(), document);
     EXPECT_EQ(corvane.Slider, 1);
     EXPECT_TRUE(corvane.speech.Check_Value);
     for (const QString& text : texts())

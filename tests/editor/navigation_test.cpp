@@ -64,7 +64,7 @@ TEST_F(Navigation, AnEditedRecordIsInTheDocumentBeforeTheNextOneIsShown)
     corvane.grid.cells[3].text = u"01"_s;
     corvane.setSlider(4);
     const int at = byteCharPosition(FileKind::Ja2Ub, 3, 3) - 1;
-    EXPECT_EQ(corvane.Document.NpcFile.mid(at, 4), u"2C01"_s);
+    EXPECT_EQ(corvane.Document.hex().mid(at, 4), u"2C01"_s);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     corvane.setSlider(3);
     EXPECT_EQ(cellText(3), u"2C"_s);
@@ -107,7 +107,7 @@ TEST_F(Navigation, TheShortLastRecordOfABukaFileIsReadAsTheGamesFiftiethRecord)
     // Leaving it keeps the document whole.
     corvane.Enabled = true;
     corvane.setSlider(1);
-    EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
+    EXPECT_EQ(corvane.Document.hex().size(), 3200);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
 }
 

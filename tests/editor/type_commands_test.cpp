@@ -152,8 +152,8 @@ TEST_F(ChangeKind, ConvertingAnotherFileLeavesTheOpenDocument)
     corvane.setSlider(2);
     change(q, 1);
     EXPECT_EQ(readFile(q).left(4), BukaHeader);
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(patternedFile()));
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.Document.hex(), bytesToHex(patternedFile()));
     EXPECT_EQ(corvane.Slider, 2);
     EXPECT_EQ(corvane.grid.cells[0].text, u"0F"_s);
     EXPECT_EQ(corvane.SBar_2, p);
@@ -171,8 +171,8 @@ TEST_F(ChangeKind, ConvertingTheDocumentsOwnFileReadsTheDocumentAgain)
     const QByteArray converted = readFile(p);
     ASSERT_EQ(converted.left(4), BukaHeader);
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(converted));
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
+    EXPECT_EQ(corvane.Document.hex(), bytesToHex(converted));
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(corvane.Slider, 0);
     EXPECT_TRUE(corvane.grid.cells[0].text.isEmpty());
@@ -212,13 +212,13 @@ TEST_F(ChangeKind, UnsavedChangesAreOfferedForSavingBeforeTheirFileIsConverted)
         if (c.written) {
             const QByteArray expected = convertBytes(c.convertedFrom, FileKind::Buka);
             EXPECT_EQ(readFile(p), expected) << static_cast<int>(c.answer);
-            EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(expected));
-            EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+            EXPECT_EQ(corvane.Document.hex(), bytesToHex(expected));
+            EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
             EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
         } else {
             EXPECT_EQ(readFile(p), patternedFile());
-            EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(edited));
-            EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+            EXPECT_EQ(corvane.Document.hex(), bytesToHex(edited));
+            EXPECT_EQ(corvane.Document.kind(), FileKind::Ja2Ub);
             EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
         }
     }
@@ -237,7 +237,7 @@ TEST_F(ChangeKind, ADestinationOtherThanTheDocumentsFileAsksNothing)
     EXPECT_EQ(readFile(q), convertBytes(patternedFile(), FileKind::Buka));
     EXPECT_EQ(readFile(p), patternedFile());
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Ja2Ub);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Ja2Ub);
 }
 
 TEST_F(ChangeKind, BothDialogsStartInTheDocumentsFolder)

@@ -210,7 +210,7 @@ TEST_F(UndoStories, ABukaDocumentKeepsItsKindAndHeader)
     open(writeNpc(u"buka.npc"_s, bukaFile()));
     applyByte9(1, 0xAB);
     corvane.nUndo_Click();
-    EXPECT_EQ(corvane.Document.Kind, FileKind::Buka);
+    EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
     EXPECT_EQ(documentBytes(), bukaFile());
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
     corvane.nRedo_Click();

@@ -357,7 +357,7 @@ TEST_F(FolderWindowStory, ADoubleClickedResultOpensItsFileAtItsFieldAfterTheSave
         EXPECT_TRUE(platform.allAnswersUsed());
         // Put 057 back for the next case, and leave the document unchanged.
         ASSERT_TRUE(writeFile(path(u"057.npc"_s), before));
-        corvane.Document.SavedNpcFile = corvane.Document.NpcFile;
+        corvane.Document.markSaved();
     }
 }
 

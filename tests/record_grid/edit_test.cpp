@@ -244,7 +244,7 @@ TEST_F(EditStories, OverwriteWithAnEmptyResultBeepsAndWithNoRowDoesNothing)
 
 TEST_F(EditStories, SeveralOverwritesThenCancelLeaveTheDocumentAsItWas)
 {
-    const QString document = corvane.Document.NpcFile;
+    const QString document = corvane.Document.hex();
     const Cells before = corvane.cellTexts();
     openEditor();
     overwrite(1, u"300"_s, true);
@@ -257,7 +257,7 @@ TEST_F(EditStories, SeveralOverwritesThenCancelLeaveTheDocumentAsItWas)
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(platform.sliderFocus, 1);
     EXPECT_EQ(corvane.cellTexts(), before);
-    EXPECT_EQ(corvane.Document.NpcFile, document);
+    EXPECT_EQ(corvane.Document.hex(), document);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(corvane.grid.Help, Position::fieldHelpText(u"Bytes 29-32"_s)); // the last row's help stays
 
@@ -269,14 +269,14 @@ TEST_F(EditStories, SeveralOverwritesThenCancelLeaveTheDocumentAsItWas)
 
 TEST_F(EditStories, ClosingWithoutApplyGivesTheMainWindowBackUnchanged)
 {
-    const QString document = corvane.Document.NpcFile;
+    const QString document = corvane.Document.hex();
     openEditor();
     overwrite(1, u"300"_s, true);
     edit->Form_Unload(); // the close box, Alt+F4, Esc
     EXPECT_TRUE(corvane.Enabled);
     EXPECT_EQ(platform.sliderFocus, 1);
     EXPECT_EQ(corvane.grid.cells[2].text, u"5E"_s);
-    EXPECT_EQ(corvane.Document.NpcFile, document);
+    EXPECT_EQ(corvane.Document.hex(), document);
     edit->Form_Unload();
     EXPECT_EQ(platform.sliderFocus, 1);
 }
@@ -301,7 +301,7 @@ TEST_F(EditStories, ApplyCommitsAtOnceKeepsTheMarkingAndSavingWritesTheBytes)
     EXPECT_EQ(platform.sliderFocus, 1);
     EXPECT_EQ(colors(), marking);
     QByteArray expected = fileWithRecord(7, {{3, 0x2C}, {4, 0x01}, {9, 0xFF}, {10, 7}, {11, 7}, {12, 7}, {31, 0x42}});
-    EXPECT_EQ(corvane.Document.NpcFile, bytesToHex(expected));
+    EXPECT_EQ(corvane.Document.hex(), bytesToHex(expected));
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     for (int cell : {3, 4, 10, 11, 12})
         EXPECT_EQ(cellText(cell), bytesToHex(expected.mid((7 - 1) * 32 + cell - 1, 1))) << cell;
@@ -317,11 +317,11 @@ TEST_F(EditStories, ApplyCommitsAtOnceKeepsTheMarkingAndSavingWritesTheBytes)
 
 TEST_F(EditStories, ApplyWithoutOverwriteChangesNothing)
 {
-    const QString document = corvane.Document.NpcFile;
+    const QString document = corvane.Document.hex();
     openEditor();
     edit->ComOK_Click();
     EXPECT_TRUE(corvane.Enabled);
-    EXPECT_EQ(corvane.Document.NpcFile, document);
+    EXPECT_EQ(corvane.Document.hex(), document);
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
 }
 

@@ -88,7 +88,7 @@ TEST_F(MarkedField, TheReadingAndTheSpeechFollowBytesChangedUnderTheMarkedField)
         {"paste of record 3 over record 2", false,
          [this] {
              platform.messageAnswers.push_back(MessageAnswer::No); // the hand-overs stay
-             ASSERT_EQ(pasteRecordRows(corvane, platform, 2, recordRowsCsv(corvane.Document, {3})), QString());
+             ASSERT_EQ(pasteRecordRows(corvane, platform, 2, recordRowsCsv(corvane.Document.content(), {3})), QString());
          }},
         {"records table edit", true,
          [this] { ASSERT_EQ(commitCellEdit(corvane, 2, Byte14, u"2"_s), QString()); }},

@@ -58,7 +58,7 @@ TEST_F(RecordEdits, EachKindOfFieldTakesItsTextAsOneStepThatUndoes)
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        const QString before = corvane.Document.NpcFile;
+        const QString before = corvane.Document.hex();
         const int steps = corvane.Document.history().undoCount();
 
         EXPECT_EQ(commitCellEdit(corvane, Record, c.field, c.text), QString());
@@ -70,7 +70,7 @@ TEST_F(RecordEdits, EachKindOfFieldTakesItsTextAsOneStepThatUndoes)
         EXPECT_EQ(corvane.grid.L_Info_User, fieldReading(c.field, corvane.Document.cellsOfRecord(Record)));
 
         corvane.nUndo_Click();
-        EXPECT_EQ(corvane.Document.NpcFile, before);
+        EXPECT_EQ(corvane.Document.hex(), before);
         EXPECT_EQ(corvane.Document.history().undoCount(), steps);
         corvane.nRedo_Click();
         for (const auto& [b, v] : c.bytes)
@@ -106,13 +106,13 @@ TEST_F(RecordEdits, RefusedTextsWriteNothingAndSayWhy)
         {15, u"1"_s, u"Нужны 2 шестнадцатеричные цифры, по две на байт"_s, u"2 hex digits wanted"_s},
         {20, u"01 02 03"_s, u"Нужно 8 шестнадцатеричных цифр, по две на байт"_s, u"8 hex digits wanted"_s},
     };
-    const QString before = corvane.Document.NpcFile;
+    const QString before = corvane.Document.hex();
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         const QString why = commitCellEdit(corvane, Record, c.field, c.text);
         EXPECT_EQ(why, c.reason);
         EXPECT_EQ(readCellEdit(c.field, c.text).refusal, why);
-        EXPECT_EQ(corvane.Document.NpcFile, before);
+        EXPECT_EQ(corvane.Document.hex(), before);
         EXPECT_FALSE(corvane.Document.canUndo());
     }
     const LanguageScope english(u"en"_s);
@@ -121,7 +121,7 @@ TEST_F(RecordEdits, RefusedTextsWriteNothingAndSayWhy)
         const QString why = commitCellEdit(corvane, Record, c.field, c.text);
         EXPECT_TRUE(why.contains(c.english)) << why.toStdString();
         EXPECT_FALSE(hasCyrillic(QString(why).remove(c.text))) << why.toStdString();
-        EXPECT_EQ(corvane.Document.NpcFile, before);
+        EXPECT_EQ(corvane.Document.hex(), before);
     }
 }
 
@@ -131,10 +131,10 @@ TEST_F(RecordEdits, RefusedTextsWriteNothingAndSayWhy)
 TEST_F(RecordEdits, TheShortRecordOfABukaFileIsEditedAsInTheByteEditor)
 {
     open(writeNpc(u"buka.npc"_s, bukaFile()));
-    ASSERT_EQ(corvane.Document.Kind, FileKind::Buka);
-    const QString before = corvane.Document.NpcFile;
+    ASSERT_EQ(corvane.Document.kind(), FileKind::Buka);
+    const QString before = corvane.Document.hex();
     EXPECT_THAT(commitCellEdit(corvane, 50, 20, u"01 02 03 04"_s).toStdString(), testing::HasSubstr("Buka"));
-    EXPECT_EQ(corvane.Document.NpcFile, before);
+    EXPECT_EQ(corvane.Document.hex(), before);
     EXPECT_FALSE(corvane.Document.canUndo());
 
     // The two fields in place, two steps of the document's history.
@@ -143,14 +143,14 @@ TEST_F(RecordEdits, TheShortRecordOfABukaFileIsEditedAsInTheByteEditor)
     EXPECT_EQ(byteOf(50, 10), 7);
     EXPECT_EQ(byteOf(50, 27), 42);
     EXPECT_EQ(corvane.Document.bytes().size(), npc::FileSize);
-    const QString inPlace = corvane.Document.NpcFile;
+    const QString inPlace = corvane.Document.hex();
     ASSERT_NE(inPlace, before);
 
     // The byte editor's way on the file opened again (the changes not saved): the cells of
     // record 50 changed and applied.
     platform.messageAnswers.push_back(MessageAnswer::No);
     open(writeNpc(u"buka.npc"_s, bukaFile()));
-    ASSERT_EQ(corvane.Document.NpcFile, before);
+    ASSERT_EQ(corvane.Document.hex(), before);
     corvane.setSlider(50);
     ASSERT_TRUE(corvane.Move_L());
     corvane.grid.cell(10).text = u"07"_s;
@@ -159,14 +159,14 @@ TEST_F(RecordEdits, TheShortRecordOfABukaFileIsEditedAsInTheByteEditor)
     corvane.Read_From_File();
     EXPECT_EQ(byteOf(50, 10), 7);
     EXPECT_EQ(byteOf(50, 27), 42);
-    EXPECT_EQ(corvane.Document.NpcFile, inPlace);
+    EXPECT_EQ(corvane.Document.hex(), inPlace);
     platform.messageAnswers.push_back(MessageAnswer::No);
     open(writeNpc(u"buka.npc"_s, bukaFile()));
-    EXPECT_EQ(corvane.Document.NpcFile, before);
+    EXPECT_EQ(corvane.Document.hex(), before);
     // Record 49 of the same file takes an edit, and the header stays.
     EXPECT_EQ(commitCellEdit(corvane, 49, 5, u"1"_s), QString());
     EXPECT_EQ(byteOf(49, 10), 1);
-    EXPECT_TRUE(corvane.Document.NpcFile.startsWith(HeaderText));
+    EXPECT_TRUE(corvane.Document.hex().startsWith(HeaderText));
 }
 
 TEST_F(RecordEdits, AnEditWaitsWhileTheByteEditorHasTheWindow)

@@ -49,13 +49,13 @@ protected:
 
 TEST_F(RecordUnits, CopiedRowsAreTheDumpsRowsAndPasteBackAsOneStep)
 {
-    const QStringList dump = recordsCsvLines(corvane.Document);
-    const QString copied = recordRowsCsv(corvane.Document, {4, 3});
+    const QStringList dump = recordsCsvLines(corvane.Document.content());
+    const QString copied = recordRowsCsv(corvane.Document.content(), {4, 3});
     EXPECT_EQ(copied, dump[0] + u'\n' + dump[3] + u'\n' + dump[4] + u'\n');
 
     // Pasted over records 10 and 11: their bytes are those of 3 and 4. The rows came from
     // elsewhere, so the hand-overs to 3 and 4 are offered; No keeps them.
-    const QString before = corvane.Document.NpcFile;
+    const QString before = corvane.Document.hex();
     platform.messageAnswers.push_back(MessageAnswer::No);
     EXPECT_EQ(pasteRecordRows(corvane, platform, 10, copied), QString());
     ASSERT_EQ(platform.messages.size(), 1);
@@ -71,23 +71,23 @@ TEST_F(RecordUnits, CopiedRowsAreTheDumpsRowsAndPasteBackAsOneStep)
     EXPECT_EQ(model.cellText(9, RecordsTableModel::RuleColumn), model.cellText(2, RecordsTableModel::RuleColumn));
 
     // And the dump of the document has the copied rows in their new places.
-    const QStringList after = recordsCsvLines(corvane.Document);
+    const QStringList after = recordsCsvLines(corvane.Document.content());
     EXPECT_EQ(after[10].section(u',', 1), dump[3].section(u',', 1));
     EXPECT_EQ(after[11].section(u',', 1), dump[4].section(u',', 1));
 
     corvane.nUndo_Click();
-    EXPECT_EQ(corvane.Document.NpcFile, before);
+    EXPECT_EQ(corvane.Document.hex(), before);
 
     // Rows without the header, pasted where they came from: nothing moves, nothing is asked.
     platform.messages.clear();
     EXPECT_EQ(pasteRecordRows(corvane, platform, 3, dump[3] + u"\r\n"_s), QString());
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(corvane.Document.NpcFile, before);
+    EXPECT_EQ(corvane.Document.hex(), before);
 }
 
 TEST_F(RecordUnits, APasteThatMovesARecordOffersToFollowItsHandOvers)
 {
-    const QString copied = recordRowsCsv(corvane.Document, {3});
+    const QString copied = recordRowsCsv(corvane.Document.content(), {3});
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     EXPECT_EQ(pasteRecordRows(corvane, platform, 7, copied), QString());
     // Record 2 now hands over to record 7 (counted from 0: 6); record 6 is another character's.
@@ -102,8 +102,8 @@ TEST_F(RecordUnits, APasteThatMovesARecordOffersToFollowItsHandOvers)
 
 TEST_F(RecordUnits, RefusedPastesChangeNothing)
 {
-    const QString before = corvane.Document.NpcFile;
-    const QStringList dump = recordsCsvLines(corvane.Document);
+    const QString before = corvane.Document.hex();
+    const QStringList dump = recordsCsvLines(corvane.Document.content());
     QString outOfRange = dump[3];
     outOfRange.replace(u",3,"_s, u",300,"_s); // byte 12, the approach
     const struct {
@@ -114,7 +114,7 @@ TEST_F(RecordUnits, RefusedPastesChangeNothing)
         {1, u""_s, u"В буфере обмена нет записей (строк выгрузки CSV)"_s},
         {1, csvHeaderLine(), u"В буфере обмена нет записей (строк выгрузки CSV)"_s},
         {1, u"\"open quote"_s, u"В буфере обмена нет записей: строка 1"_s},
-        {50, recordRowsCsv(corvane.Document, {3, 4}), u"2 записи, начиная с записи 50, выходят за запись 50"_s},
+        {50, recordRowsCsv(corvane.Document.content(), {3, 4}), u"2 записи, начиная с записи 50, выходят за запись 50"_s},
         {5, outOfRange, u"Record #5: Byte 12"_s},
         {5, u"5,1,2"_s, u"Record #5: Bytes 05-06"_s},
     };
@@ -122,7 +122,7 @@ TEST_F(RecordUnits, RefusedPastesChangeNothing)
         SCOPED_TRACE(c.text.toStdString());
         const QString why = pasteRecordRows(corvane, platform, c.first, c.text);
         EXPECT_TRUE(why.contains(c.reason, Qt::CaseInsensitive)) << why.toStdString();
-        EXPECT_EQ(corvane.Document.NpcFile, before);
+        EXPECT_EQ(corvane.Document.hex(), before);
     }
     EXPECT_FALSE(corvane.Document.canUndo());
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -170,6 +170,45 @@ TEST_F(RecordUnits, AMoveSwapsWithTheNeighbourAndTheHandOversFollowOnlyOnYes)
     EXPECT_FALSE(moveRecord(corvane, platform, 50, +1).isEmpty());
 }
 
+// A change from the table is handed to the document, which makes it one step: the cells of
+// the record shown before are not written back over it, one undo puts back every record it
+// touched, and the document's revision moves on once for the change and once for each undo
+// and redo.
+TEST_F(RecordUnits, AChangeFromTheTableIsOneStepThatTheDocumentMakes)
+{
+    corvane.setSlider(3); // the cells hold record 3 as it is before the move
+    const QString before = corvane.Document.hex();
+    const quint64 revision = corvane.Document.revision();
+
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    ASSERT_EQ(moveRecord(corvane, platform, 3, +1), QString());
+    const QString after = corvane.Document.hex();
+    // Records 2, 3 and 4 changed in the one step.
+    EXPECT_EQ(byteOf(3, 12), 4);
+    EXPECT_EQ(byteOf(4, 12), 3);
+    EXPECT_EQ(byteOf(2, 19), 3);
+    EXPECT_EQ(byteOf(3, 19), 2);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(corvane.Document.revision(), revision + 1);
+    expectShown(4);
+    // Going back to record 3 commits nothing more.
+    corvane.setSlider(3);
+    EXPECT_EQ(corvane.Document.hex(), after);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(corvane.Document.revision(), revision + 1);
+
+    corvane.nUndo_Click();
+    EXPECT_EQ(corvane.Document.hex(), before);
+    EXPECT_FALSE(corvane.Document.canUndo());
+    EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
+    EXPECT_EQ(corvane.Document.revision(), revision + 2);
+    expectShown(4);
+    corvane.nRedo_Click();
+    EXPECT_EQ(corvane.Document.hex(), after);
+    EXPECT_EQ(corvane.Document.revision(), revision + 3);
+    expectShown(4);
+}
+
 TEST_F(RecordUnits, DuplicateAndClear)
 {
     // Records 4 and 6 are in use: the copy of 3 goes to 5, the next empty one.
@@ -194,7 +233,7 @@ TEST_F(RecordUnits, DuplicateAndClear)
 
 TEST_F(RecordUnits, CutTakesTheRowsAndClearsThemInOneStep)
 {
-    const QString rows = recordRowsCsv(corvane.Document, {3, 4});
+    const QString rows = recordRowsCsv(corvane.Document.content(), {3, 4});
     const QString slot3 = corvane.Document.slot(3);
     QString cut;
     EXPECT_EQ(cutRecords(corvane, {3, 4}, cut), QString());
@@ -220,21 +259,21 @@ TEST_F(RecordUnits, CutTakesTheRowsAndClearsThemInOneStep)
 TEST_F(RecordUnits, TheShortRecordOfABukaFileStaysAsItIs)
 {
     open(writeNpc(u"buka.npc"_s, bukaFile()));
-    const QString before = corvane.Document.NpcFile;
+    const QString before = corvane.Document.hex();
     EXPECT_FALSE(moveRecord(corvane, platform, 49, +1).isEmpty());
     EXPECT_FALSE(clearRecords(corvane, {49, 50}).isEmpty());
     // A whole row does not fit the short record; the short record's own row does.
-    const QString row49 = recordRowsCsv(corvane.Document, {49});
+    const QString row49 = recordRowsCsv(corvane.Document.content(), {49});
     EXPECT_THAT(pasteRecordRows(corvane, platform, 50, row49).toStdString(), testing::HasSubstr("28 байтов"));
-    EXPECT_EQ(corvane.Document.NpcFile, before);
-    const QString row50 = recordRowsCsv(corvane.Document, {50});
+    EXPECT_EQ(corvane.Document.hex(), before);
+    const QString row50 = recordRowsCsv(corvane.Document.content(), {50});
     EXPECT_EQ(pasteRecordRows(corvane, platform, 50, row50), QString());
-    EXPECT_EQ(corvane.Document.NpcFile, before);
+    EXPECT_EQ(corvane.Document.hex(), before);
     // Record 49 copied to 48: the header stays.
     platform.messageAnswers.push_back(MessageAnswer::No);
     EXPECT_EQ(pasteRecordRows(corvane, platform, 48, row49), QString());
     EXPECT_EQ(corvane.Document.slot(48), corvane.Document.slot(49));
-    EXPECT_TRUE(corvane.Document.NpcFile.startsWith(HeaderText));
+    EXPECT_TRUE(corvane.Document.hex().startsWith(HeaderText));
 }
 
 TEST(RecordHandOvers, OwnCharacterAndOwnHandOvers)

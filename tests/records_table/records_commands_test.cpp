@@ -62,7 +62,7 @@ TEST_F(RecordsCommands, ExportWritesTheCsvOfTheToolBesideTheDocument)
     EXPECT_EQ(filterEntries(request.filter).value(0).pattern, u"*.csv"_s);
 
     const QByteArray written = readFile(target);
-    EXPECT_EQ(written, (recordsCsvLines(corvane.Document).join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(written, (recordsCsvLines(corvane.Document.content()).join(u'\n') + u'\n').toUtf8());
     const QList<QByteArray> lines = written.split('\n');
     ASSERT_EQ(lines.size(), 52); // header, 50 records, and the empty text after the last LF
     EXPECT_EQ(lines[0], "record,FireMode,RequiredItem,TrueTrigger,FalseTrigger,QuestReceived,FirstDay,LastDay,"

@@ -270,6 +270,42 @@ protected:
     }
 };
 
+// The table follows the open document by its revision: a change, an undo and a plain document
+// shown in between are all brought in line, and only the changed rows are reported.
+TEST_F(RecordsTableStories, FollowsTheOpenDocumentByItsRevision)
+{
+    open(writeNpc(u"075.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}})));
+    model.refresh(corvane.Document);
+    const QString opened = corvane.Document.hex();
+    ChangeLog log(model);
+
+    QString changed = opened;
+    for (int record : {2, 9})
+        changed.replace(byteCharPosition(FileKind::Ja2Ub, record, 3) - 1, 4, u"5E01"_s);
+    ASSERT_TRUE(corvane.Document.applyText(changed, 9));
+    model.refresh(corvane.Document);
+    EXPECT_EQ(log.rows, (std::set<int>{1, 8}));
+    EXPECT_EQ(text(9, u"RequiredItem"), u"5E 01 = 350 Имячко"_s);
+    log.rows.clear();
+    model.refresh(corvane.Document);
+    EXPECT_TRUE(log.rows.empty());
+
+    // Another document shown in the table, then the open one again at the same revision: the
+    // table shows the open one.
+    model.refresh(documentOf(QByteArray(npc::FileSize, '\0')));
+    EXPECT_EQ(text(7, u"RequiredItem"), u"00 00"_s);
+    model.refresh(corvane.Document);
+    EXPECT_EQ(text(7, u"RequiredItem"), u"5E 01 = 350 Имячко"_s);
+    EXPECT_EQ(text(2, u"RequiredItem"), u"5E 01 = 350 Имячко"_s);
+
+    log.rows.clear();
+    corvane.nUndo_Click();
+    model.refresh(corvane.Document);
+    EXPECT_EQ(log.rows, (std::set<int>{1, 8}));
+    EXPECT_EQ(text(9, u"RequiredItem"), u"00 00"_s);
+    EXPECT_EQ(log.resets, 0);
+}
+
 TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
 {
     open(writeNpc(u"075.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {18, 0x01}})));
@@ -347,7 +383,7 @@ TEST_F(RecordsTableStories, TheShortRecordIsEditedAndSavedButNotItsMissingBytesA
     edit->ComOK_Click();
     model.refresh(corvane.Document);
     EXPECT_EQ(text(50, u"ActionCode"), u"34 12 = 4660"_s);
-    EXPECT_EQ(corvane.Document.NpcFile.size(), 3200);
+    EXPECT_EQ(corvane.Document.hex().size(), 3200);
     for (int c = 29; c <= 32; ++c)
         EXPECT_TRUE(corvane.grid.cell(c).text.isEmpty()) << c;
 

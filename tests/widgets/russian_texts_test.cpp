@@ -260,8 +260,8 @@ TEST_F(RussianInterface, EveryWindowsTextsAreRussianButTheOriginalCaptionsAndNam
 TEST_F(RussianInterface, RefusedPastesSayWhyInTheWindowsLanguage)
 {
     const QSet<QString> allowed = allowedWords(dir.path());
-    const QStringList dump = recordsCsvLines(window.logic().Document);
-    const QString before = window.logic().Document.NpcFile;
+    const QStringList dump = recordsCsvLines(window.logic().Document.content());
+    const QString before = window.logic().Document.hex();
     // Record n's line of the dump with cells (0 is the record number) set.
     const auto row = [&](int record, const QList<std::pair<int, QString>>& cells) {
         QStringList fields = dump[record].split(u',');
@@ -350,7 +350,7 @@ TEST_F(RussianInterface, RefusedPastesSayWhyInTheWindowsLanguage)
             } else {
                 EXPECT_EQ(shown, c.english);
             }
-            EXPECT_EQ(window.logic().Document.NpcFile, before);
+            EXPECT_EQ(window.logic().Document.hex(), before);
         }
     }
 }

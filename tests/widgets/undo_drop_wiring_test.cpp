@@ -106,7 +106,7 @@ TEST_F(UndoDropWiring, OneDroppedFileOpensAndMoreAreRefused)
 
     EXPECT_TRUE(drop({QUrl::fromLocalFile(b)}));
     EXPECT_EQ(window.logic().SBar_2, b);
-    EXPECT_EQ(window.logic().Document.Kind, FileKind::Buka);
+    EXPECT_EQ(window.logic().Document.kind(), FileKind::Buka);
     EXPECT_TRUE(platform.openRequests.isEmpty());
 }
 

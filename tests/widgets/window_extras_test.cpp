@@ -39,7 +39,9 @@ TEST_F(WindowExtras, TheTitleMarksUnsavedChangesOnly)
     openRecordOne();
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(window.windowTitle(), u"Corvane[*]"_s);
-    window.logic().Document.NpcFile[0] = window.logic().Document.NpcFile[0] == u'0' ? u'1' : u'0';
+    QString changed = window.logic().Document.hex();
+    changed[0] = changed[0] == u'0' ? u'1' : u'0';
+    ASSERT_TRUE(window.logic().Document.applyText(changed, 1));
     window.render();
     EXPECT_TRUE(window.isWindowModified());
     EXPECT_EQ(window.windowHandle()->title(), u"Corvane*"_s);

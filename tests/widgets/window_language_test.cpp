@@ -143,14 +143,14 @@ TEST_F(WindowLanguage, EnglishAtOnceKeepsTheRecordTheFieldAndTheListAndRussianBr
             s += QString::number(static_cast<int>(cell.color));
         return s;
     }();
-    const QString document = c.Document.NpcFile;
+    const QString document = c.Document.hex();
     ASSERT_EQ(c.grid.Help, Position::fieldHelpText(u"Bytes 03-04"_s));
     ASSERT_TRUE(hasCyrillic(c.grid.L_Info_User));
 
     window.languageAction(u"en"_s)->trigger();
     // No event loop turn needed: the texts follow the menu at once.
     EXPECT_EQ(c.Slider, 1);
-    EXPECT_EQ(c.Document.NpcFile, document);
+    EXPECT_EQ(c.Document.hex(), document);
     EXPECT_EQ(c.grid.SelectionFlag, SelectionFlag::Set);
     EXPECT_EQ(c.grid.L_NByte, u"Bytes 03-04"_s);
     EXPECT_EQ(c.grid.L_Info_User, fieldReading(1, c.cellTexts()));
