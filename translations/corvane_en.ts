@@ -2009,6 +2009,10 @@ Write the script without these bytes?</translation>
 <context>
     <name>Flow</name>
     <message>
+        <source>Фраза %1: «%2»</source>
+        <translation>Phrase %1: “%2”</translation>
+    </message>
+    <message>
         <source>фраза %1</source>
         <translation>phrase %1</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "cli/phrase_commands.h"
 
+#include "folder/folder_files.h"
+
 #include "cli/commands.h"
 #include "document/npc_file.h"
 #include "document/npc_record.h"
@@ -230,7 +232,8 @@ int scriptWithSpeech(const QStringList& files, const QString& speech, const QStr
             const NpcRecord record = view.record(n);
             if (record.presentBytesZero())
                 continue;
-            QString line = u"Record #"_s + QString::number(n) + u'\t' + recordRule(record);
+            QString line = u"Record #"_s + QString::number(n) + u'\t'
+                           + recordRule(record, folder::npcNumberOfFileName(QFileInfo(path).fileName()).value_or(-1), n - 1);
             const int message = byteAt(record, 14);
             if (phrases && message != 255) {
                 QStringList quotes;

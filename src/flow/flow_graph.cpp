@@ -10,11 +10,13 @@
 #include "semantics/readings.h"
 #include "semantics/record_rule.h"
 #include "semantics/short_values.h"
+#include "speech/phrase_file.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -157,11 +159,39 @@ private:
         node.toolTip = language::translate("Corvane", "Record #%1").arg(record);
         if (const QString rule = recordRule(bytes, graph.files[file].npc.value_or(-1), record - 1); !rule.isEmpty())
             node.toolTip += u'\n' + rule;
+        // The phrases it says, where the character's phrase file is beside its script.
+        if (const int phrase = byteAt(bytes, 14); phrase != 0xFF) {
+            if (const std::optional<PhraseFile>& phrases = phrasesOf(file)) {
+                for (int m = phrase; m < phrase + std::max(1, byteAt(bytes, 15)); ++m)
+                    if (m < phrases->count())
+                        node.toolTip += u'\n'
+                                        + language::translate("Flow", "Фраза %1: «%2»")
+                                              .arg(m)
+                                              .arg(QString(phrases->text(m)).replace(u'\n', u' '));
+            }
+        }
         graph.nodes.append(node);
         const int index = static_cast<int>(graph.nodes.size() - 1);
         recordNodes_.insert(key, index);
         approaches_.insert(index, byteAt(bytes, 12));
         return index;
+    }
+
+    // The phrases beside file `file`'s script (NNN.edt or NNN.edt.json), read once; none when
+    // there are none or they cannot be read.
+    const std::optional<PhraseFile>& phrasesOf(int file)
+    {
+        auto [at, fresh] = phrases_.try_emplace(file);
+        if (fresh && !graph.files[file].path.isEmpty()) {
+            if (const std::optional<QString> found = phrasesBeside(graph.files[file].path)) {
+                const PhraseRead read = readPhraseFile(*found, PhraseEncoding::Russian,
+                                                       phraseMessageBytes(phraseKindOfFileName(QFileInfo(*found).fileName())),
+                                                       PhraseStamp::Skip);
+                if (read.ok())
+                    at->second = read.file;
+            }
+        }
+        return at->second;
     }
 
     int specialNode(NodeKind kind, int phrase, const QString& text)
@@ -198,6 +228,7 @@ private:
     language::Reader reader_;
     QString documentKey_;
     std::map<QString, std::unique_ptr<Folder>> folders_;
+    std::map<int, std::optional<PhraseFile>> phrases_; // by file of the graph
     QHash<QString, int> fileIndex_;
     QHash<qint64, int> recordNodes_;
     QHash<QString, int> specialNodes_;

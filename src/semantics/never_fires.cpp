@@ -370,13 +370,21 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
     // NPC's grid number (NPCReachedDestination, PCsNearNPC), which consider it as a hand-over.
     // The engine's calls are taken as they are; a hand-over or a scan fires the record only when
     // it passes as a hand-over (TriggerNPCRecord asks NPCConsiderQuote first).
+    // The records this script hands over to itself (byte 18 = 01), whatever its character.
+    std::array<bool, npc::RecordCount> toItself{};
+    for (std::size_t i = 0; i < script.records.size(); ++i) {
+        const logic::RecordLogic& r = script.records[i];
+        if (script.present[i] && r.nextNpc == logic::code::NpcItself && r.nextRecord < npc::RecordCount)
+            toItself[static_cast<std::size_t>(r.nextRecord)] = true;
+    }
     auto reached = [&](int record) {
         if (engine && script.profile >= 0 && engine(script.profile, record))
             return true;
         const logic::RecordLogic& r = script.records[static_cast<std::size_t>(record)];
         if (!passesOnHandOver(r))
             return false;
-        return r.requiredItem < 0 || (script.profile >= 0 && scripts->handedOver(script.profile, record));
+        return r.requiredItem < 0 || toItself[static_cast<std::size_t>(record)]
+               || (script.profile >= 0 && scripts->handedOver(script.profile, record));
     };
 
     for (int i = 0; i < npc::RecordCount; ++i) {

@@ -3,6 +3,7 @@
 
 #include "flow/flow_dot.h"
 #include "flow/flow_graph.h"
+#include "speech/phrase_file.h"
 #ifdef CORVANE_WITH_GRAPHVIZ
 #include "flow/flow_layout.h"
 #endif
@@ -212,6 +213,26 @@ TEST_F(FlowGraphTest, NeverFiresIsWhatCheckFindsInTheFolder)
     // Another file of the folder hands over to it (record 1 of the game's): it fires then.
     put(u"062.npc"_s, script({{1, 1, 61, 1}}));
     EXPECT_TRUE(unreachable(buildFlowGraph({file})).isEmpty());
+}
+
+// A record's node quotes the phrases it says when the character's phrase file is beside its
+// script; without one the tooltip has the rule alone.
+TEST_F(FlowGraphTest, TheTooltipsQuoteThePhrasesBesideTheScript)
+{
+    const QString file = put(u"063.npc"_s, script({{1, 1}})); // says phrase 12 (byte 14 = 0C)
+    const auto tooltip = [&] {
+        const FlowGraph g = buildFlowGraph({file});
+        return g.nodes[g.nodeOf(g.fileOf(file), 1)].toolTip;
+    };
+    EXPECT_FALSE(tooltip().contains(u"«"_s)) << tooltip().toStdString();
+    PhraseFile phrases(PhraseEncoding::Russian, 480);
+    for (int m = 0; m <= 12; ++m)
+        phrases.append(m == 12 ? u"Привет, наёмник"_s : u"-"_s);
+    QFile edt(dir.filePath(u"063.edt"_s));
+    ASSERT_TRUE(edt.open(QIODevice::WriteOnly));
+    ASSERT_EQ(edt.write(phrases.edtBytes()), phrases.edtBytes().size());
+    edt.close();
+    EXPECT_TRUE(tooltip().contains(u"Фраза 12: «Привет, наёмник»"_s)) << tooltip().toStdString();
 }
 
 TEST_F(FlowGraphTest, OtherCharactersRecordsAreNodesOfTheirOwnFile)

@@ -289,6 +289,20 @@ TEST(NeverFires, TheReasonsAreInTheLanguageInUse)
     EXPECT_TRUE(en.front().text.contains(u"Record #1"_s)) << en.front().text.toStdString();
 }
 
+TEST(NeverFires, AScriptOfNoKnownCharacterStillHandsOverToItself)
+{
+    Rec handOverOnly;
+    handOverOnly.approach = 10;
+    Rec handsToRecord2;
+    handsToRecord2.nextNpc = 1;
+    handsToRecord2.nextRecord = 1;
+    Rec handsNowhere;
+    handsNowhere.approach = 2;
+    // ConverseFull: byte 18 = 01 goes on in the script's own record, whatever its name.
+    EXPECT_EQ(findingsOf({{0, handsToRecord2}, {1, handOverOnly}}, {}, {}, -1), std::vector<Found>{});
+    EXPECT_EQ(findingsOf({{0, handsNowhere}, {1, handOverOnly}}, {}, {}, -1), (std::vector<Found>{{2, u"Byte 12", W}}));
+}
+
 TEST(NeverFires, TheCharacterOfAFileName)
 {
     EXPECT_EQ(reach::profileOfFileName(u"057.npc"_s), 57);
