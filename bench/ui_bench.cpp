@@ -4,12 +4,16 @@
 
 #include "widgets/corvane_window.h"
 #include "widgets/records_window.h"
+#include "records_table/record_findings.h"
+#include "sample_npc.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -139,6 +143,54 @@ void BM_RecordsTableRenderUnchanged(benchmark::State& state)
 BENCHMARK(BM_RecordsTableFill)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsTableRefreshAfterEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsTableRenderUnchanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The records table's marks for a document of a folder of 170 NPC files (000.npc..169.npc):
+// made after an edit of the document (the folder's other files kept), and made with the
+// folder read again (after the editor wrote one of its files).
+struct MarksFolder {
+    QTemporaryDir dir;
+    MarksFolder()
+    {
+        for (int n = 0; n <= 169; ++n) {
+            QFile f(dir.filePath(QString::asprintf("%03d.npc", n)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bench::sampleFile(n + 1));
+        }
+    }
+};
+
+void BM_RecordsMarksAfterEdit(benchmark::State& state)
+{
+    MarksFolder folder;
+    RecordFindings findings;
+    QByteArray doc = bench::sampleNpcFile(58);
+    findings.findings(folder.dir.path(), u"058.npc"_s, doc);
+    int value = 0;
+    qsizetype found = 0;
+    for (auto _ : state) {
+        doc[9 * 32 + 17] = static_cast<char>(value); // byte 18 of record 10
+        value = (value + 1) % 170;
+        found = findings.findings(folder.dir.path(), u"058.npc"_s, doc).size();
+    }
+    state.counters["findings"] = benchmark::Counter(double(found));
+    state.counters["folderReads"] = benchmark::Counter(double(findings.folderReads()));
+}
+
+void BM_RecordsMarksWithTheFolderRead(benchmark::State& state)
+{
+    MarksFolder folder;
+    RecordFindings findings;
+    const QByteArray doc = bench::sampleNpcFile(58);
+    const QString written = folder.dir.filePath(u"059.npc"_s);
+    for (auto _ : state) {
+        findings.fileWritten(written);
+        benchmark::DoNotOptimize(findings.findings(folder.dir.path(), u"058.npc"_s, doc).size());
+    }
+    state.counters["folderReads"] = benchmark::Counter(double(findings.folderReads()));
+}
+
+BENCHMARK(BM_RecordsMarksAfterEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordsMarksWithTheFolderRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

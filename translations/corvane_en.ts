@@ -257,6 +257,12 @@ One message have size %2 bytes</translation>
 %1</translation>
     </message>
     <message>
+        <source>Записано в %1, но из этого JSON игра выполнит записи не так, как из файла NPC:<byte value="xd"/>
+%2</source>
+        <translation>Written to %1, but from this JSON the game runs these records otherwise than from the NPC file:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Записать сценарий без этих байтов?</source>
@@ -5383,6 +5389,10 @@ phrase %1</translation>
     <message>
         <source>Фраза</source>
         <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

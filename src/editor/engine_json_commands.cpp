@@ -160,6 +160,15 @@ void Corvane::nExportEngine_Click()
     if (!chosen.accepted)
         return;
     const WriteResult written = writeFileSafely(chosen.path, exported.json);
-    if (!written.ok())
+    if (!written.ok()) {
         platform_.message(MessageIcon::Critical, ErrorTitle(), Position::saveFailedText(written.errorString));
+        return;
+    }
+    // Written; what the game will run otherwise from the JSON than from the NPC file, record
+    // by record.
+    if (!exported.warnings.isEmpty())
+        platform_.message(MessageIcon::Exclamation, corvaneTitle(),
+                          language::translate("Corvane", "Записано в %1, но из этого JSON игра выполнит записи не так, "
+                                                         "как из файла NPC:\r\n%2")
+                              .arg(chosen.fileName, listed(exported.warnings)));
 }

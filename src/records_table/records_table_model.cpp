@@ -1,6 +1,7 @@
 #include "records_table/records_table_model.h"
 
 #include "language/language.h"
+#include "records_table/rule_phrases.h"
 #include "semantics/readings.h"
 #include "semantics/record_rule.h"
 #include "semantics/record_text.h"
@@ -118,6 +119,8 @@ const QString& RecordsTableModel::ruleOf(int row) const
     Row& r = rows_[static_cast<size_t>(row)];
     if (!r.ruleMade) {
         r.rule = recordRule(r.cells);
+        if (phrases_)
+            r.rule = ruleQuotingPhrases(r.rule, recordOfCells(r.cells), *phrases_);
         r.ruleMade = true;
     }
     return r.rule;
@@ -128,8 +131,55 @@ void RecordsTableModel::setPhrases(const std::optional<QStringList>& texts)
     if (texts == phrases_)
         return;
     phrases_ = texts;
-    if (rowCount() > 0)
+    // The rules quote the phrases: each is made again when next shown.
+    for (Row& r : rows_)
+        r.ruleMade = false;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, RuleColumn), index(rowCount() - 1, RuleColumn));
         emit dataChanged(index(0, PhraseColumn), index(rowCount() - 1, PhraseColumn));
+    }
+}
+
+void RecordsTableModel::setFindings(const QList<reach::Finding>& findings)
+{
+    std::array<QList<reach::Finding>, npc::RecordCount> byRow;
+    for (const reach::Finding& f : findings)
+        if (f.record >= 0 && f.record < npc::RecordCount)
+            byRow[static_cast<size_t>(f.record)].append(f);
+    for (int row = 0; row < npc::RecordCount; ++row) {
+        auto& now = findings_[static_cast<size_t>(row)];
+        auto& next = byRow[static_cast<size_t>(row)];
+        const auto same = [](const reach::Finding& a, const reach::Finding& b) {
+            return a.field == b.field && a.severity == b.severity && a.text == b.text;
+        };
+        if (std::equal(now.cbegin(), now.cend(), next.cbegin(), next.cend(), same))
+            continue;
+        now = std::move(next);
+        if (row < rowCount()) {
+            emit dataChanged(index(row, RuleColumn), index(row, RuleColumn));
+            emit headerDataChanged(Qt::Vertical, row, row);
+        }
+    }
+}
+
+RecordsTableModel::Finding RecordsTableModel::findingOfRow(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return NoFinding;
+    Finding most = NoFinding;
+    for (const reach::Finding& f : findings_[static_cast<size_t>(row)])
+        most = std::max(most, f.severity == reach::Severity::Error ? ErrorFinding : WarningFinding);
+    return most;
+}
+
+QString RecordsTableModel::findingsText(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    QStringList lines;
+    for (const reach::Finding& f : findings_[static_cast<size_t>(row)])
+        lines.append(Fields[static_cast<size_t>(f.field)].headingText() + u": "_s + f.text);
+    return lines.join(u'\n');
 }
 
 QList<int> RecordsTableModel::phrasesOfRow(int row) const
@@ -177,8 +227,10 @@ QString RecordsTableModel::cellToolTip(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
         return {};
-    if (column == RuleColumn)
-        return ruleOf(row);
+    if (column == RuleColumn) {
+        const QString findings = findingsText(row);
+        return findings.isEmpty() ? ruleOf(row) : ruleOf(row) + u"\n\n"_s + findings;
+    }
     if (column == PhraseColumn)
         return phraseText(row, true);
     column = fieldOfColumn(column);
@@ -203,6 +255,7 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: return cellToolTip(index.row(), index.column());
     case EmptyRecordRole: return isEmptyRecord(index.row());
     case LeftOutOfCopyRole: return index.column() == RuleColumn || index.column() == PhraseColumn;
+    case FindingRole: return index.column() == RuleColumn ? findingOfRow(index.row()) : NoFinding;
     default: return {};
     }
 }
@@ -240,8 +293,13 @@ QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation,
         return {};
     if (role == Qt::DisplayRole)
         return recordOfRow(section);
-    if (role == Qt::ToolTipRole)
-        return language::translate("Corvane", "Record #%1").arg(recordOfRow(section));
+    if (role == Qt::ToolTipRole) {
+        const QString record = language::translate("Corvane", "Record #%1").arg(recordOfRow(section));
+        const QString findings = findingsText(section);
+        return findings.isEmpty() ? record : record + u'\n' + findings;
+    }
+    if (role == FindingRole)
+        return findingOfRow(section);
     return {};
 }
 

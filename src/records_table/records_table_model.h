@@ -3,6 +3,7 @@
 #include "document/npc_file.h"
 #include "document/open_document.h"
 #include "semantics/field_table.h"
+#include "semantics/never_fires.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -18,7 +19,11 @@
 // The model takes no edits itself: an edit in place goes into the document (record_edits.h), and
 // refresh() rebuilds the table from it; only the rows whose bytes changed are reported as changed.
 // A last column "Phrase" shows the record's first phrase (byte 14) from the character's phrase
-// file when one is known (setPhrases); its tooltip lists all the record's phrases (bytes 14, 15).
+// file when one is known (setPhrases); its tooltip lists all the record's phrases (bytes 14, 15),
+// and the rule then quotes the phrases it says.
+// A row whose record has findings (setFindings: a record that can never fire, a code that stops
+// the game) is marked: FindingRole on its row heading and its rule's cell, the findings' texts
+// in their tooltips.
 class RecordsTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,7 +35,11 @@ public:
         // Of a column's heading: true for a column whose long texts may take two lines (the
         // rule's); the view gives it room first.
         WrapsRole,
+        // Of a row's heading and its rule's cell: the weightiest finding of the row's record
+        // (a Finding value), none for a record without findings.
+        FindingRole,
     };
+    enum Finding { NoFinding = 0, WarningFinding = 1, ErrorFinding = 2 };
 
     // The rule's column; field f is in column f + 1.
     static constexpr int RuleColumn = 0;
@@ -68,6 +77,13 @@ public:
     // for an empty record or byte 14 FF.
     QList<int> phrasesOfRow(int row) const;
 
+    // What the records' logic finds in the document's records (record_findings.h), in any
+    // order; the rows whose findings change are reported as changed.
+    void setFindings(const QList<reach::Finding>& findings);
+    // The weightiest finding of row 0..49, and the findings' lines ("Byte 12: ...").
+    Finding findingOfRow(int row) const;
+    QString findingsText(int row) const;
+
     // The texts of row 0..49, column 0..22 (the rule's, the fields', the phrase's).
     QString cellText(int row, int column) const;
     QString cellToolTip(int row, int column) const;
@@ -90,6 +106,7 @@ private:
 
     std::optional<QStringList> phrases_;
     std::optional<quint64> revision_; // of the open document last shown; none after a plain one
+    std::array<QList<reach::Finding>, npc::RecordCount> findings_; // by row
     QString language_ = QStringLiteral("ru"); // the language of the texts
     FileKind kind_ = FileKind::Ja2Ub;
     bool loaded_ = false;

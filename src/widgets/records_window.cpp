@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -137,6 +138,56 @@ private:
     mutable QFont font_;
 };
 
+// The rows' headings: the record's number, and beside it a mark for a record with findings (a
+// warning sign, or an error's sign for a code that stops the game), as tall as the text.
+class RecordsRowHeader final : public QHeaderView {
+public:
+    explicit RecordsRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // As the table's own row heading: a click selects the row.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        const int finding = findingOf(logicalIndex);
+        if (finding == RecordsTableModel::NoFinding)
+            return;
+        const int side = markSide(rect.height());
+        const QRect mark(rect.right() - side - margin(), rect.top() + (rect.height() - side) / 2, side, side);
+        markIcon(finding).paint(painter, mark);
+    }
+
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        // Room for the mark on every row, so that the table does not move when one appears.
+        size.rwidth() += markSide(size.height()) + 2 * margin();
+        return size;
+    }
+
+private:
+    int findingOf(int section) const
+    {
+        return model() ? model()->headerData(section, Qt::Vertical, RecordsTableModel::FindingRole).toInt()
+                       : RecordsTableModel::NoFinding;
+    }
+    int markSide(int height) const { return std::max(8, std::min(height - 4, fontMetrics().height())); }
+    int margin() const { return std::max(2, fontMetrics().averageCharWidth() / 2); }
+    QIcon markIcon(int finding) const
+    {
+        return style()->standardIcon(finding == RecordsTableModel::ErrorFinding ? QStyle::SP_MessageBoxCritical
+                                                                                : QStyle::SP_MessageBoxWarning,
+                                     nullptr, this);
+    }
+};
+
 } // namespace
 
 // The model's texts as the table shows them: the headings on two lines (the bytes, then the
@@ -234,6 +285,7 @@ RecordsWindow::RecordsWindow(CorvaneWindow& main) : QWidget(&main, Qt::Window), 
 
     table_ = new RecordsTableView(this);
     table_->setHorizontalHeader(new RecordsHeaderView(table_));
+    table_->setVerticalHeader(new RecordsRowHeader(table_));
     shown_ = new RecordsShownTexts(this);
     shown_->setSourceModel(&model_);
     shown_->setShowBytes(Settings::showBytes());
@@ -411,6 +463,9 @@ void RecordsWindow::refresh()
     // The phrases first: a new document's columns are fitted to what they show.
     model_.setPhrases(main_.phraseTexts());
     model_.refresh(c.Document);
+    model_.setFindings(c.hasDocument()
+                           ? findings_.findings(c.Document.folder(), c.Document.fileName(), c.Document.bytes())
+                           : QList<reach::Finding>());
     setWindowTitle(recordsWindowTitle(c));
     // While a secondary window takes the main window away, the table takes no input either.
     table_->setEnabled(c.Enabled);
@@ -429,6 +484,13 @@ void RecordsWindow::refresh()
         table_->scrollTo(target);
     }
     syncing_ = false;
+}
+
+void RecordsWindow::fileWritten(const QString& path)
+{
+    findings_.fileWritten(path);
+    if (isVisible())
+        refresh();
 }
 
 void RecordsWindow::copySelection()
@@ -591,11 +653,9 @@ void CorvaneWindow::showRecordsWindow()
                 records_->addAction(action);
         records_->applyZoom(zoom_);
         records_->placeAndSize();
-        // A save can give the document another file, and the table's title its name.
-        corvane_.fileWritten.add([this](const QString&) {
-            if (records_->isVisible())
-                records_->refresh();
-        });
+        // A save can give the document another file, and the table's title its name; a file
+        // of the folder written changes what the marks are made from.
+        corvane_.fileWritten.add([this](const QString& path) { records_->fileWritten(path); });
     }
     records_->show();
     records_->raise();

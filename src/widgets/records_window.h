@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/zoom.h"
+#include "records_table/record_findings.h"
 #include "records_table/records_table_model.h"
 
 #include <QTableView>
@@ -47,6 +48,8 @@ public:
     void applyZoom(const Zoom& zoom);
     // Ctrl+C: the selected cells as tab-separated text with a header row.
     void copySelection();
+    // The editor wrote the file at `path`: the marks are made again from its folder's files.
+    void fileWritten(const QString& path);
 
     RecordsTableModel& model() { return model_; }
     RecordsTableView* tableView() const { return table_; }
@@ -79,6 +82,7 @@ private:
 
     CorvaneWindow& main_;
     RecordsTableModel model_;
+    RecordFindings findings_; // the marks of the rows, from the document within its folder
     RecordsTableView* table_ = nullptr;
     QCheckBox* hideEmpty_ = nullptr;
     QPushButton* export_ = nullptr;

@@ -2,8 +2,12 @@
 // platform and real files.
 
 #include "support/corvane_fixture.h"
+#include "support/language_scope.h"
 #include "support/qstring_print.h"
 
+#include "formats/engine_json.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -262,6 +266,72 @@ TEST_F(EngineJsonCommands, ExportAsksBeforeLeavingOutUnusedBytesAndRefusesWhatHa
                                               u"40 has no name in the engine's JSON"_s);
     EXPECT_EQ(platform.saveRequests.size(), 1);
     EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+// The records that the game runs otherwise from the JSON than from the NPC file (a fact above
+// 368, an interface code the engine's JSON reader does not know) are written with a warning:
+// once the file is written, a message lists them, a line per record.
+TEST_F(EngineJsonCommands, AfterTheExportTheRecordsTheGameRunsOtherwiseAreListed)
+{
+    // Record #3: bytes 05-06 fact 400 (0x190); Record #6: bytes 23-24 65002.
+    const QByteArray bytes = [] {
+        QByteArray b = fileWith(2, {{4, 0x90}, {5, 0x01}});
+        b.replace(32 * 5, 28, fileWith(5, {{22, 0xEA}, {23, 0xFD}}).mid(32 * 5, 28));
+        return b;
+    }();
+    const QString npc = writeNpc(u"058.npc"_s, bytes);
+    const engine_json::ExportResult expected = engine_json::exportScripts({{u"058.npc"_s, 58, bytes}});
+    ASSERT_TRUE(expected.ok());
+    ASSERT_EQ(expected.warnings.size(), 2);
+    EXPECT_TRUE(expected.warnings[0].startsWith(u"058.npc: Record #3: "_s)) << expected.warnings[0];
+    EXPECT_TRUE(expected.warnings[1].startsWith(u"058.npc: Record #6: "_s)) << expected.warnings[1];
+
+    for (const QString& language : {u"ru"_s, u"en"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        LanguageScope scope(language);
+        open(npc);
+        platform.messages.clear();
+        EXPECT_FALSE(exported(u"out.json"_s).isEmpty());
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+        const QString intro = language == u"ru"_s
+                                  ? u"Записано в out.json, но из этого JSON игра выполнит записи не так, как из файла NPC:"_s
+                                  : u"Written to out.json, but from this JSON the game runs these records otherwise than from "
+                                    u"the NPC file:"_s;
+        EXPECT_EQ(platform.messages[0].text, intro + u"\r\n"_s + expected.warnings.join(u"\r\n"_s));
+    }
+
+    // Nothing that the game runs otherwise: nothing to tell.
+    open(writeNpc(u"057.npc"_s, fileWith(2, {{13, 4}})));
+    platform.messages.clear();
+    EXPECT_FALSE(exported(u"plain.json"_s).isEmpty());
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    // Not written (the chosen path is a folder): the failure is told, not the warnings.
+    open(npc);
+    platform.messages.clear();
+    QDir(dir.path()).mkdir(u"taken.json"_s);
+    EXPECT_TRUE(exported(u"taken.json"_s).isEmpty());
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+// Many such records: the first dozen are listed, the rest counted.
+TEST_F(EngineJsonCommands, ManyWarningsAreListedUpToADozen)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    for (int r = 0; r < 20; ++r)
+        bytes.replace(32 * r, 28, fileWith(r, {{4, 0x90}, {5, 0x01}}).mid(32 * r, 28));
+    open(writeNpc(u"058.npc"_s, bytes));
+    EXPECT_FALSE(exported(u"out.json"_s).isEmpty());
+    ASSERT_EQ(platform.messages.size(), 1);
+    const QStringList lines = platform.messages[0].text.split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 1 + 12 + 1);
+    EXPECT_TRUE(lines[1].startsWith(u"058.npc: Record #1: "_s)) << lines[1];
+    EXPECT_TRUE(lines[12].startsWith(u"058.npc: Record #12: "_s)) << lines[12];
+    EXPECT_EQ(lines[13], u"... и ещё 8"_s);
 }
 
 } // namespace

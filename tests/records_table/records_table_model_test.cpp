@@ -454,16 +454,19 @@ TEST(RecordsTableModelPhrases, TheLastColumnIsTheFirstPhraseWithAllOfThemInItsTo
     EXPECT_EQ(model.cellText(0, column), QString());
     EXPECT_EQ(model.phrasesOfRow(0), (QList<int>{1, 2}));
 
+    // The phrase's column changes, and the rule's, which quotes the phrases.
+    std::set<int> changedColumns;
     int changed = 0;
     QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
-        EXPECT_EQ(from.column(), column);
-        EXPECT_EQ(to.column(), column);
+        EXPECT_EQ(from.column(), to.column());
+        changedColumns.insert(from.column());
         ++changed;
     });
     model.setPhrases(QStringList{u"ноль"_s, u"один"_s, u"два"_s});
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changedColumns, (std::set<int>{RecordsTableModel::RuleColumn, column}));
+    EXPECT_EQ(changed, 2);
     model.setPhrases(QStringList{u"ноль"_s, u"один"_s, u"два"_s});
-    EXPECT_EQ(changed, 1); // the same texts: nothing to repaint
+    EXPECT_EQ(changed, 2); // the same texts: nothing to repaint
 
     const struct {
         int row;

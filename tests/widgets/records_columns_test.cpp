@@ -115,9 +115,9 @@ TEST_F(RecordsColumnWidths, AHiddenColumnGivesItsRoomToTheOthers)
     ASSERT_TRUE(records);
     QTableView* table = records->tableView();
     const int columns = table->model()->columnCount();
-    // Three field columns left: they have room to spare.
+    // Two field columns left: they have room to spare.
     for (int c = 0; c < columns; ++c)
-        records->hideColumn(c, c > 3);
+        records->hideColumn(c, c > 2);
     const auto shownWidth = [&] {
         int sum = 0;
         for (int c = 0; c < columns; ++c)
@@ -126,7 +126,7 @@ TEST_F(RecordsColumnWidths, AHiddenColumnGivesItsRoomToTheOthers)
     };
     const int rule = table->columnWidth(RecordsTableModel::RuleColumn);
     const int before = shownWidth();
-    records->hideColumn(3, true);
+    records->hideColumn(2, true);
     EXPECT_GE(table->columnWidth(RecordsTableModel::RuleColumn), rule);
     EXPECT_EQ(shownWidth(), before) << "the room of the hidden column is given to the others";
     QApplication::processEvents(); // the scroll bar follows the widths
