@@ -1,5 +1,9 @@
 #include "records_table/records_table_model.h"
 
+#include "folder/folder_files.h"
+
+#include <QFileInfo>
+
 #include "language/language.h"
 #include "records_table/rule_phrases.h"
 #include "semantics/readings.h"
@@ -66,6 +70,15 @@ void RecordsTableModel::refresh(const OpenDocument& document)
     // The same revision: the document is as the table shows it.
     if (revision_ == document.revision() && language_ == language::currentLanguage())
         return;
+    // The rules end in the engine's cases of the file's character.
+    const int profile = folder::npcNumberOfFileName(QFileInfo(document.path()).fileName()).value_or(-1);
+    if (profile != profile_) {
+        profile_ = profile;
+        for (Row& r : rows_)
+            r.ruleMade = false;
+        if (!rows_.empty())
+            emit dataChanged(index(0, RuleColumn), index(static_cast<int>(rows_.size()) - 1, RuleColumn));
+    }
     refresh(document.content());
     revision_ = document.revision();
 }
@@ -118,7 +131,7 @@ const QString& RecordsTableModel::ruleOf(int row) const
 {
     Row& r = rows_[static_cast<size_t>(row)];
     if (!r.ruleMade) {
-        r.rule = recordRule(r.cells);
+        r.rule = recordRule(recordOfCells(r.cells), profile_, recordOfRow(row) - 1);
         if (phrases_)
             r.rule = ruleQuotingPhrases(r.rule, recordOfCells(r.cells), *phrases_);
         r.ruleMade = true;

@@ -106,6 +106,7 @@ private:
 
     std::optional<QStringList> phrases_;
     std::optional<quint64> revision_; // of the open document last shown; none after a plain one
+    int profile_ = -1; // the character of the open document's file name, for the engine's cases
     std::array<QList<reach::Finding>, npc::RecordCount> findings_; // by row
     QString language_ = QStringLiteral("ru"); // the language of the texts
     FileKind kind_ = FileKind::Ja2Ub;

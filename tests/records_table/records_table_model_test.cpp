@@ -306,6 +306,26 @@ TEST_F(RecordsTableStories, FollowsTheOpenDocumentByItsRevision)
     EXPECT_EQ(log.resets, 0);
 }
 
+// NPCConsiderReceivingItemFromMerc: Skyrider (097.npc) takes money handed over towards his debt;
+// the rule of such a record says so in his file, and in no other character's.
+TEST_F(RecordsTableStories, TheRulesEndInTheEnginesCasesOfTheFilesCharacter)
+{
+    const std::initializer_list<std::pair<int, int>> money = {{3, 219}, {5, 0xFF}, {6, 0xFF}, {7, 0xFF}, {8, 0xFF},
+                                                              {9, 0xFF}, {11, 0xFF}, {12, 6},   {13, 0xFF}, {14, 2},
+                                                              {15, 1},   {16, 0xFF}, {17, 0xFF}, {18, 0xFF}, {19, 0xFF},
+                                                              {21, 0xFF}, {22, 0xFF}, {25, 0xFF}, {26, 0xFF}};
+    const auto rule = [&] {
+        return model.data(model.index(0, RecordsTableModel::RuleColumn), Qt::DisplayRole).toString();
+    };
+    open(writeNpc(u"097.npc"_s, fileWithRecord(1, money)));
+    model.refresh(corvane.Document);
+    EXPECT_TRUE(rule().contains(u"В игре: Небесному Всаднику передают деньги"_s)) << rule().toStdString();
+    open(writeNpc(u"058.npc"_s, fileWithRecord(1, money)));
+    model.refresh(corvane.Document);
+    EXPECT_FALSE(rule().contains(u"В игре:"_s)) << rule().toStdString();
+    EXPECT_FALSE(rule().isEmpty());
+}
+
 TEST_F(RecordsTableStories, FollowsTheDocumentThroughAnEditOpenAndNew)
 {
     open(writeNpc(u"075.npc"_s, fileWithRecord(7, {{3, 0x5E}, {4, 0x01}, {18, 0x01}})));
