@@ -7642,5 +7642,109 @@ Point them at the records&apos; new places?</numerusform>
         <source>Предметы у НПЦ</source>
         <translation>Items the NPC holds</translation>
     </message>
+    <message>
+        <source>Фразы персонажа</source>
+        <translation>The character's phrases</translation>
+    </message>
+    <message>
+        <source>Фразы (*.edt, *.edt.json)</source>
+        <translation>Phrases (*.edt, *.edt.json)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Мнение НПЦ о наёмнике</source>
+        <translation>The NPC's opinion of the merc</translation>
+    </message>
+    <message>
+        <source>Лояльность города</source>
+        <translation>Town loyalty</translation>
+    </message>
+    <message>
+        <source>Привязанность НПЦ к городу, %</source>
+        <translation>The NPC's town attachment, %</translation>
+    </message>
+    <message>
+        <source>Лидерство наёмника</source>
+        <translation>The merc's leadership</translation>
+    </message>
+    <message>
+        <source>Сила наёмника</source>
+        <translation>The merc's strength</translation>
+    </message>
+    <message>
+        <source>Здоровье</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>Наибольшее здоровье</source>
+        <translation>Life max</translation>
+    </message>
+    <message>
+        <source>Кровотечение</source>
+        <translation>Bleeding</translation>
+    </message>
+    <message>
+        <source>Убойность оружия в руке (0: нет)</source>
+        <translation>Deadliness of the weapon in hand (0: none)</translation>
+    </message>
+    <message>
+        <source>Отношение НПЦ</source>
+        <translation>The NPC's value</translation>
+    </message>
+    <message>
+        <source>Множитель наёмника, %</source>
+        <translation>The merc's factor, %</translation>
+    </message>
+    <message>
+        <source>После первого дружеского, %</source>
+        <translation>After the first friendly, %</translation>
+    </message>
+    <message>
+        <source>После первого прямого, %</source>
+        <translation>After the first direct, %</translation>
+    </message>
+    <message>
+        <source>После первой угрозы, %</source>
+        <translation>After the first threat, %</translation>
+    </message>
+    <message>
+        <source>Уже было</source>
+        <translation>Already taken</translation>
+    </message>
+    <message>
+        <source>Желание говорить из составляющих (CalcDesireToTalk)</source>
+        <translation>The desire to talk from its parts (CalcDesireToTalk)</translation>
+    </message>
+    <message>
+        <source>Мнение и отношение к воздействиям — НПЦ, с которым говорят; лидерство, множители, сила, здоровье и оружие — наёмника, который говорит.</source>
+        <translation>The opinion and the approach values are the NPC's who is talked to; the leadership, the factors, the strength, the life and the weapon are the merc's who talks.</translation>
+    </message>
+    <message>
+        <source>Наёмник навеселе (лидерство в угрозе × 120%)</source>
+        <translation>The merc is feeling good (leadership in a threat × 120%)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Фразы:</source>
+        <translation>Phrases:</translation>
+    </message>
+    <message>
+        <source>Выбрать фразы...</source>
+        <translation>Choose phrases...</translation>
+    </message>
+    <message>
+        <source>Фразы рядом со сценарием</source>
+        <translation>Phrases beside the script</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 </TS>
