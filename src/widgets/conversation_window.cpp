@@ -349,7 +349,7 @@ void ConversationWindow::applyZoom(const Zoom& zoom)
     WindowZoom::followInIndicators(*this, zoom);
     setFont(WindowZoom::applicationFont(zoom));
     if (!placed_)
-        resize(zoom.scaled(QSize(980, 620)));
+        resize(zoom.scaled(QSize(1100, 700)));
 }
 
 void ConversationWindow::openOnDocument()
