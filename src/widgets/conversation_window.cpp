@@ -30,6 +30,7 @@ namespace {
 enum Kind { FactItem = 1, QuestItem, HeldItem };
 constexpr int KindRole = Qt::UserRole;
 constexpr int CodeRole = Qt::UserRole + 1;
+constexpr int ShownRole = Qt::UserRole + 2; // a fact: the value it was shown with
 
 struct ApproachButton {
     int code;
@@ -389,6 +390,7 @@ void ConversationWindow::fillState()
         item->setData(0, CodeRole, f);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(1, s.fact(f) ? Qt::Checked : Qt::Unchecked);
+        item->setData(0, ShownRole, s.fact(f));
     }
     QTreeWidgetItem* quests = group(tr("Квесты"));
     for (int q : logic_.testedQuests(filter)) {
@@ -434,7 +436,10 @@ void ConversationWindow::takeState()
             const int code = item->data(0, CodeRole).toInt();
             const bool on = item->checkState(1) == Qt::Checked;
             if (item->data(0, KindRole).toInt() == FactItem) {
-                s.facts[code] = on;
+                // Only a fact the user changed is set: the others keep following the state
+                // (fact 284 the desire's parts).
+                if (on != item->data(0, ShownRole).toBool())
+                    s.facts[code] = on;
             } else if (item->data(0, KindRole).toInt() == HeldItem) {
                 QList<int>& held = s.npcs[logic_.profile()].inventory;
                 held.removeAll(code);

@@ -110,3 +110,32 @@ TEST_F(ShownWindowTest, TryConversationTakesTheDesireFromItsPartsAndAChosenPhras
     EXPECT_FALSE(conversation->logic().state().desireParts);
     EXPECT_EQ(conversation->approachButton(1)->text(), u"Дружески (0)"_s);
 }
+
+// A fact the engine computes from the desire's parts (284, the recruit desire 50 or more) keeps
+// following them while the window's other settings change; ticked by hand, it is set.
+TEST_F(ShownWindowTest, TryConversationLeavesTheFactOfTheDesireToItsParts)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    const int record[32] = {0x00, 0x00, 0x00, 0x00, 0x1C, 0x01, 0xFF, 0xFF, 0xFF, 0x00, 0xFF,
+                            0x01, 0xFF, 0x01, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF,
+                            0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    for (int b = 0; b < 32; ++b)
+        bytes[b] = static_cast<char>(record[b]); // Record #1: if fact 284
+    const QString path = dir.filePath(u"097.npc"_s);
+    ASSERT_TRUE(testing_npc::writeFile(path, bytes));
+    window.openPath(path);
+    window.showConversationWindow();
+    ConversationWindow* conversation = window.conversationWindow();
+    ASSERT_TRUE(conversation);
+    conversation->desireFromPartsBox()->setChecked(true);
+    conversation->desirePartBox("attachment")->setValue(100);
+    conversation->desirePartBox("loyalty")->setValue(50);
+    conversation->desirePartBox("leadership")->setValue(50);
+    conversation->approachTable()->item(0, 3)->setText(u"98"_s); // recruit: 49
+    conversation->desirePartBox("opinion")->setValue(0);
+    const conversation::GameState& state = conversation->logic().state();
+    EXPECT_FALSE(state.fact(284));
+    conversation->approachTable()->item(0, 3)->setText(u"100"_s); // recruit: 50
+    EXPECT_TRUE(state.fact(284));
+    EXPECT_FALSE(state.facts.contains(284));
+}
