@@ -125,7 +125,8 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
         connect(box, &QSpinBox::valueChanged, this, [this] { takeState(); });
     }
     approachTable_ = new QTableWidget(static_cast<int>(std::size(ApproachRows)), 4, this);
-    approachTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    approachTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    approachTable_->horizontalHeader()->setStretchLastSection(true);
     approachTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int row = 0; row < approachTable_->rowCount(); ++row)
         for (int column = 0; column < 4; ++column) {
@@ -199,6 +200,7 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     split->addWidget(left);
     split->addWidget(right);
     split->setStretchFactor(1, 2);
+    split->setSizes({430, 670});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
