@@ -32,13 +32,24 @@ void BM_ConversationStep(benchmark::State& state)
     conversation::Scripts scripts;
     scripts.add(Npc, state.range(0) == 0 ? nothingFires() : bench::sampleNpcFile(11));
     conversation::Simulator sim(&scripts);
+    if (state.range(0) == 2) {
+        // The desire computed from its parts on each step.
+        conversation::DesireParts parts;
+        parts.opinion = 10;
+        parts.loyalty = 60;
+        parts.attachment = 50;
+        parts.leadership = 45;
+        parts.approachValues = {50, 50, 30, 20};
+        sim.state().desireParts = parts;
+    }
     for (auto _ : state) {
         conversation::StepResult r = sim.step(Npc, {logic::approach::Friendly, 0, 0});
         benchmark::DoNotOptimize(r);
     }
 }
-// 0: no record fires (all 50 passed over); 1: a sample script.
-BENCHMARK(BM_ConversationStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// 0: no record fires (all 50 passed over); 1: a sample script; 2: the sample script with the
+// desire from its parts.
+BENCHMARK(BM_ConversationStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The step with its transcript in words, as `corvane-tool try` prints it.
 void BM_ConversationStepWithTranscript(benchmark::State& state)

@@ -7477,6 +7477,78 @@ Point them at the records&apos; new places?</numerusform>
         <source>Настал новый день: день %1</source>
         <translation>A new day begins: day %1</translation>
     </message>
+    <message>
+        <source>Желание НПЦ говорить при воздействии %1: %2, задано числом</source>
+        <translation>The NPC's desire to talk on approach %1: %2, given as a number</translation>
+    </message>
+    <message>
+        <source>Желание НПЦ говорить при воздействии %1: %2, из составляющих (CalcDesireToTalk)</source>
+        <translation>The NPC's desire to talk on approach %1: %2, from its parts (CalcDesireToTalk)</translation>
+    </message>
+    <message>
+        <source>(личное %1 / 2 + город %2 / 2) × воздействие %3 / 100 = %4</source>
+        <translation>(personal %1 / 2 + town %2 / 2) × approach %3 / 100 = %4</translation>
+    </message>
+    <message>
+        <source>личное %1 = 50 + мнение НПЦ о наёмнике %2</source>
+        <translation>personal %1 = 50 + the NPC's opinion of the merc %2</translation>
+    </message>
+    <message>
+        <source>личное %1 = (50 + мнение НПЦ о наёмнике %2) × (200 − привязанность к городу %3) / 100</source>
+        <translation>personal %1 = (50 + the NPC's opinion of the merc %2) × (200 − town attachment %3) / 100</translation>
+    </message>
+    <message>
+        <source>город %1 = лояльность города %2 × привязанность к городу %3 / 100</source>
+        <translation>town %1 = town loyalty %2 × town attachment %3 / 100</translation>
+    </message>
+    <message>
+        <source>воздействие 100: передача предмета</source>
+        <translation>approach 100: an item handed over</translation>
+    </message>
+    <message>
+        <source>воздействие 100: НПЦ начинает разговор</source>
+        <translation>approach 100: the NPC starts the talk</translation>
+    </message>
+    <message>
+        <source>воздействие %1 = отношение НПЦ %3 к воздействию %2 × (лидерство наёмника %4 × его множитель %5 / 100) / 50</source>
+        <translation>approach %1 = the NPC's value %3 for approach %2 × (the merc's leadership %4 × his factor %5 / 100) / 50</translation>
+    </message>
+    <message>
+        <source>воздействие %1 = отношение НПЦ к угрозе %2 × (угроза %3 × множитель наёмника %4 / 100) / 50</source>
+        <translation>approach %1 = the NPC's value for a threat %2 × (threat %3 × the merc's factor %4 / 100) / 50</translation>
+    </message>
+    <message>
+        <source>угроза %1 = (лидерство %2 + сила %3 + оружие %4) / 2</source>
+        <translation>threat %1 = (leadership %2 + strength %3 + weapon %4) / 2</translation>
+    </message>
+    <message>
+        <source>лидерство %1 = %2 × 120 / 100: наёмник навеселе</source>
+        <translation>leadership %1 = %2 × 120 / 100: the merc is feeling good</translation>
+    </message>
+    <message>
+        <source>оружия в руке нет: −30</source>
+        <translation>no weapon in hand: −30</translation>
+    </message>
+    <message>
+        <source>сила %1 = %2 / 2 + %2 / 2 × (здоровье %3 + перевязано %4 / 2) / наибольшее здоровье %5</source>
+        <translation>strength %1 = %2 / 2 + %2 / 2 × (life %3 + bandaged %4 / 2) / life max %5</translation>
+    </message>
+    <message>
+        <source>меньше 0: игра берёт 0</source>
+        <translation>below 0: the game takes 0</translation>
+    </message>
+    <message>
+        <source>игра хранит %1 в байте: %2</source>
+        <translation>the game keeps %1 in a byte: %2</translation>
+    </message>
+    <message>
+        <source>НПЦ начинает разговор: −30</source>
+        <translation>the NPC starts the talk: −30</translation>
+    </message>
+    <message>
+        <source>Первое воздействие %1: отношение НПЦ к воздействиям теперь дружески %2, прямо %3, угроза %4, наём %5 (ApproachedForFirstTime)</source>
+        <translation>First approach %1: the NPC's approach values are now friendly %2, direct %3, threaten %4, recruit %5 (ApproachedForFirstTime)</translation>
+    </message>
 </context>
 <context>
     <name>ConversationWindow</name>
@@ -7595,6 +7667,110 @@ Point them at the records&apos; new places?</numerusform>
     <message>
         <source>Предметы у НПЦ</source>
         <translation>Items the NPC holds</translation>
+    </message>
+    <message>
+        <source>Фразы персонажа</source>
+        <translation>The character's phrases</translation>
+    </message>
+    <message>
+        <source>Фразы (*.edt, *.edt.json)</source>
+        <translation>Phrases (*.edt, *.edt.json)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Мнение НПЦ о наёмнике</source>
+        <translation>The NPC's opinion of the merc</translation>
+    </message>
+    <message>
+        <source>Лояльность города</source>
+        <translation>Town loyalty</translation>
+    </message>
+    <message>
+        <source>Привязанность НПЦ к городу, %</source>
+        <translation>The NPC's town attachment, %</translation>
+    </message>
+    <message>
+        <source>Лидерство наёмника</source>
+        <translation>The merc's leadership</translation>
+    </message>
+    <message>
+        <source>Сила наёмника</source>
+        <translation>The merc's strength</translation>
+    </message>
+    <message>
+        <source>Здоровье</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>Наибольшее здоровье</source>
+        <translation>Life max</translation>
+    </message>
+    <message>
+        <source>Кровотечение</source>
+        <translation>Bleeding</translation>
+    </message>
+    <message>
+        <source>Убойность оружия в руке (0: нет)</source>
+        <translation>Deadliness of the weapon in hand (0: none)</translation>
+    </message>
+    <message>
+        <source>Отношение НПЦ</source>
+        <translation>The NPC's value</translation>
+    </message>
+    <message>
+        <source>Множитель наёмника, %</source>
+        <translation>The merc's factor, %</translation>
+    </message>
+    <message>
+        <source>После первого дружеского, %</source>
+        <translation>After the first friendly, %</translation>
+    </message>
+    <message>
+        <source>После первого прямого, %</source>
+        <translation>After the first direct, %</translation>
+    </message>
+    <message>
+        <source>После первой угрозы, %</source>
+        <translation>After the first threat, %</translation>
+    </message>
+    <message>
+        <source>Уже было</source>
+        <translation>Already taken</translation>
+    </message>
+    <message>
+        <source>Желание говорить из составляющих (CalcDesireToTalk)</source>
+        <translation>The desire to talk from its parts (CalcDesireToTalk)</translation>
+    </message>
+    <message>
+        <source>Мнение и отношение к воздействиям — НПЦ, с которым говорят; лидерство, множители, сила, здоровье и оружие — наёмника, который говорит.</source>
+        <translation>The opinion and the approach values are the NPC's who is talked to; the leadership, the factors, the strength, the life and the weapon are the merc's who talks.</translation>
+    </message>
+    <message>
+        <source>Наёмник навеселе (лидерство в угрозе × 120%)</source>
+        <translation>The merc is feeling good (leadership in a threat × 120%)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Фразы:</source>
+        <translation>Phrases:</translation>
+    </message>
+    <message>
+        <source>Выбрать фразы...</source>
+        <translation>Choose phrases...</translation>
+    </message>
+    <message>
+        <source>Фразы рядом со сценарием</source>
+        <translation>Phrases beside the script</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

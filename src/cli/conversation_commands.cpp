@@ -7,7 +7,7 @@
 #include "document/decimal_number.h"
 #include "document/file_access.h"
 #include "document/npc_file.h"
-#include "speech/edt.h"
+#include "speech/phrase_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace conversation;
@@ -64,24 +66,29 @@ bool loadScripts(const QString& file, Loaded& loaded, Console& console)
     return true;
 }
 
-// The phrase texts: the .edt given for the character talked to, NNN.edt beside the scripts
-// for the others (and for it when none is given).
+// The phrase texts: the file given for the character talked to (.edt, or .edt.json by its name),
+// NNN.edt or NNN.edt.json beside the scripts for the others (and for it when none is given);
+// each file read once.
 PhraseText phraseTexts(const QString& folder, int mainProfile, const QString& speech)
 {
+    auto cache = std::make_shared<QHash<int, std::optional<QStringList>>>();
     return [=](int profile, int phrase) -> QString {
-        QString path = profile == mainProfile && !speech.isEmpty() ? speech : QString();
-        if (path.isEmpty()) {
-            const QString base = QString::number(profile).rightJustified(3, u'0');
-            for (const QString& name : QStringList{base + u".edt"_s, base + u".EDT"_s})
-                if (QFileInfo(QDir(folder).filePath(name)).isFile()) {
-                    path = QDir(folder).filePath(name);
-                    break;
-                }
+        auto it = cache->find(profile);
+        if (it == cache->end()) {
+            QString path = profile == mainProfile && !speech.isEmpty() ? speech : QString();
+            if (path.isEmpty())
+                path = phrasesBeside(QDir(folder).filePath(QString::number(profile).rightJustified(3, u'0') + u".npc"_s))
+                           .value_or(QString());
+            std::optional<QStringList> texts;
+            if (!path.isEmpty()) {
+                const PhraseRead read = readPhraseFile(path, PhraseEncoding::Russian, phraseMessageBytes(PhraseKind::Npc),
+                                                       PhraseStamp::Skip);
+                if (read.ok())
+                    texts = read.file.texts();
+            }
+            it = cache->insert(profile, texts);
         }
-        if (path.isEmpty())
-            return {};
-        const EdtMessage m = readEdtMessage(path, phrase, 1);
-        return m.status == EdtStatus::Ok ? m.text : QString();
+        return it.value() && phrase >= 0 && phrase < it.value()->size() ? it.value()->at(phrase) : QString();
     };
 }
 
@@ -340,6 +347,16 @@ QString checkExpect(const QJsonObject& expect, const StepResult& r, const GameSt
                     return u"expected quest "_s + q.key() + u" to be "_s + questStateName(*s) + u", it is "_s
                            + questStateName(state.quest(*n));
             }
+        } else if (key == u"desire"_s) {
+            const std::optional<Desire> d = r.desire();
+            if (!v.isDouble()) {
+                *planError = u"\"desire\" is the desire to talk the step takes, 0..255"_s;
+                return {};
+            }
+            if (!d)
+                return u"expected the desire to talk "_s + QString::number(v.toInt()) + u", the engine computes none on this approach"_s;
+            if (d->value != v.toInt())
+                return u"expected the desire to talk "_s + QString::number(v.toInt()) + u", it is "_s + QString::number(d->value);
         } else if (key == u"stops"_s) {
             if (r.stopped() != v.toBool())
                 return v.toBool() ? u"expected the game to stop with an error"_s : u"the game stops with an error"_s;

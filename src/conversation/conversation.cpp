@@ -5,6 +5,7 @@
 #include "document/npc_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 using namespace logic;
@@ -16,6 +17,9 @@ namespace {
 constexpr int SectorIsSafe = 31;         // FACT_CURRENT_SECTOR_IS_SAFE
 constexpr int NpcIsEnemy = 81;           // FACT_NPC_IS_ENEMY
 constexpr int Joe = 79;
+constexpr int ConradsRecruitOpinion = 284; // FACT_PC_HAS_CONRADS_RECRUIT_OPINION
+constexpr int InitiatingFactor = 30;       // INITIATING_FACTOR
+constexpr int NoWeapon = -30;              // CalcThreateningEffectiveness's penalty
 // Standard phrases (StandardQuoteIDs in NPC.cc).
 constexpr int QuoteIntro = 0, QuoteSubsequentIntro = 1, QuoteFriendlyDefault = 2, QuoteGiveItemNo = 4,
               QuoteDirectDefault = 5, QuoteThreatenDefault = 6, QuoteRecruitNo = 7, QuoteGetLost = 9;
@@ -53,7 +57,55 @@ bool worldHolds(const void* w, int item)
     return static_cast<const World*>(w)->npc->inventory.contains(item);
 }
 
+// EffectiveStrength (Tactical/SkillCheck.cc): half the strength, and half scaled by the
+// life left, bandaged points counting half.
+int effectiveStrength(const DesireParts& p)
+{
+    const int bandaged = p.lifeMax - p.life - p.bleeding;
+    int strength = p.strength / 2;
+    strength += (p.strength / 2) * (p.life + bandaged / 2) / std::max(p.lifeMax, 1);
+    return static_cast<std::int8_t>(std::max(strength, 2));
+}
+
 } // namespace
+
+Desire desireToTalk(const DesireParts& p, int approach)
+{
+    Desire d;
+    d.approach = approach;
+    d.fromParts = true;
+    d.parts = p;
+    d.personal = 50 + p.opinion;
+    // "for towns which don't use loyalty, loyalty will always remain 0"
+    d.town = p.loyalty * p.attachment / 100;
+    if (approach == approach::NpcInitiating || approach == approach::GivingItem) {
+        d.approachValue = 100;
+    } else if (approach >= approach::Friendly && approach <= approach::Recruit) {
+        const std::size_t i = static_cast<std::size_t>(approach - 1);
+        if (approach == approach::Threaten) {
+            // CalcThreateningEffectiveness: 1/3 strength, 1/3 weapon deadliness, 1/3 leadership.
+            d.leadership = p.feelingGood ? static_cast<std::int8_t>(p.leadership * 120 / 100) : p.leadership;
+            d.strength = effectiveStrength(p);
+            d.weapon = p.deadliness == 0 ? NoWeapon : p.deadliness;
+            d.threat = (d.leadership + d.strength + d.weapon) / 2;
+            d.weight = d.threat * p.approachFactors[i] / 100;
+        } else {
+            d.weight = p.leadership * p.approachFactors[i] / 100;
+        }
+        d.approachValue = p.approachValues[i] * d.weight / 50;
+    } else {
+        return d; // the engine computes it on no other approach
+    }
+    // A town that matters less to the NPC makes its own opinion count for more.
+    if (p.attachment < 100)
+        d.personal = d.personal * (100 + (100 - p.attachment)) / 100;
+    d.willingness = (d.personal / 2 + d.town / 2) * d.approachValue / 100;
+    if (approach == approach::NpcInitiating)
+        d.willingness -= InitiatingFactor;
+    // Kept as a UINT8: below 0 is 0, above 255 wraps.
+    d.value = static_cast<std::uint8_t>(std::max(d.willingness, 0));
+    return d;
+}
 
 bool isComputedFact(int fact)
 {
@@ -65,6 +117,9 @@ bool GameState::fact(int f) const
     const auto it = facts.constFind(f);
     if (it != facts.constEnd())
         return it.value();
+    // CheckFact: CalcDesireToTalk(the NPC, the merc, APPROACH_RECRUIT) >= 50.
+    if (f == ConradsRecruitOpinion && desireParts)
+        return desireToTalk(*desireParts, approach::Recruit).value >= 50;
     return f == SectorIsSafe;
 }
 
@@ -126,6 +181,14 @@ QList<int> StepResult::phrases(int profile) const
     return list;
 }
 
+std::optional<Desire> StepResult::desire() const
+{
+    for (const Event& e : events)
+        if (e.kind == Event::DesireUsed)
+            return e.desire;
+    return std::nullopt;
+}
+
 bool StepResult::stopped() const
 {
     return std::any_of(events.begin(), events.end(), [](const Event& e) { return e.kind == Event::GameStops; });
@@ -176,11 +239,47 @@ bool Simulator::consider(Chain&, int profile, int record, int approach, bool wit
     const Scripts::Script* script = scripts_->find(profile);
     if (!script)
         return false;
-    return considerIn(*script, npc(profile), profile, record, approach, withItem, givenItem, verdict, seen);
+    // The engine's checks outside NPCConsiderTalking pass no desire (NPCHasUnusedRecordWithGivenApproach)
+    // or do not ask it (a hand-over, the NPC starting the talk).
+    return considerIn(*script, npc(profile), profile, record, approach, withItem, givenItem, 0, verdict, seen);
+}
+
+// The desire to talk NPCConsiderTalking or NPCConsiderReceivingItemFromMerc computes before they
+// look at the records; reported, and on the first friendly, direct or threatening approach the
+// NPC's approach values change after it (ApproachedForFirstTime). 0 where the engine computes none.
+int Simulator::desireFor(Chain& chain, int profile, int approach)
+{
+    if (!desireComputed(approach, profile))
+        return 0;
+    // Pablo takes the sector-not-safe approach as a threat.
+    const int computedAs = approach == approach::SectorNotSafe ? approach::Threaten : approach;
+    Desire d;
+    if (state_.desireParts) {
+        d = desireToTalk(*state_.desireParts, computedAs);
+    } else {
+        d.approach = computedAs;
+        d.value = state_.desire;
+    }
+    chain.add(Event::DesireUsed, profile, -1, d.value).desire = d;
+    if (state_.desireParts && computedAs < approach::Recruit) {
+        DesireParts& p = *state_.desireParts;
+        const std::size_t first = static_cast<std::size_t>(computedAs - 1);
+        // As the engine has it: on Pablo's sector-not-safe approach the values change again
+        // each time once he has been threatened, and never before.
+        const bool changes = approach == approach::SectorNotSafe ? p.approached[first] : !p.approached[first];
+        if (changes) {
+            p.approached[first] = true;
+            for (std::size_t k = 0; k < p.approachValues.size(); ++k)
+                p.approachValues[k] = std::min(p.approachValues[k] * p.approachMods[first][k] / 100, 255);
+            Event& e = chain.add(Event::ApproachedFirst, profile, -1, computedAs);
+            e.desire.valuesAfter = p.approachValues;
+        }
+    }
+    return d.value;
 }
 
 bool Simulator::considerIn(const Scripts::Script& script, NpcState& n, int profile, int record, int approach,
-                           bool withItem, int givenItem, Verdict* verdict, Situation* seen)
+                           bool withItem, int givenItem, int desire, Verdict* verdict, Situation* seen)
 {
     const World world{&state_, &n};
     Situation s;
@@ -188,7 +287,7 @@ bool Simulator::considerIn(const Scripts::Script& script, NpcState& n, int profi
     s.profile = profile;
     s.day = state_.day;
     s.lastSpokenDay = n.lastSpokenDay;
-    s.desire = desireComputed(approach, profile) ? state_.desire : 0;
+    s.desire = desire;
     s.givenItem = itemAsMatched(givenItem);
     s.grid = n.grid;
     s.said = n.said[static_cast<std::size_t>(record)];
@@ -217,12 +316,13 @@ int Simulator::pick(Chain& chain, int profile, int approach, int givenItem, bool
     if (!script)
         return -1;
     NpcState& n = npc(profile);
+    const int desire = desireFor(chain, profile, approach);
     if (report)
         chain.result.passedOver.reserve(chain.result.passedOver.size() + code::RecordsPerFile);
     for (int i = 0; i < code::RecordsPerFile; ++i) {
         Verdict v;
         Situation seen;
-        if (considerIn(*script, n, profile, i, approach, true, givenItem, &v, &seen))
+        if (considerIn(*script, n, profile, i, approach, true, givenItem, desire, &v, &seen))
             return i;
         if (report)
             chain.result.passedOver.append({profile, i, v, seen, script->logic[static_cast<std::size_t>(i)].empty});

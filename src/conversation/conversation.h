@@ -69,6 +69,58 @@ struct NpcState {
     bool lastQuoteWasRecord = false;
 };
 
+// The parts of the NPC's desire to talk, as CalcDesireToTalk (TacticalAI/NPC.cc) reads them
+// from the profiles of the NPC talked to and of the merc who talks. The four approaches are
+// indexed friendly, direct, threaten, recruit.
+struct DesireParts {
+    // The NPC's.
+    int opinion = 0;    // bMercOpinion: its opinion of the merc, -128..127
+    int loyalty = 0;    // gTownLoyalty[bTown].ubRating: its town's loyalty to the player, 0..100
+    int attachment = 0; // bTownAttachment: how much its town matters to it, a percentage 0..100
+    std::array<int, 4> approachValues{}; // ubApproachVal: how it takes each approach, 0..255
+    // ubApproachMod: on the first friendly, direct or threatening approach each of the four
+    // values becomes value × mod / 100 (ApproachedForFirstTime); 100 changes nothing.
+    std::array<std::array<int, 4>, 3> approachMods{{{100, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 100, 100}}};
+    std::array<bool, 4> approached{}; // bApproached: the approaches already taken once
+    // The merc's.
+    int leadership = 0;                                  // bLeadership, 0..100
+    std::array<int, 4> approachFactors{100, 100, 100, 100}; // usApproachFactor: a percentage, 0..65535
+    // What a threat also weighs (CalcThreateningEffectiveness, EffectiveStrength,
+    // EffectiveLeadership).
+    int strength = 0;    // bStrength, 0..100
+    int life = 100;      // bLife, 0..lifeMax
+    int lifeMax = 100;   // bLifeMax, 1..100
+    int bleeding = 0;    // bBleeding, 0..lifeMax - life
+    int deadliness = 0;  // ubDeadliness of the weapon in the merc's hand; 0: none
+    bool feelingGood = false; // a little drunk: leadership counts 120% in a threat
+
+    friend bool operator==(const DesireParts&, const DesireParts&) = default;
+};
+
+// The desire CalcDesireToTalk gives on one approach, with its working.
+struct Desire {
+    int approach = 0;       // the approach it is computed for
+    bool fromParts = false; // false: the state's number
+    int value = 0;          // as the engine keeps it: a byte
+    // From the parts (the engine's integer steps):
+    int personal = 0;       // 50 + opinion, × (200 - attachment) / 100 when the attachment is below 100
+    int town = 0;           // loyalty × attachment / 100
+    int approachValue = 0;  // 100 on giving an item, else the NPC's value × weight / 50
+    int weight = 0;         // the merc's leadership (a threat's strength) × his factor / 100
+    int threat = 0;         // threaten: (leadership + strength + weapon) / 2
+    int leadership = 0;     // threaten: the leadership it counts (120% when feeling good)
+    int strength = 0;       // threaten: the effective strength (EffectiveStrength)
+    int weapon = 0;         // threaten: the weapon's deadliness, -30 for none
+    int willingness = 0;    // (personal / 2 + town / 2) × approachValue / 100, before it is kept as a byte
+    DesireParts parts;      // the parts it was computed from
+    // ApproachedForFirstTime: the NPC's four approach values after the change.
+    std::array<int, 4> valuesAfter{};
+};
+
+// CalcDesireToTalk (TacticalAI/NPC.cc) for approach 1..4 (the threat as
+// CalcThreateningEffectiveness weighs it), 6 (giving an item) or 7 (the NPC starts the talk).
+Desire desireToTalk(const DesireParts& parts, int approach);
+
 // Facts the engine computes from the world each time it asks (CheckFact, Quests.cc): the state
 // sets them as the world would have them.
 bool isComputedFact(int fact);
@@ -77,8 +129,10 @@ bool isComputedFact(int fact);
 struct GameState {
     int day = 1;
     // The NPC's desire to talk (CalcDesireToTalk), on the approaches where the engine computes
-    // it (1-4, giving an item); on the others the engine leaves it at 0.
+    // it (1-4, giving an item); on the others the engine leaves it at 0. Given as a number, the
+    // same on every approach, or from its parts, then computed per approach.
     int desire = 0;
+    std::optional<DesireParts> desireParts; // set: the desire comes from these, `desire` unused
     int merc = -1; // the merc who talks (a character number), -1 none named
     QMap<int, bool> facts; // unset: false, except 31 (the sector is safe): true
     QMap<int, QuestState> quests; // unset: not started
@@ -86,6 +140,8 @@ struct GameState {
     bool interfaceOff = false;    // ENGAGED_IN_CONV, set by gift code 65000/65002
     int specialInterfaceCount = 0;
 
+    // Fact 284 (the merc has Conrad's recruit opinion) is computed from the desire's parts, when
+    // they are given and the fact is not set, as CheckFact does: the recruit desire is 50 or more.
     bool fact(int f) const;
     QuestState quest(int q) const;
 };
@@ -135,6 +191,8 @@ struct Event {
         ChainTooLong,      // the hand-overs went on past the limit (a loop)
         NothingFires,      // profile
         CharacterCase,     // profile, record; note: a case the engine hard-codes
+        DesireUsed,        // profile; value: the desire to talk the engine takes; desire: its working
+        ApproachedFirst,   // profile; value: the approach; desire.valuesAfter: the NPC's new approach values
     };
     Kind kind = Fires;
     int profile = -1;
@@ -147,6 +205,7 @@ struct Event {
     logic::Verdict verdict;
     logic::Situation situation; // HandOverFails: what the engine saw
     const GameCodes::CharacterCase* characterCase = nullptr; // CharacterCase: the engine's case
+    Desire desire; // DesireUsed, ApproachedFirst
 };
 
 struct StepResult {
@@ -158,6 +217,8 @@ struct StepResult {
     QList<std::pair<int, int>> fired() const;
     QList<int> phrases(int profile) const;
     bool stopped() const; // the game stopped with an error
+    // The desire to talk the engine took on the step's approach, where it computes one.
+    std::optional<Desire> desire() const;
 };
 
 // The conversation: a state and the scripts it runs on.
@@ -187,7 +248,8 @@ private:
     bool consider(Chain& chain, int profile, int record, int approach, bool withItem, int givenItem,
                   logic::Verdict* verdict = nullptr, logic::Situation* seen = nullptr);
     bool considerIn(const Scripts::Script& script, NpcState& npc, int profile, int record, int approach, bool withItem,
-                    int givenItem, logic::Verdict* verdict, logic::Situation* seen);
+                    int givenItem, int desire, logic::Verdict* verdict, logic::Situation* seen);
+    int desireFor(Chain& chain, int profile, int approach);
     int pick(Chain& chain, int profile, int approach, int givenItem, bool passedOverReported);
     void fire(Chain& chain, int profile, int record, int approach, int givenItem);
     void act(Chain& chain, int profile, int record, int action, int when);

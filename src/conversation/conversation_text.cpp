@@ -85,6 +85,24 @@ enum Phrase {
     StopsGame,
     ConversationEnded,
     NewDayBegins,
+    DesireGiven,
+    DesireFromParts,
+    DesireSum,
+    PersonalPlain,
+    PersonalWeighted,
+    TownLine,
+    ApproachGift,
+    ApproachStarts,
+    ApproachLeadership,
+    ApproachThreat,
+    ThreatLine,
+    ThreatFeelingGood,
+    NoWeaponLine,
+    StrengthLine,
+    DesireBelowZero,
+    DesireWraps,
+    InitiatingLine,
+    ApproachedFirstLine,
     PhraseCount
 };
 
@@ -157,6 +175,24 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("Conversation", "байт 09 = %1: игра останавливается с ошибкой"),
     QT_TRANSLATE_NOOP("Conversation", "Разговор окончен: отметки «сказано» записей с флагом 0x0004 сняты"),
     QT_TRANSLATE_NOOP("Conversation", "Настал новый день: день %1"),
+    QT_TRANSLATE_NOOP("Conversation", "Желание НПЦ говорить при воздействии %1: %2, задано числом"),
+    QT_TRANSLATE_NOOP("Conversation", "Желание НПЦ говорить при воздействии %1: %2, из составляющих (CalcDesireToTalk)"),
+    QT_TRANSLATE_NOOP("Conversation", "(личное %1 / 2 + город %2 / 2) × воздействие %3 / 100 = %4"),
+    QT_TRANSLATE_NOOP("Conversation", "личное %1 = 50 + мнение НПЦ о наёмнике %2"),
+    QT_TRANSLATE_NOOP("Conversation", "личное %1 = (50 + мнение НПЦ о наёмнике %2) × (200 − привязанность к городу %3) / 100"),
+    QT_TRANSLATE_NOOP("Conversation", "город %1 = лояльность города %2 × привязанность к городу %3 / 100"),
+    QT_TRANSLATE_NOOP("Conversation", "воздействие 100: передача предмета"),
+    QT_TRANSLATE_NOOP("Conversation", "воздействие 100: НПЦ начинает разговор"),
+    QT_TRANSLATE_NOOP("Conversation", "воздействие %1 = отношение НПЦ %3 к воздействию %2 × (лидерство наёмника %4 × его множитель %5 / 100) / 50"),
+    QT_TRANSLATE_NOOP("Conversation", "воздействие %1 = отношение НПЦ к угрозе %2 × (угроза %3 × множитель наёмника %4 / 100) / 50"),
+    QT_TRANSLATE_NOOP("Conversation", "угроза %1 = (лидерство %2 + сила %3 + оружие %4) / 2"),
+    QT_TRANSLATE_NOOP("Conversation", "лидерство %1 = %2 × 120 / 100: наёмник навеселе"),
+    QT_TRANSLATE_NOOP("Conversation", "оружия в руке нет: −30"),
+    QT_TRANSLATE_NOOP("Conversation", "сила %1 = %2 / 2 + %2 / 2 × (здоровье %3 + перевязано %4 / 2) / наибольшее здоровье %5"),
+    QT_TRANSLATE_NOOP("Conversation", "меньше 0: игра берёт 0"),
+    QT_TRANSLATE_NOOP("Conversation", "игра хранит %1 в байте: %2"),
+    QT_TRANSLATE_NOOP("Conversation", "НПЦ начинает разговор: −30"),
+    QT_TRANSLATE_NOOP("Conversation", "Первое воздействие %1: отношение НПЦ к воздействиям теперь дружески %2, прямо %3, угроза %4, наём %5 (ApproachedForFirstTime)"),
 };
 
 QString t(Phrase p)
@@ -250,6 +286,49 @@ QString reasonText(const Verdict& verdict, const Situation& seen)
 
 namespace {
 
+// The working of a desire from its parts, a line per step of CalcDesireToTalk.
+QStringList desireWorking(const Desire& d)
+{
+    QStringList lines;
+    lines << t(DesireSum).arg(num(d.personal), num(d.town), num(d.approachValue), num(d.willingness));
+    if (d.approach == approach::NpcInitiating)
+        lines << t(InitiatingLine);
+    lines << QString(); // the personal value, below
+    lines << QString(); // the town's
+    if (d.approach == approach::GivingItem) {
+        lines << t(ApproachGift);
+    } else if (d.approach == approach::NpcInitiating) {
+        lines << t(ApproachStarts);
+    } else if (d.approach == approach::Threaten) {
+        lines << t(ApproachThreat).arg(num(d.approachValue), num(d.parts.approachValues[2]), num(d.threat),
+                                       num(d.parts.approachFactors[2]));
+        lines << t(ThreatLine).arg(num(d.threat), num(d.leadership), num(d.strength), num(d.weapon));
+        if (d.parts.feelingGood)
+            lines << t(ThreatFeelingGood).arg(num(d.leadership), num(d.parts.leadership));
+        const int bandaged = d.parts.lifeMax - d.parts.life - d.parts.bleeding;
+        lines << t(StrengthLine).arg(num(d.strength), num(d.parts.strength), num(d.parts.life), num(bandaged),
+                                     num(d.parts.lifeMax));
+        if (d.parts.deadliness == 0)
+            lines << t(NoWeaponLine);
+    } else {
+        const std::size_t i = static_cast<std::size_t>(d.approach - 1);
+        lines << t(ApproachLeadership).arg(num(d.approachValue), approachName(d.approach), num(d.parts.approachValues[i]))
+                     .arg(num(d.parts.leadership), num(d.parts.approachFactors[i]));
+    }
+    const int personalAt = d.approach == approach::NpcInitiating ? 2 : 1;
+    lines[personalAt] = d.parts.attachment < 100
+                            ? t(PersonalWeighted).arg(num(d.personal), num(d.parts.opinion), num(d.parts.attachment))
+                            : t(PersonalPlain).arg(num(d.personal), num(d.parts.opinion));
+    lines[personalAt + 1] = t(TownLine).arg(num(d.town), num(d.parts.loyalty), num(d.parts.attachment));
+    if (d.willingness < 0)
+        lines << t(DesireBelowZero);
+    else if (d.willingness > 255)
+        lines << t(DesireWraps).arg(num(d.willingness), num(d.value));
+    for (QString& line : lines)
+        line.prepend(u"  "_s);
+    return lines;
+}
+
 QString eventLine(const Event& e, int main, const PhraseText& phraseText)
 {
     auto text = [&](int profile, int phrase) { return phraseText ? phraseText(profile, phrase) : QString(); };
@@ -298,18 +377,32 @@ QString eventLine(const Event& e, int main, const PhraseText& phraseText)
     case Event::CharacterCase:
         return u"  "_s + GameCodes::caseCondition(*e.characterCase) + u": "_s + GameCodes::caseEffect(*e.characterCase)
                + u" ("_s + QString::fromUtf8(e.characterCase->function) + u')';
+    case Event::DesireUsed:
+        return t(e.desire.fromParts ? DesireFromParts : DesireGiven, approachName(e.desire.approach), num(e.value));
+    case Event::ApproachedFirst: {
+        const std::array<int, 4>& v = e.desire.valuesAfter;
+        return u"  "_s + t(ApproachedFirstLine).arg(approachName(e.value), num(v[0]), num(v[1]), num(v[2])).arg(num(v[3]));
+    }
     }
     return {};
 }
 
 } // namespace
 
+QStringList eventLines(const Event& e, int mainProfile, const PhraseText& phraseText)
+{
+    QStringList lines{eventLine(e, mainProfile, phraseText)};
+    if (e.kind == Event::DesireUsed && e.desire.fromParts)
+        lines << desireWorking(e.desire);
+    return lines;
+}
+
 QStringList transcriptLines(const StepResult& step, const PhraseText& phraseText)
 {
     QStringList lines;
     lines << t(ApproachLine, approachName(step.approach.code), character(step.profile));
     for (const Event& e : step.events)
-        lines << eventLine(e, step.profile, phraseText);
+        lines << eventLines(e, step.profile, phraseText);
     if (!step.passedOver.isEmpty())
         lines << t(PassedHeader);
     for (qsizetype i = 0; i < step.passedOver.size(); ++i) {
@@ -357,6 +450,20 @@ QJsonObject stepJson(const StepResult& step, const PhraseText& phraseText)
     for (const Event& e : step.events)
         events.append(eventLine(e, step.profile, phraseText).trimmed());
     o[u"events"_s] = events;
+    if (const std::optional<Desire> d = step.desire()) {
+        QJsonObject desire{{u"approach"_s, d->approach}, {u"value"_s, d->value}, {u"from"_s, d->fromParts ? u"parts"_s : u"number"_s}};
+        if (d->fromParts) {
+            desire[u"personal"_s] = d->personal;
+            desire[u"town"_s] = d->town;
+            desire[u"approachValue"_s] = d->approachValue;
+            desire[u"willingness"_s] = d->willingness;
+            QJsonArray working;
+            for (const QString& line : desireWorking(*d))
+                working.append(line.trimmed());
+            desire[u"working"_s] = working;
+        }
+        o[u"desire"_s] = desire;
+    }
     QJsonArray passed;
     for (const PassedOver& p : step.passedOver)
         passed.append(QJsonObject{{u"character"_s, p.profile}, {u"record"_s, p.record + 1}, {u"empty"_s, p.empty},

@@ -23,6 +23,10 @@ QString recordName(int profile, int record, int mainProfile);
 // Why the engine passed over a record: "quest 6 <…> is not in progress".
 QString reasonText(const logic::Verdict& verdict, const logic::Situation& seen);
 
+// The lines of one event (most events have one; the desire from its parts shows its working
+// on the lines after the first).
+QStringList eventLines(const Event& event, int mainProfile, const PhraseText& phraseText = {});
+
 // The step's lines: the approach, what fired and what it did, the hand-overs, then the records
 // passed over, each with its reason (consecutive empty records in one line).
 QStringList transcriptLines(const StepResult& step, const PhraseText& phraseText = {});

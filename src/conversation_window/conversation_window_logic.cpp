@@ -6,7 +6,7 @@
 #include "folder/folder_files.h"
 #include "language/language.h"
 #include "semantics/record_rule.h"
-#include "speech/edt.h"
+#include "speech/phrase_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <memory>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -138,29 +139,15 @@ bool ConversationWindowLogic::approach(int code)
         return false;
     refresh(); // the document as it stands now
     const StepResult r = sim_->step(profile_, {code, 0, givenItem});
-    const QString folder = folder_;
-    // The phrases from NNN.edt beside the scripts.
-    const PhraseText texts = [folder](int profile, int phrase) -> QString {
-        if (folder.isEmpty())
-            return {};
-        const QString base = QString::number(profile).rightJustified(3, u'0');
-        for (const QString& name : QStringList{base + u".edt"_s, base + u".EDT"_s}) {
-            const QString path = QDir(folder).filePath(name);
-            if (QFileInfo(path).isFile()) {
-                const EdtMessage m = readEdtMessage(path, phrase, 1);
-                return m.status == EdtStatus::Ok ? m.text : QString();
-            }
-        }
-        return {};
-    };
+    const PhraseText texts = phraseTexts();
     if (!lines_.isEmpty())
         lines_.append({QString(), -1, -1});
     const QStringList all = transcriptLines(r, texts);
-    // The lines of the events come after the approach line, one per event.
+    // The approach line, then each event's lines; a line naming a record keeps it for a click.
     qsizetype at = 0;
     lines_.append({all.value(at++), -1, -1});
     for (const Event& e : r.events) {
-        Line line{all.value(at++), -1, -1};
+        Line line{QString(), -1, -1};
         if (e.kind == Event::Fires || e.kind == Event::WalksUp) {
             line.profile = e.profile;
             line.record = e.record;
@@ -168,11 +155,87 @@ bool ConversationWindowLogic::approach(int code)
             line.profile = e.target;
             line.record = e.record;
         }
-        lines_.append(line);
+        const qsizetype count = eventLines(e, profile_).size();
+        for (qsizetype k = 0; k < count; ++k) {
+            line.text = all.value(at++);
+            lines_.append(line);
+            line.profile = line.record = -1;
+        }
     }
     // After them, the heading "Passed over:" and the records.
     passed_ = all.mid(at + 1);
     return true;
+}
+
+PhraseText ConversationWindowLogic::phraseTexts()
+{
+    // The file chosen for the character talked to, else NNN.edt or NNN.edt.json beside the
+    // scripts; each file read once per step.
+    auto cache = std::make_shared<QHash<int, std::optional<QStringList>>>();
+    const QString folder = folder_;
+    const QString chosen = speech_;
+    const int main = profile_;
+    return [cache, folder, chosen, main](int profile, int phrase) -> QString {
+        auto it = cache->find(profile);
+        if (it == cache->end()) {
+            QString path = profile == main ? chosen : QString();
+            if (path.isEmpty() && !folder.isEmpty())
+                path = phrasesBeside(QDir(folder).filePath(QString::number(profile).rightJustified(3, u'0') + u".npc"_s))
+                           .value_or(QString());
+            std::optional<QStringList> texts;
+            if (!path.isEmpty()) {
+                const PhraseRead read = readPhraseFile(path, PhraseEncoding::Russian, phraseMessageBytes(PhraseKind::Npc),
+                                                       PhraseStamp::Skip);
+                if (read.ok())
+                    texts = read.file.texts();
+            }
+            it = cache->insert(profile, texts);
+        }
+        return it.value() && phrase >= 0 && phrase < it.value()->size() ? it.value()->at(phrase) : QString();
+    };
+}
+
+QString ConversationWindowLogic::chooseSpeech(Platform& platform)
+{
+    FileDialogRequest request;
+    request.title = language::translate("ConversationWindow", "Фразы персонажа");
+    request.filter = language::translate("ConversationWindow", "Фразы (*.edt, *.edt.json)") + u"|*.edt;*.EDT;*.edt.json;*.EDT.JSON|"_s
+                     + language::translate("ConversationWindow", "Все файлы (*.*)") + u"|*"_s;
+    request.fileMustExist = true;
+    request.folder = folder_;
+    const FileDialogResult chosen = platform.openFileDialog(request);
+    if (!chosen.accepted)
+        return {};
+    const PhraseRead read = readPhraseFile(chosen.path, PhraseEncoding::Russian, phraseMessageBytes(PhraseKind::Npc),
+                                           PhraseStamp::Skip);
+    if (!read.ok()) {
+        const QString why = chosen.path + u": "_s + phraseReadFailureText(read, language::Reader::Window);
+        platform.message(MessageIcon::Critical, title(), why);
+        return why;
+    }
+    speech_ = chosen.path;
+    return {};
+}
+
+QString ConversationWindowLogic::speechName() const
+{
+    if (!speech_.isEmpty())
+        return QFileInfo(speech_).fileName();
+    if (folder_.isEmpty())
+        return {};
+    const std::optional<QString> beside =
+        phrasesBeside(QDir(folder_).filePath(QString::number(profile_).rightJustified(3, u'0') + u".npc"_s));
+    return beside ? QFileInfo(*beside).fileName() : QString();
+}
+
+std::optional<int> ConversationWindowLogic::desireOn(int approach) const
+{
+    const GameState& s = sim_->state();
+    if (!logic::desireComputed(approach, profile_))
+        return std::nullopt;
+    if (!s.desireParts)
+        return s.desire;
+    return desireToTalk(*s.desireParts, approach == logic::approach::SectorNotSafe ? logic::approach::Threaten : approach).value;
 }
 
 void ConversationWindowLogic::endConversation()

@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Corvane;
+class Platform;
 
 // The Try conversation window's logic: a conversation on the main window's document (its bytes
 // as they stand, unsaved edits included) and the other scripts of its folder, from a state the
@@ -42,6 +44,21 @@ public:
 
     // The item handed over on the give approach.
     int givenItem = 0;
+    // The desire to talk the engine takes on `approach` from the state as it stands (the
+    // number given, or computed from its parts), none where it computes none.
+    std::optional<int> desireOn(int approach) const;
+
+    // ---- the phrases said
+    // A phrase file (.edt or .edt.json) for the character talked to, chosen in the platform's
+    // open dialog; the phrases of the others come from NNN.edt or NNN.edt.json beside their
+    // scripts. The empty text when chosen (or cancelled, nothing changed), else why not (also
+    // shown in a message).
+    QString chooseSpeech(Platform& platform);
+    // Back to the phrases beside the script.
+    void clearSpeech() { speech_.clear(); }
+    const QString& speechPath() const { return speech_; }
+    // The name of the file the phrases of the character talked to come from; empty for none.
+    QString speechName() const;
 
     // ---- the steps
     struct Line {
@@ -67,7 +84,10 @@ public:
     bool clickLine(int i);
 
 private:
+    conversation::PhraseText phraseTexts();
+
     Corvane& corvane_;
+    QString speech_;
     int profile_ = 255;
     QString folder_;
     std::unique_ptr<conversation::Scripts> scripts_;

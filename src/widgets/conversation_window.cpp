@@ -5,6 +5,7 @@
 #include "widgets/settings.h"
 #include "widgets/window_zoom.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +30,7 @@ namespace {
 enum Kind { FactItem = 1, QuestItem, HeldItem };
 constexpr int KindRole = Qt::UserRole;
 constexpr int CodeRole = Qt::UserRole + 1;
+constexpr int ShownRole = Qt::UserRole + 2; // a fact: the value it was shown with
 
 struct ApproachButton {
     int code;
@@ -41,6 +45,36 @@ constexpr ApproachButton Buttons[] = {
     {8, QT_TRANSLATE_NOOP("ConversationWindow", "Начало разговора")},
     {7, QT_TRANSLATE_NOOP("ConversationWindow", "НПЦ начинает")},
 };
+
+// The desire's parts with a box each, as the state file names them.
+struct PartBox {
+    const char* key;
+    const char* source;
+    int low;
+    int high;
+    int conversation::DesireParts::*member;
+};
+constexpr PartBox PartBoxes[] = {
+    {"opinion", QT_TRANSLATE_NOOP("ConversationWindow", "Мнение НПЦ о наёмнике"), -128, 127, &conversation::DesireParts::opinion},
+    {"loyalty", QT_TRANSLATE_NOOP("ConversationWindow", "Лояльность города"), 0, 100, &conversation::DesireParts::loyalty},
+    {"attachment", QT_TRANSLATE_NOOP("ConversationWindow", "Привязанность НПЦ к городу, %"), 0, 100, &conversation::DesireParts::attachment},
+    {"leadership", QT_TRANSLATE_NOOP("ConversationWindow", "Лидерство наёмника"), 0, 100, &conversation::DesireParts::leadership},
+    {"strength", QT_TRANSLATE_NOOP("ConversationWindow", "Сила наёмника"), 0, 100, &conversation::DesireParts::strength},
+    {"life", QT_TRANSLATE_NOOP("ConversationWindow", "Здоровье"), 0, 100, &conversation::DesireParts::life},
+    {"lifeMax", QT_TRANSLATE_NOOP("ConversationWindow", "Наибольшее здоровье"), 1, 100, &conversation::DesireParts::lifeMax},
+    {"bleeding", QT_TRANSLATE_NOOP("ConversationWindow", "Кровотечение"), 0, 100, &conversation::DesireParts::bleeding},
+    {"deadliness", QT_TRANSLATE_NOOP("ConversationWindow", "Убойность оружия в руке (0: нет)"), 0, 255, &conversation::DesireParts::deadliness},
+};
+// The rows of the table of the four approaches.
+constexpr const char* ApproachRows[] = {
+    QT_TRANSLATE_NOOP("ConversationWindow", "Отношение НПЦ"),
+    QT_TRANSLATE_NOOP("ConversationWindow", "Множитель наёмника, %"),
+    QT_TRANSLATE_NOOP("ConversationWindow", "После первого дружеского, %"),
+    QT_TRANSLATE_NOOP("ConversationWindow", "После первого прямого, %"),
+    QT_TRANSLATE_NOOP("ConversationWindow", "После первой угрозы, %"),
+    QT_TRANSLATE_NOOP("ConversationWindow", "Уже было"),
+};
+constexpr int ApprochedRow = 5;
 
 } // namespace
 
@@ -78,6 +112,34 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
         approaches_.emplace_back(b.code, button);
         connect(button, &QPushButton::clicked, this, [this, code = b.code] { runApproach(code); });
     }
+    fromParts_ = new QCheckBox(this);
+    fromParts_->setObjectName(u"desireFromParts"_s);
+    feelingGood_ = new QCheckBox(this);
+    partsHint_ = new QLabel(this);
+    partsHint_->setWordWrap(true);
+    for (const PartBox& part : PartBoxes) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QString::fromLatin1(part.key));
+        box->setRange(part.low, part.high);
+        parts_.emplace_back(new QLabel(this), box);
+        connect(box, &QSpinBox::valueChanged, this, [this] { takeState(); });
+    }
+    approachTable_ = new QTableWidget(static_cast<int>(std::size(ApproachRows)), 4, this);
+    approachTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    approachTable_->horizontalHeader()->setStretchLastSection(true);
+    approachTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int row = 0; row < approachTable_->rowCount(); ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto* cell = new QTableWidgetItem;
+            if (row == ApprochedRow)
+                cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            approachTable_->setItem(row, column, cell);
+        }
+    speechTitle_ = new QLabel(this);
+    speechName_ = new QLabel(this);
+    speechName_->setObjectName(u"speechName"_s);
+    speech_ = new QPushButton(this);
+    speechBeside_ = new QPushButton(this);
     reset_ = new QPushButton(this);
     end_ = new QPushButton(this);
     newDay_ = new QPushButton(this);
@@ -89,12 +151,27 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     form->addRow(desireLabel_, desire_);
     form->addRow(mercLabel_, merc_);
     form->addRow(itemLabel_, item_);
-    auto* left = new QWidget(this);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* stateTab = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(stateTab);
+    leftLayout->setContentsMargins(4, 4, 4, 4);
     leftLayout->addLayout(form);
     leftLayout->addWidget(search_);
     leftLayout->addWidget(state_, 1);
+    auto* partsTab = new QWidget(this);
+    auto* partsLayout = new QVBoxLayout(partsTab);
+    partsLayout->setContentsMargins(4, 4, 4, 4);
+    partsLayout->addWidget(fromParts_);
+    partsLayout->addWidget(partsHint_);
+    auto* partsForm = new QFormLayout;
+    for (const auto& [label, box] : parts_)
+        partsForm->addRow(label, box);
+    partsForm->addRow(feelingGood_);
+    partsLayout->addLayout(partsForm);
+    partsLayout->addWidget(approachTable_, 1);
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(stateTab, QString());
+    tabs_->addTab(partsTab, QString());
+    auto* left = tabs_;
 
     auto* buttons = new QHBoxLayout;
     for (const auto& [code, button] : approaches_)
@@ -104,10 +181,16 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     for (QPushButton* b : {reset_, end_, newDay_, load_, save_})
         actions->addWidget(b);
     actions->addStretch(1);
+    auto* speech = new QHBoxLayout;
+    speech->addWidget(speechTitle_);
+    speech->addWidget(speechName_, 1);
+    speech->addWidget(speech_);
+    speech->addWidget(speechBeside_);
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addLayout(buttons);
+    rightLayout->addLayout(speech);
     rightLayout->addWidget(transcript_, 3);
     rightLayout->addWidget(passedLabel_);
     rightLayout->addWidget(passed_, 1);
@@ -117,6 +200,7 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     split->addWidget(left);
     split->addWidget(right);
     split->setStretchFactor(1, 2);
+    split->setSizes({430, 670});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
@@ -126,6 +210,27 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     connect(merc_, &QSpinBox::valueChanged, this, [this] { takeState(); });
     connect(item_, &QSpinBox::valueChanged, this, [this] { takeState(); });
     connect(search_, &QLineEdit::textChanged, this, [this] { fillState(); });
+    connect(fromParts_, &QCheckBox::toggled, this, [this] {
+        if (filling_)
+            return;
+        takeState();
+        render();
+    });
+    connect(feelingGood_, &QCheckBox::toggled, this, [this] { takeState(); });
+    connect(approachTable_, &QTableWidget::itemChanged, this, [this] {
+        if (filling_)
+            return;
+        takeState();
+        render();
+    });
+    connect(speech_, &QPushButton::clicked, this, [this] {
+        logic_.chooseSpeech(main_.platform());
+        render();
+    });
+    connect(speechBeside_, &QPushButton::clicked, this, [this] {
+        logic_.clearSpeech();
+        render();
+    });
     connect(state_, &QTreeWidget::itemChanged, this, [this] { takeState(); });
     connect(transcript_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = transcript_->row(item);
@@ -173,7 +278,15 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
             main_.platform().message(MessageIcon::Critical, windowTitle(), error);
     });
     retranslate();
-    resize(980, 620);
+    resize(1100, 700);
+}
+
+QSpinBox* ConversationWindow::desirePartBox(const char* key) const
+{
+    for (std::size_t i = 0; i < std::size(PartBoxes); ++i)
+        if (qstrcmp(PartBoxes[i].key, key) == 0)
+            return parts_[i].second;
+    return nullptr;
 }
 
 ConversationWindow::~ConversationWindow() = default;
@@ -202,6 +315,22 @@ void ConversationWindow::retranslate()
     newDay_->setText(tr("Новый день"));
     load_->setText(tr("Загрузить состояние..."));
     save_->setText(tr("Сохранить состояние..."));
+    tabs_->setTabText(0, tr("Состояние"));
+    tabs_->setTabText(1, tr("Желание говорить"));
+    fromParts_->setText(tr("Желание говорить из составляющих (CalcDesireToTalk)"));
+    partsHint_->setText(tr("Мнение и отношение к воздействиям — НПЦ, с которым говорят; лидерство, множители, сила, "
+                           "здоровье и оружие — наёмника, который говорит."));
+    feelingGood_->setText(tr("Наёмник навеселе (лидерство в угрозе × 120%)"));
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        parts_[i].first->setText(tr(PartBoxes[i].source));
+    QStringList rows;
+    for (const char* row : ApproachRows)
+        rows << tr(row);
+    approachTable_->setVerticalHeaderLabels(rows);
+    approachTable_->setHorizontalHeaderLabels({tr(Buttons[0].source), tr(Buttons[1].source), tr(Buttons[2].source), tr(Buttons[3].source)});
+    speechTitle_->setText(tr("Фразы:"));
+    speech_->setText(tr("Выбрать фразы..."));
+    speechBeside_->setText(tr("Фразы рядом со сценарием"));
     render();
 }
 
@@ -223,7 +352,7 @@ void ConversationWindow::applyZoom(const Zoom& zoom)
     WindowZoom::followInIndicators(*this, zoom);
     setFont(WindowZoom::applicationFont(zoom));
     if (!placed_)
-        resize(zoom.scaled(QSize(980, 620)));
+        resize(zoom.scaled(QSize(1100, 700)));
 }
 
 void ConversationWindow::openOnDocument()
@@ -263,6 +392,7 @@ void ConversationWindow::fillState()
         item->setData(0, CodeRole, f);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(1, s.fact(f) ? Qt::Checked : Qt::Unchecked);
+        item->setData(0, ShownRole, s.fact(f));
     }
     QTreeWidgetItem* quests = group(tr("Квесты"));
     for (int q : logic_.testedQuests(filter)) {
@@ -298,6 +428,8 @@ void ConversationWindow::takeState()
     s.day = day_->value();
     s.desire = desire_->value();
     s.merc = merc_->value();
+    takeParts();
+    showDesires();
     logic_.givenItem = item_->value();
     for (int g = 0; g < state_->topLevelItemCount(); ++g) {
         QTreeWidgetItem* group = state_->topLevelItem(g);
@@ -306,7 +438,10 @@ void ConversationWindow::takeState()
             const int code = item->data(0, CodeRole).toInt();
             const bool on = item->checkState(1) == Qt::Checked;
             if (item->data(0, KindRole).toInt() == FactItem) {
-                s.facts[code] = on;
+                // Only a fact the user changed is set: the others keep following the state
+                // (fact 284 the desire's parts).
+                if (on != item->data(0, ShownRole).toBool())
+                    s.facts[code] = on;
             } else if (item->data(0, KindRole).toInt() == HeldItem) {
                 QList<int>& held = s.npcs[logic_.profile()].inventory;
                 held.removeAll(code);
@@ -324,10 +459,16 @@ void ConversationWindow::render()
     const conversation::GameState& s = logic_.state();
     day_->setValue(s.day);
     desire_->setValue(s.desire);
+    desire_->setEnabled(!s.desireParts);
     merc_->setValue(s.merc);
     item_->setValue(logic_.givenItem);
     filling_ = false;
+    fillParts();
     fillState();
+    showDesires();
+    const QString speech = logic_.speechName();
+    speechName_->setText(speech.isEmpty() ? tr("нет") : speech);
+    speechBeside_->setEnabled(!logic_.speechPath().isEmpty());
     transcript_->clear();
     for (const ConversationWindowLogic::Line& line : logic_.transcript()) {
         auto* item = new QListWidgetItem(line.text, transcript_);
@@ -341,6 +482,72 @@ void ConversationWindow::render()
     passed_->clear();
     for (const QString& line : logic_.passedOver())
         passed_->addItem(line.trimmed());
+}
+
+void ConversationWindow::showDesires()
+{
+    // Each approach with the desire the engine takes on it, as its talk menu shows it.
+    for (std::size_t i = 0; i < approaches_.size(); ++i) {
+        const std::optional<int> desire = logic_.desireOn(approaches_[i].first);
+        approaches_[i].second->setText(desire ? tr("%1 (%2)").arg(tr(Buttons[i].source), QString::number(*desire))
+                                              : tr(Buttons[i].source));
+    }
+}
+
+void ConversationWindow::fillParts()
+{
+    filling_ = true;
+    const conversation::GameState& s = logic_.state();
+    const conversation::DesireParts p = s.desireParts.value_or(conversation::DesireParts{});
+    fromParts_->setChecked(s.desireParts.has_value());
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        parts_[i].second->setValue(p.*PartBoxes[i].member);
+        parts_[i].second->setEnabled(s.desireParts.has_value());
+    }
+    feelingGood_->setChecked(p.feelingGood);
+    feelingGood_->setEnabled(s.desireParts.has_value());
+    approachTable_->setEnabled(s.desireParts.has_value());
+    for (int column = 0; column < 4; ++column) {
+        const std::size_t c = static_cast<std::size_t>(column);
+        approachTable_->item(0, column)->setText(QString::number(p.approachValues[c]));
+        approachTable_->item(1, column)->setText(QString::number(p.approachFactors[c]));
+        for (int first = 0; first < 3; ++first)
+            approachTable_->item(2 + first, column)->setText(QString::number(p.approachMods[static_cast<std::size_t>(first)][c]));
+        approachTable_->item(ApprochedRow, column)->setCheckState(p.approached[c] ? Qt::Checked : Qt::Unchecked);
+    }
+    filling_ = false;
+}
+
+void ConversationWindow::takeParts()
+{
+    conversation::GameState& s = logic_.state();
+    if (!fromParts_->isChecked()) {
+        s.desireParts.reset();
+        return;
+    }
+    conversation::DesireParts p = s.desireParts.value_or(conversation::DesireParts{});
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        p.*PartBoxes[i].member = parts_[i].second->value();
+    // Life and bleeding within what the merc can have.
+    p.life = std::min(p.life, p.lifeMax);
+    p.bleeding = std::min(p.bleeding, p.lifeMax - p.life);
+    p.feelingGood = feelingGood_->isChecked();
+    auto cell = [this](int row, int column, int high, int was) {
+        bool ok = false;
+        const int v = approachTable_->item(row, column)->text().trimmed().toInt(&ok);
+        return ok ? std::clamp(v, 0, high) : was;
+    };
+    for (int column = 0; column < 4; ++column) {
+        const std::size_t c = static_cast<std::size_t>(column);
+        p.approachValues[c] = cell(0, column, 255, p.approachValues[c]);
+        p.approachFactors[c] = cell(1, column, 65535, p.approachFactors[c]);
+        for (int first = 0; first < 3; ++first) {
+            int& mod = p.approachMods[static_cast<std::size_t>(first)][c];
+            mod = cell(2 + first, column, 255, mod);
+        }
+        p.approached[c] = approachTable_->item(ApprochedRow, column)->checkState() == Qt::Checked;
+    }
+    s.desireParts = p;
 }
 
 void ConversationWindow::runApproach(int code)

@@ -6,7 +6,10 @@
 #include <QWidget>
 
 class CorvaneWindow;
+class QCheckBox;
 class QComboBox;
+class QTableWidget;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,10 +18,11 @@ class QSpinBox;
 class QTreeWidget;
 
 // Tools > Try conversation: the state on one side (the facts, quests and items the document's
-// records test, searchable; the day, the desire to talk, the merc, the item handed over), the
-// approach buttons, the transcript (a click on a record shows it in the main window), the
-// records passed over with their reasons, and Reset, End conversation, New day, Load and Save
-// state. Placed beside the main window.
+// records test, searchable; the day, the desire to talk, the merc, the item handed over; on a
+// second tab the desire's parts), the approach buttons (each with the desire the engine takes
+// on it), the transcript (a click on a record shows it in the main window), the records passed
+// over with their reasons, the phrase file of the character talked to, and Reset, End
+// conversation, New day, Load and Save state. Placed beside the main window.
 class ConversationWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +40,12 @@ public:
     // For the tests.
     QListWidget* transcriptList() const { return transcript_; }
     QPushButton* approachButton(int code) const;
+    QCheckBox* desireFromPartsBox() const { return fromParts_; }
+    QSpinBox* desirePartBox(const char* key) const;
+    QTableWidget* approachTable() const { return approachTable_; }
+    QPushButton* speechButton() const { return speech_; }
+    QLabel* speechLabel() const { return speechName_; }
+    QTabWidget* stateTabs() const { return tabs_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -43,6 +53,9 @@ protected:
 
 private:
     void fillState();
+    void fillParts();
+    void showDesires();
+    void takeParts();
     void takeState();
     void runApproach(int code);
 
@@ -69,4 +82,14 @@ private:
     QPushButton* newDay_;
     QPushButton* load_;
     QPushButton* save_;
+    QTabWidget* tabs_;
+    QCheckBox* fromParts_;
+    QCheckBox* feelingGood_;
+    QLabel* partsHint_;
+    std::vector<std::pair<QLabel*, QSpinBox*>> parts_;
+    QTableWidget* approachTable_;
+    QLabel* speechTitle_;
+    QLabel* speechName_;
+    QPushButton* speech_;
+    QPushButton* speechBeside_;
 };

@@ -148,3 +148,87 @@ TEST_F(ConversationTool, TestPlansPassFailNamingTheStepOrAreRefused)
     EXPECT_EQ(run.exitCode, 2) << run.out;
     EXPECT_TRUE(run.err.contains(u"step 1"_s)) << run.err;
 }
+
+namespace {
+
+// The scripts the documented example plan runs on, as docs/conversation.md describes them:
+// Skyrider's Record #1 (once, quest 17 in progress, a desire of 40), #2 handing over to
+// Carlos's Record #3 (fact 159), #3 taking any item and giving it back, #4 a threat that needs
+// a desire of 30 and ends quest 17.
+class DocumentedPlan : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        ToolTest::file(u"097.npc"_s, npcFile({{0, record({{1, 0x02}, {9, 17}, {13, 40}, {14, 1}, {15, 1}})},
+                                              {1, record({{14, 2}, {15, 1}, {18, 58}, {19, 2}})},
+                                              {2, record({{12, 6}, {3, 0xE8}, {4, 0x03}, {14, 3}, {15, 1}, {27, 1}})},
+                                              {3, record({{12, 3}, {13, 30}, {14, 4}, {15, 1}, {17, 17}})}}));
+        ToolTest::file(u"058.npc"_s, npcFile({{2, record({{12, 10}, {14, 1}, {15, 1}, {21, 159}, {22, 0}})}}));
+        ToolTest::file(u"097.edt"_s, edt({u""_s, u"Ready when you are."_s, u"Let's go."_s, u"I don't need that."_s,
+                                          u"Get out of my chopper!"_s}));
+    }
+    static QString docs() { return QStringLiteral(CORVANE_FIXTURES_DIR "/../../docs/"); }
+};
+
+} // namespace
+
+// The example plan of the docs runs and passes on the scripts it describes, and the docs show
+// that very plan.
+TEST_F(DocumentedPlan, TheExamplePlanOfTheDocsPasses)
+{
+    const QByteArray plan = testing_npc::readFile(docs() + u"examples/skyrider-plan.json"_s);
+    ASSERT_FALSE(plan.isEmpty());
+    const QString copy = ToolTest::file(u"skyrider-plan.json"_s, plan);
+    const ToolRun run = runTool({u"test"_s, copy});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.out.contains(u"ok, 7 steps"_s)) << run.out;
+
+    const QString doc = QString::fromUtf8(testing_npc::readFile(docs() + u"conversation.md"_s));
+    const qsizetype at = doc.indexOf(u"```json\n{\n  \"script\""_s);
+    ASSERT_GE(at, 0) << "the docs show no plan";
+    const qsizetype from = doc.indexOf(u'\n', at) + 1;
+    const QString shown = doc.mid(from, doc.indexOf(u"```"_s, from) - from);
+    EXPECT_EQ(QJsonDocument::fromJson(shown.toUtf8()), QJsonDocument::fromJson(plan)) << shown;
+}
+
+// A plan's expectation of the desire to talk names the step that took another one.
+TEST_F(DocumentedPlan, TheDesireExpectedAndTheDesireFromPartsOnTheCommandLine)
+{
+    const QString plan = ToolTest::file(u"desire.json"_s, R"({"script": "097.npc",
+        "state": {"desireParts": {"opinion": 10, "loyalty": 60, "attachment": 50, "leadership": 45,
+                                  "approachValues": {"friendly": 50}}},
+        "steps": [{"approach": "friendly", "expect": {"desire": 28}}]})");
+    ToolRun run = runTool({u"test"_s, plan});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_TRUE(run.out.contains(u"step 1: FAILED: expected the desire to talk 28, it is 27"_s)) << run.out;
+
+    run = runTool({u"try"_s, path(u"097.npc"_s), u"--approach"_s, u"friendly"_s, u"--approach"_s, u"friendly"_s,
+                   u"--set"_s, u"quest:17=in-progress"_s, u"--set"_s, u"opinion=10"_s, u"--set"_s, u"loyalty=60"_s,
+                   u"--set"_s, u"attachment=50"_s, u"--set"_s, u"leadership=45"_s, u"--set"_s, u"approach-value:friendly=50"_s,
+                   u"--set"_s, u"approach-mod:friendly:friendly=200"_s, u"--lang"_s, u"en"_s, u"--json"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonArray steps = json[u"steps"_s].toArray();
+    ASSERT_EQ(steps.size(), 2) << run.out;
+    EXPECT_EQ(steps[0][u"desire"_s][u"value"_s].toInt(), 27);
+    EXPECT_EQ(steps[0][u"desire"_s][u"from"_s].toString(), u"parts"_s);
+    EXPECT_EQ(steps[1][u"desire"_s][u"value"_s].toInt(), 54);
+    EXPECT_EQ(steps[1][u"fired"_s][0][u"record"_s].toInt(), 1);
+    EXPECT_EQ(json[u"state"_s][u"desireParts"_s][u"approachValues"_s][u"friendly"_s].toInt(), 100);
+    EXPECT_EQ(json[u"state"_s][u"desireParts"_s][u"approached"_s].toArray(), QJsonArray{u"friendly"_s});
+
+    run = runTool({u"try"_s, path(u"097.npc"_s), u"--approach"_s, u"friendly"_s, u"--set"_s, u"approach-mod:recruit:friendly=5"_s});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(u"approach-mod"_s)) << run.err;
+}
+
+// --speech takes the mod form .edt.json as well as an .edt.
+TEST_F(ConversationTool, SpeechFromAnEdtJsonFile)
+{
+    ToolTest::file(u"mine.edt.json"_s, R"(["a", "Once from JSON.", "b"])");
+    const ToolRun run = runTool({u"try"_s, main, u"--approach"_s, u"friendly"_s, u"--set"_s, u"quest:17=in-progress"_s,
+                                 u"--speech"_s, path(u"mine.edt.json"_s), u"--lang"_s, u"en"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.outLines().contains(u"  says phrase 1: “Once from JSON.”"_s)) << run.out;
+}

@@ -343,10 +343,10 @@ TEST(Conversation, StepsRunInTheEnginesOrderAndArrivalFiresTheRecordOfTheGrid)
     QList<Event::Kind> kinds;
     for (const Event& e : s.events)
         kinds << e.kind;
-    const QList<Event::Kind> order = {Event::Fires, Event::Acts, Event::Says, Event::FactSet, Event::Moves,
-                                      Event::HandOver, Event::Fires, Event::Says};
+    const QList<Event::Kind> order = {Event::DesireUsed, Event::Fires, Event::Acts, Event::Says, Event::FactSet,
+                                      Event::Moves, Event::HandOver, Event::Fires, Event::Says};
     EXPECT_EQ(kinds, order);
-    EXPECT_EQ(s.events[1].value, 502);
+    EXPECT_EQ(s.events[2].value, 502);
     EXPECT_EQ(f.sim.state().npcs[Npc].grid, 500);
     EXPECT_EQ(s.fired().last(), (std::pair<int, int>{Npc, 2}));
 }
@@ -486,4 +486,285 @@ TEST(Conversation, TheEnginesOwnCasesOfACharacterShowWhereItsRecordFires)
         });
         EXPECT_EQ(noted, profile == Darren) << lines.join(u'\n').toStdString();
     }
+}
+
+namespace {
+
+DesireParts parts(std::initializer_list<std::pair<int DesireParts::*, int>> numbers)
+{
+    DesireParts p;
+    for (const auto& [member, value] : numbers)
+        p.*member = value;
+    return p;
+}
+
+} // namespace
+
+// CalcDesireToTalk (TacticalAI/NPC.cc), each value worked out by hand from the engine's integer
+// steps: the personal value (50 + opinion, made to count more when the town matters less), the
+// town's loyalty by the attachment, the approach's value by the merc's leadership and factor
+// (CalcThreateningEffectiveness, EffectiveStrength and EffectiveLeadership for a threat), 100
+// for an item, 30 less when the NPC starts the talk, below 0 as 0, and the UINT8 it returns.
+TEST(ConversationDesire, CalcDesireToTalkFromItsParts)
+{
+    using P = DesireParts;
+    struct Case {
+        const char* engine;
+        int approach;
+        DesireParts parts;
+        int personal, town, approachValue, willingness, value;
+    };
+    auto with = [](DesireParts p, auto&& change) {
+        change(p);
+        return p;
+    };
+    const std::vector<Case> cases = {
+        {"CalcDesireToTalk: friendly, the town fully attached",
+         1, with(parts({{&P::opinion, 10}, {&P::loyalty, 60}, {&P::attachment, 100}, {&P::leadership, 60}}),
+                 [](P& p) { p.approachValues[0] = 70; }),
+         60, 60, 84, 50, 50},
+        {"CalcDesireToTalk: direct, attachment 50 weighs the opinion 150%, the merc's factor 120%",
+         2, with(parts({{&P::opinion, 10}, {&P::loyalty, 60}, {&P::attachment, 50}, {&P::leadership, 45}}),
+                 [](P& p) { p.approachValues[1] = 50; p.approachFactors[1] = 120; }),
+         90, 30, 54, 32, 32},
+        {"CalcThreateningEffectiveness: no weapon is -30, an unhurt strength 75 counts 74",
+         3, with(parts({{&P::opinion, -20}, {&P::leadership, 50}, {&P::strength, 75}}),
+                 [](P& p) { p.approachValues[2] = 80; }),
+         60, 0, 75, 22, 22},
+        {"EffectiveLeadership feeling good, EffectiveStrength hurt and bandaged, a weapon",
+         3, with(parts({{&P::loyalty, 80}, {&P::attachment, 100}, {&P::leadership, 60}, {&P::strength, 80},
+                        {&P::life, 40}, {&P::lifeMax, 80}, {&P::bleeding, 10}, {&P::deadliness, 20}}),
+                 [](P& p) { p.feelingGood = true; p.approachValues[2] = 40; p.approachFactors[2] = 150; }),
+         50, 80, 94, 61, 61},
+        {"CalcDesireToTalk: APPROACH_GIVINGITEM takes 100 whatever the merc",
+         6, parts({{&P::opinion, 30}, {&P::loyalty, 50}, {&P::attachment, 80}}),
+         96, 40, 100, 68, 68},
+        {"CalcDesireToTalk: NPC_INITIATING_CONV takes 100, less INITIATING_FACTOR",
+         7, parts({{&P::opinion, 20}, {&P::loyalty, 40}, {&P::attachment, 100}}),
+         70, 40, 100, 25, 25},
+        {"CalcDesireToTalk: below 0 is 0",
+         1, with(parts({{&P::opinion, -100}, {&P::attachment, 100}, {&P::leadership, 50}}),
+                 [](P& p) { p.approachValues[0] = 50; }),
+         -50, 0, 50, -12, 0},
+        {"CalcDesireToTalk: the UINT8 it returns wraps 1020 to 252",
+         4, with(parts({{&P::opinion, 50}, {&P::leadership, 100}}),
+                 [](P& p) { p.approachValues[3] = 255; p.approachFactors[3] = 200; }),
+         200, 0, 1020, 1020, 252},
+    };
+    for (const Case& c : cases) {
+        const Desire d = desireToTalk(c.parts, c.approach);
+        EXPECT_EQ(d.personal, c.personal) << c.engine;
+        EXPECT_EQ(d.town, c.town) << c.engine;
+        EXPECT_EQ(d.approachValue, c.approachValue) << c.engine;
+        EXPECT_EQ(d.willingness, c.willingness) << c.engine;
+        EXPECT_EQ(d.value, c.value) << c.engine;
+        EXPECT_TRUE(d.fromParts) << c.engine;
+    }
+    // The threat's own steps.
+    const Desire threat = desireToTalk(cases[3].parts, 3);
+    EXPECT_EQ(threat.leadership, 72);
+    EXPECT_EQ(threat.strength, 67);
+    EXPECT_EQ(threat.threat, 79);
+    EXPECT_EQ(threat.weight, 118);
+    EXPECT_EQ(desireToTalk(cases[2].parts, 3).weapon, -30);
+}
+
+// NPCConsiderTalking computes the desire for the approach, then, on the first friendly, direct
+// or threatening approach, ApproachedForFirstTime changes the NPC's four values by the
+// approach's row of modifiers (at most 255): the next approach meets the new values. Recruit
+// changes nothing. A record reached by a hand-over is not asked the desire.
+TEST(ConversationDesire, TheFirstApproachChangesTheValuesForTheNextOne)
+{
+    Fixture f(script({{0, rec({{13, 20}, {14, 1}, {15, 1}, {18, 1}, {19, 1}})},
+                      {1, rec({{12, 10}, {13, 250}, {14, 2}, {15, 1}})},
+                      {5, rec({{12, 4}, {14, 5}, {15, 1}})}}));
+    DesireParts p = parts({{&DesireParts::attachment, 100}, {&DesireParts::leadership, 50}});
+    p.approachValues = {50, 40, 30, 200};
+    p.approachMods[0] = {200, 50, 100, 255};
+    f.sim.state().desireParts = p;
+    // 25 × 50 / 100 = 12, below 20; the values then become 100, 20, 30, 255.
+    StepResult s = f.step(logic::approach::Friendly);
+    EXPECT_EQ(firedRecord(s), -1);
+    ASSERT_TRUE(s.desire());
+    EXPECT_EQ(s.desire()->value, 12);
+    EXPECT_EQ(f.sim.state().desireParts->approachValues, (std::array<int, 4>{100, 20, 30, 255}));
+    EXPECT_TRUE(f.sim.state().desireParts->approached[0]);
+    ASSERT_TRUE(passed(s, 0));
+    EXPECT_EQ(passed(s, 0)->verdict.failed->test, Cond::Desire);
+    EXPECT_EQ(passed(s, 0)->situation.desire, 12);
+    // 25 × 100 / 100 = 25: record 1 fires and hands over to record 2 past its 250.
+    s = f.step(logic::approach::Friendly);
+    EXPECT_EQ(s.fired(), (QList<std::pair<int, int>>{{Npc, 0}, {Npc, 1}}));
+    EXPECT_EQ(s.desire()->value, 25);
+    EXPECT_EQ(std::count_if(s.events.begin(), s.events.end(), [](const Event& e) { return e.kind == Event::ApproachedFirst; }), 0);
+    EXPECT_EQ(f.sim.state().desireParts->approachValues, (std::array<int, 4>{100, 20, 30, 255}));
+    // Recruit: no row of modifiers, nothing changes.
+    s = f.step(logic::approach::Recruit);
+    EXPECT_EQ(firedRecord(s), 5);
+    EXPECT_FALSE(f.sim.state().desireParts->approached[3]);
+    EXPECT_EQ(f.sim.state().desireParts->approachValues[3], 255);
+}
+
+// NPCConsiderTalking: Pablo's sector-not-safe approach is computed as a threat, and (as the
+// engine has it) the threat's modifiers apply only once he has been threatened, then each
+// time. ConverseFull's NPCHasUnusedRecordWithGivenApproach looks for such a record with a
+// desire of 0, so one that needs a desire never takes over.
+TEST(ConversationDesire, PablosUnsafeSectorIsAThreatAndTheTakeOverAsksNoDesire)
+{
+    constexpr int Pablo = 98;
+    const Records records = script({{0, rec({{12, 19}, {14, 1}, {15, 1}})}, {1, rec({{14, 2}, {15, 1}})}});
+    Scripts scripts;
+    scripts.add(Pablo, records);
+    for (const bool threatened : {false, true}) {
+        Simulator sim(&scripts);
+        DesireParts p = parts({{&DesireParts::attachment, 100}, {&DesireParts::leadership, 40}, {&DesireParts::strength, 60}});
+        p.approachValues = {10, 10, 100, 10};
+        p.approachMods[2] = {100, 100, 150, 100};
+        p.approached[2] = threatened;
+        sim.state().desireParts = p;
+        sim.state().facts[31] = false;
+        StepResult s = sim.step(Pablo, {logic::approach::Friendly, 0, 0});
+        EXPECT_EQ(s.fired(), (QList<std::pair<int, int>>{{Pablo, 0}})) << threatened;
+        ASSERT_TRUE(s.desire()) << threatened;
+        EXPECT_EQ(s.desire()->approach, logic::approach::Threaten);
+        // threat (40 + 60 - 30) / 2 = 35; approach 100 × 35 / 50 = 70; 25 × 70 / 100 = 17.
+        EXPECT_EQ(s.desire()->value, 17);
+        s = sim.step(Pablo, {logic::approach::Friendly, 0, 0});
+        EXPECT_EQ(sim.state().desireParts->approachValues[2], threatened ? 225 : 100) << threatened;
+    }
+    // A sector-not-safe record that needs a desire: the scan passes 0, the friendly record fires.
+    Scripts other;
+    other.add(Pablo, script({{0, rec({{12, 19}, {13, 10}, {14, 1}, {15, 1}})}, {1, rec({{14, 2}, {15, 1}})}}));
+    Simulator sim(&other);
+    sim.state().desire = 60;
+    sim.state().facts[31] = false;
+    const StepResult s = sim.step(Pablo, {logic::approach::Friendly, 0, 0});
+    EXPECT_EQ(s.fired(), (QList<std::pair<int, int>>{{Pablo, 1}}));
+    EXPECT_NE(s.events.first().kind, Event::ApproachChanged);
+}
+
+// CheckFact (Quests.cc), FACT_PC_HAS_CONRADS_RECRUIT_OPINION: the recruit desire is 50 or more.
+// Computed from the parts when they are given, unless the state sets it; with the desire given
+// as a number it is as the state sets it.
+TEST(ConversationDesire, FactTwoEightyFourFollowsTheRecruitDesire)
+{
+    GameState s;
+    EXPECT_FALSE(s.fact(284));
+    DesireParts p = parts({{&DesireParts::attachment, 100}, {&DesireParts::loyalty, 50}, {&DesireParts::leadership, 50}});
+    p.approachValues[3] = 100; // (25 + 25) × 100 / 100 = 50
+    s.desireParts = p;
+    EXPECT_TRUE(s.fact(284));
+    s.desireParts->approachValues[3] = 98; // 50 × 98 / 100 = 49
+    EXPECT_FALSE(s.fact(284));
+    s.facts[284] = true;
+    EXPECT_TRUE(s.fact(284));
+    // A record testing it.
+    Fixture f(script({{0, rec({{5, 0x1C}, {6, 0x01}, {14, 1}, {15, 1}})}}));
+    f.sim.state().desireParts = p;
+    EXPECT_EQ(firedRecord(f.step(logic::approach::Friendly)), 0);
+}
+
+// The desire given as a number: the same on every approach where the engine computes one, and
+// said so; none on an approach where it computes none.
+TEST(ConversationDesire, ANumberIsUsedAsGivenAndTheTranscriptSaysWhich)
+{
+    Fixture f(script({{0, rec({{13, 50}, {14, 1}, {15, 1}})}, {1, rec({{12, 6}, {3, 0xE8}, {4, 0x03}, {13, 50}, {14, 2}, {15, 1}})}}));
+    f.sim.state().desire = 50;
+    StepResult s = f.step(logic::approach::Friendly);
+    EXPECT_EQ(firedRecord(s), 0);
+    ASSERT_TRUE(s.desire());
+    EXPECT_FALSE(s.desire()->fromParts);
+    s = f.step(logic::approach::GivingItem, 1);
+    EXPECT_EQ(firedRecord(s), 1);
+    EXPECT_EQ(s.desire()->approach, logic::approach::GivingItem);
+    EXPECT_FALSE(f.step(logic::approach::InitialQuote).desire());
+
+    LanguageScope english(u"en"_s);
+    f.sim.state().desire = 49;
+    QStringList lines = transcriptLines(f.step(logic::approach::Friendly));
+    EXPECT_TRUE(lines.contains(u"The NPC's desire to talk on approach 1 <Player talks friendly>: 49, given as a number"_s))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.join(u'\n').contains(u"Record #1: the NPC's desire to talk is 49, below 50"_s)) << lines.join(u'\n').toStdString();
+
+    DesireParts p = parts({{&DesireParts::opinion, 10}, {&DesireParts::loyalty, 60}, {&DesireParts::attachment, 50},
+                           {&DesireParts::leadership, 45}});
+    p.approachValues[1] = 50;
+    p.approachFactors[1] = 120;
+    f.sim.state().desireParts = p;
+    lines = transcriptLines(f.step(logic::approach::Direct));
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(u"The NPC's desire to talk on approach 2 <"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u">: 32, from its parts (CalcDesireToTalk)"_s)) << all.toStdString();
+    EXPECT_TRUE(lines.contains(u"  (personal 90 / 2 + town 30 / 2) × approach 54 / 100 = 32"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"personal 90 = (50 + the NPC's opinion of the merc 10) × (200 − town attachment 50) / 100"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"the merc's leadership 45 × his factor 120 / 100"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"First approach 2"_s)) << all.toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(hasCyrillic(line)) << line.toStdString();
+}
+
+// The parts in the state file and as settings: saved and loaded back, the faults named, a part
+// set takes the desire from its parts and a number set takes it back.
+TEST(ConversationState, TheDesiresPartsInJsonAndSettings)
+{
+    GameState s;
+    DesireParts p = parts({{&DesireParts::opinion, -12}, {&DesireParts::loyalty, 60}, {&DesireParts::attachment, 50},
+                           {&DesireParts::leadership, 45}, {&DesireParts::strength, 70}, {&DesireParts::life, 50},
+                           {&DesireParts::lifeMax, 80}, {&DesireParts::bleeding, 5}, {&DesireParts::deadliness, 22}});
+    p.feelingGood = true;
+    p.approachValues = {1, 2, 3, 4};
+    p.approachFactors = {100, 200, 300, 65535};
+    p.approachMods[2] = {90, 80, 70, 60};
+    p.approached = {true, false, true, false};
+    s.desireParts = p;
+    const QJsonObject json = stateToJson(s);
+    EXPECT_FALSE(json.contains(u"desire"_s));
+    QString error;
+    const std::optional<GameState> back = stateFromJson(json, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    ASSERT_TRUE(back->desireParts);
+    EXPECT_EQ(*back->desireParts, p);
+
+    // Left out: unhurt, factors and modifiers 100.
+    const std::optional<GameState> few = stateFromJson(QJsonDocument::fromJson(R"({"desireParts": {"lifeMax": 60}})").object(), &error);
+    ASSERT_TRUE(few) << error.toStdString();
+    EXPECT_EQ(few->desireParts->life, 60);
+    EXPECT_EQ(few->desireParts->approachFactors[2], 100);
+
+    const char* bad[] = {R"({"desire": 5, "desireParts": {}})",
+                         R"({"desireParts": {"opinion": 200}})",
+                         R"({"desireParts": {"life": 90, "lifeMax": 80}})",
+                         R"({"desireParts": {"life": 70, "lifeMax": 80, "bleeding": 11}})",
+                         R"({"desireParts": {"approachValues": {"sideways": 5}}})",
+                         R"({"desireParts": {"approachMods": {"recruit": {"friendly": 5}}}})",
+                         R"({"desireParts": {"approached": ["often"]}})",
+                         R"({"desireParts": {"feelingGood": 1}})"};
+    for (const char* text : bad) {
+        error.clear();
+        EXPECT_FALSE(stateFromJson(QJsonDocument::fromJson(text).object(), &error)) << text;
+        EXPECT_TRUE(error.contains(u"desire"_s)) << text << ": " << error.toStdString();
+    }
+
+    GameState t;
+    t.desire = 30;
+    for (const char* setting : {"leadership=60", "opinion=-5", "loyalty=40", "attachment=80", "approach-value:friendly=70",
+                                "approach-factor:3=150", "approach-mod:threaten:recruit=120", "approached:direct=true",
+                                "strength=75", "life-max=80", "deadliness=20", "feeling-good=true"})
+        EXPECT_EQ(applySetting(t, QString::fromUtf8(setting)), QString()) << setting;
+    ASSERT_TRUE(t.desireParts);
+    EXPECT_EQ(t.desireParts->leadership, 60);
+    EXPECT_EQ(t.desireParts->opinion, -5);
+    EXPECT_EQ(t.desireParts->approachValues[0], 70);
+    EXPECT_EQ(t.desireParts->approachFactors[2], 150);
+    EXPECT_EQ(t.desireParts->approachMods[2][3], 120);
+    EXPECT_TRUE(t.desireParts->approached[1]);
+    EXPECT_EQ(t.desireParts->life, 80); // still unhurt
+    EXPECT_TRUE(t.desireParts->feelingGood);
+    for (const char* setting : {"approach-mod:recruit:friendly=5", "approach-value:sideways=5", "opinion=300", "life=90",
+                                "approach-factor:friendly=-1", "feeling-good=maybe"})
+        EXPECT_FALSE(applySetting(t, QString::fromUtf8(setting)).isEmpty()) << setting;
+    EXPECT_EQ(t.desireParts->life, 80); // a refused setting changes nothing
+    EXPECT_EQ(applySetting(t, u"desire=44"_s), QString());
+    EXPECT_FALSE(t.desireParts);
+    EXPECT_EQ(t.desire, 44);
 }
