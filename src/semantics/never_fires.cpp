@@ -22,7 +22,7 @@ enum FieldAt : int {
 
 // A finding's text in the language in use, made once per language: a folder says the same
 // few texts thousands of times.
-QString tr(const char* source)
+QString findingText(const char* source)
 {
     struct Made {
         int language = -1;
@@ -174,26 +174,26 @@ QString neverText(const logic::Condition& c)
     switch (c.never) {
     case logic::Never::No: return {};
     case logic::Never::SaidNeverCleared:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: отметку 0x0001 без 0x0004 игра не снимает"));
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: отметку 0x0001 без 0x0004 игра не снимает"));
     case logic::Never::OnlyGivenItems:
-        return tr(QT_TRANSLATE_NOOP("NeverFires",
+        return findingText(QT_TRANSLATE_NOOP("NeverFires",
                                     "Запись не сработает никогда: предметы 1000 и 1001 бывают только переданными (подход 6)"));
     case logic::Never::NoItemNamed:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: на подходе 6 не назван предмет"));
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: на подходе 6 не назван предмет"));
     case logic::Never::ItemMatchedAsAnother:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: переданный предмет игра сверяет как %1"))
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: переданный предмет игра сверяет как %1"))
             .arg(logic::itemAsMatched(c.value));
     case logic::Never::QuestOutOfRange:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Игра прочтёт квест №100, которого у неё нет (за пределами таблицы квестов)"));
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Игра прочтёт квест №100, которого у неё нет (за пределами таблицы квестов)"));
     case logic::Never::QuestStopsGame:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Игра остановится с ошибкой: такого квеста нет"));
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Игра остановится с ошибкой: такого квеста нет"));
     case logic::Never::DesireStaysZero:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: на этом подходе желание говорить всегда 0"));
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: на этом подходе желание говорить всегда 0"));
     case logic::Never::NeverChosen:
-        return tr(QT_TRANSLATE_NOOP("NeverFires",
+        return findingText(QT_TRANSLATE_NOOP("NeverFires",
                                     "Запись не сработает никогда: на подходе 7 игра выбирает только записи с байтом 13 больше 0"));
     case logic::Never::NoDays:
-        return tr(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: последний день раньше первого"));
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: последний день раньше первого"));
     }
     return {};
 }
@@ -289,7 +289,7 @@ void fillScript(Script& script, QByteArrayView bytes, int profile)
 
 QString unreachedHandOverText()
 {
-    return tr(QT_TRANSLATE_NOOP("NeverFires",
+    return findingText(QT_TRANSLATE_NOOP("NeverFires",
                                 "Запись не сработает никогда: ни одна запись этой папки и ни один вызов игры не "
                                 "передаёт ей управление"));
 }
@@ -410,7 +410,7 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
         }
         for (int d = 0; d < r.droppedCount; ++d)
             add(i, r.dropped[static_cast<std::size_t>(d)].mustBeTrue ? Bytes0506 : Bytes0708, Severity::Warning,
-                tr(QT_TRANSLATE_NOOP("NeverFires",
+                findingText(QT_TRANSLATE_NOOP("NeverFires",
                                      "Игра отбрасывает это условие, загружая файл (факты выше 368): запись "
                                      "срабатывает без него")));
 
@@ -419,7 +419,7 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
                 add(i, Byte12, Severity::Warning, unreachedHandOverText(), true);
             } else if (const int first = shadowingRecord(script, i); first >= 0) {
                 add(i, Byte12, Severity::Warning,
-                    tr(QT_TRANSLATE_NOOP("NeverFires",
+                    findingText(QT_TRANSLATE_NOOP("NeverFires",
                                          "Запись не сработает никогда: Record #%1 с тем же подходом срабатывает "
                                          "раньше при тех же условиях"))
                         .arg(first + 1),
@@ -433,10 +433,10 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
             if (next.script && next.script->present[static_cast<std::size_t>(next.record)]
                 && !passesOnHandOver(next.script->records[static_cast<std::size_t>(next.record)])) {
                 const QString where = next.script == &script || next.script->profile == script.profile
-                                          ? tr(QT_TRANSLATE_NOOP("NeverFires", "этого файла"))
+                                          ? findingText(QT_TRANSLATE_NOOP("NeverFires", "этого файла"))
                                           : u"%1.npc"_s.arg(next.script->profile, 3, 10, QLatin1Char('0'));
                 add(i, Byte19, Severity::Warning,
-                    tr(QT_TRANSLATE_NOOP("NeverFires",
+                    findingText(QT_TRANSLATE_NOOP("NeverFires",
                                          "Передача ничего не сделает: условия Record #%1 %2 не выполняются при передаче"))
                         .arg(next.record + 1)
                         .arg(where));
@@ -447,7 +447,7 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
         if ((r.gift == logic::code::InterfaceOff || r.gift == logic::code::SpecialInterfaceOff)
             && interfaceStaysOff(script, r, *scripts))
             add(i, Bytes2324, Severity::Warning,
-                tr(QT_TRANSLATE_NOOP("NeverFires",
+                findingText(QT_TRANSLATE_NOOP("NeverFires",
                                      "Интерфейс останется выключенным: ни одна запись этой цепочки не включает его снова")));
     }
     std::stable_sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) {

@@ -1,5 +1,7 @@
 #include "widgets/conversation_window.h"
 
+#include "language/language.h"
+
 #include "conversation/conversation_state.h"
 #include "widgets/corvane_window.h"
 #include "widgets/settings.h"
@@ -254,7 +256,7 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     connect(load_, &QPushButton::clicked, this, [this] {
         FileDialogRequest request;
         request.title = load_->text();
-        request.filter = tr("Состояние разговора (*.json)") + u"|*.json"_s;
+        request.filter = language::translate("ConversationWindow", "Состояние разговора (*.json)") + u"|*.json"_s;
         request.fileMustExist = true;
         const FileDialogResult chosen = main_.platform().openFileDialog(request);
         if (!chosen.accepted)
@@ -267,7 +269,7 @@ ConversationWindow::ConversationWindow(CorvaneWindow& main)
     connect(save_, &QPushButton::clicked, this, [this] {
         FileDialogRequest request;
         request.title = save_->text();
-        request.filter = tr("Состояние разговора (*.json)") + u"|*.json"_s;
+        request.filter = language::translate("ConversationWindow", "Состояние разговора (*.json)") + u"|*.json"_s;
         request.fileName = u"state.json"_s;
         request.confirmReplace = true;
         const FileDialogResult chosen = main_.platform().saveFileDialog(request);
@@ -301,36 +303,36 @@ QPushButton* ConversationWindow::approachButton(int code) const
 
 void ConversationWindow::retranslate()
 {
-    dayLabel_->setText(tr("День"));
-    desireLabel_->setText(tr("Желание говорить"));
-    mercLabel_->setText(tr("Наёмник"));
-    itemLabel_->setText(tr("Передаваемый предмет"));
-    passedLabel_->setText(tr("Пропущены"));
-    search_->setPlaceholderText(tr("Поиск"));
-    state_->setHeaderLabels({tr("Состояние"), tr("Значение")});
+    dayLabel_->setText(language::translate("ConversationWindow", "День"));
+    desireLabel_->setText(language::translate("ConversationWindow", "Желание говорить"));
+    mercLabel_->setText(language::translate("ConversationWindow", "Наёмник"));
+    itemLabel_->setText(language::translate("ConversationWindow", "Передаваемый предмет"));
+    passedLabel_->setText(language::translate("ConversationWindow", "Пропущены"));
+    search_->setPlaceholderText(language::translate("ConversationWindow", "Поиск"));
+    state_->setHeaderLabels({language::translate("ConversationWindow", "Состояние"), language::translate("ConversationWindow", "Значение")});
     for (std::size_t i = 0; i < approaches_.size(); ++i)
-        approaches_[i].second->setText(tr(Buttons[i].source));
-    reset_->setText(tr("Сброс"));
-    end_->setText(tr("Конец разговора"));
-    newDay_->setText(tr("Новый день"));
-    load_->setText(tr("Загрузить состояние..."));
-    save_->setText(tr("Сохранить состояние..."));
-    tabs_->setTabText(0, tr("Состояние"));
-    tabs_->setTabText(1, tr("Желание говорить"));
-    fromParts_->setText(tr("Желание говорить из составляющих (CalcDesireToTalk)"));
-    partsHint_->setText(tr("Мнение и отношение к воздействиям — НПЦ, с которым говорят; лидерство, множители, сила, "
+        approaches_[i].second->setText(language::translate("ConversationWindow", Buttons[i].source));
+    reset_->setText(language::translate("ConversationWindow", "Сброс"));
+    end_->setText(language::translate("ConversationWindow", "Конец разговора"));
+    newDay_->setText(language::translate("ConversationWindow", "Новый день"));
+    load_->setText(language::translate("ConversationWindow", "Загрузить состояние..."));
+    save_->setText(language::translate("ConversationWindow", "Сохранить состояние..."));
+    tabs_->setTabText(0, language::translate("ConversationWindow", "Состояние"));
+    tabs_->setTabText(1, language::translate("ConversationWindow", "Желание говорить"));
+    fromParts_->setText(language::translate("ConversationWindow", "Желание говорить из составляющих (CalcDesireToTalk)"));
+    partsHint_->setText(language::translate("ConversationWindow", "Мнение и отношение к воздействиям — НПЦ, с которым говорят; лидерство, множители, сила, "
                            "здоровье и оружие — наёмника, который говорит."));
-    feelingGood_->setText(tr("Наёмник навеселе (лидерство в угрозе × 120%)"));
+    feelingGood_->setText(language::translate("ConversationWindow", "Наёмник навеселе (лидерство в угрозе × 120%)"));
     for (std::size_t i = 0; i < parts_.size(); ++i)
-        parts_[i].first->setText(tr(PartBoxes[i].source));
+        parts_[i].first->setText(language::translate("ConversationWindow", PartBoxes[i].source));
     QStringList rows;
     for (const char* row : ApproachRows)
-        rows << tr(row);
+        rows << language::translate("ConversationWindow", row);
     approachTable_->setVerticalHeaderLabels(rows);
-    approachTable_->setHorizontalHeaderLabels({tr(Buttons[0].source), tr(Buttons[1].source), tr(Buttons[2].source), tr(Buttons[3].source)});
-    speechTitle_->setText(tr("Фразы:"));
-    speech_->setText(tr("Выбрать фразы..."));
-    speechBeside_->setText(tr("Фразы рядом со сценарием"));
+    approachTable_->setHorizontalHeaderLabels({language::translate("ConversationWindow", Buttons[0].source), language::translate("ConversationWindow", Buttons[1].source), language::translate("ConversationWindow", Buttons[2].source), language::translate("ConversationWindow", Buttons[3].source)});
+    speechTitle_->setText(language::translate("ConversationWindow", "Фразы:"));
+    speech_->setText(language::translate("ConversationWindow", "Выбрать фразы..."));
+    speechBeside_->setText(language::translate("ConversationWindow", "Фразы рядом со сценарием"));
     render();
 }
 
@@ -382,11 +384,11 @@ void ConversationWindow::fillState()
         g->setExpanded(true);
         return g;
     };
-    QTreeWidgetItem* facts = group(tr("Тригеры"));
+    QTreeWidgetItem* facts = group(language::translate("ConversationWindow", "Тригеры"));
     for (int f : logic_.testedFacts(filter)) {
         QString name = ConversationWindowLogic::factName(f);
         if (conversation::isComputedFact(f))
-            name += u' ' + tr("(вычисляется игрой)");
+            name += u' ' + language::translate("ConversationWindow", "(вычисляется игрой)");
         auto* item = new QTreeWidgetItem(facts, {name});
         item->setData(0, KindRole, FactItem);
         item->setData(0, CodeRole, f);
@@ -394,20 +396,20 @@ void ConversationWindow::fillState()
         item->setCheckState(1, s.fact(f) ? Qt::Checked : Qt::Unchecked);
         item->setData(0, ShownRole, s.fact(f));
     }
-    QTreeWidgetItem* quests = group(tr("Квесты"));
+    QTreeWidgetItem* quests = group(language::translate("ConversationWindow", "Квесты"));
     for (int q : logic_.testedQuests(filter)) {
         auto* item = new QTreeWidgetItem(quests, {ConversationWindowLogic::questName(q)});
         item->setData(0, KindRole, QuestItem);
         item->setData(0, CodeRole, q);
         auto* box = new QComboBox(state_);
-        box->addItems({tr("не начат"), tr("идёт"), tr("выполнен")});
+        box->addItems({language::translate("ConversationWindow", "не начат"), language::translate("ConversationWindow", "идёт"), language::translate("ConversationWindow", "выполнен")});
         box->setCurrentIndex(static_cast<int>(s.quest(q)));
         state_->setItemWidget(item, 1, box);
         connect(box, &QComboBox::currentIndexChanged, this, [this, q](int index) {
             logic_.state().quests[q] = static_cast<QuestState>(index);
         });
     }
-    QTreeWidgetItem* items = group(tr("Предметы у НПЦ"));
+    QTreeWidgetItem* items = group(language::translate("ConversationWindow", "Предметы у НПЦ"));
     const conversation::NpcState npc = s.npcs.value(logic_.profile());
     for (int i : logic_.testedItems(filter)) {
         auto* item = new QTreeWidgetItem(items, {ConversationWindowLogic::itemName(i)});
@@ -467,7 +469,7 @@ void ConversationWindow::render()
     fillState();
     showDesires();
     const QString speech = logic_.speechName();
-    speechName_->setText(speech.isEmpty() ? tr("нет") : speech);
+    speechName_->setText(speech.isEmpty() ? language::translate("ConversationWindow", "нет") : speech);
     speechBeside_->setEnabled(!logic_.speechPath().isEmpty());
     transcript_->clear();
     for (const ConversationWindowLogic::Line& line : logic_.transcript()) {
@@ -489,8 +491,8 @@ void ConversationWindow::showDesires()
     // Each approach with the desire the engine takes on it, as its talk menu shows it.
     for (std::size_t i = 0; i < approaches_.size(); ++i) {
         const std::optional<int> desire = logic_.desireOn(approaches_[i].first);
-        approaches_[i].second->setText(desire ? tr("%1 (%2)").arg(tr(Buttons[i].source), QString::number(*desire))
-                                              : tr(Buttons[i].source));
+        approaches_[i].second->setText(desire ? language::translate("ConversationWindow", "%1 (%2)").arg(language::translate("ConversationWindow", Buttons[i].source), QString::number(*desire))
+                                              : language::translate("ConversationWindow", Buttons[i].source));
     }
 }
 

@@ -234,7 +234,7 @@ void CorvaneWindow::buildControls()
     check_->setMouseTracking(true);
     connect(check_, &QCheckBox::toggled, this, [this](bool on) { act([&] { corvane_.setCheck(on); }); });
     fix_ = makeLabel(client);
-    caption(fix_, QT_TR_NOOP("Show NPC speech dialogs"));
+    caption(fix_, QT_TRANSLATE_NOOP("CorvaneWindow", "Show NPC speech dialogs"));
     fix1_ = makeLabel(client, u"№_"_s);
     message_ = makeLabel(client, corvane_.speech.L_Message());
 
@@ -244,7 +244,7 @@ void CorvaneWindow::buildControls()
     connect(com2_, &QPushButton::clicked, this, [this] { act([&] { corvane_.Com2_Click(); }); });
 
     comExit_ = new QPushButton(client);
-    captions_.push_back([this] { comExit_->setToolTip(tr("Exit")); });
+    captions_.push_back([this] { comExit_->setToolTip(language::translate("CorvaneWindow", "Exit")); });
     captions_.back()();
     comExit_->setFocusPolicy(Qt::NoFocus);
     comExit_->lower(); // the window's cancel button: Esc runs it; the list covers it
@@ -380,15 +380,15 @@ void CorvaneWindow::buildMenus()
         return m;
     };
 
-    QMenu* nFile = menu(bar, QT_TR_NOOP("&File"));
-    item(nFile, QT_TR_NOOP("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), [](Corvane& c) { c.nOpen_Click(); });
-    item(nFile, QT_TR_NOOP("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [](Corvane& c) { c.nNew_Click(); });
-    nSave_ = item(nFile, QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [](Corvane& c) { c.nSave_Click(); });
+    QMenu* nFile = menu(bar, QT_TRANSLATE_NOOP("CorvaneWindow", "&File"));
+    item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), [](Corvane& c) { c.nOpen_Click(); });
+    item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "New"), QKeySequence(Qt::CTRL | Qt::Key_N), [](Corvane& c) { c.nNew_Click(); });
+    nSave_ = item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [](Corvane& c) { c.nSave_Click(); });
     nSaveas_ =
-        item(nFile, QT_TR_NOOP("Save as"), QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
+        item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "Save as"), QKeySequence(Qt::CTRL | Qt::Key_L), [](Corvane& c) { c.nSaveas_Click(); });
     nFile->addSeparator();
-    item(nFile, QT_TR_NOOP("Импорт JSON движка..."), QKeySequence(), [](Corvane& c) { c.nImportEngine_Click(); });
-    nExportEngine_ = item(nFile, QT_TR_NOOP("Экспорт JSON движка..."), QKeySequence(),
+    item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "Импорт JSON движка..."), QKeySequence(), [](Corvane& c) { c.nImportEngine_Click(); });
+    nExportEngine_ = item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "Экспорт JSON движка..."), QKeySequence(),
                           [](Corvane& c) { c.nExportEngine_Click(); });
     nFile->addSeparator();
     const auto phraseItem = [&](const char* source, auto run) {
@@ -400,38 +400,38 @@ void CorvaneWindow::buildMenus()
         });
         return action;
     };
-    phraseItem(QT_TR_NOOP("Фразы..."), [this] { showPhraseEditor(); });
-    phraseItem(QT_TR_NOOP("Экспорт фраз для перевода..."), [this] {
+    phraseItem(QT_TRANSLATE_NOOP("CorvaneWindow", "Фразы..."), [this] { showPhraseEditor(); });
+    phraseItem(QT_TRANSLATE_NOOP("CorvaneWindow", "Экспорт фраз для перевода..."), [this] {
         showPhraseEditor();
         phraseEditor_->exportForTranslators();
     });
-    phraseItem(QT_TR_NOOP("Импорт перевода фраз..."), [this] {
+    phraseItem(QT_TRANSLATE_NOOP("CorvaneWindow", "Импорт перевода фраз..."), [this] {
         showPhraseEditor();
         phraseEditor_->importTranslation();
     });
     nFile->addSeparator();
-    item(nFile, QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
+    item(nFile, QT_TRANSLATE_NOOP("CorvaneWindow", "Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [](Corvane& c) { c.nExit_Click(); });
 
-    QMenu* nView = menu(bar, QT_TR_NOOP("&View"));
+    QMenu* nView = menu(bar, QT_TRANSLATE_NOOP("CorvaneWindow", "&View"));
     const std::array<std::tuple<const char*, Qt::Key, ViewList>, 7> lists = {{
-        {QT_TR_NOOP("Show Action codes"), Qt::Key_F1, ViewList::ActionCodes},
-        {QT_TR_NOOP("Show Input codes"), Qt::Key_F2, ViewList::InputCodes},
-        {QT_TR_NOOP("Show Items"), Qt::Key_F3, ViewList::Items},
-        {QT_TR_NOOP("Show NPC Names"), Qt::Key_F4, ViewList::NpcNames},
-        {QT_TR_NOOP("Show Quests(give)"), Qt::Key_F5, ViewList::QuestsGive},
-        {QT_TR_NOOP("Show Quests(take)"), Qt::Key_F6, ViewList::QuestsTake},
-        {QT_TR_NOOP("Show Trigers"), Qt::Key_F7, ViewList::Trigers},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show Action codes"), Qt::Key_F1, ViewList::ActionCodes},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show Input codes"), Qt::Key_F2, ViewList::InputCodes},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show Items"), Qt::Key_F3, ViewList::Items},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show NPC Names"), Qt::Key_F4, ViewList::NpcNames},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show Quests(give)"), Qt::Key_F5, ViewList::QuestsGive},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show Quests(take)"), Qt::Key_F6, ViewList::QuestsTake},
+        {QT_TRANSLATE_NOOP("CorvaneWindow", "Show Trigers"), Qt::Key_F7, ViewList::Trigers},
     }};
     for (const auto& [source, key, list] : lists)
         item(nView, source, QKeySequence(Qt::CTRL | key), [list = list](Corvane& c) { c.showViewList(list); });
     nView->addSeparator();
     QAction* allRecords = nView->addAction(QString());
-    caption(allRecords, QT_TR_NOOP("Все записи"));
+    caption(allRecords, QT_TRANSLATE_NOOP("CorvaneWindow", "Все записи"));
     allRecords->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(allRecords, &QAction::triggered, this, &CorvaneWindow::showRecordsWindow);
 #ifdef CORVANE_WITH_GRAPHVIZ
     QAction* flow = nView->addAction(QString());
-    caption(flow, QT_TR_NOOP("Схема переходов"));
+    caption(flow, QT_TRANSLATE_NOOP("CorvaneWindow", "Схема переходов"));
     flow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(flow, &QAction::triggered, this, [this] { act([&] { showFlowWindow(); }); });
 #endif
@@ -447,13 +447,13 @@ void CorvaneWindow::buildMenus()
         });
         zoomActions_[static_cast<size_t>(which)] = action;
     };
-    zoomItem(QT_TR_NOOP("Увеличить"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 0,
+    zoomItem(QT_TRANSLATE_NOOP("CorvaneWindow", "Увеличить"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 0,
              [](Zoom& z) { return z.zoomIn(); });
-    zoomItem(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 1, [](Zoom& z) { return z.zoomOut(); });
-    zoomItem(QT_TR_NOOP("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 2, [](Zoom& z) { return z.actualSize(); });
+    zoomItem(QT_TRANSLATE_NOOP("CorvaneWindow", "Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 1, [](Zoom& z) { return z.zoomOut(); });
+    zoomItem(QT_TRANSLATE_NOOP("CorvaneWindow", "Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 2, [](Zoom& z) { return z.actualSize(); });
     // Each language under its own name, whichever is in use.
     nView->addSeparator();
-    QMenu* nLanguage = menu(nView, QT_TR_NOOP("Язык"));
+    QMenu* nLanguage = menu(nView, QT_TRANSLATE_NOOP("CorvaneWindow", "Язык"));
     languages_ = new QActionGroup(this);
     languages_->setExclusive(true);
     for (const QString& code : language::availableLanguages()) {
@@ -465,43 +465,43 @@ void CorvaneWindow::buildMenus()
         connect(choice, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
     }
 
-    QMenu* nTools = menu(bar, QT_TR_NOOP("&Tools"));
-    nEdit_ = item(nTools, QT_TR_NOOP("Edit"), QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
-    QMenu* nType = menu(nTools, QT_TR_NOOP("Type"));
-    item(nType, QT_TR_NOOP("Current"), QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
-    item(nType, QT_TR_NOOP("Change"), QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
+    QMenu* nTools = menu(bar, QT_TRANSLATE_NOOP("CorvaneWindow", "&Tools"));
+    nEdit_ = item(nTools, QT_TRANSLATE_NOOP("CorvaneWindow", "Edit"), QKeySequence(Qt::CTRL | Qt::Key_E), [](Corvane& c) { c.nEdit_Click(); });
+    QMenu* nType = menu(nTools, QT_TRANSLATE_NOOP("CorvaneWindow", "Type"));
+    item(nType, QT_TRANSLATE_NOOP("CorvaneWindow", "Current"), QKeySequence(Qt::Key_F1), [](Corvane& c) { c.nCurrent_Click(); });
+    item(nType, QT_TRANSLATE_NOOP("CorvaneWindow", "Change"), QKeySequence(Qt::Key_F2), [](Corvane& c) { c.nChaing_Click(); });
     QAction* nFolder = nTools->addAction(QString());
-    caption(nFolder, QT_TR_NOOP("Папка..."));
+    caption(nFolder, QT_TRANSLATE_NOOP("CorvaneWindow", "Папка..."));
     nFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(nFolder, &QAction::triggered, this, [this] { act([&] { showFolderWindow(); }); });
     QAction* nConversation = nTools->addAction(QString());
-    caption(nConversation, QT_TR_NOOP("Проба разговора..."));
+    caption(nConversation, QT_TRANSLATE_NOOP("CorvaneWindow", "Проба разговора..."));
     connect(nConversation, &QAction::triggered, this, [this] { act([&] { showConversationWindow(); }); });
     nTools->addSeparator();
-    nUndo_ = item(nTools, QT_TR_NOOP("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
-    nRedo_ = item(nTools, QT_TR_NOOP("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
+    nUndo_ = item(nTools, QT_TRANSLATE_NOOP("CorvaneWindow", "Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](Corvane& c) { c.nUndo_Click(); });
+    nRedo_ = item(nTools, QT_TRANSLATE_NOOP("CorvaneWindow", "Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [](Corvane& c) { c.nRedo_Click(); });
     nRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    QMenu* nRecord = menu(bar, QT_TR_NOOP("&Record"));
+    QMenu* nRecord = menu(bar, QT_TRANSLATE_NOOP("CorvaneWindow", "&Record"));
     // The keys are the keypad's + and -, handled on key release; the captions only name them.
-    item(nRecord, QT_TR_NOOP("Next\t+"), QKeySequence(), [](Corvane& c) { c.nNext_Click(); });
-    item(nRecord, QT_TR_NOOP("Back\t-"), QKeySequence(), [](Corvane& c) { c.nBack_Click(); });
+    item(nRecord, QT_TRANSLATE_NOOP("CorvaneWindow", "Next\t+"), QKeySequence(), [](Corvane& c) { c.nNext_Click(); });
+    item(nRecord, QT_TRANSLATE_NOOP("CorvaneWindow", "Back\t-"), QKeySequence(), [](Corvane& c) { c.nBack_Click(); });
 
     QAction* nAbout = bar->addAction(QString());
-    caption(nAbout, QT_TR_NOOP("&About"));
+    caption(nAbout, QT_TRANSLATE_NOOP("CorvaneWindow", "&About"));
     connect(nAbout, &QAction::triggered, this, [this] { act([&] { corvane_.nAbout_Click(); }); });
 }
 
 void CorvaneWindow::caption(QAction* action, const char* source)
 {
-    const auto set = [this, action, source] { action->setText(tr(source)); };
+    const auto set = [this, action, source] { action->setText(language::translate("CorvaneWindow", source)); };
     set();
     captions_.push_back(set);
 }
 
 void CorvaneWindow::caption(QLabel* label, const char* source)
 {
-    const auto set = [this, label, source] { label->setText(tr(source)); };
+    const auto set = [this, label, source] { label->setText(language::translate("CorvaneWindow", source)); };
     set();
     captions_.push_back(set);
 }

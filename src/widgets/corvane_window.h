@@ -131,7 +131,7 @@ private:
     void showFolderWindow();
     // Sets every caption again in the language in use and renders.
     void retranslate();
-    // The caption `source` (marked with QT_TR_NOOP) in the language in use, set now and
+    // The caption `source` (marked with QT_TRANSLATE_NOOP("CorvaneWindow", ...)) in the language in use, set now and
     // again whenever the language changes.
     void caption(QAction* action, const char* source);
     void caption(QLabel* label, const char* source);

@@ -1,5 +1,7 @@
 #include "widgets/edit_dialog.h"
 
+#include "language/language.h"
+
 #include "widgets/fit_label.h"
 #include "widgets/fonts.h"
 #include "widgets/place_form.h"
@@ -133,7 +135,7 @@ EditDialog::~EditDialog() = default;
 
 void EditDialog::buildControls()
 {
-    auto* f1 = new QGroupBox(tr("Select byte"), this);
+    auto* f1 = new QGroupBox(language::translate("EditDialog", "Select byte"), this);
     f1->setGeometry(4, 2, 271, 180);
 
     list_ = new QListWidget(f1);
@@ -160,15 +162,15 @@ void EditDialog::buildControls()
     connect(list_, &QListWidget::itemClicked, this,
             [this, chosen](QListWidgetItem* item) { chosen(list_->row(item), Qt::MouseFocusReason); });
 
-    auto* f2 = new QGroupBox(tr("Current"), f1);
+    auto* f2 = new QGroupBox(language::translate("EditDialog", "Current"), f1);
     f2->setGeometry(106, 14, 160, 48);
-    caption(f2, QRect(4, 22, 24, 18), tr("Hex"));
+    caption(f2, QRect(4, 22, 24, 18), language::translate("EditDialog", "Hex"));
     lH_ = valueLabel(f2, QRect(28, 20, 50, 20));
     lH_->setFont(Fonts::fixed());
-    caption(f2, QRect(82, 22, 24, 18), tr("Dec"));
+    caption(f2, QRect(82, 22, 24, 18), language::translate("EditDialog", "Dec"));
     lD_ = valueLabel(f2, QRect(106, 20, 48, 20));
 
-    auto* f3 = new QGroupBox(tr("Encode number as"), f1);
+    auto* f3 = new QGroupBox(language::translate("EditDialog", "Encode number as"), f1);
     f3->setGeometry(106, 64, 160, 110);
     txt1_ = new NumberBox(f3);
     txt1_->setGeometry(6, 20, 70, 22);
@@ -183,16 +185,16 @@ void EditDialog::buildControls()
     locked.setColor(QPalette::Base, locked.color(QPalette::Midlight));
     txt4_->setPalette(locked);
 
-    o2_ = option(f3, QRect(6, 46, 148, 22), tr("&Word (Max. 65535)"));
+    o2_ = option(f3, QRect(6, 46, 148, 22), language::translate("EditDialog", "&Word (Max. 65535)"));
     connect(o2_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_2_Click(); }); });
-    o1_ = option(f3, QRect(6, 78, 84, 22), tr("&Byte (255)"));
+    o1_ = option(f3, QRect(6, 78, 84, 22), language::translate("EditDialog", "&Byte (255)"));
     connect(o1_, &QRadioButton::clicked, this, [this] { act([&] { edit_.O_1_Click(); }); });
-    comApply_ = button(f3, QRect(92, 74, 62, 28), tr("&Overwrite"));
+    comApply_ = button(f3, QRect(92, 74, 62, 28), language::translate("EditDialog", "&Overwrite"));
     connect(comApply_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComApply_Click(); }); });
 
-    comOK_ = button(this, QRect(4, 187, 88, 28), tr("&Apply"));
+    comOK_ = button(this, QRect(4, 187, 88, 28), language::translate("EditDialog", "&Apply"));
     connect(comOK_, &QPushButton::clicked, this, [this] { act([&] { edit_.ComOK_Click(); }); });
-    comCl_ = button(this, QRect(187, 187, 88, 28), tr("Cancel"));
+    comCl_ = button(this, QRect(187, 187, 88, 28), language::translate("EditDialog", "Cancel"));
     reading_ = new FitLabel(this);
     reading_->setGeometry(4, 3285 / 15, 271, ReadingStrip - 4);
     reading_->setFont(Fonts::ui());

@@ -348,10 +348,10 @@ FlowWindow::~FlowWindow() = default;
 
 void FlowWindow::setCaptions()
 {
-    whole_->setText(tr("Вся папка"));
-    fit_->setText(tr("По размеру окна"));
-    fit_->setToolTip(tr("Вся схема в окне"));
-    export_->setText(tr("Экспорт..."));
+    whole_->setText(language::translate("FlowWindow", "Вся папка"));
+    fit_->setText(language::translate("FlowWindow", "По размеру окна"));
+    fit_->setToolTip(language::translate("FlowWindow", "Вся схема в окне"));
+    export_->setText(language::translate("FlowWindow", "Экспорт..."));
 }
 
 void FlowWindow::changeEvent(QEvent* event)
@@ -366,13 +366,13 @@ void FlowWindow::changeEvent(QEvent* event)
 void FlowWindow::showStatus()
 {
     if (runningRevision_ != 0 || logic_.building()) {
-        status_->setText(tr("Построение..."));
+        status_->setText(language::translate("FlowWindow", "Построение..."));
         return;
     }
     if (!isCurrent() || shownRevision_ == 0)
         return;
     if (!layout_.ok) {
-        status_->setText(tr("Graphviz: %1").arg(layout_.error));
+        status_->setText(language::translate("FlowWindow", "Graphviz: %1").arg(layout_.error));
         return;
     }
     const flow::FlowGraph& graph = logic_.graph();
@@ -385,7 +385,7 @@ void FlowWindow::showStatus()
                    + u", "_s + count(QT_TRANSLATE_N_NOOP("FlowWindow", "%n обрыв|%n обрыва|%n обрывов"), missing);
     if (scaledExport_)
         text += u"; "_s
-                + tr("рисунок PNG уменьшен до %1×%2 точек (%3 %), чтобы его открывали программы просмотра")
+                + language::translate("FlowWindow", "рисунок PNG уменьшен до %1×%2 точек (%3 %), чтобы его открывали программы просмотра")
                       .arg(scaledExport_->scaled.width())
                       .arg(scaledExport_->scaled.height())
                       .arg(scaledExport_->percent);
@@ -533,8 +533,8 @@ void FlowWindow::exportPicture()
 {
     Platform& platform = main_.platform();
     FileDialogRequest request;
-    request.title = tr("Экспорт");
-    request.filter = tr("Рисунок SVG (*.svg)|*.svg|Рисунок PNG (*.png)|*.png");
+    request.title = language::translate("FlowWindow", "Экспорт");
+    request.filter = language::translate("FlowWindow", "Рисунок SVG (*.svg)|*.svg|Рисунок PNG (*.png)|*.png");
     request.fileName = QFileInfo(main_.logic().Document.fileName()).completeBaseName() + u".svg"_s;
     request.confirmReplace = true;
     const FileDialogResult chosen = platform.saveFileDialog(request);
@@ -560,7 +560,7 @@ void FlowWindow::exportPicture()
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            why = tr("рисунок не удалось построить");
+            why = language::translate("FlowWindow", "рисунок не удалось построить");
     } else {
         bytes = flow::renderFlow(logic_.graph(), u"svg"_s, &why);
     }

@@ -47,7 +47,7 @@ QString listCaption(FolderList list, const FolderLists& lists)
 FolderWindow::FolderWindow(Corvane& corvane, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), lists_(corvane, platform)
 {
-    setWindowTitle(tr("Папка"));
+    setWindowTitle(language::translate("FolderWindow", "Папка"));
     language_ = language::currentLanguage();
     setWindowModality(Qt::NonModal);
     timer_.setInterval(0);
@@ -163,13 +163,13 @@ void FolderWindow::build()
 
 void FolderWindow::setCaptions()
 {
-    choose_->setText(tr("Папка..."));
-    choose_->setToolTip(tr("Показать другую папку"));
-    rescan_->setText(tr("Перечитать"));
-    rescan_->setToolTip(tr("Прочитать папку заново (F5)"));
-    value_->setPlaceholderText(tr("число или имя"));
-    find_->setText(tr("Найти"));
-    progress_->setFormat(tr("Прочитано %v из %m"));
+    choose_->setText(language::translate("FolderWindow", "Папка..."));
+    choose_->setToolTip(language::translate("FolderWindow", "Показать другую папку"));
+    rescan_->setText(language::translate("FolderWindow", "Перечитать"));
+    rescan_->setToolTip(language::translate("FolderWindow", "Прочитать папку заново (F5)"));
+    value_->setPlaceholderText(language::translate("FolderWindow", "число или имя"));
+    find_->setText(language::translate("FolderWindow", "Найти"));
+    progress_->setFormat(language::translate("FolderWindow", "Прочитано %v из %m"));
 }
 
 void FolderWindow::retranslate()
@@ -179,7 +179,7 @@ void FolderWindow::retranslate()
     language_ = language::currentLanguage();
     setCaptions();
     if (lists_.folder().isEmpty())
-        setWindowTitle(tr("Папка"));
+        setWindowTitle(language::translate("FolderWindow", "Папка"));
     {
         const QSignalBlocker block(criterion_);
         const int chosen = criterion_->currentIndex();

@@ -1,5 +1,7 @@
 #include "widgets/records_window.h"
 
+#include "language/language.h"
+
 #include "records_table/record_edits.h"
 #include "records_table/records_commands.h"
 #include "widgets/corvane_window.h"
@@ -417,11 +419,11 @@ void RecordsWindow::columnMenu(const QPoint& at)
 void RecordsWindow::setCaptions()
 {
     if (viewMenu_) {
-        viewMenu_->setText(tr("Вид"));
-        showBytes_->setText(tr("Показать байты"));
+        viewMenu_->setText(language::translate("RecordsWindow", "Вид"));
+        showBytes_->setText(language::translate("RecordsWindow", "Показать байты"));
     }
-    hideEmpty_->setText(tr("Скрыть пустые записи"));
-    export_->setText(tr("Экспорт CSV..."));
+    hideEmpty_->setText(language::translate("RecordsWindow", "Скрыть пустые записи"));
+    export_->setText(language::translate("RecordsWindow", "Экспорт CSV..."));
 }
 
 void RecordsWindow::changeEvent(QEvent* event)
