@@ -1984,8 +1984,8 @@ Write the script without these bytes?</translation>
         <translation>In the game: signed; -1 to -499 - the action before the move (F8 FF - action 8); 500 + p - a turn to face p after the speech, -(500 + p) before it; 650 - nothing.</translation>
     </message>
     <message>
-        <source>В игре: биты складываются; пометку 0004 игра снимает в начале каждого разговора (06 00 сработает снова), 0001 без 0004 - никогда.</source>
-        <translation>In the game: the bits combine; the game clears 0004&apos;s mark at each new conversation (06 00 fires again), that of 0001 without 0004 never.</translation>
+        <source>В игре: биты складываются; пометку 0004 игра снимает в каждом новом разговоре, 0001 без 0004 - никогда.</source>
+        <translation>In the game: the bits combine; the game clears 0004&apos;s mark at each new conversation, that of 0001 without 0004 never.</translation>
     </message>
     <message>
         <source>В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001.</source>

@@ -70,7 +70,7 @@ static_assert(std::size(Bodies) == FieldCount);
 // HandleNPCDoAction). A paragraph of its own after the body; nullptr for none.
 constexpr const char* InTheGame[] = {
     // Bytes 01-02
-    QT_TRANSLATE_NOOP("FieldHelp", "В игре: биты складываются; пометку 0004 игра снимает в начале каждого разговора (06 00 сработает снова), 0001 без 0004 - никогда."),
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: биты складываются; пометку 0004 игра снимает в каждом новом разговоре, 0001 без 0004 - никогда."),
     // Bytes 03-04
     QT_TRANSLATE_NOOP("FieldHelp", "В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001."),
     nullptr, // Bytes 05-06
