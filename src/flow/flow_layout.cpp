@@ -513,6 +513,19 @@ QByteArray renderFlow(const FlowGraph& graph, const QString& format, QString* er
         const QSize natural(static_cast<int>(std::ceil(points.width() * Dpi / 72)),
                             static_cast<int>(std::ceil(points.height() * Dpi / 72)));
         const int side = std::max(natural.width(), natural.height());
+#ifdef Q_OS_WIN
+        // Graphviz's GDI+ plugin, which draws the bitmaps there, takes no fewer dots an inch:
+        // a picture too large for image viewers is refused rather than drawn whole.
+        if (side > MaxPictureSide) {
+            if (error)
+                *error = QStringLiteral("the picture would be %1x%2 pixels, more than the %3 pixels a side that a "
+                                        "PNG is drawn at here; write SVG instead")
+                             .arg(natural.width())
+                             .arg(natural.height())
+                             .arg(MaxPictureSide);
+            return {};
+        }
+#endif
         if (side > MaxPictureSide) {
             const double scale = static_cast<double>(MaxPictureSide) / side;
             GD_drawing(laid.graph())->dpi = Dpi * scale;

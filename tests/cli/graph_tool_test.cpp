@@ -160,6 +160,10 @@ TEST_F(GraphTool, ALargeFolderDrawsTheSameSvgEveryRunAndAPngScaledToFit)
     ASSERT_TRUE(first.out.contains(u"</svg>"_s));
     EXPECT_TRUE(first.out == second.out);
 
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the PNG half: Graphviz's GDI+ plugin measures these boxes otherwise, and refuses a PNG "
+                    "over the limit instead of scaling it (FlowGraphTest.ALargePicture… covers that)";
+#endif
     const QString png = path(u"flow.png"_s);
     const ToolRun drawn = runTool({u"graph"_s, folder, u"--format"_s, u"png"_s, u"--output"_s, png});
     EXPECT_EQ(drawn.exitCode, 0);

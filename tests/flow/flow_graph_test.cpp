@@ -528,13 +528,21 @@ TEST_F(FlowGraphTest, FileNamesAreDrawnAsThemselvesInAWellFormedPicture)
 {
     const QByteArray bytes = script({{1, 2}, {2, TriggerApproach}, {3, 2, Itself, 2}});
     put(u"&#65;&#x42;.npc"_s, bytes);
-    put(u"a\x01" u"b <\"&\">.npc"_s, bytes);
+#ifdef Q_OS_WIN
+    // Windows' file names hold no control character, nor < > "
+    const QString odd = u"a & b.npc"_s;
+    const QString oddDrawn = odd;
+#else
+    const QString odd = u"a\x01" u"b <\"&\">.npc"_s;
+    const QString oddDrawn = u"a\u2401b <\"&\">.npc"_s;
+#endif
+    put(odd, bytes);
     const FlowGraph g = buildFlowGraph({dir.path()});
     ASSERT_EQ(g.files.size(), 2);
     QStringList texts;
     ASSERT_TRUE(svgTexts(renderFlow(g, u"svg"_s), texts));
     EXPECT_TRUE(texts.contains(u"&#65;&#x42;.npc"_s)) << texts.join(u" | "_s);
-    EXPECT_TRUE(texts.contains(u"a\u2401b <\"&\">.npc"_s)) << texts.join(u" | "_s);
+    EXPECT_TRUE(texts.contains(oddDrawn)) << texts.join(u" | "_s);
     EXPECT_FALSE(texts.contains(u"AB.npc"_s));
     QString why;
     EXPECT_TRUE(renderFlow(g, u"png"_s, &why).startsWith("\x89PNG")) << why;
@@ -587,6 +595,14 @@ TEST_F(FlowGraphTest, ALargePictureIsTheSameEveryTimeAndItsPngIsScaledToFit)
     ASSERT_GT(std::max(layout.bounds.width(), layout.bounds.height()) * 96 / 72, MaxPictureSide);
     QString why;
     QString note = u"not set"_s;
+#ifdef Q_OS_WIN
+    // Graphviz's GDI+ plugin draws no bitmap at fewer dots an inch: a picture over the limit is
+    // refused with its size, SVG suggested.
+    EXPECT_TRUE(renderFlow(g, u"png"_s, &why, &note).isEmpty());
+    EXPECT_TRUE(why.contains(u"SVG"_s)) << why.toStdString();
+    EXPECT_TRUE(why.contains(u"8000"_s)) << why.toStdString();
+    return;
+#endif
     const QByteArray png = renderFlow(g, u"png"_s, &why, &note);
     const QSize size = pngSize(png);
     ASSERT_TRUE(size.isValid()) << why;
