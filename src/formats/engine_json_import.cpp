@@ -199,9 +199,10 @@ private:
     bool failed_ = false;
 };
 
-// The fields of one JSON record (its index already read); the engine's defaults where a
-// key is absent.
-Fields recordFields(RecordIn& in, const json::Value& record)
+// ---- A record's keys, group by group, into its fields ----
+
+// The keys themselves: none unknown, none beside one it excludes, no trigger without its record.
+void checkKeys(RecordIn& in, const json::Value& record)
 {
     for (const QString& name : record.otherKeys)
         in.refuse(u"unknown key \"%1\""_s.arg(name));
@@ -212,14 +213,55 @@ Fields recordFields(RecordIn& in, const json::Value& record)
     for (const char16_t* trigger : {u"triggerNPC", u"triggerSelf", u"triggerClosestMerc"})
         if (in.has(trigger) && !in.has(u"triggerRecord"))
             in.refuse(u"\"%1\" needs \"triggerRecord\""_s.arg(QStringView(trigger)));
+}
 
-    Fields f;
+// Bytes 01-02: the quote's flags.
+void readFlags(RecordIn& in, Fields& f)
+{
     int flags = 0;
     for (const GameCodes::NamedCode& flag : GameCodes::quoteFlags())
         if (in.flag(QString::fromLatin1(flag.jsonName)))
             flags |= flag.code;
     f.setWord(Flags, flags);
+}
 
+// Byte 09 from "quest": {"name", "status"}.
+int questCondition(RecordIn& in, const json::Value& record)
+{
+    const json::Value* q = record.member(u"quest");
+    if (!q)
+        return Irrelevant;
+    if (q->type != json::Value::Type::Object) {
+        in.refuse(u"\"quest\" is %1, not an object with \"name\" and \"status\""_s.arg(json::shown(*q)));
+        return Irrelevant;
+    }
+    in.onlyKeys(*q, u"quest");
+    const json::Value* name = q->member(u"name");
+    const json::Value* status = q->member(u"status");
+    if (!name || !status)
+        in.refuse(u"\"quest\" needs both \"name\" and \"status\""_s);
+    std::optional<int> code;
+    if (name)
+        code = in.quest(u"quest.name", *name);
+    int base = -1;
+    if (status) {
+        const std::optional<QString> s = in.text(u"quest.status", *status);
+        if (s == u"INPROGRESS"_s)
+            base = 0;
+        else if (s == u"NOTSTARTED"_s)
+            base = QuestNotStarted;
+        else if (s == u"DONE"_s)
+            base = QuestDone;
+        else if (s)
+            in.refuse(u"\"quest.status\" is \"%1\", not NOTSTARTED, INPROGRESS or DONE"_s.arg(*s));
+    }
+    return code && base >= 0 ? base + *code : Irrelevant;
+}
+
+// Bytes 03-13: what must hold for the record to fire (item or place, facts, quest, days,
+// approach, opinion).
+void readConditions(RecordIn& in, const json::Value& record, Fields& f)
+{
     int required = 0;
     if (in.flag(u"requiredAnyItem"))
         required = AnyItem;
@@ -233,38 +275,7 @@ Fields recordFields(RecordIn& in, const json::Value& record)
 
     f.setWord(FactMustBeTrue, in.number(u"factMustBeTrue", 0, 65535).value_or(NoFact));
     f.setWord(FactMustBeFalse, in.number(u"factMustBeFalse", 0, 65535).value_or(NoFact));
-
-    int quest = Irrelevant;
-    if (const json::Value* q = record.member(u"quest")) {
-        if (q->type != json::Value::Type::Object) {
-            in.refuse(u"\"quest\" is %1, not an object with \"name\" and \"status\""_s.arg(json::shown(*q)));
-        } else {
-            in.onlyKeys(*q, u"quest");
-            const json::Value* name = q->member(u"name");
-            const json::Value* status = q->member(u"status");
-            if (!name || !status)
-                in.refuse(u"\"quest\" needs both \"name\" and \"status\""_s);
-            std::optional<int> code;
-            if (name)
-                code = in.quest(u"quest.name", *name);
-            int base = -1;
-            if (status) {
-                const std::optional<QString> s = in.text(u"quest.status", *status);
-                if (s == u"INPROGRESS"_s)
-                    base = 0;
-                else if (s == u"NOTSTARTED"_s)
-                    base = QuestNotStarted;
-                else if (s == u"DONE"_s)
-                    base = QuestDone;
-                else if (s)
-                    in.refuse(u"\"quest.status\" is \"%1\", not NOTSTARTED, INPROGRESS or DONE"_s.arg(*s));
-            }
-            if (code && base >= 0)
-                quest = base + *code;
-        }
-    }
-    f.setByte(Quest, quest);
-
+    f.setByte(Quest, questCondition(in, record));
     f.setByte(FirstDay, in.number(u"firstDay", 0, 255).value_or(0));
     f.setByte(LastDay, in.number(u"lastDay", 0, 255).value_or(Irrelevant));
     int approach = 0;
@@ -277,13 +288,27 @@ Fields recordFields(RecordIn& in, const json::Value& record)
     }
     f.setByte(Approach, approach);
     f.setByte(Opinion, in.number(u"requiredOpinion", 0, 255).value_or(0));
+}
+
+// Bytes 14-15: what the record says.
+void readSpeech(RecordIn& in, Fields& f)
+{
     f.setByte(QuoteNum, in.number(u"quoteNum", 0, 255).value_or(Irrelevant));
     f.setByte(NumQuotes, in.number(u"numQuotes", 0, 255).value_or(Irrelevant));
+}
+
+// Bytes 16-17: the quests it starts and ends.
+void readQuestChanges(RecordIn& in, const json::Value& record, Fields& f)
+{
     for (const auto& [at, key] : {std::pair{int(StartQuest), u"startQuest"}, std::pair{int(EndQuest), u"endQuest"}}) {
         const json::Value* v = record.member(key);
         f.setByte(at, v ? in.quest(key, *v).value_or(Irrelevant) : Irrelevant);
     }
+}
 
+// Bytes 18-19: the hand-over to another record, of this character or another.
+void readHandOver(RecordIn& in, const json::Value& record, Fields& f)
+{
     int trigger = Irrelevant;
     if (in.flag(u"triggerClosestMerc"))
         trigger = 0;
@@ -300,8 +325,11 @@ Fields recordFields(RecordIn& in, const json::Value& record)
     }
     f.setByte(TriggerNpc, trigger);
     f.setByte(TriggerRecord, in.number(u"triggerRecord", 0, 255).value_or(Irrelevant));
-    f.setWord(SetFactTrue, in.number(u"setFactTrue", 0, 65535).value_or(NoFact));
+}
 
+// Bytes 23-24 from "giftItem" or "userInterface".
+int giftOrInterface(RecordIn& in)
+{
     int gift = 0;
     if (const std::optional<QString> name = in.text(u"giftItem")) {
         if (*name == u"65535"_s) {
@@ -325,37 +353,64 @@ Fields recordFields(RecordIn& in, const json::Value& record)
             in.refuse(u"\"userInterface\" is \"%1\", not TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF or "
                       u"SPECIAL_TURN_UI_ON"_s.arg(*name));
     }
-    f.setWord(GiftItem, gift);
-    f.setWord(GoToGridno, in.number(u"goToGridno", 0, 65535).value_or(NoMove));
+    return gift;
+}
 
+// Bytes 27-28 from "actionData": {"turnToFace" | "code", "doFirst"}.
+int actionOf(RecordIn& in, const json::Value& record)
+{
+    const json::Value* a = record.member(ActionDataKey);
+    if (!a)
+        return 0;
+    if (a->type != json::Value::Type::Object) {
+        in.refuse(u"\"actionData\" is %1, not an object"_s.arg(json::shown(*a)));
+        return 0;
+    }
+    in.onlyKeys(*a, u"actionData");
+    const json::Value* face = a->member(u"turnToFace");
+    const json::Value* code = a->member(u"code");
+    if ((face != nullptr) == (code != nullptr))
+        in.refuse(u"\"actionData\" needs exactly one of \"turnToFace\" and \"code\""_s);
     int action = 0;
-    if (const json::Value* a = record.member(ActionDataKey)) {
-        if (a->type != json::Value::Type::Object) {
-            in.refuse(u"\"actionData\" is %1, not an object"_s.arg(json::shown(*a)));
-        } else {
-            in.onlyKeys(*a, u"actionData");
-            const json::Value* face = a->member(u"turnToFace");
-            const json::Value* code = a->member(u"code");
-            if ((face != nullptr) == (code != nullptr))
-                in.refuse(u"\"actionData\" needs exactly one of \"turnToFace\" and \"code\""_s);
-            if (face) {
-                if (const std::optional<int> p = in.character(u"actionData.turnToFace", *face)) {
-                    if (*p == 0 || TurnToFace + *p >= LastTurnToFace)
-                        in.refuse(u"\"actionData.turnToFace\": %1 is character %2; a record turns to characters "
-                                  u"1..%3 (500 + p)"_s.arg(face->text)
-                                      .arg(*p)
-                                      .arg(LastTurnToFace - TurnToFace - 1));
-                    else
-                        action = TurnToFace + *p;
-                }
-            }
-            if (code && !face)
-                action = in.number(u"actionData.code", *code, 0, 32767).value_or(0);
-            if (in.flag(u"actionData.doFirst", a->member(u"doFirst")))
-                action = -action;
+    if (face) {
+        if (const std::optional<int> p = in.character(u"actionData.turnToFace", *face)) {
+            if (*p == 0 || TurnToFace + *p >= LastTurnToFace)
+                in.refuse(u"\"actionData.turnToFace\": %1 is character %2; a record turns to characters "
+                          u"1..%3 (500 + p)"_s.arg(face->text)
+                              .arg(*p)
+                              .arg(LastTurnToFace - TurnToFace - 1));
+            else
+                action = TurnToFace + *p;
         }
     }
-    f.setWord(ActionData, action & 0xFFFF);
+    if (code && !face)
+        action = in.number(u"actionData.code", *code, 0, 32767).value_or(0);
+    if (in.flag(u"actionData.doFirst", a->member(u"doFirst")))
+        action = -action;
+    return action;
+}
+
+// Bytes 21-28: what the record does (a fact set, a gift or the interface, a move, an action).
+void readEffects(RecordIn& in, const json::Value& record, Fields& f)
+{
+    f.setWord(SetFactTrue, in.number(u"setFactTrue", 0, 65535).value_or(NoFact));
+    f.setWord(GiftItem, giftOrInterface(in));
+    f.setWord(GoToGridno, in.number(u"goToGridno", 0, 65535).value_or(NoMove));
+    f.setWord(ActionData, actionOf(in, record) & 0xFFFF);
+}
+
+// The fields of one JSON record (its index already read); the engine's defaults where a
+// key is absent. The refusals come in the order of the keys' groups.
+Fields recordFields(RecordIn& in, const json::Value& record)
+{
+    checkKeys(in, record);
+    Fields f;
+    readFlags(in, f);
+    readConditions(in, record, f);
+    readSpeech(in, f);
+    readQuestChanges(in, record, f);
+    readHandOver(in, record, f);
+    readEffects(in, record, f);
     return f;
 }
 
