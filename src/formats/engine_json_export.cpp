@@ -1,9 +1,13 @@
 #include "formats/engine_json.h"
 
 #include "formats/engine_json_record.h"
+#include "text/json_writer.h"
+#include "text/text_out.h"
 #include "tables/game_codes.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <tuple>
 
 // NPC files to the engine's JSON.
@@ -16,32 +20,14 @@ using namespace detail;
 
 namespace {
 
-// The members of one object on one line: {"a": 1, "b": true}.
-class Line {
-public:
-    void member(const char* key, const QByteArray& value)
-    {
-        text_ += text_.isEmpty() ? "{" : ", ";
-        text_ += '"';
-        text_ += key;
-        text_ += "\": ";
-        text_ += value;
-    }
-    void number(const char* key, int value) { member(key, QByteArray::number(value)); }
-    void name(const char* key, const char* value) { member(key, '"' + QByteArray(value) + '"'); }
-    void yes(const char* key) { member(key, "true"); }
-    QByteArray done() const { return text_.isEmpty() ? QByteArray("{}") : text_ + '}'; }
-
-private:
-    QByteArray text_;
-};
-
 // The last fact that ExtractNPCQuoteInfoArrayFromFile keeps in bytes 05-08 of an .npc file.
 constexpr int LastLoadedFact = 368;
 
-// Record i's fields as one JSON object; errors when a value has no form in the JSON, and a
-// line in `differences` for each value the game runs otherwise from the JSON than from the file.
-QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& differences, const QString& where)
+// Record i's fields as one JSON object on one line; errors when a value has no form in the
+// JSON, and a line in `differences` for each value the game runs otherwise from the JSON than
+// from the file.
+void writeRecord(JsonWriter& line, const Fields& f, int i, QStringList& errors, QStringList& differences,
+                 const QString& where)
 {
     const auto refuse = [&](const QString& heading, const QString& reason) {
         errors << where + u"Record #"_s + QString::number(i + 1) + u": "_s + heading + u": "_s + reason;
@@ -50,37 +36,50 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& 
         differences << where + u"Record #"_s + QString::number(i + 1) + u": "_s + heading + u": "_s + reason;
     };
 
-    Line line;
-    line.number("index", i);
+    const auto number = [&](std::string_view key, int value) {
+        line.key(key);
+        line.number(unsigned(value));
+    };
+    const auto yes = [&](std::string_view key) {
+        line.key(key);
+        line.boolean(true);
+    };
+    const auto named = [&](std::string_view key, std::string_view value) {
+        line.key(key);
+        line.string(value);
+    };
+
+    line.beginLineObject();
+    number("index", i);
 
     const int flags = f.word(Flags);
     int known = 0;
     for (const GameCodes::NamedCode& flag : GameCodes::quoteFlags()) {
         known |= flag.code;
         if (flags & flag.code)
-            line.yes(flag.jsonName);
+            yes(flag.jsonName);
     }
     if (flags & ~known)
         refuse(u"Bytes 01-02"_s, u"flag bits 0x%1 are none of the engine's"_s.arg(flags & ~known, 4, 16, QChar(u'0')));
 
     const int required = f.signedWord(RequiredItem);
     if (required == AnyItem) {
-        line.yes("requiredAnyItem");
+        yes("requiredAnyItem");
     } else if (required == AnyRifle) {
-        line.yes("requiredAnyRifle");
+        yes("requiredAnyRifle");
     } else if (required > 0) {
         if (const char* name = nameIn(GameCodes::items(), required))
-            line.name("requiredItem", name);
+            named("requiredItem", name);
         else
             refuse(u"Bytes 03-04"_s, u"item %1 has no internal name"_s.arg(required));
     } else if (required < 0) {
-        line.number("requiredGridNo", -required);
+        number("requiredGridNo", -required);
     }
 
     if (f.word(FactMustBeTrue) != NoFact)
-        line.number("factMustBeTrue", f.word(FactMustBeTrue));
+        number("factMustBeTrue", f.word(FactMustBeTrue));
     if (f.word(FactMustBeFalse) != NoFact)
-        line.number("factMustBeFalse", f.word(FactMustBeFalse));
+        number("factMustBeFalse", f.word(FactMustBeFalse));
     for (const auto& [at, heading, test] : {std::tuple{int(FactMustBeTrue), u"Bytes 05-06"_s, u"true"_s},
                                             std::tuple{int(FactMustBeFalse), u"Bytes 07-08"_s, u"false"_s}}) {
         if (const int fact = f.word(at); fact > LastLoadedFact && fact != NoFact)
@@ -92,8 +91,15 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& 
         const int base = quest >= QuestDone ? QuestDone : quest >= QuestNotStarted ? QuestNotStarted : 0;
         const char* status = base == QuestDone ? "DONE" : base == QuestNotStarted ? "NOTSTARTED" : "INPROGRESS";
         const char* name = quest - base <= LastQuestState ? jsonNameIn(GameCodes::quests(), quest - base) : nullptr;
-        if (name)
-            line.member("quest", "{\"name\": \"" + QByteArray(name) + "\", \"status\": \"" + status + "\"}");
+        if (name) {
+            line.key("quest");
+            line.beginLineObject();
+            line.key("name");
+            line.string(std::string_view(name));
+            line.key("status");
+            line.string(std::string_view(status));
+            line.endObject();
+        }
         else if (quest - base <= LastQuestState)
             refuse(u"Byte 09"_s, u"quest %1 has no internal name"_s.arg(quest - base));
         else
@@ -101,49 +107,49 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& 
     }
 
     if (f.byte(FirstDay) != 0)
-        line.number("firstDay", f.byte(FirstDay));
+        number("firstDay", f.byte(FirstDay));
     if (f.byte(LastDay) != Irrelevant)
-        line.number("lastDay", f.byte(LastDay));
+        number("lastDay", f.byte(LastDay));
     if (const int approach = f.byte(Approach); approach != 0) {
         if (const char* name = jsonNameIn(GameCodes::approaches(), approach))
-            line.name("requiredApproach", name);
+            named("requiredApproach", name);
         else
             refuse(u"Byte 12"_s, u"approach %1 has no name in the engine's JSON"_s.arg(approach));
     }
     if (f.byte(Opinion) != 0)
-        line.number("requiredOpinion", f.byte(Opinion));
+        number("requiredOpinion", f.byte(Opinion));
     if (f.byte(QuoteNum) != Irrelevant)
-        line.number("quoteNum", f.byte(QuoteNum));
+        number("quoteNum", f.byte(QuoteNum));
     if (f.byte(NumQuotes) != Irrelevant)
-        line.number("numQuotes", f.byte(NumQuotes));
+        number("numQuotes", f.byte(NumQuotes));
     for (const auto& [at, key, heading] : {std::tuple{int(StartQuest), "startQuest", u"Byte 16"_s},
                                            std::tuple{int(EndQuest), "endQuest", u"Byte 17"_s}}) {
         const int quest = f.byte(at);
         if (quest == Irrelevant)
             continue;
         if (const char* name = jsonNameIn(GameCodes::quests(), quest))
-            line.name(key, name);
+            named(key, name);
         else
             refuse(heading, u"quest %1 has no internal name"_s.arg(quest));
     }
 
     const int trigger = f.byte(TriggerNpc);
     if (trigger == 0) {
-        line.yes("triggerClosestMerc");
+        yes("triggerClosestMerc");
     } else if (trigger == 1) {
-        line.yes("triggerSelf");
+        yes("triggerSelf");
     } else if (trigger != Irrelevant) {
         if (const char* name = nameIn(GameCodes::profiles(), trigger))
-            line.name("triggerNPC", name);
+            named("triggerNPC", name);
         else
             refuse(u"Byte 18"_s, u"character %1 has no internal name"_s.arg(trigger));
     }
     // A trigger needs its record in the JSON, even when that is the default 255.
     if (f.byte(TriggerRecord) != Irrelevant || trigger != Irrelevant)
-        line.number("triggerRecord", f.byte(TriggerRecord));
+        number("triggerRecord", f.byte(TriggerRecord));
 
     if (f.word(SetFactTrue) != NoFact)
-        line.number("setFactTrue", f.word(SetFactTrue));
+        number("setFactTrue", f.word(SetFactTrue));
 
     if (const int gift = f.word(GiftItem); gift != 0) {
         const InterfaceCode* ui = nullptr;
@@ -151,41 +157,42 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& 
             if (code.code == gift)
                 ui = &code;
         if (ui) {
-            line.name("userInterface", ui->name);
+            named("userInterface", ui->name);
             if (gift > 65001)
                 differs(u"Bytes 23-24"_s, u"%1: the engine's JSON reader knows only TURN_UI_OFF and TURN_UI_ON and "
                                           u"reads it as 0: from this JSON the record does nothing to the interface, "
                                           u"from the .npc file it switches it %2 (special mode)"_s
                                               .arg(QString::fromLatin1(ui->name), gift == 65002 ? u"off"_s : u"on"_s));
         } else if (gift == GiftNone)
-            line.name("giftItem", "65535");
+            named("giftItem", "65535");
         else if (const char* name = nameIn(GameCodes::items(), gift))
-            line.name("giftItem", name);
+            named("giftItem", name);
         else
             refuse(u"Bytes 23-24"_s, u"item %1 has no internal name"_s.arg(gift));
     }
 
     if (f.word(GoToGridno) != NoMove)
-        line.number("goToGridno", f.word(GoToGridno));
+        number("goToGridno", f.word(GoToGridno));
 
     if (const int action = f.signedWord(ActionData); action != 0) {
         const int code = action < 0 ? -action : action;
-        Line data;
+        line.key("actionData");
+        line.beginLineObject();
         if (code > TurnToFace && code < LastTurnToFace) {
             if (const char* name = nameIn(GameCodes::profiles(), code - TurnToFace))
-                data.name("turnToFace", name);
+                named("turnToFace", name);
             else
                 refuse(u"Bytes 27-28"_s, u"character %1 has no internal name"_s.arg(code - TurnToFace));
         } else if (code > 32767) {
             refuse(u"Bytes 27-28"_s, u"%1 has no form in the engine's JSON"_s.arg(action));
         } else {
-            data.number("code", code);
+            number("code", code);
         }
         if (action < 0)
-            data.yes("doFirst");
-        line.member("actionData", data.done());
+            yes("doFirst");
+        line.endObject();
     }
-    return line.done();
+    line.endObject();
 }
 
 } // namespace
@@ -193,10 +200,14 @@ QByteArray recordJson(const Fields& f, int i, QStringList& errors, QStringList& 
 ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused, GameDifference difference)
 {
     ExportResult result;
-    QByteArray json = "[";
+    Utf8Text out;
+    JsonWriter json(out);
+    if (files.isEmpty())
+        json.emptyArray();
+    else
+        json.beginArray();
     QList<int> profiles;
-    for (qsizetype n = 0; n < files.size(); ++n) {
-        const ExportFile& file = files[n];
+    for (const ExportFile& file : files) {
         const QString where = file.label + u": "_s;
         const QString name = profileName(file.profile);
         if (name.isEmpty()) {
@@ -213,23 +224,37 @@ ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused, G
             continue;
         }
         const FileKind kind = kindOfBytes(file.bytes);
-        QByteArray records;
+        // The record's fields as the JSON holds them: byte 20 has no place in it.
+        std::array<Fields, npc::RecordCount> fields;
+        std::array<int, npc::RecordCount> fillers{};
+        bool anyRecord = false;
         for (int i = 0; i < npc::RecordCount; ++i) {
-            Fields f;
+            Fields& f = fields[size_t(i)];
             const qsizetype start = fieldStart(kind, i);
             for (int k = 0; k < FieldBytes; ++k)
                 f.b[size_t(k)] = std::uint8_t(file.bytes[start + k]);
-            const int filler = f.byte(Filler);
+            fillers[size_t(i)] = f.byte(Filler);
             f.setByte(Filler, 0);
-            bool empty = true;
-            for (const std::uint8_t b : f.b)
-                empty = empty && b == 0;
+            anyRecord = anyRecord || !f.empty();
+        }
+
+        json.beginObject();
+        json.key("profile");
+        json.string(QStringView(name));
+        json.key("records");
+        if (anyRecord)
+            json.beginArray();
+        else
+            json.emptyArray();
+        for (int i = 0; i < npc::RecordCount; ++i) {
+            const Fields& f = fields[size_t(i)];
+            const qsizetype start = fieldStart(kind, i);
             QByteArrayView tail;
             if (hasTail(kind, i))
                 tail = QByteArrayView(file.bytes).sliced(start + FieldBytes, 4);
             if (unused == UnusedBytes::Refuse) {
                 const QString record = where + u"Record #%1: "_s.arg(i + 1);
-                if (filler != 0)
+                if (const int filler = fillers[size_t(i)]; filler != 0)
                     result.errors << record + u"Byte 20: %1 is not zero, and the engine's JSON has no place for it "
                                               u"(--drop-unused leaves it out)"_s.arg(hex2(filler));
                 if (tail.size() == 4 && tail != QByteArrayView("\0\0\0\0", 4)) {
@@ -240,21 +265,18 @@ ExportResult exportScripts(const QList<ExportFile>& files, UnusedBytes unused, G
                                               u"for them (--drop-unused leaves them out)"_s.arg(shownBytes.join(u' '));
                 }
             }
-            if (empty)
-                continue;
-            const QByteArray line = recordJson(
-                f, i, result.errors, difference == GameDifference::Refuse ? result.errors : result.warnings, where);
-            records += records.isEmpty() ? "\n" : ",\n";
-            records += "            " + line;
+            if (!f.empty())
+                writeRecord(json, f, i, result.errors,
+                            difference == GameDifference::Refuse ? result.errors : result.warnings, where);
         }
-        json += n == 0 ? "\n" : ",\n";
-        json += "    {\n        \"profile\": \"" + name.toLatin1() + "\",\n        \"records\": [";
-        json += records.isEmpty() ? QByteArray("]") : records + "\n        ]";
-        json += "\n    }";
+        if (anyRecord)
+            json.endArray();
+        json.endObject();
     }
-    json += files.isEmpty() ? "]\n" : "\n]\n";
+    if (!files.isEmpty())
+        json.endArray();
     if (result.ok())
-        result.json = json;
+        result.json = out.take();
     return result;
 }
 

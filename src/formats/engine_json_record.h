@@ -84,6 +84,14 @@ struct Fields {
     int word(int at) const { return b[size_t(at)] | (b[size_t(at + 1)] << 8); }
     int signedWord(int at) const { return std::int16_t(std::uint16_t(word(at))); }
     void setByte(int at, int v) { b[size_t(at)] = std::uint8_t(v); }
+    // All zero: a record the script does not use.
+    bool empty() const
+    {
+        for (const std::uint8_t v : b)
+            if (v != 0)
+                return false;
+        return true;
+    }
     void setWord(int at, int v)
     {
         b[size_t(at)] = std::uint8_t(v & 0xFF);
