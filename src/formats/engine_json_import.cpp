@@ -25,7 +25,7 @@ namespace {
 // The error lines: the first ones kept, the rest counted.
 class Errors {
 public:
-    static constexpr qsizetype Kept = 50;
+    static constexpr qsizetype Kept = json::KeptNames;
 
     bool full() const { return lines_.size() >= Kept; }
     void add(const QString& line)
@@ -418,8 +418,6 @@ QString whereOf(const QString& profile, int entry)
 {
     return profile.isEmpty() ? u"entry %1: "_s.arg(entry) : u"profile %1: "_s.arg(profile);
 }
-
-
 
 // An entry of the JSON whose character is known, as its first reading found it: where its
 // records are, to be read when it is imported.

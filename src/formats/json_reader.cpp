@@ -299,11 +299,14 @@ bool Reader::string(QString* kept, QByteArray* whole, bool* escaped)
         if (static_cast<unsigned char>(c) < 0x20)
             return failed(u"a control character inside a string"_s);
         if (c != '\\') {
-            // A run of plain bytes at once.
+            // A run of plain bytes at once (through locals: a char may alias the members).
             const qsizetype start = pos_;
-            while (pos_ < s_.size() && s_[pos_] != '"' && s_[pos_] != '\\'
-                   && static_cast<unsigned char>(s_[pos_]) >= 0x20)
-                ++pos_;
+            const char* const text = s_.data();
+            const qsizetype size = s_.size();
+            qsizetype at = pos_;
+            while (at < size && text[at] != '"' && text[at] != '\\' && static_cast<unsigned char>(text[at]) >= 0x20)
+                ++at;
+            pos_ = at;
             const QByteArrayView run = s_.sliced(start, pos_ - start);
             if (!cut) {
                 // As much of the run as is still kept, at once.
