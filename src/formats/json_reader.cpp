@@ -276,7 +276,7 @@ bool Reader::string(QString* kept, QByteArray* whole, bool* escaped)
     const qsizetype contentStart = pos_;
     QByteArray keptBytes;
     qsizetype keptChars = 0;
-    bool cut = false;
+    bool cut = kept == nullptr; // nothing to keep: as if cut already
     bool hasEscape = false;
     const auto keep = [&](QByteArrayView bytes, qsizetype chars) {
         if (cut)
