@@ -33,6 +33,40 @@ void appendCodeUnit(QByteArray& out, char32_t v)
     }
 }
 
+// A string's text as UTF-16: UTF-8, in which a \u escape of a lone surrogate has left that
+// surrogate's three bytes (ED A0..BF ..), kept as the one unit it is, as Qt's reader keeps it.
+QString fromWtf8(QByteArrayView s)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const qsizetype n = s.size();
+    bool lone = false;
+    for (qsizetype i = 0; i + 1 < n && !lone; ++i)
+        lone = p[i] == 0xED && p[i + 1] >= 0xA0;
+    if (!lone)
+        return QString::fromUtf8(s);
+    QString out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            out += QChar(char16_t(c));
+            i += 1;
+        } else if (c < 0xE0) {
+            out += QChar(char16_t(((c & 0x1F) << 6) | (p[i + 1] & 0x3F)));
+            i += 2;
+        } else if (c < 0xF0) {
+            out += QChar(char16_t(((c & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F)));
+            i += 3;
+        } else {
+            const char32_t v = ((c & 0x07) << 18) | ((p[i + 1] & 0x3F) << 12) | ((p[i + 2] & 0x3F) << 6) | (p[i + 3] & 0x3F);
+            out += QChar(QChar::highSurrogate(v));
+            out += QChar(QChar::lowSurrogate(v));
+            i += 4;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 // Whether the bytes are UTF-8 throughout, a sequence cut off at the very end included.
@@ -444,7 +478,7 @@ bool Reader::whole(QJsonValue& v, int depth)
     if (c == '{') {
         QJsonObject object;
         const bool read = this->object(depth, [&](const QString&) {
-            const QString key = QString::fromUtf8(wholeKey());
+            const QString key = fromWtf8(wholeKey());
             QJsonValue member;
             if (!whole(member, depth + 1))
                 return false;
@@ -472,7 +506,8 @@ bool Reader::whole(QJsonValue& v, int depth)
         bool escaped = false;
         if (!string(nullptr, &decoded, &escaped))
             return false;
-        v = QString::fromUtf8(escaped ? QByteArrayView(decoded) : s_.sliced(start, pos_ - 1 - start));
+        // Only an escape can make a surrogate's bytes: the input itself is UTF-8.
+        v = escaped ? fromWtf8(decoded) : QString::fromUtf8(s_.sliced(start, pos_ - 1 - start));
         return true;
     }
     if (c == '-' || (c >= '0' && c <= '9')) {

@@ -117,6 +117,8 @@ TEST(JsonReader, ADocumentReadWholeIsTheValueQtReadsFromTheSameText)
         "[\"\", \"plain\", \"\\\"\\\\\\/\\b\\f\\n\\r\\t\", \"\\u00e9\\u0416\", \"\\ud83d\\ude00\", \"жёлтый 😀\"]",
         "{\"" + longKey + "\": \"" + longText + "\", \"\\u006b\": [], \"b\": {\"a\": {\"a\": 0}}}",
         "{\"records\": [{\"bytes\": \"" + QByteArray(64, '0') + "\", \"record\": 1}]}",
+        // A lone surrogate stays the UTF-16 unit it is, in a string and in a key.
+        "[\"a\\ud800b\", \"\\udc00\", \"\\ud83d\", {\"\\udc01\": 1}]",
     };
     for (const QByteArray& text : texts) {
         QJsonParseError qtError;
