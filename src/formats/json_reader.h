@@ -201,8 +201,9 @@ public:
     bool keptObject(Value& v, int depth, std::span<const QStringView> kept,
                     const std::function<std::span<const QStringView>(QStringView)>& nested = {});
 
-    // A value whole: strings and keys whole, numbers as QJsonDocument reads them (a whole
-    // number within qint64 as an integer, any other as a double).
+    // A value whole, as QJsonDocument reads it: strings and keys whole (a lone surrogate of a
+    // \u escape kept as its unit), a whole number within qint64 as an integer, any other
+    // number as a double (one beyond a double's range is an error).
     bool whole(QJsonValue& v, int depth);
 
     // An object at the reading place; onMember(key) reads each member's value. The key is cut
