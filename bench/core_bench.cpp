@@ -14,6 +14,7 @@
 #include "semantics/readings.h"
 #include "semantics/record_check.h"
 #include "formats/record_dump.h"
+#include "formats/script_text.h"
 #include "speech/edt.h"
 #include "tables/view_lists.h"
 
@@ -209,6 +210,32 @@ void BM_DumpJson(benchmark::State& state)
     perFile(state);
 }
 BENCHMARK(BM_DumpJson)->Unit(benchmark::kMicrosecond);
+
+// build from a dump's JSON: the text read whole and checked, then the file put together.
+void BM_BuildFromJson(benchmark::State& state)
+{
+    std::vector<QByteArray> dumps;
+    for (const QByteArray& file : sampleFiles()) {
+        Utf8Text out;
+        JsonWriter json(out);
+        writeDumpJson(json, u"npc/bench.npc"_s, NpcFileView(file));
+        dumps.push_back(out.take());
+    }
+    std::size_t next = 0;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray& json = dumps[next];
+        next = (next + 1) % dumps.size();
+        const BuiltFile built = buildFromJson(json);
+        if (!built.ok())
+            state.SkipWithError("a dump was refused");
+        bytes += json.size();
+        benchmark::DoNotOptimize(built.bytes.data());
+    }
+    state.SetBytesProcessed(bytes);
+    perFile(state);
+}
+BENCHMARK(BM_BuildFromJson)->Unit(benchmark::kMicrosecond);
 
 // What check does for one file: the findings of every record, and the reading of each.
 void BM_Check(benchmark::State& state)

@@ -2,12 +2,15 @@
 // long array of values that are no entries ("[0,0,...]"), many keys in one object (a record's
 // and an entry's), one string of millions of characters. Each at sizes from 1 to 16 MiB: the
 // time per byte and the heap at its highest per byte of input should not grow with the size.
+// Beside them, the everyday work: a mod's scripts of 150 characters, 50 records each with
+// most of their keys, exported to the JSON and imported back.
 //
 // The heap is counted by this program's own malloc, which every library's allocations go
 // through (glibc); the counter "heap/byte" is the highest heap in use during one reading, less
 // what was in use before it, per byte of the JSON.
 
 #include "formats/engine_json.h"
+#include "tables/game_codes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -151,6 +154,81 @@ void LongString(benchmark::State& state)
     read(state, longString);
 }
 
+// A script whose every record has a form in the engine's JSON and most keys set: flags,
+// facts, days, an opinion, a quote, a fact set, a move and an action code.
+QByteArray exportableFile(int seed)
+{
+    QByteArray bytes(npc::FileSize, '\0');
+    int flags = 0;
+    for (const GameCodes::NamedCode& flag : GameCodes::quoteFlags())
+        flags |= flag.code;
+    const auto word = [&](qsizetype at, int v) {
+        bytes[at] = char(v & 0xFF);
+        bytes[at + 1] = char((v >> 8) & 0xFF);
+    };
+    for (int i = 0; i < npc::RecordCount; ++i) {
+        const qsizetype r = qsizetype(i) * npc::RecordBytes;
+        const int v = (seed * 31 + i * 7) % 200;
+        word(r + 0, (i % 2) ? flags : 0);
+        word(r + 2, 0);
+        word(r + 4, v);
+        word(r + 6, i % 3 ? 0xFFFF : v + 1);
+        bytes[r + 8] = char(0xFF);
+        bytes[r + 9] = char(i % 5);
+        bytes[r + 10] = char(i % 4 ? 0xFF : 100 + i);
+        bytes[r + 12] = char(i % 7);
+        bytes[r + 13] = char(i);
+        bytes[r + 14] = char(1 + i % 3);
+        bytes[r + 15] = char(0xFF);
+        bytes[r + 16] = char(0xFF);
+        bytes[r + 17] = char(0xFF);
+        bytes[r + 18] = char(0xFF);
+        word(r + 20, i % 2 ? v : 0xFFFF);
+        word(r + 22, 0);
+        word(r + 24, i % 3 ? 0xFFFF : 1000 + v);
+        word(r + 26, i % 4 ? 0 : 5 + v % 20);
+    }
+    return bytes;
+}
+
+QList<engine_json::ExportFile> aMod()
+{
+    QList<engine_json::ExportFile> files;
+    for (int profile = 0; files.size() < 150 && profile < 256; ++profile)
+        if (!engine_json::profileName(profile).isEmpty())
+            files.append({QString::number(profile) + u".npc", profile, exportableFile(profile)});
+    return files;
+}
+
+void ExportAMod(benchmark::State& state)
+{
+    const QList<engine_json::ExportFile> files = aMod();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const engine_json::ExportResult result = engine_json::exportScripts(files);
+        if (!result.ok())
+            state.SkipWithError("the mod was refused");
+        size = result.json.size();
+        benchmark::DoNotOptimize(result.json.data());
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void ImportAMod(benchmark::State& state)
+{
+    const QByteArray json = engine_json::exportScripts(aMod()).json;
+    for (auto _ : state) {
+        const long long before = inUse.load();
+        highest = before;
+        const engine_json::ImportResult result = engine_json::importScripts(json, FileKind::Ja2Ub);
+        state.counters["heap/byte"] = double(highest.load() - before) / double(json.size());
+        if (!result.ok() || result.scripts.size() != 150)
+            state.SkipWithError("the mod was refused");
+        benchmark::DoNotOptimize(result.scripts.data());
+    }
+    state.SetBytesProcessed(state.iterations() * json.size());
+}
+
 constexpr long long MiB = 1 << 20;
 
 } // namespace
@@ -159,5 +237,8 @@ BENCHMARK(ZerosArray)->RangeMultiplier(4)->Range(MiB, 16 * MiB)->Unit(benchmark:
 BENCHMARK(KeysInARecord)->RangeMultiplier(4)->Range(MiB, 16 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(KeysInAnEntry)->RangeMultiplier(4)->Range(MiB, 16 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(LongString)->RangeMultiplier(4)->Range(MiB, 16 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+BENCHMARK(ExportAMod)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportAMod)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,13 +7,15 @@
 #include "document/decimal_number.h"
 #include "document/file_access.h"
 #include "document/npc_file.h"
+#include "formats/json_reader.h"
+#include "speech/edt.h"
 #include "speech/phrase_file.h"
+#include "text/json_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -109,14 +111,14 @@ std::optional<QJsonObject> readJsonObject(const QString& path, QString* error)
         *error = quoted(path) + u": "_s + f.errorString().toLower();
         return std::nullopt;
     }
-    QJsonParseError parse;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
-    if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
+    json::ReadError parse;
+    const std::optional<QJsonValue> doc = json::readDocument(f.readAll(), json::Comments::Refused, parse);
+    if (!doc || !doc->isObject()) {
         *error = quoted(path) + u": not a JSON object"_s
-                 + (parse.error != QJsonParseError::NoError ? u" ("_s + parse.errorString() + u')' : QString());
+                 + (!doc ? u" ("_s + (parse.line > 0 ? parse.message() : parse.what) + u')' : QString());
         return std::nullopt;
     }
-    return doc.object();
+    return doc->toObject();
 }
 
 // One step of a command line or a plan: an approach, or ending the conversation, or a new day.
@@ -177,7 +179,7 @@ void runStep(Simulator& sim, int profile, const PlannedStep& planned, const Phra
 
 bool writeStateFile(const QString& path, const GameState& state, Console& console)
 {
-    const QByteArray bytes = QJsonDocument(stateToJson(state)).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = indentedJson(stateToJson(state));
     const WriteResult w = writeFileSafely(path, bytes);
     if (!w.ok()) {
         console.error(quoted(path) + u": the state is not written: "_s + w.errorString);
@@ -239,8 +241,7 @@ int tryConversation(const QString& file, const TryOptions& o, Console& console)
         runStep(sim, loaded.profile, steps[i], texts, lines, json);
     }
     if (o.json)
-        console.write(QJsonDocument(QJsonObject{{u"steps"_s, json}, {u"state"_s, stateToJson(sim.state())}})
-                          .toJson(QJsonDocument::Indented));
+        console.write(indentedJson(QJsonObject{{u"steps"_s, json}, {u"state"_s, stateToJson(sim.state())}}));
     else
         for (const QString& line : lines)
             console.line(line);

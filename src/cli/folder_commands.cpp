@@ -167,17 +167,31 @@ int checkJson(const QStringList& paths, Console& console)
 {
     FolderScan scan = FolderScan::check(paths, folder::CheckTexts::Made);
     Utf8Text out;
-    JsonText json(out);
+    JsonWriter json(out);
     bool found = false;
     bool failed = false;
-    const auto string = [&](QStringView text) {
-        out.ascii('"');
-        json.put(text);
-        out.ascii('"');
-    };
-    const auto open = [&] {
-        out.ascii(found ? ",\n    {\n" : "[\n    {\n");
+    json.beginArray();
+    const auto finding = [&](QStringView file, std::optional<int> record, QStringView field, bool error,
+                             QStringView text) {
         found = true;
+        json.beginObject();
+        json.key("file");
+        json.string(file);
+        json.key("record");
+        if (record)
+            json.number(static_cast<unsigned>(*record));
+        else
+            json.null();
+        json.key("field");
+        if (record)
+            json.string(field);
+        else
+            json.null();
+        json.key("severity");
+        json.string(error ? u"error"_tp : u"warning"_tp);
+        json.key("text");
+        json.string(text);
+        json.endObject();
     };
     while (!scan.atEnd()) {
         const ScanStep step = scan.next();
@@ -187,30 +201,14 @@ int checkJson(const QStringList& paths, Console& console)
                 console.error(failureText(failure));
                 continue;
             }
-            open();
-            out.ascii("        \"file\": ");
-            string(failure.path);
-            out.ascii(",\n        \"record\": null,\n        \"field\": null,\n        \"severity\": \"warning\",\n"
-                      "        \"text\": ");
-            string(QString(u"a temporary file left by a save of "_s + failure.errorString + u" that did not finish"_s));
-            out.ascii("\n    }");
+            finding(failure.path, std::nullopt, {}, false,
+                    QString(u"a temporary file left by a save of "_s + failure.errorString + u" that did not finish"_s));
         }
-        for (const FolderResult& result : step.results) {
-            open();
-            out.ascii("        \"file\": ");
-            string(result.file);
-            out.ascii(",\n        \"record\": ");
-            out.number(static_cast<unsigned>(result.record));
-            out.ascii(",\n        \"field\": ");
-            string(result.heading());
-            out.ascii(",\n        \"severity\": ");
-            out.ascii(folder::severityOf(result) == folder::Severity::Error ? "\"error\"" : "\"warning\"");
-            out.ascii(",\n        \"text\": ");
-            string(result.text);
-            out.ascii("\n    }");
-        }
+        for (const FolderResult& result : step.results)
+            finding(result.file, result.record, result.heading(),
+                    folder::severityOf(result) == folder::Severity::Error, result.text);
     }
-    out.ascii(found ? "\n]\n" : "[\n]\n");
+    json.endArray();
     console.write(out.view());
     if (failed)
         return ExitError;

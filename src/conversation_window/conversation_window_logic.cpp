@@ -4,14 +4,16 @@
 #include "document/file_access.h"
 #include "editor/corvane.h"
 #include "folder/folder_files.h"
+#include "formats/json_reader.h"
 #include "language/language.h"
 #include "semantics/record_rule.h"
+#include "speech/edt.h"
 #include "speech/phrase_file.h"
+#include "text/json_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <memory>
@@ -266,12 +268,12 @@ QString ConversationWindowLogic::loadState(const QString& path)
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return path + u": "_s + (f.errorString().isEmpty() ? u"not a regular file"_s : f.errorString());
-    QJsonParseError parse;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
-    if (parse.error != QJsonParseError::NoError || !doc.isObject())
+    json::ReadError parse;
+    const std::optional<QJsonValue> doc = json::readDocument(f.readAll(), json::Comments::Refused, parse);
+    if (!doc || !doc->isObject())
         return path + u": not a JSON object"_s;
     QString error;
-    const std::optional<GameState> s = stateFromJson(doc.object(), &error);
+    const std::optional<GameState> s = stateFromJson(doc->toObject(), &error);
     if (!s)
         return path + u": "_s + error;
     sim_->setState(*s);
@@ -280,7 +282,7 @@ QString ConversationWindowLogic::loadState(const QString& path)
 
 QString ConversationWindowLogic::saveState(const QString& path) const
 {
-    const WriteResult w = writeFileSafely(path, QJsonDocument(stateToJson(sim_->state())).toJson(QJsonDocument::Indented));
+    const WriteResult w = writeFileSafely(path, indentedJson(stateToJson(sim_->state())));
     return w.ok() ? QString() : path + u": "_s + w.errorString;
 }
 

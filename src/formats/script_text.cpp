@@ -2,6 +2,7 @@
 
 #include "document/decimal_number.h"
 #include "formats/csv_rows.h"
+#include "formats/json_reader.h"
 #include "language/language.h"
 #include "semantics/field_table.h"
 #include "semantics/record_text.h"
@@ -9,9 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QJsonValue>
-#include <QSet>
 #include <QStringDecoder>
 
 #include <array>
@@ -315,15 +314,6 @@ QString jsonText(const QJsonValue& value)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-int lineOfOffset(QByteArrayView text, qsizetype offset)
-{
-    int line = 1;
-    for (qsizetype i = 0; i < offset && i < text.size(); ++i)
-        if (text[i] == '\n')
-            ++line;
-    return line;
-}
-
 // --- JSON
 
 void readJsonField(FileAssembly& file, int record, const Field& field, const QJsonObject& object)
@@ -414,102 +404,31 @@ void readJsonRecord(FileAssembly& file, int record, const QJsonValue& entry)
     }
 }
 
-// The first key that an object of the (well-formed) JSON text gives twice, and where: QJsonDocument
-// would keep the last one in silence.
-struct DuplicateKey {
-    QString key;
-    qsizetype offset = -1;
-};
-
-std::optional<DuplicateKey> duplicateKey(QByteArrayView json)
-{
-    QList<QSet<QString>> objects; // the keys of each object open at this point; arrays as none
-    QList<bool> isObject;
-    qsizetype i = 0;
-    const auto readString = [&](qsizetype start) -> QString {
-        // From the opening quote; i ends after the closing one. The escapes are decoded so that
-        // "\u006bind" is "kind".
-        QByteArray utf8;
-        QString text;
-        i = start + 1;
-        while (i < json.size() && json[i] != '"') {
-            if (json[i] != '\\') {
-                utf8 += json[i++];
-                continue;
-            }
-            text += QString::fromUtf8(utf8);
-            utf8.clear();
-            const char e = i + 1 < json.size() ? json[i + 1] : 0;
-            i += 2;
-            switch (e) {
-            case 'b': text += u'\b'; break;
-            case 'f': text += u'\f'; break;
-            case 'n': text += u'\n'; break;
-            case 'r': text += u'\r'; break;
-            case 't': text += u'\t'; break;
-            case 'u':
-                text += QChar(char16_t(QByteArrayView(json.sliced(i, std::min<qsizetype>(4, json.size() - i))).toUShort(nullptr, 16)));
-                i += 4;
-                break;
-            default: text += QLatin1Char(e); break;
-            }
-        }
-        ++i;
-        return text + QString::fromUtf8(utf8);
-    };
-    while (i < json.size()) {
-        const char c = json[i];
-        if (c == '{' || c == '[') {
-            isObject.append(c == '{');
-            objects.append(QSet<QString>());
-            ++i;
-        } else if (c == '}' || c == ']') {
-            if (!isObject.isEmpty()) {
-                isObject.removeLast();
-                objects.removeLast();
-            }
-            ++i;
-        } else if (c == '"') {
-            const qsizetype start = i;
-            const QString text = readString(i);
-            qsizetype after = i;
-            while (after < json.size() && (json[after] == ' ' || json[after] == '\t' || json[after] == '\n' || json[after] == '\r'))
-                ++after;
-            if (!isObject.isEmpty() && isObject.back() && after < json.size() && json[after] == ':') {
-                if (objects.back().contains(text))
-                    return DuplicateKey{text, start};
-                objects.back().insert(text);
-            }
-        } else {
-            ++i;
-        }
-    }
-    return std::nullopt;
-}
-
 BuiltFile buildJson(QByteArrayView json)
 {
+    // A text may carry the byte-order mark twice, as an editor that adds one to a text with
+    // one leaves it: this one, then the reader's own.
     if (json.startsWith("\xEF\xBB\xBF"))
         json = json.sliced(3);
-    // Qt reads UTF-16 and UTF-32 JSON as well, without a word; a dump is UTF-8. (A text cut
-    // short inside a character is left to the JSON reader, which names the line.)
-    {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString decoded = decoder.decode(json);
-        if (decoder.hasError() || json.contains('\0'))
-            refuseWhole(u"broken JSON: not UTF-8 text"_s);
+    // A JSON text in UTF-16 or UTF-32 is refused too: a dump is UTF-8.
+    if (json.contains('\0'))
+        refuseWhole(u"broken JSON: not UTF-8 text"_s);
+    // A text cut short inside a character is read up to that character, so that the reader
+    // names the line where it ends.
+    json.chop(json::cutCharacterAtEnd(json));
+    json::ReadError error;
+    const std::optional<QJsonValue> document = json::readDocument(json, json::Comments::Refused, error);
+    if (!document) {
+        if (error.line == 0)
+            refuseWhole(u"broken JSON: "_s + error.what);
+        if (error.kind == json::ReadError::Kind::TwiceGiven)
+            refuseWhole(u"broken JSON: line "_s + QString::number(error.line) + u": "_s + quoted(error.key)
+                        + u" is given twice in one object"_s);
+        refuseWhole(u"broken JSON: "_s + error.message());
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError)
-        refuseWhole(u"broken JSON: line "_s + QString::number(lineOfOffset(json, error.offset)) + u": "_s
-                    + error.errorString());
-    if (const std::optional<DuplicateKey> twice = duplicateKey(json))
-        refuseWhole(u"broken JSON: line "_s + QString::number(lineOfOffset(json, twice->offset)) + u": "_s
-                    + quoted(twice->key) + u" is given twice in one object"_s);
-    if (!document.isObject())
+    if (!document->isObject())
         refuseWhole(u"not the JSON of one NPC file: an object with \"kind\" and \"records\" was expected"_s);
-    const QJsonObject root = document.object();
+    const QJsonObject root = document->toObject();
 
     const QJsonValue kindValue = root.value(u"kind"_s);
     if (kindValue.isUndefined())

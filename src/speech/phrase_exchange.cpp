@@ -3,8 +3,6 @@
 #include "formats/csv_rows.h"
 #include "semantics/record_rule.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringDecoder>
 
 #include <map>

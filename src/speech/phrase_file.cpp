@@ -1,12 +1,14 @@
 #include "speech/phrase_file.h"
 
+#include "formats/json_reader.h"
+#include "text/json_writer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
 
-#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -70,10 +72,13 @@ QByteArray PhraseFile::edtBytes() const
 
 QByteArray PhraseFile::jsonBytes() const
 {
-    QJsonArray list;
+    Utf8Text out;
+    JsonWriter json(out);
+    json.beginArray();
     for (const QString& text : texts_)
-        list.append(text);
-    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+        json.string(QStringView(text));
+    json.endArray();
+    return out.take();
 }
 
 PhraseProblem problemOfText(QStringView text, PhraseEncoding encoding, int messageBytes, int message)
@@ -149,19 +154,17 @@ PhraseRead parseEdtJson(QByteArrayView json, PhraseEncoding encoding, int messag
     PhraseRead read;
     read.file = PhraseFile(encoding, messageBytes);
     read.status = PhraseRead::Status::BadJson;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        const qsizetype at = std::clamp<qsizetype>(error.offset, 0, json.size());
-        const int line = static_cast<int>(std::count(json.begin(), json.begin() + at, '\n')) + 1;
-        read.errorString = u"line %1: %2"_s.arg(QString::number(line), error.errorString());
+    json::ReadError error;
+    const std::optional<QJsonValue> document = json::readDocument(json, json::Comments::Refused, error);
+    if (!document) {
+        read.errorString = error.line > 0 ? error.message() : error.what;
         return read;
     }
-    if (!document.isArray()) {
+    if (!document->isArray()) {
         read.errorString = u"not a list"_s;
         return read;
     }
-    const QJsonArray list = document.array();
+    const QJsonArray list = document->toArray();
     QStringList texts;
     texts.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {

@@ -2,6 +2,15 @@
 
 #include "document/fatal.h"
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMetaType>
+#include <QVariant>
+
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -92,7 +101,65 @@ void JsonWriter::string(TextPair text)
     stringOf([&](JsonText& out) { out.put(text); });
 }
 
+void JsonWriter::string(std::string_view utf8)
+{
+    stringOf([&](JsonText& out) { out.escaped(utf8); });
+}
+
 void JsonWriter::string(QStringView text)
 {
     stringOf([&](JsonText& out) { out.escaped(text); });
+}
+
+void JsonWriter::value(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: null(); return;
+    case QJsonValue::Bool: boolean(v.toBool()); return;
+    case QJsonValue::String: string(QStringView(v.toString())); return;
+    case QJsonValue::Double: {
+        // Qt keeps a whole number read or made as one as an integer, and writes it whole; a
+        // double it writes whole up to 2^53, and shortest otherwise ("1e+20", "0.1").
+        QByteArray text;
+        if (v.toVariant().typeId() == QMetaType::LongLong) {
+            text = QByteArray::number(v.toInteger());
+        } else {
+            const double d = v.toDouble();
+            if (!std::isfinite(d))
+                text = "null";
+            else if (d == std::trunc(d) && std::abs(d) <= 9007199254740992.0)
+                text = QByteArray::number(static_cast<qint64>(d));
+            else
+                text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        }
+        rawValues([&](Utf8Text& out) { out.utf8(text); });
+        return;
+    }
+    case QJsonValue::Array: {
+        beginArray();
+        for (const QJsonValue& element : v.toArray())
+            value(element);
+        endArray();
+        return;
+    }
+    case QJsonValue::Object: {
+        beginObject();
+        const QJsonObject object = v.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            key(QStringView(it.key()));
+            value(it.value());
+        }
+        endObject();
+        return;
+    }
+    }
+}
+
+QByteArray indentedJson(const QJsonValue& value)
+{
+    Utf8Text out;
+    JsonWriter json(out);
+    json.value(value);
+    return out.take();
 }

@@ -2,6 +2,7 @@
 
 #include "text/text_out.h"
 
+#include <QJsonValue>
 #include <QStringView>
 
 #include <array>
@@ -22,6 +23,8 @@
 // are written in the order they are given (QJsonObject sorts its keys, so give them sorted
 // to match it). Strings are escaped as Qt escapes them: \" \\ \b \f \n \r \t, other control
 // characters as \u00XX, and a lone surrogate as \uXXXX; everything else is plain UTF-8.
+// Two forms beside it serve the engine's own JSON: an object on one line ({"a": 1, "b": true},
+// everything in it on that line too) and an empty array as "[]".
 
 // The inside of a JSON string, written piece by piece: each piece escaped as it needs.
 class JsonText {
@@ -106,14 +109,30 @@ private:
     Utf8Text& out_;
 };
 
+class JsonWriter;
+
+// The text of a value made of Qt's JSON types, byte for byte as QJsonDocument::toJson writes it
+// (indented): what the editor and the tool write of such values.
+QByteArray indentedJson(const QJsonValue& value);
+
 class JsonWriter {
 public:
     explicit JsonWriter(Utf8Text& out) : out_(out) {}
 
-    void beginObject() { open('{'); }
+    void beginObject() { open('{', false); }
     void endObject() { close('}'); }
-    void beginArray() { open('['); }
+    void beginArray() { open('[', false); }
     void endArray() { close(']'); }
+    // An object whose members, and whatever is in them, are written on one line:
+    // {"a": 1, "b": {"c": true}}, and {} when it has none. endObject() closes it.
+    void beginLineObject() { open('{', true); }
+    // An array without elements, as "[]".
+    void emptyArray()
+    {
+        beforeValue();
+        out_.ascii("[]");
+        afterValue();
+    }
 
     // The name of the object member whose value comes next: ASCII without characters to escape.
     template <std::size_t N>
@@ -127,11 +146,36 @@ public:
         out_.commit(N + 3);
         afterKey_ = true;
     }
+    // A name known only at run time, escaped as it needs.
+    void key(QStringView name)
+    {
+        member();
+        out_.ascii('"');
+        JsonText(out_).escaped(name);
+        out_.ascii("\": ");
+        afterKey_ = true;
+    }
+    // A name known only at run time: UTF-8 text, escaped as it needs.
+    void key(std::string_view name)
+    {
+        member();
+        out_.ascii('"');
+        JsonText text(out_);
+        text.escaped(name);
+        out_.ascii("\": ");
+        afterKey_ = true;
+    }
 
     void number(unsigned value)
     {
         beforeValue();
         out_.number(value);
+        afterValue();
+    }
+    void boolean(bool value)
+    {
+        beforeValue();
+        out_.ascii(value ? std::string_view("true") : std::string_view("false"));
         afterValue();
     }
     void null()
@@ -142,6 +186,11 @@ public:
     }
     void string(QStringView text);
     void string(TextPair text);
+    // UTF-8 text.
+    void string(std::string_view utf8);
+    // A value made of Qt's JSON types, byte for byte as QJsonDocument::toJson writes it
+    // (an object's members in QJsonObject's order, numbers in Qt's form); at most 16 levels.
+    void value(const QJsonValue& v);
     // Values whose whole JSON text write(Utf8Text&) writes itself, laid out for level(): one
     // value, or in an array several elements with their ",\n" and indentation between them.
     // E.g. objects of a known shape, written from prepared pieces.
@@ -178,6 +227,12 @@ private:
     void member()
     {
         bool& any = hasMembers_[static_cast<std::size_t>(depth_ - 1)];
+        if (oneLine_[static_cast<std::size_t>(depth_ - 1)]) {
+            if (any)
+                out_.ascii(", ");
+            any = true;
+            return;
+        }
         const int spaces = IndentWidth * depth_;
         char* at = out_.open(2 + spaces + 8);
         int n = 0;
@@ -203,20 +258,32 @@ private:
         if (depth_ == 0)
             out_.ascii('\n');
     }
-    void open(char bracket)
+    void open(char bracket, bool oneLine)
     {
         beforeValue();
         if (depth_ == MaxDepth)
             tooDeep();
-        char* at = out_.open(2);
-        at[0] = bracket;
-        at[1] = '\n';
-        out_.commit(2);
+        // Inside a line, everything is on it.
+        const bool line = oneLine || (depth_ > 0 && oneLine_[static_cast<std::size_t>(depth_ - 1)]);
+        if (line) {
+            out_.ascii(bracket);
+        } else {
+            char* at = out_.open(2);
+            at[0] = bracket;
+            at[1] = '\n';
+            out_.commit(2);
+        }
+        oneLine_[static_cast<std::size_t>(depth_)] = line;
         hasMembers_[static_cast<std::size_t>(depth_++)] = false;
     }
     void close(char bracket)
     {
         const bool any = hasMembers_[static_cast<std::size_t>(--depth_)];
+        if (oneLine_[static_cast<std::size_t>(depth_)]) {
+            out_.ascii(bracket);
+            afterValue();
+            return;
+        }
         const int spaces = IndentWidth * depth_;
         char* at = out_.open(1 + spaces + 8 + 1);
         int n = 0;
@@ -233,6 +300,7 @@ private:
 
     Utf8Text& out_;
     std::array<bool, MaxDepth> hasMembers_{}; // per open container: something written in it
+    std::array<bool, MaxDepth> oneLine_{};    // per open container: written on one line
     int depth_ = 0;
     bool afterKey_ = false;
 };

@@ -582,3 +582,19 @@ TEST(PhraseExchange, OfSeveralFilesTheOneNamedIsTaken)
 }
 
 } // namespace
+
+namespace {
+
+// The engine's UTF-16 units may be a surrogate without its other half: the .edt.json keeps it.
+TEST(PhraseFileTest, ALoneSurrogateComesBackFromTheJson)
+{
+    PhraseFile made(PhraseEncoding::Utf16, 480);
+    made.append(QString(QString(QChar(0xD800)) + u"a"_s));
+    made.append(QString(QChar(0xDC01)));
+    made.append(u"\U0001F600 и \"кавычки\"\n"_s);
+    const PhraseRead read = parseEdtJson(made.jsonBytes(), PhraseEncoding::Utf16, 480);
+    ASSERT_TRUE(read.ok()) << phraseReadFailureText(read);
+    EXPECT_EQ(read.file.texts(), made.texts());
+}
+
+} // namespace
