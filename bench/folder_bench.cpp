@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -109,9 +110,12 @@ void BM_FolderReasoning(benchmark::State& state)
             scripts.add(bytes, profile);
         found = 0;
         for (const auto& [profile, bytes] : files) {
+            // As check does: the folder's own copy of the file.
             const reach::Script* script = scripts.script(profile);
-            const QList<reach::Finding> findings =
-                reach::scriptFindings(script ? *script : reach::scriptOf(bytes, profile), scripts);
+            std::optional<reach::Script> own;
+            if (!script)
+                own = reach::scriptOf(bytes, profile);
+            const QList<reach::Finding> findings = reach::scriptFindings(script ? *script : *own, scripts);
             found += findings.size();
         }
         benchmark::DoNotOptimize(found);

@@ -118,8 +118,10 @@ struct FolderScan::State {
         Targets& t = targetsOf(item.folder);
         const bool same = self && t.names[static_cast<size_t>(*self)] == item.name;
         const reach::Script* known = same ? folderScripts.script(*self) : nullptr;
-        const reach::Script own = known ? reach::Script{} : reach::scriptOf(bytes, self.value_or(-1));
-        const QList<reach::Finding> found = reach::scriptFindings(known ? *known : own, folderScripts, engineCalls());
+        std::optional<reach::Script> own;
+        if (!known)
+            own = reach::scriptOf(bytes, self.value_or(-1));
+        const QList<reach::Finding> found = reach::scriptFindings(known ? *known : *own, folderScripts, engineCalls());
         if (found.isEmpty())
             return results;
         const qsizetype said = results.size();

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -358,12 +360,12 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
         found.append({record, field, severity, std::move(text), neverFires});
     };
     // A script that is not in the folder still hands over to itself.
-    FolderScripts self;
+    std::optional<FolderScripts> self;
     const FolderScripts* scripts = &folder;
     if (script.profile >= 0 && !folder.script(script.profile)) {
         self = folder;
-        self.add(script);
-        scripts = &self;
+        self->add(script);
+        scripts = &*self;
     }
     // Fired by name, not by its place in the script: handed over to by a record of the folder,
     // fired by the engine's own code, or found by the engine's scans for a record of the
@@ -450,9 +452,11 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
                 findingText(QT_TRANSLATE_NOOP("NeverFires",
                                      "Интерфейс останется выключенным: ни одна запись этой цепочки не включает его снова")));
     }
-    std::stable_sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) {
+    const auto before = [](const Finding& a, const Finding& b) {
         return a.record != b.record ? a.record < b.record : a.field < b.field;
-    });
+    };
+    if (!std::is_sorted(found.cbegin(), found.cend(), before))
+        std::stable_sort(found.begin(), found.end(), before);
     return found;
 }
 

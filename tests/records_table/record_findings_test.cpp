@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -182,7 +184,9 @@ TEST_F(RecordFindingsTest, TheFolderIsReadOnceAndAgainAfterOneOfItsFilesIsWritte
 // not make the marks wait.
 TEST_F(RecordFindingsTest, WhatIsNotAnNpcFileInTheFolderIsLeftOut)
 {
+#ifdef Q_OS_UNIX
     ASSERT_EQ(mkfifo(dir.filePath(u"061.npc"_s).toLocal8Bit().constData(), 0644), 0);
+#endif
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"062.npc"_s));
     write(u"063.npc"_s, fileOf({{0, handsOverTo(Carlos, 3)}}).left(1599));
     write(u"064.NPC"_s, fileOf({{0, handsOverTo(Carlos, 4)}}));
