@@ -36,10 +36,10 @@ end
 -- Column widths are fractions of the line; groff's line in a manual page is the terminal's
 -- width less the indent, so a table that takes the whole line is one that is too wide.
 function Table(t)
-  for i, spec in ipairs(t.colspecs) do
-    local width = spec[2]
+  for i, column in ipairs(t.colspecs) do
+    local width = column[2]
     if type(width) == 'number' then
-      t.colspecs[i] = { spec[1], width * 0.85 }
+      t.colspecs[i] = { column[1], width * 0.85 }
     end
   end
   return t

@@ -404,6 +404,15 @@ void Builder::markUnreachable()
                 at->second.add(*bytes, n);
         }
     }
+    // The node of record `record` (0..49) of file `file`, when the graph has one.
+    const auto nodeAt = [this](int file, int record) -> FlowNode* {
+        const auto at = recordNodes_.constFind((static_cast<qint64>(file) << 8) | (record + 1));
+        return at == recordNodes_.cend() ? nullptr : &graph.nodes[*at];
+    };
+    // The nodes some record of the graph hands over to.
+    QList<bool> reached(graph.nodes.size(), false);
+    for (const FlowEdge& e : graph.edges)
+        reached[e.to] = true;
     for (const Shown& s : shown_) {
         if (!graph.files[s.file].shown)
             continue;
@@ -413,30 +422,27 @@ void Builder::markUnreachable()
         for (const reach::Finding& f : found) {
             if (!f.neverFires)
                 continue;
-            const auto at = recordNodes_.constFind((static_cast<qint64>(s.file) << 8) | (f.record + 1));
-            if (at == recordNodes_.cend())
-                continue;
-            FlowNode& node = graph.nodes[*at];
-            if (node.unreachable)
+            FlowNode* node = nodeAt(s.file, f.record);
+            if (!node || node->unreachable)
                 continue; // one reason is enough
-            node.unreachable = true;
-            node.toolTip += u'\n' + f.text;
+            node->unreachable = true;
+            node->toolTip += u'\n' + f.text;
         }
         if (!npc)
             continue;
         // A hand-over-only record that no record of the graph hands over to but the game fires.
-        QList<bool> reached(graph.nodes.size(), false);
-        for (const FlowEdge& e : graph.edges)
-            reached[e.to] = true;
         for (int r = 0; r < npc::RecordCount; ++r) {
             const auto calls = GameCodes::engineTriggersOf(*npc, r);
-            const auto at = recordNodes_.constFind((static_cast<qint64>(s.file) << 8) | (r + 1));
-            if (calls.empty() || at == recordNodes_.cend() || reached[*at] || approaches_.value(*at) != TriggerApproach)
+            FlowNode* node = calls.empty() ? nullptr : nodeAt(s.file, r);
+            if (!node)
+                continue;
+            const auto index = static_cast<int>(node - graph.nodes.data());
+            if (reached[index] || approaches_.value(index) != TriggerApproach)
                 continue;
             QStringList places;
             for (const GameCodes::EngineTrigger& call : calls)
                 places.append(GameCodes::enginePlace(call));
-            graph.nodes[*at].toolTip += u'\n' + engineFiresText(places.join(u", "_s));
+            node->toolTip += u'\n' + engineFiresText(places.join(u", "_s));
         }
     }
 }
