@@ -3560,6 +3560,10 @@ phrase %1</translation>
         <source>Интерфейс останется выключенным: ни одна запись этой цепочки не включает его снова</source>
         <translation>The interface stays off: no record of this chain turns it on again</translation>
     </message>
+    <message>
+        <source>Запись не сработает никогда: записи подхода 11 игра проверяет как передачу управления (подход 10)</source>
+        <translation>Never fires: the game considers the records of approach 11 as a hand-over (approach 10)</translation>
+    </message>
 </context>
 <context>
     <name>NpcNames</name>
@@ -5366,6 +5370,10 @@ phrase %1</translation>
     <message>
         <source>затем случайный наёмник в секторе, который видит НПЦ, говорит свою фразу %1, и окно разговора закрывается</source>
         <translation>then a merc in the sector who sees the NPC, chosen at random, says its own phrase %1 and the talk panel closes</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: когда наёмник оказывает НПЦ первую помощь, игра проверяет записи воздействия 11 как передачу управления, и воздействие не совпадает</source>
+        <translation>The record never fires: when a merc gives the NPC first aid, the game considers the records of approach 11 as a hand-over, which their approach never matches</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,27 @@ void Simulator::converse(Chain& chain, int profile, const Approach& request)
                                             scripts_->find(profile)->logic[static_cast<std::size_t>(request.record)].empty});
         break;
     }
+    case approach::GiveFirstAid: {
+        // PCDoesFirstAidOnNPC: a merc bandaging the NPC is no conversation; the records of the
+        // first-aid approach are asked about on the hand-over approach, without the desire.
+        const Scripts::Script* script = scripts_->find(profile);
+        for (int i = 0; i < code::RecordsPerFile && fired < 0; ++i) {
+            const logic::RecordLogic& r = script->logic[static_cast<std::size_t>(i)];
+            if (r.approach != approach::GiveFirstAid)
+                continue;
+            Verdict v;
+            Situation seen;
+            if (consider(chain, profile, i, approach::Trigger, false, 0, &v, &seen))
+                fired = i;
+            else
+                chain.result.passedOver.append({profile, i, v, seen, r.empty});
+        }
+        if (fired >= 0)
+            fire(chain, profile, fired, approach::Trigger, 0);
+        else
+            chain.add(Event::NothingFires, profile);
+        return;
+    }
     default: fired = pick(chain, profile, approach, 0, true); break;
     }
     if (chain.stopped)

@@ -196,6 +196,9 @@ QString neverText(const logic::Condition& c)
                                     "Запись не сработает никогда: на подходе 7 игра выбирает только записи с байтом 13 больше 0"));
     case logic::Never::NoDays:
         return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: последний день раньше первого"));
+    case logic::Never::FirstAidAsHandOver:
+        return findingText(QT_TRANSLATE_NOOP("NeverFires",
+                                    "Запись не сработает никогда: записи подхода 11 игра проверяет как передачу управления (подход 10)"));
     }
     return {};
 }

@@ -176,7 +176,9 @@ RecordLogic recordLogic(const NpcRecord& r, int profile)
     if (m.factFalse != code::NoneWord)
         when(Test::FactFalse, m.factFalse);
 
-    when(Test::Approach, m.approach);
+    // PCDoesFirstAidOnNPC picks the first-aid records but asks NPCConsiderQuote about them on
+    // the hand-over approach, which an approach of 11 never matches.
+    when(Test::Approach, m.approach, m.approach == approach::GiveFirstAid ? Never::FirstAidAsHandOver : Never::No);
 
     const bool noDays = m.firstDay != code::NewDay && m.lastDay != code::NoneByte && m.firstDay > m.lastDay;
     if (m.firstDay == code::NewDay)

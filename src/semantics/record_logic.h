@@ -122,6 +122,7 @@ enum class Never : std::uint8_t {
     DesireStaysZero,      // a threshold on an approach where the desire is never computed
     NeverChosen,          // approach 7 with a threshold of 0: passes, but the engine picks only above 0
     NoDays,               // the last day is before the first
+    FirstAidAsHandOver,   // approach 11: PCDoesFirstAidOnNPC considers these records as a hand-over
 };
 
 struct Condition {

@@ -84,6 +84,7 @@ enum Phrase {
     NoteDesireStaysZero,
     NoteNeverChosen,
     NoteNoDays,
+    NoteFirstAidAsHandOver,
     NoteDroppedFact,
     ActsBeforeSpeaking,
     GiftDoesNothing,
@@ -154,6 +155,7 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: при этом воздействии игра оставляет желание НПЦ говорить равным 0"),
     QT_TRANSLATE_NOOP("RecordRule", "Запись не выбирается никогда: НПЦ начинает разговор только по записи, у которой байт 13 больше 0"),
     QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: последний день раньше первого"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: когда наёмник оказывает НПЦ первую помощь, игра проверяет записи воздействия 11 как передачу управления, и воздействие не совпадает"),
     QT_TRANSLATE_NOOP("RecordRule", "Тригер %1 игра отбрасывает при загрузке файла (тригеры выше 368): это условие не проверяется"),
     QT_TRANSLATE_NOOP("RecordRule", "прежде чем заговорить, выполняет действие %1"),
     QT_TRANSLATE_NOOP("RecordRule", "код %1 в байтах 23-24 в игре ничего не делает"),
@@ -373,7 +375,7 @@ void writeRule(Out& out, const NpcRecord& r)
     // ---- when it fires
     Parts<12> when;
     // Notes after the sentence: what makes a condition fail for good, or the game misbehave.
-    Parts<8> notes;
+    Parts<10> notes;
     auto say = [&](const Condition* c) {
         switch (c->test) {
         case Test::ItemHeld:
@@ -428,7 +430,10 @@ void writeRule(Out& out, const NpcRecord& r)
             break;
         case Test::FactTrue: when.add(FactIsTrue, named(5, c->value)); break;
         case Test::FactFalse: when.add(FactIsFalse, named(7, c->value)); break;
-        case Test::Approach: break; // the head of the sentence
+        case Test::Approach: // the head of the sentence
+            if (c->never == Never::FirstAidAsHandOver)
+                notes.add(NoteFirstAidAsHandOver);
+            break;
         case Test::NewDay: when.add(NewDaySinceSpoken); break;
         case Test::FirstDay:
             if (m.lastDay != code::NoneByte)
@@ -478,6 +483,7 @@ void writeRule(Out& out, const NpcRecord& r)
     sayAll(Test::FirstDay);
     sayAll(Test::LastDay);
     sayAll(Test::Desire);
+    sayAll(Test::Approach);
 
     // ---- what it does, in the game's order
     Parts<16> does;

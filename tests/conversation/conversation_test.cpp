@@ -198,6 +198,27 @@ TEST(Conversation, ApproachZeroAndTheGroupedApproaches)
     EXPECT_EQ(firedRecord(f.step(2)), 0);
 }
 
+// PCDoesFirstAidOnNPC: a merc bandaging the NPC looks only at the records of approach 11, and
+// asks NPCConsiderQuote about them on the hand-over approach, which 11 never matches: nothing
+// fires and nothing is said, not even the standard phrase of an approach.
+TEST(Conversation, FirstAidRecordsAreAskedAboutAsAHandOverAndNeverFire)
+{
+    Fixture f(script({{0, rec({{12, 0}, {14, 1}, {15, 1}})},
+                      {1, rec({{12, 11}, {14, 2}, {15, 1}})},
+                      {2, rec({{12, 10}, {14, 3}, {15, 1}})}}));
+    const StepResult s = f.step(logic::approach::GiveFirstAid);
+    EXPECT_EQ(firedRecord(s), -1);
+    EXPECT_TRUE(s.phrases(Npc).isEmpty());
+    for (const Event& e : s.events)
+        EXPECT_NE(e.kind, Event::StandardPhrase);
+    ASSERT_TRUE(passed(s, 1));
+    EXPECT_EQ(passed(s, 1)->verdict.failed->test, Cond::Approach);
+    EXPECT_EQ(passed(s, 1)->verdict.failed->never, logic::Never::FirstAidAsHandOver);
+    // The records of other approaches are not looked at, though 0 and 10 pass on a hand-over.
+    EXPECT_FALSE(passed(s, 0));
+    EXPECT_FALSE(passed(s, 2));
+}
+
 // NPCConsiderReceivingItemFromMerc: a rifle is matched as 1001, any item as 1000, a record with
 // no item is passed over; off approach 6 (NPCConsiderTalking) the NPC never holds 1000 or 1001.
 TEST(Conversation, ItemsHandedOverAreMatchedAsTheEngineMatchesThem)

@@ -121,6 +121,8 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
     Rec desireOnWhoAreYou = plain;
     desireOnWhoAreYou.approach = 9;
     desireOnWhoAreYou.opinion = 40;
+    Rec firstAid = plain;
+    firstAid.approach = 11;
     Rec saidForGood = plain;
     saidForGood.flags = 0x0001;
     Rec saidEachTalk = plain;
@@ -218,6 +220,10 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
         {"ExtractNPCQuoteInfoArrayFromFile: a fact above 368 is dropped", {{0, droppedFact}},
          {{1, u"Bytes 05-06", W}}},
         {"NPCConsiderQuote: the last day before the first", {{0, noDays}}, {{1, u"Byte 11", W}}},
+        {"PCDoesFirstAidOnNPC: a first-aid record is asked about as a hand-over", {{0, firstAid}},
+         {{1, u"Byte 12", W}}},
+        {"TriggerNPCRecord: a hand-over to a first-aid record does nothing", {{0, handsToRecord2}, {1, firstAid}},
+         {{1, u"Byte 19", W}, {2, u"Byte 12", W}}},
         // The interface (ConverseFull's gift codes).
         {"ConverseFull: the interface turned off and the chain ends", {{0, uiOff}}, {{1, u"Bytes 23-24", W}}},
         {"ConverseFull: the interface turned on again down the chain", {{0, uiOffThenOn}, {1, uiOn}}, {}},

@@ -274,6 +274,12 @@ TEST(RecordRule, ReadsTheRecordAsTheEngineRunsIt)
          {u": ничего не делает. Запись не выбирается никогда: НПЦ начинает разговор только по записи, у которой байт 13 больше 0."_s},
          {u": does nothing. The record is never chosen: the NPC starts a talk only for a record whose byte 13 is above 0."_s},
          {}},
+        {"PCDoesFirstAidOnNPC: a first-aid record is asked about as a hand-over", recordWith({{12, 11}, {14, 1}, {15, 1}}),
+         {u": говорит фразу 1. Запись не срабатывает никогда: когда наёмник оказывает НПЦ первую помощь, игра проверяет "
+          u"записи воздействия 11 как передачу управления, и воздействие не совпадает."_s},
+         {u": says phrase 1. The record never fires: when a merc gives the NPC first aid, the game considers the records "
+          u"of approach 11 as a hand-over, which their approach never matches."_s},
+         {}},
         {"NPCConsiderQuote: a last day before the first", recordWith({{10, 9}, {11, 4}}),
          {u"если идут дни 9–4: ничего не делает. Запись не срабатывает никогда: последний день раньше первого."_s},
          {u"if it is day 9–4: does nothing. The record never fires: its last day comes before its first."_s}, {}},
