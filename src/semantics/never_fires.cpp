@@ -4,11 +4,13 @@
 #include "language/language.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -26,15 +28,20 @@ enum FieldAt : int {
 // few texts thousands of times.
 QString findingText(const char* source)
 {
+    // The texts are a few dozen fixed sources said thousands of times over a folder: each is
+    // translated once per language and kept in a small table by its address.
     struct Made {
+        const char* source = nullptr;
         int language = -1;
         QString text;
     };
-    static thread_local std::unordered_map<const char*, Made> made;
-    Made& m = made[source];
-    if (m.language != language::languageIndex()) {
+    static thread_local std::array<Made, 64> made;
+    Made& m = made[(reinterpret_cast<std::uintptr_t>(source) >> 3) % made.size()];
+    const int language = language::languageIndex();
+    if (m.source != source || m.language != language) {
         m.text = language::translate("NeverFires", source);
-        m.language = language::languageIndex();
+        m.source = source;
+        m.language = language;
     }
     return m.text;
 }
@@ -285,8 +292,15 @@ void fillScript(Script& script, QByteArrayView bytes, int profile)
     const NpcFileView view(bytes);
     for (int n = 1; n <= npc::RecordCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        script.records[i] = logic::recordLogic(view.record(n), profile);
-        script.present[i] = !script.records[i].empty;
+        const NpcRecord record = view.record(n);
+        // An empty record is never looked at; its model is not worth making.
+        script.present[i] = !record.presentBytesZero();
+        if (script.present[i]) {
+            script.records[i] = logic::recordLogic(record, profile);
+        } else {
+            script.records[i] = {};
+            script.records[i].empty = true;
+        }
     }
 }
 
@@ -327,27 +341,41 @@ void FolderScripts::noteHandOvers(const Script& script)
     }
 }
 
+Script& FolderScripts::slot(int profile)
+{
+    std::uint16_t& at = slots_[static_cast<std::size_t>(profile)];
+    if (at == 0) {
+        if (scripts_.empty())
+            scripts_.reserve(slots_.size());
+        scripts_.emplace_back();
+        at = static_cast<std::uint16_t>(scripts_.size());
+    }
+    return scripts_[at - 1U];
+}
+
 void FolderScripts::add(Script script)
 {
     if (script.profile < 0 || script.profile > 255)
         return;
     noteHandOvers(script);
-    scripts_[script.profile] = std::move(script);
+    slot(script.profile) = std::move(script);
 }
 
 void FolderScripts::add(QByteArrayView bytes, int profile)
 {
     if (profile < 0 || profile > 255)
         return;
-    Script& script = scripts_[profile];
+    Script& script = slot(profile);
     fillScript(script, bytes, profile);
     noteHandOvers(script);
 }
 
 const Script* FolderScripts::script(int profile) const
 {
-    const auto it = scripts_.find(profile);
-    return it == scripts_.end() ? nullptr : &it->second;
+    if (profile < 0 || profile > 255)
+        return nullptr;
+    const std::uint16_t at = slots_[static_cast<std::size_t>(profile)];
+    return at == 0 ? nullptr : &scripts_[at - 1U];
 }
 
 bool FolderScripts::handedOver(int profile, int record) const
@@ -392,10 +420,20 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
                || (script.profile >= 0 && scripts->handedOver(script.profile, record));
     };
 
+    const auto before = [](const Finding& a, const Finding& b) {
+        return a.record != b.record ? a.record < b.record : a.field < b.field;
+    };
     for (int i = 0; i < npc::RecordCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (!script.present[at])
             continue;
+        // The record's findings are put in field order as the record is done: a few at most.
+        const qsizetype firstOfRecord = found.size();
+        const auto inFieldOrder = qScopeGuard([&found, firstOfRecord, &before] {
+            for (qsizetype k = firstOfRecord + 1; k < found.size(); ++k)
+                for (qsizetype j = k; j > firstOfRecord && before(found[j], found[j - 1]); --j)
+                    found.swapItemsAt(j, j - 1);
+        });
         const logic::RecordLogic& r = script.records[at];
         const bool handedOverTo = reached(i);
 
@@ -455,11 +493,7 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
                 findingText(QT_TRANSLATE_NOOP("NeverFires",
                                      "Интерфейс останется выключенным: ни одна запись этой цепочки не включает его снова")));
     }
-    const auto before = [](const Finding& a, const Finding& b) {
-        return a.record != b.record ? a.record < b.record : a.field < b.field;
-    };
-    if (!std::is_sorted(found.cbegin(), found.cend(), before))
-        std::stable_sort(found.begin(), found.end(), before);
+    Q_ASSERT(std::is_sorted(found.cbegin(), found.cend(), before));
     return found;
 }
 

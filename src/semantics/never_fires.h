@@ -9,9 +9,9 @@
 #include <array>
 #include <bitset>
 #include <functional>
-#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 // Records that can never fire and codes that stop or break the game, found from the records'
 // logic before the game runs. Every finding follows what the engine does (TacticalAI/NPC.cc:
@@ -47,7 +47,12 @@ public:
 
 private:
     void noteHandOvers(const Script& script);
-    std::map<int, Script> scripts_;
+    Script& slot(int profile);
+    // The scripts in one block, as added; slots_[profile] is the index + 1 of its script, 0
+    // for none. A folder's scripts are thousands of records: one block is made and freed at
+    // once rather than a piece per character.
+    std::vector<Script> scripts_;
+    std::array<std::uint16_t, 256> slots_{};
     std::bitset<256 * 256> handedOver_; // character * 256 + record, that some record hands over to
 };
 

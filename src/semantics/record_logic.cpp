@@ -15,7 +15,7 @@ int signedWord(int v)
 
 // A condition that the record itself does not hold but that the engine applies: on approach 6
 // a record that names no item handed over is passed over.
-constexpr Condition NoItemHandedOver{Test::ItemGiven, 0, QuestState::InProgress, Never::NoItemNamed};
+constexpr Condition NoItemHandedOver{Test::ItemGiven, QuestState::InProgress, Never::NoItemNamed, 0};
 
 } // namespace
 
@@ -129,7 +129,7 @@ RecordLogic recordLogic(const NpcRecord& r, int profile)
     m.factFalse = load(rawFactFalse, false);
 
     auto when = [&m](Test test, int value, Never never = Never::No, QuestState state = QuestState::InProgress) {
-        m.conditions[static_cast<std::size_t>(m.conditionCount++)] = {test, value, state, never};
+        m.conditions[static_cast<std::size_t>(m.conditionCount++)] = {test, state, never, value};
     };
     const bool givingItem = m.approach == approach::GivingItem;
 
@@ -200,7 +200,7 @@ RecordLogic recordLogic(const NpcRecord& r, int profile)
 
     // ConverseFull's steps, in its order.
     auto does = [&m](Step step, int value = 0, int count = 0) {
-        m.effects[static_cast<std::size_t>(m.effectCount++)] = {step, value, count};
+        m.effects[static_cast<std::size_t>(m.effectCount++)] = {step, static_cast<std::int16_t>(count), value};
     };
     if (m.action <= -code::TurnToNearestMerc)
         does(Step::ActBeforeSpeech, -m.action);

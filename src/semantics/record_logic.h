@@ -127,9 +127,9 @@ enum class Never : std::uint8_t {
 
 struct Condition {
     Test test{};
-    int value = 0;
     QuestState state = QuestState::InProgress;
     Never never = Never::No;
+    int value = 0;
 };
 
 // What a record does, in the order ConverseFull does it.
@@ -152,8 +152,8 @@ enum class Step : std::uint8_t {
 
 struct Effect {
     Step step{};
+    std::int16_t count = 0; // a phrase count, a record, an action code: all below 32768
     int value = 0;
-    int count = 0;
 };
 
 // A condition dropped when the engine loads the file: a fact above 368 in bytes 05-08.
@@ -201,9 +201,11 @@ struct RecordLogic {
     int action = 0; // signed
     bool empty = false; // all its bytes 00
 
-    std::array<Condition, 12> conditions{};
+    // At most nine conditions (item or grid, mark, quest, two facts, approach, two days, desire)
+    // and eleven steps; a folder holds thousands of these, so they are kept tight.
+    std::array<Condition, 10> conditions{};
     int conditionCount = 0;
-    std::array<Effect, 16> effects{};
+    std::array<Effect, 12> effects{};
     int effectCount = 0;
     std::array<DroppedFact, 2> dropped{};
     int droppedCount = 0;

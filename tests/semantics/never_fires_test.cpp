@@ -142,6 +142,8 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
     anyItemHeld.item = 1000;
     Rec droppedFact = plain;
     droppedFact.factTrue = 400;
+    Rec droppedFactAndNoDesire = desireOnWhoAreYou;
+    droppedFactAndNoDesire.factTrue = 400;
     Rec noDays = plain;
     noDays.firstDay = 5;
     noDays.lastDay = 3;
@@ -217,6 +219,8 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
         {"NPCConsiderReceivingItemFromMerc: a rifle is matched as any rifle", {{0, givenRifle}},
          {{1, u"Bytes 03-04", W}}},
         {"NPCConsiderTalking: item 1000 is never held", {{0, anyItemHeld}}, {{1, u"Bytes 03-04", W}}},
+        {"A record's findings come in the order of its fields", {{0, droppedFactAndNoDesire}},
+         {{1, u"Bytes 05-06", W}, {1, u"Byte 13", W}}},
         {"ExtractNPCQuoteInfoArrayFromFile: a fact above 368 is dropped", {{0, droppedFact}},
          {{1, u"Bytes 05-06", W}}},
         {"NPCConsiderQuote: the last day before the first", {{0, noDays}}, {{1, u"Byte 11", W}}},
