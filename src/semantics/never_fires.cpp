@@ -284,6 +284,7 @@ bool interfaceStaysOff(const Script& script, const logic::RecordLogic& r, const 
 
 namespace {
 
+// `script` as a Script starts.
 void fillScript(Script& script, QByteArrayView bytes, int profile)
 {
     script.profile = profile;
@@ -295,12 +296,10 @@ void fillScript(Script& script, QByteArrayView bytes, int profile)
         const NpcRecord record = view.record(n);
         // An empty record is never looked at; its model is not worth making.
         script.present[i] = !record.presentBytesZero();
-        if (script.present[i]) {
-            script.records[i] = logic::recordLogic(record, profile);
-        } else {
-            script.records[i] = {};
+        if (script.present[i])
+            logic::recordLogicInto(script.records[i], record, profile);
+        else
             script.records[i].empty = true;
-        }
     }
 }
 
@@ -349,8 +348,11 @@ Script& FolderScripts::slot(int profile)
             scripts_.reserve(slots_.size());
         scripts_.emplace_back();
         at = static_cast<std::uint16_t>(scripts_.size());
+        return scripts_.back();
     }
-    return scripts_[at - 1U];
+    Script& script = scripts_[at - 1U];
+    script = Script{};
+    return script;
 }
 
 void FolderScripts::add(Script script)

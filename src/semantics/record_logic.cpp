@@ -97,6 +97,12 @@ const Effect* RecordLogic::find(Step step) const
 RecordLogic recordLogic(const NpcRecord& r, int profile)
 {
     RecordLogic m;
+    recordLogicInto(m, r, profile);
+    return m;
+}
+
+void recordLogicInto(RecordLogic& m, const NpcRecord& r, int profile)
+{
     m.empty = r.presentBytesZero();
     m.flags = wordAt(r, 1);
     m.requiredItem = signedWord(wordAt(r, 3));
@@ -233,7 +239,6 @@ RecordLogic recordLogic(const NpcRecord& r, int profile)
         does(Step::Move, m.move, m.action > 0 ? m.action : 0);
     if (m.nextNpc != code::NoneByte)
         does(Step::HandOver, m.nextNpc, m.nextRecord);
-    return m;
 }
 
 Verdict consider(const RecordLogic& m, const Situation& s, bool withItem)
