@@ -5402,6 +5402,10 @@ phrase %1</translation>
         <source>«%1»</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>(байт 15 = 00: фразу %1 игра не говорит)</source>
+        <translation>(byte 15 = 00: the game does not say phrase %1)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>

@@ -214,6 +214,9 @@ QString RecordsTableModel::phraseText(int row, bool all) const
     if (!phrases_)
         return {};
     const QList<int> messages = phrasesOfRow(row);
+    // ConverseFull says byte 15's count of phrases: none at 00, though byte 14 names one.
+    if (!messages.isEmpty() && byteAt(recordOfCells(rows_[static_cast<size_t>(row)].cells), 15) == 0)
+        return language::translate("RecordsTable", "(байт 15 = 00: фразу %1 игра не говорит)").arg(messages.first());
     QStringList lines;
     for (const int m : messages) {
         const QString text = m < phrases_->size() ? phrases_->at(m)

@@ -455,14 +455,16 @@ namespace {
 TEST(RecordsTableModelPhrases, TheLastColumnIsTheFirstPhraseWithAllOfThemInItsTooltip)
 {
     // Record 1 says phrases 1-2, record 2 phrase 4 (past the file's end), record 3 nothing
-    // (byte 14 FF), record 4 is empty.
+    // (byte 14 FF), record 4 is empty, record 5 names phrase 2 but says nothing (byte 15 = 00,
+    // ConverseFull).
     QByteArray bytes = fileWithRecord(1, {{12, 0x01}, {14, 0x01}, {15, 0x02}});
     const auto setRecord = [&](int record, std::initializer_list<std::pair<int, int>> values) {
         for (const auto& [b, v] : values)
             bytes[(record - 1) * 32 + (b - 1)] = static_cast<char>(v);
     };
-    setRecord(2, {{12, 0x02}, {14, 0x04}, {15, 0x00}});
+    setRecord(2, {{12, 0x02}, {14, 0x04}, {15, 0x01}});
     setRecord(3, {{12, 0x03}, {14, 0xFF}, {15, 0x01}});
+    setRecord(5, {{12, 0x04}, {14, 0x02}, {15, 0x00}});
     RecordsTableModel model;
     const QAbstractItemModelTester checks(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.refresh(documentOf(bytes));
@@ -497,6 +499,7 @@ TEST(RecordsTableModelPhrases, TheLastColumnIsTheFirstPhraseWithAllOfThemInItsTo
         {1, u"(нет фразы 4 в файле)"_s, u"4: (нет фразы 4 в файле)"_s},
         {2, QString(), QString()},
         {3, QString(), QString()},
+        {4, u"(байт 15 = 00: фразу 2 игра не говорит)"_s, u"(байт 15 = 00: фразу 2 игра не говорит)"_s},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(model.cellText(c.row, column), c.text) << c.row;
