@@ -7561,6 +7561,10 @@ Point them at the records&apos; new places?</numerusform>
         <source>Первое воздействие %1: отношение НПЦ к воздействиям теперь дружески %2, прямо %3, угроза %4, наём %5 (ApproachedForFirstTime)</source>
         <translation>First approach %1: the NPC's approach values are now friendly %2, direct %3, threaten %4, recruit %5 (ApproachedForFirstTime)</translation>
     </message>
+    <message>
+        <source>записи первой помощи игра проверяет как передачу управления (воздействие 10), и воздействие 11 не совпадает никогда</source>
+        <translation>the game asks about first-aid records as a hand-over (approach 10), which approach 11 never matches</translation>
+    </message>
 </context>
 <context>
     <name>ConversationWindow</name>

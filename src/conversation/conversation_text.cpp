@@ -77,6 +77,7 @@ enum Phrase {
     FactIsTrue,
     WaitsApproach,
     WaitsApproachZero,
+    FirstAidAsHandOver,
     NoNewDay,
     BeforeFirstDay,
     AfterLastDay,
@@ -167,6 +168,7 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("Conversation", "тригер %1 выполнен"),
     QT_TRANSLATE_NOOP("Conversation", "запись ждёт воздействия %1"),
     QT_TRANSLATE_NOOP("Conversation", "запись ждёт дружеского или прямого воздействия или передачи управления"),
+    QT_TRANSLATE_NOOP("Conversation", "записи первой помощи игра проверяет как передачу управления (воздействие 10), и воздействие 11 не совпадает никогда"),
     QT_TRANSLATE_NOOP("Conversation", "с последнего разговора НПЦ (день %1) новый день не настал"),
     QT_TRANSLATE_NOOP("Conversation", "сейчас день %1, а запись ждёт дня %2"),
     QT_TRANSLATE_NOOP("Conversation", "сейчас день %1, а запись кончается днём %2"),
@@ -272,6 +274,8 @@ QString reasonText(const Verdict& verdict, const Situation& seen)
     case Test::FactTrue: return t(FactNotTrue, fact(c->value));
     case Test::FactFalse: return t(FactIsTrue, fact(c->value));
     case Test::Approach:
+        if (c->never == Never::FirstAidAsHandOver && seen.approach == approach::Trigger)
+            return t(FirstAidAsHandOver);
         return c->value == approach::None ? t(WaitsApproachZero) : t(WaitsApproach, approachName(c->value));
     case Test::NewDay: return t(NoNewDay, num(seen.lastSpokenDay));
     case Test::FirstDay: return t(BeforeFirstDay, num(seen.day), num(c->value));

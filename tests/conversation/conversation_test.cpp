@@ -214,6 +214,7 @@ TEST(Conversation, FirstAidRecordsAreAskedAboutAsAHandOverAndNeverFire)
     ASSERT_TRUE(passed(s, 1));
     EXPECT_EQ(passed(s, 1)->verdict.failed->test, Cond::Approach);
     EXPECT_EQ(passed(s, 1)->verdict.failed->never, logic::Never::FirstAidAsHandOver);
+    EXPECT_TRUE(reasonText(passed(s, 1)->verdict, passed(s, 1)->situation).contains(u"как передачу управления (воздействие 10)"_s));
     // The records of other approaches are not looked at, though 0 and 10 pass on a hand-over.
     EXPECT_FALSE(passed(s, 0));
     EXPECT_FALSE(passed(s, 2));
