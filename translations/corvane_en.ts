@@ -3564,6 +3564,14 @@ phrase %1</translation>
         <source>Запись не сработает никогда: записи подхода 11 игра проверяет как передачу управления (подход 10)</source>
         <translation>Never fires: the game considers the records of approach 11 as a hand-over (approach 10)</translation>
     </message>
+    <message>
+        <source>Запись не сработает никогда: на подход %1 игра отвечает сама, не глядя в записи</source>
+        <translation>Never fires: the game answers approach %1 itself, without looking at the records</translation>
+    </message>
+    <message>
+        <source>Запись не сработает никогда: подхода %1 в игре не бывает</source>
+        <translation>Never fires: the game never takes approach %1</translation>
+    </message>
 </context>
 <context>
     <name>NpcNames</name>
@@ -5374,6 +5382,14 @@ phrase %1</translation>
     <message>
         <source>Запись не срабатывает никогда: когда наёмник оказывает НПЦ первую помощь, игра проверяет записи воздействия 11 как передачу управления, и воздействие не совпадает</source>
         <translation>The record never fires: when a merc gives the NPC first aid, the game considers the records of approach 11 as a hand-over, which their approach never matches</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: на воздействие %1 игра отвечает сама, не глядя в записи</source>
+        <translation>The record never fires: the game answers approach %1 itself, without looking at the records</translation>
+    </message>
+    <message>
+        <source>Запись не срабатывает никогда: воздействия %1 в игре не бывает</source>
+        <translation>The record never fires: the game never takes approach %1</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,13 @@ QString neverText(const logic::Condition& c)
     case logic::Never::FirstAidAsHandOver:
         return findingText(QT_TRANSLATE_NOOP("NeverFires",
                                     "Запись не сработает никогда: записи подхода 11 игра проверяет как передачу управления (подход 10)"));
+    case logic::Never::AnsweredByEngine:
+        return findingText(QT_TRANSLATE_NOOP("NeverFires",
+                                    "Запись не сработает никогда: на подход %1 игра отвечает сама, не глядя в записи"))
+            .arg(c.value);
+    case logic::Never::ApproachNeverTaken:
+        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: подхода %1 в игре не бывает"))
+            .arg(c.value);
     }
     return {};
 }
@@ -412,8 +419,9 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
         if (script.present[i] && r.nextNpc == logic::code::NpcItself && r.nextRecord < npc::RecordCount)
             toItself[static_cast<std::size_t>(r.nextRecord)] = true;
     }
+    const auto firedByEngine = [&](int record) { return engine && script.profile >= 0 && engine(script.profile, record); };
     auto reached = [&](int record) {
-        if (engine && script.profile >= 0 && engine(script.profile, record))
+        if (firedByEngine(record))
             return true;
         const logic::RecordLogic& r = script.records[static_cast<std::size_t>(record)];
         if (!passesOnHandOver(r))
@@ -448,6 +456,9 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
             }
             // A hand-over skips the desire: such a record still fires when handed over to.
             if (handedOverTo && !holdsOnHandOver(c->never))
+                continue;
+            // Some of the engine's own calls take a record by its number whatever its approach.
+            if (c->test == logic::Test::Approach && firedByEngine(i))
                 continue;
             // An empty day range is said on byte 11, where the check of values says it too.
             add(i, c->never == logic::Never::NoDays ? Byte11 : fieldOf(*c), Severity::Warning, neverText(*c), true);

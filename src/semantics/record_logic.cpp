@@ -33,6 +33,20 @@ bool approachMatches(int required, int taken)
     return required == taken;
 }
 
+Never approachNever(int required)
+{
+    switch (required) {
+    case approach::GiveFirstAid: return Never::FirstAidAsHandOver;
+    // ConverseFull says the last phrase again (5), opens the talk with the records of 12 and
+    // 17 (8), and says the intro (9): no record of these approaches is looked at.
+    case approach::Repeat:
+    case approach::InitialQuote:
+    case approach::WhoAreYou: return Never::AnsweredByEngine;
+    case approach::ClosingShop: return Never::ApproachNeverTaken;
+    default: return required > approach::FriendlyDirectOrRecruit ? Never::ApproachNeverTaken : Never::No;
+    }
+}
+
 bool desireComputed(int taken, int profile)
 {
     return (taken >= approach::Friendly && taken <= approach::Recruit) || taken == approach::GivingItem
@@ -184,7 +198,7 @@ void recordLogicInto(RecordLogic& m, const NpcRecord& r, int profile)
 
     // PCDoesFirstAidOnNPC picks the first-aid records but asks NPCConsiderQuote about them on
     // the hand-over approach, which an approach of 11 never matches.
-    when(Test::Approach, m.approach, m.approach == approach::GiveFirstAid ? Never::FirstAidAsHandOver : Never::No);
+    when(Test::Approach, m.approach, approachNever(m.approach));
 
     const bool noDays = m.firstDay != code::NewDay && m.lastDay != code::NoneByte && m.firstDay > m.lastDay;
     if (m.firstDay == code::NewDay)

@@ -70,6 +70,7 @@ inline constexpr int SpecialInitialQuote = 12;
 inline constexpr int EnemyNpcQuote = 13;
 inline constexpr int DeclarationOfHostility = 14;
 inline constexpr int FirstInitialQuote = 17;    // APPROACH_INITIAL_QUOTE
+inline constexpr int ClosingShop = 18;          // APPROACH_CLOSING_SHOP: named, never taken
 inline constexpr int SectorNotSafe = 19;
 inline constexpr int OneOfFourStandard = 29;
 inline constexpr int FriendlyDirectOrRecruit = 30;
@@ -123,7 +124,11 @@ enum class Never : std::uint8_t {
     NeverChosen,          // approach 7 with a threshold of 0: passes, but the engine picks only above 0
     NoDays,               // the last day is before the first
     FirstAidAsHandOver,   // approach 11: PCDoesFirstAidOnNPC considers these records as a hand-over
+    AnsweredByEngine,     // approaches 5, 8, 9: ConverseFull answers them without the records
+    ApproachNeverTaken,   // approach 18 and above 30: no code of the engine takes it
 };
+// Why the engine never takes a record of approach `required` (Never::No when it may).
+Never approachNever(int required);
 
 struct Condition {
     Test test{};

@@ -85,6 +85,8 @@ enum Phrase {
     NoteNeverChosen,
     NoteNoDays,
     NoteFirstAidAsHandOver,
+    NoteAnsweredByEngine,
+    NoteApproachNeverTaken,
     NoteDroppedFact,
     ActsBeforeSpeaking,
     GiftDoesNothing,
@@ -156,6 +158,8 @@ constexpr std::array<const char*, PhraseCount> Sources = {
     QT_TRANSLATE_NOOP("RecordRule", "Запись не выбирается никогда: НПЦ начинает разговор только по записи, у которой байт 13 больше 0"),
     QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: последний день раньше первого"),
     QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: когда наёмник оказывает НПЦ первую помощь, игра проверяет записи воздействия 11 как передачу управления, и воздействие не совпадает"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: на воздействие %1 игра отвечает сама, не глядя в записи"),
+    QT_TRANSLATE_NOOP("RecordRule", "Запись не срабатывает никогда: воздействия %1 в игре не бывает"),
     QT_TRANSLATE_NOOP("RecordRule", "Тригер %1 игра отбрасывает при загрузке файла (тригеры выше 368): это условие не проверяется"),
     QT_TRANSLATE_NOOP("RecordRule", "прежде чем заговорить, выполняет действие %1"),
     QT_TRANSLATE_NOOP("RecordRule", "код %1 в байтах 23-24 в игре ничего не делает"),
@@ -433,6 +437,10 @@ void writeRule(Out& out, const NpcRecord& r)
         case Test::Approach: // the head of the sentence
             if (c->never == Never::FirstAidAsHandOver)
                 notes.add(NoteFirstAidAsHandOver);
+            else if (c->never == Never::AnsweredByEngine)
+                notes.add(NoteAnsweredByEngine, number(c->value));
+            else if (c->never == Never::ApproachNeverTaken)
+                notes.add(NoteApproachNeverTaken, number(c->value));
             break;
         case Test::NewDay: when.add(NewDaySinceSpoken); break;
         case Test::FirstDay:

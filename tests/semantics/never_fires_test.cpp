@@ -118,11 +118,25 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
     handsToRecord2.nextRecord = 1;
     Rec threatenHandsToRecord2 = handsToRecord2;
     threatenHandsToRecord2.approach = 3;
-    Rec desireOnWhoAreYou = plain;
-    desireOnWhoAreYou.approach = 9;
-    desireOnWhoAreYou.opinion = 40;
+    Rec desireOnSpecialIntro = plain;
+    desireOnSpecialIntro.approach = 12;
+    desireOnSpecialIntro.opinion = 40;
     Rec firstAid = plain;
     firstAid.approach = 11;
+    Rec repeat = plain;
+    repeat.approach = 5;
+    Rec talkOpens = plain;
+    talkOpens.approach = 8;
+    Rec whoAreYou = plain;
+    whoAreYou.approach = 9;
+    Rec closingShop = plain;
+    closingShop.approach = 18;
+    Rec noSuchApproach = plain;
+    noSuchApproach.approach = 31;
+    Rec buySell = plain;
+    buySell.approach = 28;
+    Rec friendlyDirectOrRecruit = plain;
+    friendlyDirectOrRecruit.approach = 30;
     Rec saidForGood = plain;
     saidForGood.flags = 0x0001;
     Rec saidEachTalk = plain;
@@ -142,7 +156,7 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
     anyItemHeld.item = 1000;
     Rec droppedFact = plain;
     droppedFact.factTrue = 400;
-    Rec droppedFactAndNoDesire = desireOnWhoAreYou;
+    Rec droppedFactAndNoDesire = desireOnSpecialIntro;
     droppedFactAndNoDesire.factTrue = 400;
     Rec noDays = plain;
     noDays.firstDay = 5;
@@ -206,9 +220,9 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
         {"TriggerNPCRecord: a hand-over to a friendly-only record does nothing", {{0, handsToFriendly}, {1, plain}},
          {{1, u"Byte 19", W}}},
         // Conditions the engine can never meet.
-        {"NPCConsiderTalking: the desire stays 0 on approach 9", {{0, desireOnWhoAreYou}}, {{1, u"Byte 13", W}}},
-        {"TriggerNPCRecord: a hand-over to a record of approach 9 does nothing",
-         {{0, handsToRecord2}, {1, desireOnWhoAreYou}}, {{1, u"Byte 19", W}, {2, u"Byte 13", W}}},
+        {"NPCConsiderTalking: the desire stays 0 on approach 12", {{0, desireOnSpecialIntro}}, {{1, u"Byte 13", W}}},
+        {"TriggerNPCRecord: a hand-over to a record of approach 12 does nothing",
+         {{0, handsToRecord2}, {1, desireOnSpecialIntro}}, {{1, u"Byte 19", W}, {2, u"Byte 13", W}}},
         {"ResetOncePerConvoRecords: 0x0001 without 0x0004 is never cleared", {{0, saidForGood}},
          {{1, u"Bytes 01-02", W}}},
         {"ResetOncePerConvoRecords: 0x0001 with 0x0004 is cleared", {{0, saidEachTalk}}, {}},
@@ -228,6 +242,14 @@ TEST(NeverFires, CasesAsTheEngineRunsThem)
          {{1, u"Byte 12", W}}},
         {"TriggerNPCRecord: a hand-over to a first-aid record does nothing", {{0, handsToRecord2}, {1, firstAid}},
          {{1, u"Byte 19", W}, {2, u"Byte 12", W}}},
+        {"ConverseFull: approach 5 repeats the last phrase without the records", {{0, repeat}}, {{1, u"Byte 12", W}}},
+        {"ConverseFull: approach 8 opens the talk with the records of 12 and 17", {{0, talkOpens}},
+         {{1, u"Byte 12", W}}},
+        {"ConverseFull: approach 9 says the intro without the records", {{0, whoAreYou}}, {{1, u"Byte 12", W}}},
+        {"APPROACH_CLOSING_SHOP is taken by no code of the engine", {{0, closingShop}}, {{1, u"Byte 12", W}}},
+        {"No approach above 30 exists", {{0, noSuchApproach}}, {{1, u"Byte 12", W}}},
+        {"TriggerNPCWithGivenApproach: approach 28 is the buy-sell button", {{0, buySell}}, {}},
+        {"NPCConsiderQuote: approach 30 takes 1, 2 and 4", {{0, friendlyDirectOrRecruit}}, {}},
         // The interface (ConverseFull's gift codes).
         {"ConverseFull: the interface turned off and the chain ends", {{0, uiOff}}, {{1, u"Bytes 23-24", W}}},
         {"ConverseFull: the interface turned on again down the chain", {{0, uiOffThenOn}, {1, uiOn}}, {}},
@@ -251,6 +273,11 @@ TEST(NeverFires, HandOversFromOtherFilesAndTheEnginesOwnCallsMakeARecordReachabl
     // TriggerNPCRecord(…) in the engine's own code.
     const reach::EngineCalls engine = [](int profile, int record) { return profile == Character && record == 4; };
     EXPECT_EQ(findingsOf({{4, handOverOnly}}, {}, engine), std::vector<Found>{});
+    // A record the engine's own code takes by its number is not judged by its approach.
+    Rec whoAreYou;
+    whoAreYou.approach = 9;
+    EXPECT_EQ(findingsOf({{4, whoAreYou}}, {}, engine), std::vector<Found>{});
+    EXPECT_EQ(findingsOf({{3, whoAreYou}}, {}, engine), (std::vector<Found>{{4, u"Byte 12", W}}));
 }
 
 TEST(NeverFires, AHandOverToAnotherFileIsJudgedOnThatFilesRecord)

@@ -280,6 +280,12 @@ TEST(RecordRule, ReadsTheRecordAsTheEngineRunsIt)
          {u": says phrase 1. The record never fires: when a merc gives the NPC first aid, the game considers the records "
           u"of approach 11 as a hand-over, which their approach never matches."_s},
          {}},
+        {"ConverseFull: approach 9 is answered without the records", recordWith({{12, 9}}),
+         {u"Запись не срабатывает никогда: на воздействие 9 игра отвечает сама, не глядя в записи."_s},
+         {u"The record never fires: the game answers approach 9 itself, without looking at the records."_s}, {}},
+        {"No code of the engine takes approach 18", recordWith({{12, 18}}),
+         {u"Запись не срабатывает никогда: воздействия 18 в игре не бывает."_s},
+         {u"The record never fires: the game never takes approach 18."_s}, {}},
         {"NPCConsiderQuote: a last day before the first", recordWith({{10, 9}, {11, 4}}),
          {u"если идут дни 9–4: ничего не делает. Запись не срабатывает никогда: последний день раньше первого."_s},
          {u"if it is day 9–4: does nothing. The record never fires: its last day comes before its first."_s}, {}},
