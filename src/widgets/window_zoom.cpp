@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 
 namespace WindowZoom {
@@ -40,19 +41,25 @@ bool placedByHand(const QWidget& widget, const QWidget& window)
 
 void followInIndicators(QWidget& window, const Zoom& zoom)
 {
-    if (ZoomStyle::percentOf(&window) == zoom.percent())
-        return;
-    ZoomStyle::install();
-    window.setProperty(ZoomStyle::Property, zoom.percent());
-    // The controls keep the sizes they measured: they measure again on a change of style.
-    QList<QWidget*> controls = window.findChildren<QWidget*>();
-    controls.prepend(&window);
-    for (QWidget* control : controls) {
-        if (control->window() != &window)
-            continue;
-        QEvent changed(QEvent::StyleChange);
-        QCoreApplication::sendEvent(control, &changed);
+    if (ZoomStyle::percentOf(&window) != zoom.percent()) {
+        ZoomStyle::install();
+        window.setProperty(ZoomStyle::Property, zoom.percent());
+        // The controls keep the sizes they measured: they measure again on a change of style.
+        QList<QWidget*> controls = window.findChildren<QWidget*>();
+        controls.prepend(&window);
+        for (QWidget* control : controls) {
+            if (control->window() != &window)
+                continue;
+            QEvent changed(QEvent::StyleChange);
+            QCoreApplication::sendEvent(control, &changed);
+        }
     }
+    // Tooltips are the application's, shown by every window: they take the windows' zoom (after
+    // the style, whose installing sets the application's fonts for each kind of control again).
+    static const QFont unzoomedTips = QToolTip::font();
+    const QFont tips = scaledFont(unzoomedTips, zoom);
+    if (QToolTip::font() != tips)
+        QToolTip::setFont(tips);
 }
 
 void scaleFixedLayout(QWidget& window, const Zoom& zoom)

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,10 @@ TEST_F(ZoomWindow, TheKeysWalkTheStepsAndTheWindowFollows)
                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), 175},  {QKeySequence(Qt::CTRL | Qt::Key_Plus), 200},
                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), 200},  {QKeySequence(Qt::CTRL | Qt::Key_Minus), 175},
                  {QKeySequence(Qt::CTRL | Qt::Key_0), 100},     {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100}};
+    ASSERT_EQ(window.zoom().percent(), 100);
+    const QFont tips = QToolTip::font();
+    const auto sizeOf = [](const QFont& f) { return f.pixelSize() > 0 ? double(f.pixelSize()) : f.pointSizeF(); };
+    ASSERT_GT(sizeOf(tips), 0);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.percent);
         QTest::keySequence(&window, step.key);
@@ -59,6 +64,8 @@ TEST_F(ZoomWindow, TheKeysWalkTheStepsAndTheWindowFollows)
         EXPECT_GE(window.cellWidget(1)->font().pixelSize(), 9);
         EXPECT_EQ(window.zoomAction(0)->isEnabled(), step.percent < 200);
         EXPECT_EQ(window.zoomAction(1)->isEnabled(), step.percent > 100);
+        // The tooltips grow with the windows.
+        EXPECT_NEAR(sizeOf(QToolTip::font()), sizeOf(tips) * step.percent / 100.0, 1.0);
     }
 }
 
