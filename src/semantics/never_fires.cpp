@@ -35,8 +35,12 @@ QString findingText(const char* source)
         int language = -1;
         QString text;
     };
-    static thread_local std::array<Made, 64> made;
-    Made& m = made[(reinterpret_cast<std::uintptr_t>(source) >> 3) % made.size()];
+    static thread_local std::array<Made, 128> made;
+    // Open addressing: there are far fewer sources than places, so a free place is always met.
+    std::size_t at = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(source) * 0x9E3779B97F4A7C15ULL) >> 57);
+    while (made[at].source && made[at].source != source)
+        at = (at + 1) % made.size();
+    Made& m = made[at];
     const int language = language::languageIndex();
     if (m.source != source || m.language != language) {
         m.text = language::translate("NeverFires", source);
@@ -44,6 +48,37 @@ QString findingText(const char* source)
         m.language = language;
     }
     return m.text;
+}
+
+// A finding's text with one number from 0 to 255 in it, made once per language for each
+// number (an approach code, a record): thousands of findings share a few such texts.
+QString findingTextWith(const char* source, int number)
+{
+    struct Made {
+        const char* source = nullptr;
+        int language = -1;
+        std::array<QString, 256> texts;
+    };
+    static thread_local std::array<Made, 4> made;
+    Made* m = nullptr;
+    for (Made& candidate : made) {
+        if (candidate.source == source || !candidate.source) {
+            m = &candidate;
+            break;
+        }
+    }
+    if (!m || number < 0 || number > 255)
+        return findingText(source).arg(number);
+    const int language = language::languageIndex();
+    if (m->source != source || m->language != language) {
+        m->source = source;
+        m->language = language;
+        m->texts = {};
+    }
+    QString& text = m->texts[static_cast<std::size_t>(number)];
+    if (text.isNull())
+        text = findingText(source).arg(number);
+    return text;
 }
 
 // The characters whose given items NPCConsiderReceivingItemFromMerc answers with records of
@@ -207,12 +242,12 @@ QString neverText(const logic::Condition& c)
         return findingText(QT_TRANSLATE_NOOP("NeverFires",
                                     "Запись не сработает никогда: записи подхода 11 игра проверяет как передачу управления (подход 10)"));
     case logic::Never::AnsweredByEngine:
-        return findingText(QT_TRANSLATE_NOOP("NeverFires",
-                                    "Запись не сработает никогда: на подход %1 игра отвечает сама, не глядя в записи"))
-            .arg(c.value);
+        return findingTextWith(QT_TRANSLATE_NOOP("NeverFires",
+                                        "Запись не сработает никогда: на подход %1 игра отвечает сама, не глядя в записи"),
+                               c.value);
     case logic::Never::ApproachNeverTaken:
-        return findingText(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: подхода %1 в игре не бывает"))
-            .arg(c.value);
+        return findingTextWith(QT_TRANSLATE_NOOP("NeverFires", "Запись не сработает никогда: подхода %1 в игре не бывает"),
+                               c.value);
     }
     return {};
 }
@@ -475,10 +510,10 @@ QList<Finding> scriptFindings(const Script& script, const FolderScripts& folder,
                 add(i, Byte12, Severity::Warning, unreachedHandOverText(), true);
             } else if (const int first = shadowingRecord(script, i); first >= 0) {
                 add(i, Byte12, Severity::Warning,
-                    findingText(QT_TRANSLATE_NOOP("NeverFires",
-                                         "Запись не сработает никогда: Record #%1 с тем же подходом срабатывает "
-                                         "раньше при тех же условиях"))
-                        .arg(first + 1),
+                    findingTextWith(QT_TRANSLATE_NOOP("NeverFires",
+                                             "Запись не сработает никогда: Record #%1 с тем же подходом срабатывает "
+                                             "раньше при тех же условиях"),
+                                    first + 1),
                     true);
             }
         }
