@@ -40,6 +40,19 @@ QString shortLine(const QString& text)
     return text.left(LongestLine - 1).trimmed() + u'…';
 }
 
+// A label's last line: the phrase of byte 14, in the language in use.
+QString phraseLineOf(int message)
+{
+    return message == NoPhrase ? language::translate("Flow", "без фразы")
+                               : language::translate("Flow", "фраза %1").arg(message);
+}
+
+// The lines of a record's node; the approach is in the language in use, and so is the phrase.
+QString labelOf(int record, const QString& approach, const QString& phrase)
+{
+    return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n' + shortLine(phrase);
+}
+
 QString identity(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -155,8 +168,8 @@ private:
         node.kind = NodeKind::Record;
         node.file = file;
         node.record = record;
-        node.label = recordLabel(record, shortFieldValue(Byte12, cells), byteAt(bytes, 14), reader_);
-        node.toolTip = language::translate("Corvane", "Record #%1").arg(record);
+        node.label = labelOf(record, shortFieldValue(Byte12, cells), phraseLine(byteAt(bytes, 14)));
+        node.toolTip = recordTitle(record);
         if (const QString rule = recordRule(bytes, graph.files[file].npc.value_or(-1), record - 1); !rule.isEmpty())
             node.toolTip += u'\n' + rule;
         // The phrases it says, where the character's phrase file is beside its script.
@@ -175,6 +188,23 @@ private:
         recordNodes_.insert(key, index);
         approaches_.insert(index, byteAt(bytes, 12));
         return index;
+    }
+
+    // "Record #N" and a label's phrase line, each made once per graph (the texts' language
+    // does not change while a graph is built).
+    const QString& recordTitle(int record)
+    {
+        QString& title = recordTitles_[static_cast<size_t>(record)];
+        if (title.isEmpty())
+            title = language::translate("Corvane", "Record #%1").arg(record);
+        return title;
+    }
+    const QString& phraseLine(int message)
+    {
+        QString& line = phraseLines_[static_cast<size_t>(message)];
+        if (line.isEmpty())
+            line = phraseLineOf(message);
+        return line;
     }
 
     // The phrases beside file `file`'s script (NNN.edt or NNN.edt.json), read once; none when
@@ -234,6 +264,8 @@ private:
     std::map<QString, std::unique_ptr<Folder>> folders_;
     std::map<int, std::optional<PhraseFile>> phrases_; // by file of the graph
     std::map<QString, std::unique_ptr<PhraseFolder>> phraseFolders_; // each folder listed once
+    std::array<QString, npc::RecordCount + 1> recordTitles_;
+    std::array<QString, 256> phraseLines_;
     QHash<QString, int> fileIndex_;
     QHash<qint64, int> recordNodes_;
     QHash<QString, int> specialNodes_;
@@ -422,8 +454,15 @@ void Builder::markUnreachable()
         if (!graph.files[s.file].shown)
             continue;
         const std::optional<int> npc = graph.files[s.file].npc;
-        const reach::Script script = reach::scriptOf(s.bytes, npc.value_or(-1));
-        const QList<reach::Finding> found = reach::scriptFindings(script, scripts[s.folder], folder::engineCalls());
+        // The folder's own script when this file is the one it holds for its character.
+        const reach::FolderScripts& folderScripts = scripts[s.folder];
+        const bool chosen = s.folder && npc && s.nameIndex >= 0 && s.folder->chosen[static_cast<size_t>(*npc)] == s.nameIndex;
+        const reach::Script* known = chosen ? folderScripts.script(*npc) : nullptr;
+        std::optional<reach::Script> own;
+        if (!known)
+            own = reach::scriptOf(s.bytes, npc.value_or(-1));
+        const QList<reach::Finding> found =
+            reach::scriptFindings(known ? *known : *own, folderScripts, folder::engineCalls());
         for (const reach::Finding& f : found) {
             if (!f.neverFires)
                 continue;
@@ -483,10 +522,7 @@ FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentB
 
 QString recordLabel(int record, const QString& approach, int message, language::Reader)
 {
-    // The approach is in the language in use, and so is the phrase beside it.
-    const QString phrase = message == NoPhrase ? language::translate("Flow", "без фразы")
-                                               : language::translate("Flow", "фраза %1").arg(message);
-    return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n' + shortLine(phrase);
+    return labelOf(record, approach, phraseLineOf(message));
 }
 
 QString closestMercText(int phrase, language::Reader)

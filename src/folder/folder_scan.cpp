@@ -132,9 +132,16 @@ struct FolderScan::State {
             results.append({item.path, f.record + 1, f.field, f.text,
                             f.severity == reach::Severity::Error ? Severity::Error : Severity::Warning});
         }
-        std::stable_sort(results.begin(), results.end(), [](const FolderResult& a, const FolderResult& b) {
+        // In record order, then field order, a field's own results before the logic's: the two
+        // runs are each in that order already (as they come), so merging them is enough.
+        const auto before = [](const FolderResult& a, const FolderResult& b) {
             return a.record != b.record ? a.record < b.record : a.field < b.field;
-        });
+        };
+        const auto middle = results.begin() + said;
+        if (std::is_sorted(results.begin(), middle, before) && std::is_sorted(middle, results.end(), before))
+            std::inplace_merge(results.begin(), middle, results.end(), before);
+        else
+            std::stable_sort(results.begin(), results.end(), before);
         return results;
     }
 
