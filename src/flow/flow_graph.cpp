@@ -450,6 +450,7 @@ void Builder::markUnreachable()
     QList<bool> reached(graph.nodes.size(), false);
     for (const FlowEdge& e : graph.edges)
         reached[e.to] = true;
+    reach::Script own; // a shown file's script where its folder holds another for its character
     for (const Shown& s : shown_) {
         if (!graph.files[s.file].shown)
             continue;
@@ -458,11 +459,10 @@ void Builder::markUnreachable()
         const reach::FolderScripts& folderScripts = scripts[s.folder];
         const bool chosen = s.folder && npc && s.nameIndex >= 0 && s.folder->chosen[static_cast<size_t>(*npc)] == s.nameIndex;
         const reach::Script* known = chosen ? folderScripts.script(*npc) : nullptr;
-        std::optional<reach::Script> own;
         if (!known)
-            own = reach::scriptOf(s.bytes, npc.value_or(-1));
+            reach::makeScript(own, s.bytes, npc.value_or(-1));
         const QList<reach::Finding> found =
-            reach::scriptFindings(known ? *known : *own, folderScripts, folder::engineCalls());
+            reach::scriptFindings(known ? *known : own, folderScripts, folder::engineCalls());
         for (const reach::Finding& f : found) {
             if (!f.neverFires)
                 continue;
