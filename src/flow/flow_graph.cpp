@@ -169,9 +169,11 @@ private:
         node.file = file;
         node.record = record;
         node.label = labelOf(record, shortFieldValue(Byte12, cells), phraseLine(byteAt(bytes, 14)));
-        node.toolTip = recordTitle(record);
+        // Made at its size in one go: the rule is most of it.
         if (const QString rule = recordRule(bytes, graph.files[file].npc.value_or(-1), record - 1); !rule.isEmpty())
-            node.toolTip += u'\n' + rule;
+            node.toolTip = recordTitle(record) + u'\n' + rule;
+        else
+            node.toolTip = recordTitle(record);
         // The phrases it says, where the character's phrase file is beside its script.
         if (const int phrase = byteAt(bytes, 14); phrase != 0xFF) {
             if (const std::optional<PhraseFile>& phrases = phrasesOf(file)) {
@@ -471,6 +473,7 @@ void Builder::markUnreachable()
                 continue; // one reason is enough
             node->unreachable = true;
             node->toolTip += u'\n' + f.text;
+            node->toolTip.squeeze(); // the room that appending leaves goes back at once
         }
         if (!npc)
             continue;
@@ -487,6 +490,7 @@ void Builder::markUnreachable()
             for (const GameCodes::EngineTrigger& call : calls)
                 places.append(GameCodes::enginePlace(call));
             node->toolTip += u'\n' + engineFiresText(places.join(u", "_s));
+            node->toolTip.squeeze();
         }
     }
 }
