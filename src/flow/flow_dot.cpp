@@ -65,6 +65,18 @@ void appendQuoted(QByteArray& out, const QString& text)
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const char16_t* const end = p + text.size();
     while (p < end) {
+        // Runs of letters of two bytes (Cyrillic) and of plain ASCII, the bulk of the texts,
+        // without going through the cases below.
+        while (p < end && *p >= 0x80 && *p < 0x800) {
+            const char16_t c = *p++;
+            to[0] = static_cast<char>(0xc0 | (c >> 6));
+            to[1] = static_cast<char>(0x80 | (c & 0x3f));
+            to += 2;
+        }
+        while (p < end && *p >= 0x20 && *p < 0x7f && *p != u'"' && *p != u'\\' && *p != u'&')
+            *to++ = static_cast<char>(*p++);
+        if (p == end)
+            break;
         const char16_t c = *p++;
         if (c < 0x80) {
             switch (c) {
