@@ -53,15 +53,27 @@ void StandardStream::flush()
     if (console_)
         writeToConsole();
     else
-        writeToFile();
+        writeToFile(buffer_);
     buffer_.clear();
 }
 
-void StandardStream::writeToFile()
+void StandardStream::writeThrough(QByteArrayView utf8)
 {
-    const auto size = static_cast<size_t>(buffer_.size());
+    if (console_) {
+        append(utf8);
+        flush();
+        return;
+    }
+    flush();
+    if (!utf8.isEmpty())
+        writeToFile(utf8);
+}
+
+void StandardStream::writeToFile(QByteArrayView bytes)
+{
+    const auto size = static_cast<size_t>(bytes.size());
     errno = 0;
-    const bool written = std::fwrite(buffer_.constData(), 1, size, file_) == size && std::fflush(file_) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, size, file_) == size && std::fflush(file_) == 0;
     if (!written && isOutput_)
         noteOutputFailure(errno != 0 ? reasonOfError(errno) : QString());
 }

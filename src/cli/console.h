@@ -46,11 +46,14 @@ public:
     // Writes what is held; a write that fails is noted with its reason (`noteFailure`) for the
     // check at exit.
     void flush();
+    // What is held, then `utf8` without copying it into the buffer first (a large block of
+    // text made elsewhere); to a console, as append and flush.
+    void writeThrough(QByteArrayView utf8);
     bool isConsole() const { return console_ != nullptr; }
 
 private:
     void writeToConsole();
-    void writeToFile();
+    void writeToFile(QByteArrayView bytes);
 
     FILE* file_;
     void* console_ = nullptr; // the Windows console's handle, when the stream is one
@@ -85,9 +88,14 @@ public:
         out_.append('\n');
         flushIfFull();
     }
-    // Output that is UTF-8 text already, as it is (a whole file's text at a time).
+    // Output that is UTF-8 text already, as it is (a whole file's text at a time). A block as
+    // large as the buffer goes out as it is, after what is held.
     void write(QByteArrayView utf8)
     {
+        if (utf8.size() >= BufferSize) {
+            out_.writeThrough(utf8);
+            return;
+        }
         out_.append(utf8);
         flushIfFull();
     }

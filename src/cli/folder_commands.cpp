@@ -9,6 +9,7 @@
 #include "semantics/field_table.h"
 #include "semantics/readings.h"
 
+#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -128,25 +129,33 @@ Outcome runScan(FolderScan scan, Console& console, Line line)
     return outcome;
 }
 
-// A field's heading ("Bytes 01-02", ASCII).
-void putHeading(Utf8Text& out, int field)
-{
-    for (const char16_t* c = Fields[static_cast<size_t>(field)].heading; *c != 0; ++c)
-        out.ascii(static_cast<char>(*c));
-}
+// The fixed parts of a result's line for one separator: "<sep>Record #" and, per field,
+// "<sep>HEADING<sep>" (the headings are ASCII), each made once.
+struct LineParts {
+    QByteArray record;
+    std::array<QByteArray, FieldCount> field;
+
+    explicit LineParts(const char* separator) : record(QByteArray(separator) + "Record #")
+    {
+        for (int f = 0; f < FieldCount; ++f) {
+            QByteArray& part = field[static_cast<size_t>(f)];
+            part = separator;
+            for (const char16_t* c = Fields[static_cast<size_t>(f)].heading; *c != 0; ++c)
+                part.append(static_cast<char>(*c));
+            part.append(separator);
+        }
+    }
+};
 
 // "FILE<sep>Record #N<sep>HEADING<sep>TEXT"; `file` as printed. A result without a text
 // (check's, made with CheckTexts::Left) has its reading written from the step's bytes.
 void resultLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, const ScanStep& step,
-                const char* separator)
+                const LineParts& parts)
 {
     out.utf8(file);
-    out.ascii(separator);
-    out.ascii("Record #");
+    out.utf8(parts.record);
     out.number(static_cast<unsigned>(result.record));
-    out.ascii(separator);
-    putHeading(out, result.field);
-    out.ascii(separator);
+    out.utf8(parts.field[static_cast<size_t>(result.field)]);
     if (result.text.isEmpty() && step.bytes.size() == npc::FileSize)
         writeFieldReading(out, result.field, NpcFileView(step.bytes).record(result.record));
     else
@@ -157,7 +166,8 @@ void resultLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, 
 // The lines of check and links: "FILE: Record #N: HEADING: TEXT".
 void findingLine(Utf8Text& out, QByteArrayView file, const FolderResult& result, const ScanStep& step)
 {
-    resultLine(out, file, result, step, ": ");
+    static const LineParts parts(": ");
+    resultLine(out, file, result, step, parts);
 }
 
 // check --json: one array of findings, each {"file", "record", "field", "severity", "text"};
@@ -281,7 +291,8 @@ int find(const QStringList& paths, const Criterion& criterion, Console& console)
     const Outcome outcome =
         runScan(FolderScan::find(paths, criterion), console,
                 [](Utf8Text& out, QByteArrayView file, const FolderResult& r, const ScanStep& step) {
-                    resultLine(out, file, r, step, "\t");
+                    static const LineParts parts("\t");
+                    resultLine(out, file, r, step, parts);
                 });
     if (outcome.failed)
         return ExitError;

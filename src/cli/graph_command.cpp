@@ -28,6 +28,11 @@ int graph(const QStringList& paths, const QString& format, const QString& output
 
     QByteArray bytes;
     if (kind == u"dot"_s) {
+        if (output.isEmpty()) {
+            // Written as it is made, a block at a time.
+            flow::writeDotText(graph, Console::BufferSize, [&](QByteArrayView piece) { console.write(piece); });
+            return graph.failures.isEmpty() ? ExitOk : ExitError;
+        }
         bytes = flow::dotText(graph);
     } else {
         QString why = u"this corvane-tool was built without Graphviz"_s;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace flow {
@@ -64,6 +65,18 @@ void appendQuoted(QByteArray& out, const QString& text)
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const char16_t* const end = p + text.size();
     while (p < end) {
+        // Runs of letters of two bytes (Cyrillic) and of plain ASCII, the bulk of the texts,
+        // without going through the cases below.
+        while (p < end && *p >= 0x80 && *p < 0x800) {
+            const char16_t c = *p++;
+            to[0] = static_cast<char>(0xc0 | (c >> 6));
+            to[1] = static_cast<char>(0x80 | (c & 0x3f));
+            to += 2;
+        }
+        while (p < end && *p >= 0x20 && *p < 0x7f && *p != u'"' && *p != u'\\' && *p != u'&')
+            *to++ = static_cast<char>(*p++);
+        if (p == end)
+            break;
         const char16_t c = *p++;
         if (c < 0x80) {
             switch (c) {
@@ -163,13 +176,11 @@ void appendEdge(QByteArray& out, int from, int to)
     appendNumber(out, to);
 }
 
-} // namespace
-
-QByteArray dotText(const FlowGraph& graph)
+// The text into `out`; `piece` is called after each line of a node or an edge, and may hand
+// what `out` holds on and empty it.
+template <typename Piece>
+void writeDot(const FlowGraph& graph, QByteArray& out, Piece piece)
 {
-    QByteArray out;
-    // About what a node's line takes, so that the text grows without copying.
-    out.reserve(256 + graph.nodes.size() * 160 + graph.edges.size() * 24 + graph.files.size() * 96);
     out.append("digraph flow {\n");
     // A large graph (a whole folder) gets less of dot's crossing minimisation, which takes
     // most of its time there.
@@ -204,8 +215,10 @@ QByteArray dotText(const FlowGraph& graph)
         appendQuoted(out, shownName(graph.files[file].name));
         out.append(";\n");
         out.append("    style=filled; color=\"#a0a090\"; fillcolor=\"").append(ClusterFill).append("\";\n");
-        for (const int n : nodes)
+        for (const int n : nodes) {
             appendNodeLine(out, graph, n, "    ");
+            piece();
+        }
         out.append("  }\n");
         loose.clear();
         for (const int n : nodes)
@@ -216,17 +229,50 @@ QByteArray dotText(const FlowGraph& graph)
             rows.append(" [style=invis];\n");
         }
     }
-    for (const int n : others)
+    for (const int n : others) {
         appendNodeLine(out, graph, n, "  ");
+        piece();
+    }
     out.append(rows);
     for (const FlowEdge& e : graph.edges) {
         appendEdge(out, e.from, e.to);
         if (graph.nodes[e.to].kind == NodeKind::Missing)
             out.append(" [color=\"").append(MissingColor).append("\"]");
         out.append(";\n");
+        piece();
     }
     out.append("}\n");
+}
+
+} // namespace
+
+QByteArray dotText(const FlowGraph& graph)
+{
+    // What the lines take at most (a code unit of a text gives five bytes at most), so that
+    // the text never grows by copying; the room not written is never touched.
+    qsizetype room = 256 + graph.edges.size() * 48 + graph.files.size() * 160;
+    for (const FlowNode& node : graph.nodes)
+        room += 160 + 5 * (node.label.size() + node.toolTip.size());
+    for (const FlowFile& file : graph.files)
+        room += 5 * file.name.size();
+    QByteArray out;
+    out.reserve(room);
+    writeDot(graph, out, [] {});
     return out;
+}
+
+void writeDotText(const FlowGraph& graph, qsizetype pieceSize, const std::function<void(QByteArrayView)>& sink)
+{
+    QByteArray out;
+    out.reserve(pieceSize + 4096);
+    writeDot(graph, out, [&] {
+        if (out.size() >= pieceSize) {
+            sink(out);
+            out.resize(0); // the room is kept for the next piece
+        }
+    });
+    if (!out.isEmpty())
+        sink(out);
 }
 
 } // namespace flow

@@ -3,7 +3,10 @@
 #include "flow/flow_graph.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // The hand-over graph in Graphviz's dot language: a cluster per file, its records as boxes, a
 // missing hand-over as a red box, the closest merc as an ellipse, an unreachable trigger
@@ -32,6 +35,9 @@ inline constexpr int LargeGraph = 400;
 inline constexpr int RowLength = 6;
 
 QByteArray dotText(const FlowGraph& graph);
+// The same text handed to `sink` in pieces of about `pieceSize` bytes (each ends a line), in
+// order, without holding it whole: what the tool writes to its output as it goes.
+void writeDotText(const FlowGraph& graph, qsizetype pieceSize, const std::function<void(QByteArrayView)>& sink);
 
 // The name of node `node` in the text.
 QByteArray nodeName(int node);

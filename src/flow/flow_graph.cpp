@@ -40,6 +40,19 @@ QString shortLine(const QString& text)
     return text.left(LongestLine - 1).trimmed() + u'…';
 }
 
+// A label's last line: the phrase of byte 14, in the language in use.
+QString phraseLineOf(int message)
+{
+    return message == NoPhrase ? language::translate("Flow", "без фразы")
+                               : language::translate("Flow", "фраза %1").arg(message);
+}
+
+// The lines of a record's node; the approach is in the language in use, and so is the phrase.
+QString labelOf(int record, const QString& approach, const QString& phrase)
+{
+    return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n' + shortLine(phrase);
+}
+
 QString identity(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -155,10 +168,12 @@ private:
         node.kind = NodeKind::Record;
         node.file = file;
         node.record = record;
-        node.label = recordLabel(record, shortFieldValue(Byte12, cells), byteAt(bytes, 14), reader_);
-        node.toolTip = language::translate("Corvane", "Record #%1").arg(record);
+        node.label = labelOf(record, shortFieldValue(Byte12, cells), phraseLine(byteAt(bytes, 14)));
+        // Made at its size in one go: the rule is most of it.
         if (const QString rule = recordRule(bytes, graph.files[file].npc.value_or(-1), record - 1); !rule.isEmpty())
-            node.toolTip += u'\n' + rule;
+            node.toolTip = recordTitle(record) + u'\n' + rule;
+        else
+            node.toolTip = recordTitle(record);
         // The phrases it says, where the character's phrase file is beside its script.
         if (const int phrase = byteAt(bytes, 14); phrase != 0xFF) {
             if (const std::optional<PhraseFile>& phrases = phrasesOf(file)) {
@@ -177,13 +192,34 @@ private:
         return index;
     }
 
+    // "Record #N" and a label's phrase line, each made once per graph (the texts' language
+    // does not change while a graph is built).
+    const QString& recordTitle(int record)
+    {
+        QString& title = recordTitles_[static_cast<size_t>(record)];
+        if (title.isEmpty())
+            title = language::translate("Corvane", "Record #%1").arg(record);
+        return title;
+    }
+    const QString& phraseLine(int message)
+    {
+        QString& line = phraseLines_[static_cast<size_t>(message)];
+        if (line.isEmpty())
+            line = phraseLineOf(message);
+        return line;
+    }
+
     // The phrases beside file `file`'s script (NNN.edt or NNN.edt.json), read once; none when
     // there are none or they cannot be read.
     const std::optional<PhraseFile>& phrasesOf(int file)
     {
         auto [at, fresh] = phrases_.try_emplace(file);
         if (fresh && !graph.files[file].path.isEmpty()) {
-            if (const std::optional<QString> found = phrasesBeside(graph.files[file].path)) {
+            const QFileInfo script(graph.files[file].path);
+            std::unique_ptr<PhraseFolder>& folder = phraseFolders_[script.path()];
+            if (!folder)
+                folder = std::make_unique<PhraseFolder>(script.path());
+            if (const std::optional<QString> found = folder->phrasesOf(script.fileName())) {
                 const PhraseRead read = readPhraseFile(*found, PhraseEncoding::Russian,
                                                        phraseMessageBytes(phraseKindOfFileName(QFileInfo(*found).fileName())),
                                                        PhraseStamp::Skip);
@@ -229,6 +265,9 @@ private:
     QString documentKey_;
     std::map<QString, std::unique_ptr<Folder>> folders_;
     std::map<int, std::optional<PhraseFile>> phrases_; // by file of the graph
+    std::map<QString, std::unique_ptr<PhraseFolder>> phraseFolders_; // each folder listed once
+    std::array<QString, npc::RecordCount + 1> recordTitles_;
+    std::array<QString, 256> phraseLines_;
     QHash<QString, int> fileIndex_;
     QHash<qint64, int> recordNodes_;
     QHash<QString, int> specialNodes_;
@@ -413,12 +452,19 @@ void Builder::markUnreachable()
     QList<bool> reached(graph.nodes.size(), false);
     for (const FlowEdge& e : graph.edges)
         reached[e.to] = true;
+    reach::Script own; // a shown file's script where its folder holds another for its character
     for (const Shown& s : shown_) {
         if (!graph.files[s.file].shown)
             continue;
         const std::optional<int> npc = graph.files[s.file].npc;
-        const reach::Script script = reach::scriptOf(s.bytes, npc.value_or(-1));
-        const QList<reach::Finding> found = reach::scriptFindings(script, scripts[s.folder], folder::engineCalls());
+        // The folder's own script when this file is the one it holds for its character.
+        const reach::FolderScripts& folderScripts = scripts[s.folder];
+        const bool chosen = s.folder && npc && s.nameIndex >= 0 && s.folder->chosen[static_cast<size_t>(*npc)] == s.nameIndex;
+        const reach::Script* known = chosen ? folderScripts.script(*npc) : nullptr;
+        if (!known)
+            reach::makeScript(own, s.bytes, npc.value_or(-1));
+        const QList<reach::Finding> found =
+            reach::scriptFindings(known ? *known : own, folderScripts, folder::engineCalls());
         for (const reach::Finding& f : found) {
             if (!f.neverFires)
                 continue;
@@ -427,6 +473,7 @@ void Builder::markUnreachable()
                 continue; // one reason is enough
             node->unreachable = true;
             node->toolTip += u'\n' + f.text;
+            node->toolTip.squeeze(); // the room that appending leaves goes back at once
         }
         if (!npc)
             continue;
@@ -443,6 +490,7 @@ void Builder::markUnreachable()
             for (const GameCodes::EngineTrigger& call : calls)
                 places.append(GameCodes::enginePlace(call));
             node->toolTip += u'\n' + engineFiresText(places.join(u", "_s));
+            node->toolTip.squeeze();
         }
     }
 }
@@ -478,10 +526,7 @@ FlowGraph buildFlowGraph(const QStringList& paths, const std::optional<DocumentB
 
 QString recordLabel(int record, const QString& approach, int message, language::Reader)
 {
-    // The approach is in the language in use, and so is the phrase beside it.
-    const QString phrase = message == NoPhrase ? language::translate("Flow", "без фразы")
-                                               : language::translate("Flow", "фраза %1").arg(message);
-    return u'#' + QString::number(record) + u'\n' + shortLine(approach) + u'\n' + shortLine(phrase);
+    return labelOf(record, approach, phraseLineOf(message));
 }
 
 QString closestMercText(int phrase, language::Reader)

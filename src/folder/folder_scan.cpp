@@ -85,6 +85,7 @@ struct FolderScan::State {
     QHash<QString, std::shared_ptr<Targets>> targets; // by folder, as the items name it
     TextPool readings; // check's readings, shared between its results
     QHash<QString, std::shared_ptr<reach::FolderScripts>> scripts; // check: by folder, as the items name it
+    reach::Script ownScript; // check: the script of a file that its folder's scripts do not hold
 
     // The scripts of the folder's NNN.npc files, each read once for the whole scan (a file
     // that cannot be read is reported by its own step, not here).
@@ -118,10 +119,9 @@ struct FolderScan::State {
         Targets& t = targetsOf(item.folder);
         const bool same = self && t.names[static_cast<size_t>(*self)] == item.name;
         const reach::Script* known = same ? folderScripts.script(*self) : nullptr;
-        std::optional<reach::Script> own;
         if (!known)
-            own = reach::scriptOf(bytes, self.value_or(-1));
-        const QList<reach::Finding> found = reach::scriptFindings(known ? *known : *own, folderScripts, engineCalls());
+            reach::makeScript(ownScript, bytes, self.value_or(-1));
+        const QList<reach::Finding> found = reach::scriptFindings(known ? *known : ownScript, folderScripts, engineCalls());
         if (found.isEmpty())
             return results;
         const qsizetype said = results.size();
@@ -132,9 +132,16 @@ struct FolderScan::State {
             results.append({item.path, f.record + 1, f.field, f.text,
                             f.severity == reach::Severity::Error ? Severity::Error : Severity::Warning});
         }
-        std::stable_sort(results.begin(), results.end(), [](const FolderResult& a, const FolderResult& b) {
+        // In record order, then field order, a field's own results before the logic's: the two
+        // runs are each in that order already (as they come), so merging them is enough.
+        const auto before = [](const FolderResult& a, const FolderResult& b) {
             return a.record != b.record ? a.record < b.record : a.field < b.field;
-        });
+        };
+        const auto middle = results.begin() + said;
+        if (std::is_sorted(results.begin(), middle, before) && std::is_sorted(middle, results.end(), before))
+            std::inplace_merge(results.begin(), middle, results.end(), before);
+        else
+            std::stable_sort(results.begin(), results.end(), before);
         return results;
     }
 

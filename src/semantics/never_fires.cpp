@@ -361,6 +361,16 @@ Script scriptOf(QByteArrayView bytes, int profile)
     return script;
 }
 
+void makeScript(Script& script, QByteArrayView bytes, int profile)
+{
+    if (bytes.size() != npc::FileSize) {
+        script = Script();
+        script.profile = profile;
+        return;
+    }
+    fillScript(script, bytes, profile); // every record and its presence written
+}
+
 int profileOfFileName(const QString& fileName)
 {
     static const QRegularExpression name(uR"(^(\d{3})\.npc$)"_s, QRegularExpression::CaseInsensitiveOption);

@@ -31,6 +31,9 @@ struct Script {
 
 // The script of `profile` from a 1600-byte file (either kind).
 Script scriptOf(QByteArrayView bytes, int profile);
+// The same made in `script`, whatever it held (a script of its own reused file after file, so
+// that its 22 KB are neither cleared nor copied each time).
+void makeScript(Script& script, QByteArrayView bytes, int profile);
 
 // The character that a file name NNN.npc stands for (0..255), or -1.
 int profileOfFileName(const QString& fileName);

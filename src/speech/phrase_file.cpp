@@ -248,22 +248,58 @@ PhraseWrite writePhraseFile(const QString& path, const PhraseFile& file)
 std::optional<QString> phrasesBeside(const QString& npcPath)
 {
     const QFileInfo info(npcPath);
-    QString base = info.fileName();
+    return PhraseFolder(info.path()).phrasesOf(info.fileName());
+}
+
+namespace {
+
+// A key that two names equal but for case (QString::compare, Qt::CaseInsensitive) always
+// share: digits, dots and the other ASCII signs as they are, every letter and every other
+// code unit as one and the same mark (a letter outside ASCII may fold to one inside it, as
+// the Kelvin sign does to "k"). "060.edt" and "060.EDT" share "060.\1\1\1"; "061.edt" does not.
+QString caseBlindKey(QStringView name)
+{
+    QString key(name.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(key.data());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        *to++ = u < 0x80 && !letter ? u : char16_t(1);
+    }
+    return key;
+}
+
+} // namespace
+
+PhraseFolder::PhraseFolder(const QString& folder) : folder_(folder)
+{
+    const std::optional<QStringList> names = folderEntryNames(folder);
+    if (!names)
+        return;
+    listed_ = true;
+    sorted_ = *names;
+    sorted_.sort();
+    for (int i = 0; i < sorted_.size(); ++i)
+        candidates_[caseBlindKey(sorted_[i])].append(i);
+}
+
+std::optional<QString> PhraseFolder::phrasesOf(const QString& npcFileName) const
+{
+    QString base = npcFileName;
     if (base.endsWith(u".npc"_s, Qt::CaseInsensitive))
         base.chop(4);
-    if (base.isEmpty())
-        return std::nullopt;
-    const std::optional<QStringList> names = folderEntryNames(info.path());
-    if (!names)
+    if (base.isEmpty() || !listed_)
         return std::nullopt;
     // The plain .edt first, then the mod form; of several spellings the first in name order.
-    QStringList sorted = *names;
-    sorted.sort();
     for (const QString& suffix : {u".edt"_s, u".edt.json"_s}) {
         const QString wanted = base + suffix;
-        for (const QString& name : std::as_const(sorted)) {
+        const auto at = candidates_.constFind(caseBlindKey(wanted));
+        if (at == candidates_.cend())
+            continue;
+        for (const int i : *at) {
+            const QString& name = sorted_[i];
             if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
-                const QString path = info.dir().filePath(name);
+                const QString path = QDir(folder_).filePath(name);
                 if (checkRegularFile(path).type == PathType::Regular)
                     return path;
             }

@@ -6,9 +6,11 @@
 #include "speech/phrase_codec.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 
 #include <optional>
 
@@ -131,3 +133,18 @@ PhraseWrite writePhraseFile(const QString& path, const PhraseFile& file);
 // The phrases beside an NPC file "NNN.npc": NNN.edt in any case, else NNN.edt.json in any
 // case; none when the folder holds neither.
 std::optional<QString> phrasesBeside(const QString& npcPath);
+
+// The same for many scripts of one folder, which is listed once: the answers are those of
+// phrasesBeside for each script, without listing and sorting the folder once per script.
+class PhraseFolder {
+public:
+    explicit PhraseFolder(const QString& folder);
+    // phrasesBeside(folder/npcFileName).
+    std::optional<QString> phrasesOf(const QString& npcFileName) const;
+
+private:
+    QString folder_;
+    bool listed_ = false;
+    QStringList sorted_;                  // the folder's entries in name order
+    QHash<QString, QList<int>> candidates_; // by a key that names equal but for case share
+};

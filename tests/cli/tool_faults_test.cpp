@@ -188,6 +188,58 @@ TEST_F(ToolFaults, OutputThatCannotBeWrittenIsAnError)
 #endif
 }
 
+// Output of many blocks (a folder's findings, a folder's graph), which goes out a block at a
+// time without being held whole: on a full disk (a file size limit) what fits is written, in
+// order, and the run ends with the reason and status 2; to /dev/full likewise; written
+// whole, it is the same bytes as the output held and written at once (--output).
+TEST_F(ToolFaults, LargeOutputOnAFullDiskStopsWithTheReason)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a full disk is a child process with RLIMIT_FSIZE, POSIX only";
+#else
+    const QString many = path(u"many"_s);
+    ASSERT_TRUE(QDir().mkpath(many));
+    for (unsigned seed = 0; seed < 40; ++seed)
+        ASSERT_TRUE(writeFile(many + u'/' + QString::number(100 + seed) + u".npc"_s,
+                              variedFile(seed, seed % 2 ? FileKind::Buka : FileKind::Ja2Ub)));
+    const QString whole = path(u"whole.txt"_s);
+    const ToolRun written = runUnder({u"graph"_s, many, u"--output"_s, whole}, {});
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const QByteArray graph = readFile(whole);
+    const QString out = path(u"out.txt"_s);
+    const ToolRun all = runUnder({u"graph"_s, many}, {}, out);
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_EQ(readFile(out), graph); // streamed, the same bytes
+    ASSERT_GT(graph.size(), 4 * 64 * 1024) << "the graph is too small to pass through in blocks";
+
+    const ToolRun checked = runUnder({u"check"_s, many}, {}, out);
+    EXPECT_EQ(checked.exitCode, 1);
+    const QByteArray findings = readFile(out);
+    ASSERT_GT(findings.size(), 4 * 64 * 1024) << "the findings are too few to pass through in blocks";
+
+    ChildLimits limits;
+    limits.fileSizeLimit = 150000;
+    const struct {
+        QStringList arguments;
+        QByteArray full;
+    } cases[] = {{{u"graph"_s, many}, graph}, {{u"check"_s, many}, findings}};
+    for (const auto& c : cases) {
+        const std::string name = c.arguments.first().toStdString();
+        const ToolRun cut = runUnder(c.arguments, limits, out);
+        EXPECT_EQ(cut.exitCode, 2) << name;
+        EXPECT_EQ(cut.errLines(), QStringList{u"corvane-tool: cannot write the standard output: file too large"_s}) << name;
+        const QByteArray part = readFile(out);
+        EXPECT_GT(part.size(), 0) << name;
+        EXPECT_LE(part.size(), 150000) << name;
+        EXPECT_TRUE(c.full.startsWith(part)) << name;
+        const ToolRun full = runUnder(c.arguments, {}, u"/dev/full"_s);
+        EXPECT_EQ(full.exitCode, 2) << name;
+        EXPECT_EQ(full.errLines(), QStringList{u"corvane-tool: cannot write the standard output: no space left on device"_s})
+            << name;
+    }
+#endif
+}
+
 TEST_F(ToolFaults, ErrorLinesNameTheTrueReason)
 {
 #ifdef Q_OS_WIN

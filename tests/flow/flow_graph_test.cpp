@@ -337,6 +337,40 @@ TEST_F(FlowGraphTest, AWholeFolderIsACLusterPerFileWithEveryHandOverOnce)
         EXPECT_EQ(dot.count(QByteArray("subgraph " + clusterName(f) + " {")), 1);
 }
 
+// The dot text handed on in pieces, as the tool writes it: whatever the piece size, the
+// pieces make the whole text, each ends a line, and each but the last is at least that size.
+TEST_F(FlowGraphTest, TheDotTextInPiecesIsTheWholeText)
+{
+    for (int f = 0; f < 12; ++f) {
+        QByteArray bytes = script({});
+        for (int r = 1; r <= 10; ++r) {
+            const Rec rec = r % 3 == 0 ? Rec{r, 1, 100 + (f + r) % 12, r % 5} : Rec{r, r % 2 ? TriggerApproach : 2};
+            bytes.replace(32 * (r - 1), 32, script({rec}).mid(32 * (r - 1), 32));
+        }
+        put(u"%1.npc"_s.arg(100 + f), bytes);
+    }
+    const FlowGraph g = buildFlowGraph({dir.path()});
+    const QByteArray whole = dotText(g);
+    ASSERT_GT(whole.size(), 4000);
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(700), qsizetype(64 * 1024), qsizetype(1) << 30}) {
+        QList<QByteArray> pieces;
+        writeDotText(g, pieceSize, [&](QByteArrayView piece) { pieces.append(piece.toByteArray()); });
+        EXPECT_EQ(pieces.join(), whole) << pieceSize;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            EXPECT_TRUE(pieces[i].endsWith('\n')) << pieceSize << " piece " << i;
+            if (i + 1 < pieces.size()) {
+                EXPECT_GE(pieces[i].size(), pieceSize) << pieceSize << " piece " << i;
+            }
+        }
+        if (pieceSize == 1) { // a piece a node or an edge
+            EXPECT_GE(pieces.size(), g.nodes.size() + g.edges.size());
+        }
+        if (pieceSize >= whole.size()) {
+            EXPECT_EQ(pieces.size(), 1);
+        }
+    }
+}
+
 TEST_F(FlowGraphTest, TheDocumentsOwnBytesStandForItsFile)
 {
     const QString file = put(u"057.npc"_s, script({{1, 1, Itself, 1}, {2, TriggerApproach}}));

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -476,6 +477,44 @@ TEST_F(Folder, CheckGivesWhatTheRecordCheckFlagsWithTheReadings)
     };
     EXPECT_EQ(checkRecords(file, bytes), expected);
     EXPECT_EQ(FolderScan::check({root()}).run().results, expected);
+}
+
+// A file's findings come in record order, then field order, with all of the values' own
+// findings among them in their order: over varied files of both kinds, some named for their
+// character (their scripts are the folder's) and some not.
+TEST_F(Folder, CheckFindingsComeInRecordThenFieldOrder)
+{
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        const FileKind kind = seed % 3 == 0 ? FileKind::Buka : FileKind::Ja2Ub;
+        const QString name = (seed % 2 ? QString::number(50 + seed) : u"other"_s + QString::number(seed)) + u".npc"_s;
+        write(name, testing_npc::variedFile(seed, kind));
+    }
+    FolderScan scan = FolderScan::check({root()});
+    int files = 0;
+    int added = 0; // findings of the records' logic
+    while (!scan.atEnd()) {
+        const ScanStep step = scan.next();
+        ASSERT_TRUE(step.failures.isEmpty()) << step.path.toStdString();
+        ++files;
+        const QList<FolderResult> own = checkRecords(step.path, step.bytes);
+        for (qsizetype i = 1; i < step.results.size(); ++i) {
+            const FolderResult& a = step.results[i - 1];
+            const FolderResult& b = step.results[i];
+            ASSERT_TRUE(a.record < b.record || (a.record == b.record && a.field <= b.field))
+                << step.path.toStdString() << " at " << i;
+        }
+        // The values' own findings are all there, in their order; the rest are the logic's.
+        qsizetype at = 0;
+        for (const FolderResult& r : step.results) {
+            if (at < own.size() && r == own[at])
+                ++at;
+            else
+                ++added;
+        }
+        EXPECT_EQ(at, own.size()) << step.path.toStdString();
+    }
+    EXPECT_EQ(files, 30);
+    EXPECT_GT(added, 30); // the logic has its say in these files too, so the two were merged
 }
 
 TEST(FolderCheck, BukaSkipsBytes29To32AndJudgesTheShortRecord)

@@ -5,6 +5,7 @@
 
 #include "semantics/field_table.h"
 #include "support/language_scope.h"
+#include "support/npc_bytes.h"
 
 #include <QByteArray>
 
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -338,6 +340,36 @@ TEST(NeverFires, AScriptOfNoKnownCharacterStillHandsOverToItself)
     // ConverseFull: byte 18 = 01 goes on in the script's own record, whatever its name.
     EXPECT_EQ(findingsOf({{0, handsToRecord2}, {1, handOverOnly}}, {}, {}, -1), std::vector<Found>{});
     EXPECT_EQ(findingsOf({{0, handsNowhere}, {1, handOverOnly}}, {}, {}, -1), (std::vector<Found>{{2, u"Byte 12", W}}));
+}
+
+// A script made again in the place of another (as check does file after file) is the script
+// made afresh: the same findings for varied files of both kinds, and nothing left of the
+// former file's records when the bytes are not a whole file.
+TEST(NeverFires, AScriptMadeInThePlaceOfAnotherIsTheScriptMadeAfresh)
+{
+    const auto found = [](const reach::Script& script, const reach::FolderScripts& folder) {
+        std::vector<std::tuple<int, int, reach::Severity, QString, bool>> out;
+        for (const reach::Finding& f : reach::scriptFindings(script, folder, {}))
+            out.emplace_back(f.record, f.field, f.severity, f.text, f.neverFires);
+        return out;
+    };
+    reach::FolderScripts folder;
+    for (unsigned seed = 0; seed < 8; ++seed)
+        folder.add(testing_npc::variedFile(seed, FileKind::Ja2Ub), static_cast<int>(seed) + 50);
+    reach::Script reused;
+    int compared = 0;
+    for (unsigned seed = 100; seed < 140; ++seed) {
+        const FileKind kind = seed % 2 ? FileKind::Buka : FileKind::Ja2Ub;
+        const QByteArray bytes = seed % 10 == 9 ? QByteArray(10, '\x01') : testing_npc::variedFile(seed, kind);
+        const int profile = seed % 3 == 0 ? -1 : static_cast<int>(seed % 60);
+        reach::makeScript(reused, bytes, profile);
+        const reach::Script fresh = reach::scriptOf(bytes, profile);
+        EXPECT_EQ(reused.profile, fresh.profile) << seed;
+        EXPECT_EQ(reused.present, fresh.present) << seed;
+        EXPECT_EQ(found(reused, folder), found(fresh, folder)) << seed;
+        compared += found(fresh, folder).empty() ? 0 : 1;
+    }
+    EXPECT_GT(compared, 20); // most of the files have something to be said of them
 }
 
 TEST(NeverFires, TheCharacterOfAFileName)

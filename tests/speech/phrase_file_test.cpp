@@ -324,6 +324,35 @@ TEST_F(PhraseFiles, FoundBesideTheNpcFile)
     EXPECT_FALSE(phrasesBeside(put(u"059.npc"_s)));
 }
 
+// A folder listed once answers for each of its scripts as phrasesBeside does: any case, the
+// plain .edt before the mod form, of several spellings the first in name order, letters
+// outside ASCII compared without case too, folders and other numbers left out.
+TEST_F(PhraseFiles, OneListingOfAFolderAnswersAsEachScriptAlone)
+{
+    for (const QString& name : {u"057.EDT.json"_s, u"057.edt.json"_s, u"058.edt.JSON"_s, u"060.Edt"_s, u"060.eDT"_s,
+                                u"061.edt"_s, u"Ёж.edt"_s, u"k62.edt"_s, u"063.edtx"_s, u"64.edt"_s})
+        put(name);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"059.edt"_s));
+    const struct {
+        QString npc;
+        QString expected; // empty: none
+    } cases[] = {
+        {u"057.npc"_s, u"057.EDT.json"_s}, {u"058.NPC"_s, u"058.edt.JSON"_s}, {u"059.npc"_s, {}},
+        {u"060.npc"_s, u"060.Edt"_s},      {u"061.Npc"_s, u"061.edt"_s},      {u"ёЖ.npc"_s, u"Ёж.edt"_s},
+        {u"K62.npc"_s, u"k62.edt"_s},      {u"063.npc"_s, {}},                {u"064.npc"_s, {}},
+        {u"64.npc"_s, u"64.edt"_s},        {u".npc"_s, {}},                   {u"065.npc"_s, {}},
+    };
+    const PhraseFolder folder(dir.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.npc.toStdString());
+        const std::optional<QString> expected = c.expected.isEmpty() ? std::nullopt : std::optional(path(c.expected));
+        EXPECT_EQ(folder.phrasesOf(c.npc), expected);
+        EXPECT_EQ(phrasesBeside(path(c.npc)), expected);
+    }
+    // A folder that cannot be listed has none.
+    EXPECT_FALSE(PhraseFolder(path(u"nowhere"_s)).phrasesOf(u"057.npc"_s));
+}
+
 TEST_F(PhraseFiles, WrittenAndReadBackInBothFormats)
 {
     const PhraseFile made = generated(PhraseEncoding::Utf16, 480, 30, 3);
