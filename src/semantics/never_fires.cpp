@@ -326,7 +326,6 @@ bool interfaceStaysOff(const Script& script, const logic::RecordLogic& r, const 
 
 namespace {
 
-// `script` as a Script starts.
 void fillScript(Script& script, QByteArrayView bytes, int profile)
 {
     script.profile = profile;
@@ -338,10 +337,15 @@ void fillScript(Script& script, QByteArrayView bytes, int profile)
         const NpcRecord record = view.record(n);
         // An empty record is never looked at; its model is not worth making.
         script.present[i] = !record.presentBytesZero();
-        if (script.present[i])
-            logic::recordLogicInto(script.records[i], record, profile);
-        else
-            script.records[i].empty = true;
+        // Made over what the place held before (a model made there has conditions).
+        logic::RecordLogic& m = script.records[i];
+        if (script.present[i]) {
+            logic::recordLogicInto(m, record, profile);
+            continue;
+        }
+        if (m.conditionCount != 0)
+            m = {};
+        m.empty = true;
     }
 }
 

@@ -117,6 +117,10 @@ RecordLogic recordLogic(const NpcRecord& r, int profile)
 
 void recordLogicInto(RecordLogic& m, const NpcRecord& r, int profile)
 {
+    // Every field is written below; the lists start again.
+    m.conditionCount = 0;
+    m.effectCount = 0;
+    m.droppedCount = 0;
     m.empty = r.presentBytesZero();
     m.flags = wordAt(r, 1);
     m.requiredItem = signedWord(wordAt(r, 3));

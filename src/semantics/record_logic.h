@@ -228,8 +228,8 @@ struct RecordLogic {
 // The model of `record`; `profile` is the character whose script holds it (-1 unknown), for
 // the engine's cases that depend on the character.
 RecordLogic recordLogic(const NpcRecord& record, int profile = -1);
-// The same made in place, in `m` as a RecordLogic starts (a folder's scripts are made where
-// they are kept, not made and copied there).
+// The same made in place, over what `m` held (a folder's scripts are made where they are
+// kept, not made and copied there); the lists' places past their counts are left as they were.
 void recordLogicInto(RecordLogic& m, const NpcRecord& record, int profile = -1);
 
 // What the engine sees of the game when it considers a record.
