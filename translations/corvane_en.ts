@@ -1991,6 +1991,10 @@ Write the script without these bytes?</translation>
         <source>В игре: меньше 0 - клетка НПЦ; 1000, 1001 - только переданный предмет (воздействие 6); переданная винтовка - всегда 1001.</source>
         <translation>In the game: below 0 - the NPC&apos;s grid; 1000, 1001 - only an item handed over (approach 6); a rifle handed over is always 1001.</translation>
     </message>
+    <message>
+        <source>В игре: 0 - дружески, прямо или передача управления; записи воздействий 5, 8, 9, 11, 18 и выше 30 не срабатывают никогда.</source>
+        <translation>In the game: 0 is friendly, direct or a hand-over; records of approaches 5, 8, 9, 11, 18 and above 30 never fire.</translation>
+    </message>
 </context>
 <context>
     <name>FileInfo</name>

@@ -80,7 +80,8 @@ constexpr const char* InTheGame[] = {
     // Byte 10
     QT_TRANSLATE_NOOP("FieldHelp", "В игре: FE - только в новый день после того, когда НПЦ говорил в последний раз."),
     nullptr, // Byte 11
-    nullptr, // Byte 12
+    // Byte 12
+    QT_TRANSLATE_NOOP("FieldHelp", "В игре: 0 - дружески, прямо или передача управления; записи воздействий 5, 8, 9, 11, 18 и выше 30 не срабатывают никогда."),
     // Byte 13
     QT_TRANSLATE_NOOP("FieldHelp", "В игре: желание говорить; вне воздействий 0-4, 6, 29, 30 оно 0, у 10 не проверяется, у 7 - только FF."),
     nullptr, // Byte 14

@@ -99,7 +99,8 @@ TEST(HelpText, WholeTextsOfSomeFields)
          u"\r\nВ игре: со знаком; от -1 до -499 - действие перед перемещением (F8 FF - действие 8); 500 + p - "
          u"поворот к p после речи, -(500 + p) - до речи; 650 - ничего."_s},
         {u"Byte 12"_s,
-         u"Byte 12 as BYTE\r\n\r\nКод воздействия. Строго определенное действие игрока по отношению к НПЦ."_s},
+         u"Byte 12 as BYTE\r\n\r\nКод воздействия. Строго определенное действие игрока по отношению к НПЦ.\r\n"
+         u"В игре: 0 - дружески, прямо или передача управления; записи воздействий 5, 8, 9, 11, 18 и выше 30 не срабатывают никогда."_s},
     };
     for (const auto& [heading, text] : cases)
         EXPECT_EQ(Position::fieldHelpText(heading), text) << qPrintable(heading);
@@ -129,7 +130,7 @@ TEST(HelpText, OddFragmentsAreKept)
 // the body before it stays as it was.
 TEST(HelpText, TheParagraphInTheGameFollowsTheBodyInBothLanguages)
 {
-    const QStringList withParagraph = {u"Bytes 01-02"_s, u"Bytes 03-04"_s, u"Byte 09"_s, u"Byte 10"_s, u"Byte 13"_s,
+    const QStringList withParagraph = {u"Bytes 01-02"_s, u"Bytes 03-04"_s, u"Byte 09"_s, u"Byte 10"_s, u"Byte 12"_s, u"Byte 13"_s,
                                        u"Byte 18"_s, u"Byte 19"_s, u"Bytes 23-24"_s, u"Bytes 27-28"_s};
     const auto check = [&](const QString& start) {
         for (size_t i = 0; i < Fields.size(); ++i) {
