@@ -339,7 +339,7 @@ TEST_P(Readability, TheFolderWindowsLists)
     QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
     FolderWindow* lists = window->folderWindow();
     ASSERT_TRUE(lists);
-    QTRY_VERIFY_WITH_TIMEOUT(!lists->scanning(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lists->scanning(); }, 5000));
     auto* tabs = lists->findChild<QTabWidget*>();
     ASSERT_TRUE(tabs);
     for (const FolderList list : {FolderList::Check, FolderList::Links, FolderList::Find}) {
@@ -349,7 +349,7 @@ TEST_P(Readability, TheFolderWindowsLists)
             lists->criterionBox()->setCurrentIndex(3);
             lists->valueBox()->setText(u"60"_s);
             lists->findButton()->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!lists->scanning(), 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !lists->scanning(); }, 5000));
         }
         ASSERT_GT(lists->table(list)->model()->rowCount(), 0);
         expectReadable(*lists);

@@ -214,7 +214,7 @@ TEST_F(WindowLanguage, TheByteEditorTheRecordsWindowAndTheFolderWindowInEnglish)
     expectNoCyrillic(shownTexts(*editor), "byte editor");
     expectNoCyrillic(shownTexts(window), "main window under the byte editor");
     editor->reject();
-    QTRY_VERIFY(!editor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor; }));
 
     window.showRecordsWindow();
     RecordsWindow* records = window.recordsWindow();
@@ -224,7 +224,7 @@ TEST_F(WindowLanguage, TheByteEditorTheRecordsWindowAndTheFolderWindowInEnglish)
     QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
     FolderWindow* folder = window.folderWindow();
     ASSERT_NE(folder, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!folder->scanning(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !folder->scanning(); }, 5000));
     const QList<ShownText> folderTexts = shownTexts(*folder);
     expectNoCyrillic(folderTexts, "folder window");
     // The link to the missing file and the record that never fires are among the findings.
@@ -233,7 +233,7 @@ TEST_F(WindowLanguage, TheByteEditorTheRecordsWindowAndTheFolderWindowInEnglish)
 
     // Back in Russian the records and the folder window read their rows again.
     window.chooseLanguage(u"ru"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(!folder->scanning(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !folder->scanning(); }, 5000));
     bool russianRow = false;
     for (const QString& text : textsOnly(shownTexts(*records)))
         russianRow = russianRow || hasCyrillic(text);
