@@ -2,6 +2,7 @@
 #include "widgets/settings.h"
 #include "widgets/window_zoom.h"
 
+#include "folder/folder_files.h"
 #include "language/language.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,10 @@ namespace {
 // A slice of scan steps between two turns of the event loop, in milliseconds: short enough
 // that typing and painting do not lag.
 constexpr int SliceMs = 15;
+// How long the folder is left to settle after a change before the lists are read again.
+constexpr int ChangeSettleMs = 300;
+// Up to this many NPC files each get a watch of their own.
+constexpr qsizetype MaxWatchedFiles = 500;
 
 constexpr std::array<FolderList, FolderListCount> Lists = {FolderList::Find, FolderList::Check, FolderList::Links};
 
@@ -52,6 +57,12 @@ FolderWindow::FolderWindow(Corvane& corvane, Platform& platform, QWidget* parent
     setWindowModality(Qt::NonModal);
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &FolderWindow::scanSlice);
+    // Another program's save is often several writes and a rename: one reading after them.
+    changed_.setSingleShot(true);
+    changed_.setInterval(ChangeSettleMs);
+    connect(&changed_, &QTimer::timeout, this, &FolderWindow::changedOnDisk);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { changed_.start(); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { changed_.start(); });
     build();
     resize(760, 420);
     render();
@@ -254,6 +265,40 @@ void FolderWindow::openOnDocument()
 void FolderWindow::fileWritten(const QString& path)
 {
     lists_.fileWritten(path);
+    // The watcher sees this write too: the lists are being read again already.
+    ownWrite_.start();
+    scanOn();
+    render();
+}
+
+void FolderWindow::watchFolder()
+{
+    const QString folder = lists_.folder();
+    const QStringList old = watcher_.directories() + watcher_.files();
+    if (!old.isEmpty())
+        watcher_.removePaths(old);
+    watched_ = folder;
+    if (folder.isEmpty())
+        return;
+    QStringList paths{folder};
+    // A directory's watch sees files come, go and be renamed over; a change written into a
+    // file in place only its own watch sees, and the system's watches are counted.
+    const QStringList names = folder::npcFileNames(folder);
+    if (names.size() <= MaxWatchedFiles)
+        for (const QString& name : names)
+            paths << folder::joinedPath(folder, name);
+    watcher_.addPaths(paths);
+}
+
+void FolderWindow::changedOnDisk()
+{
+    if (lists_.folder().isEmpty())
+        return;
+    // Files replaced by a rename have left the watch: it is made again.
+    watchFolder();
+    if (ownWrite_.isValid() && ownWrite_.elapsed() < 2 * ChangeSettleMs)
+        return;
+    lists_.rescan();
     scanOn();
     render();
 }
@@ -282,6 +327,8 @@ void FolderWindow::activate(FolderList list, int row)
 
 void FolderWindow::render()
 {
+    if (lists_.folder() != watched_)
+        watchFolder();
     if (!lists_.folder().isEmpty())
         setWindowTitle(lists_.title());
     for (const FolderList list : Lists) {

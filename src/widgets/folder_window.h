@@ -3,6 +3,8 @@
 #include "editor/zoom.h"
 #include "folder_window/folder_lists.h"
 
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,9 +72,17 @@ private:
     void scanOn();
     void scanSlice();
     void activate(FolderList list, int row);
+    // Watches the folder shown, and its NPC files where they are not too many, for changes
+    // other programs make; a change reads the lists again a moment later.
+    void watchFolder();
+    void changedOnDisk();
 
     FolderLists lists_;
     QTimer timer_;
+    QFileSystemWatcher watcher_;
+    QString watched_;           // the folder the watcher is on
+    QTimer changed_;            // a change seen: the lists are read again when it ends
+    QElapsedTimer ownWrite_;    // since the editor itself last wrote a file of the folder
     QTabWidget* tabs_ = nullptr;
     std::array<QTableView*, FolderListCount> tables_{};
     std::array<QLabel*, FolderListCount> statuses_{};

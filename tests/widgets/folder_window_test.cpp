@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
@@ -67,12 +68,12 @@ protected:
     {
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        QTRY_COMPARE(QApplication::activeWindow(), w);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
     }
 
     static void waitForScan(FolderWindow* folder)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!folder->scanning(), 5000);
+        ASSERT_TRUE(QTest::qWaitFor([folder] { return !folder->scanning(); }, 5000));
     }
 
     static QString cell(FolderWindow* folder, FolderList list, int row, int column)
@@ -185,6 +186,36 @@ TEST_F(FolderWindowWiring, F5AndASaveInTheMainWindowReadTheFolderAgain)
     waitForScan(folder);
     ASSERT_EQ(rows(folder, FolderList::Links), 1);
     EXPECT_EQ(cell(folder, FolderList::Links, 0, 3), u"В этой папке нет файла 061.npc"_s);
+}
+
+// Another program writes into a file of the folder, and then adds one: the lists are read
+// again without F5.
+TEST_F(FolderWindowWiring, AFileChangedBehindTheWindowsBackIsReadAgain)
+{
+    FolderWindow* folder = openFolderWindow();
+    ASSERT_TRUE(folder);
+    ASSERT_EQ(rows(folder, FolderList::Links), 1);
+    ASSERT_EQ(rows(folder, FolderList::Check), 1);
+
+    // 058's record that never fires (its last day before the first) mended in place.
+    QFile b(dir.filePath(u"058.npc"_s));
+    ASSERT_TRUE(b.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(b.seek(6 * 32 + 10));
+    ASSERT_EQ(b.write(QByteArray(1, '\xFF')), 1);
+    b.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows(folder, FolderList::Check) == 0; }, 5000));
+    waitForScan(folder);
+    EXPECT_EQ(rows(folder, FolderList::Check), 0);
+
+    // 060.npc appears: the link lands.
+    QByteArray target(npc::FileSize, '\0');
+    for (const auto& [byte, value] : cleanRecord())
+        target[byte - 1] = static_cast<char>(value);
+    target[11] = 0x00;
+    ASSERT_TRUE(writeFile(dir.filePath(u"060.npc"_s), target));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows(folder, FolderList::Links) == 0; }, 5000));
+    waitForScan(folder);
+    EXPECT_EQ(rows(folder, FolderList::Links), 0);
 }
 
 } // namespace
