@@ -53,17 +53,20 @@ QRectF FitLabel::textBox() const
 
 void FitLabel::refit() const
 {
-    if (!stale_ && fittedText_ == text())
+    // A resize that leaves the box as it was (the one a hidden label gets when it is first
+    // shown, for the geometry it was given before) changes nothing that was fitted.
+    const QSizeF size = textBox().size();
+    if (!stale_ && fittedText_ == text() && fittedBox_ == size)
         return;
     stale_ = false;
     fittedText_ = text();
+    fittedBox_ = size;
     if (fittedText_.isEmpty()) {
         // Nothing to set, so nothing to measure: the label's font is not even loaded.
         fittedFont_ = font();
         shownText_.clear();
         return;
     }
-    const QSizeF size = textBox().size();
     const QFont base = font();
     const int largest = base.pixelSize() > 0 ? base.pixelSize() : QFontMetrics(base, const_cast<FitLabel*>(this)).height();
     const TextFit::Fitted fitted =
@@ -121,10 +124,8 @@ void FitLabel::setText(const QString& text)
 bool FitLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::ContentsRectChange) {
-        stale_ = true;
+    if (event->type() == QEvent::ContentsRectChange)
         updateToolTip();
-    }
     return handled;
 }
 
@@ -140,6 +141,5 @@ void FitLabel::changeEvent(QEvent* event)
 void FitLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    stale_ = true;
     updateToolTip();
 }
