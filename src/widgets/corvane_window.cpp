@@ -93,6 +93,9 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     // made, instead of all taking another one later.
     zoom_.setPercent(Settings::zoomPercent());
     setFont(Fonts::ui(MainLayout::at(zoom_).fontPixels));
+    // Likewise its indicators' sizes: the style that grows them is in place before the
+    // controls are polished, not put over the application's style under them.
+    WindowZoom::followInIndicators(*this, zoom_);
 
     buildControls();
     qtPlatform_.setSlider(slider_);
