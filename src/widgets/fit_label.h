@@ -53,6 +53,7 @@ private:
     mutable bool stale_ = true;
     mutable QString fittedText_;
     mutable QSizeF fittedBox_;
+    bool updatingToolTip_ = false;
     mutable QFont fittedFont_;
     mutable QString shownText_;
 };
