@@ -27,6 +27,8 @@
 #ifdef CORVANE_WITH_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+
 #include <thread>
 #endif
 
@@ -164,22 +166,55 @@ QIcon applicationIcon()
 // Fontconfig's first load (its configuration and the fonts' cache) is the largest single step
 // before the first paint; Qt takes it on the GUI thread the first time it needs a font. Begun
 // on a thread of its own while the application connects to the window system, which mostly
-// waits for the display's answers, it is done by the time the window is built.
+// waits for the display's answers, it is done by the time the window is built. Once the
+// application exists, the same thread fills Qt's font database from it (QFontDatabase may be
+// used from any thread) while the window's controls are made, which needs no font: the
+// window's first text finds the database filled.
 class FontconfigLoad {
 public:
 #ifdef CORVANE_WITH_FONTCONFIG
-    FontconfigLoad() : thread_([] { FcInit(); }) {}
-    ~FontconfigLoad() { wait(); }
-    void wait()
+    FontconfigLoad()
+        : loadedFuture_(loaded_.get_future()), fillFuture_(fill_.get_future()), thread_([this] {
+              FcInit();
+              loaded_.set_value();
+              if (fillFuture_.get())
+                  QFontDatabase::families();
+          })
+    {
+    }
+    ~FontconfigLoad()
+    {
+        fillQtDatabase(false);
+        join();
+    }
+    // Fontconfig is loaded: Qt's font database may start a load of its own.
+    void wait() { loadedFuture_.wait(); }
+    // Whether the thread fills Qt's font database, now that the application exists; asked once.
+    void fillQtDatabase(bool fill = true)
+    {
+        if (!fillAsked_) {
+            fillAsked_ = true;
+            fill_.set_value(fill);
+        }
+    }
+    // Before the application goes: the thread is done with Qt.
+    void join()
     {
         if (thread_.joinable())
             thread_.join();
     }
 
 private:
+    std::promise<void> loaded_;
+    std::future<void> loadedFuture_;
+    std::promise<bool> fill_;
+    std::future<bool> fillFuture_;
+    bool fillAsked_ = false;
     std::thread thread_;
 #else
     void wait() {}
+    void fillQtDatabase(bool = true) {}
+    void join() {}
 #endif
 };
 
@@ -255,6 +290,7 @@ int main(int argc, char** argv)
     });
 
     fontconfig.wait(); // before Qt's font database starts a load of its own
+    fontconfig.fillQtDatabase();
     // The DejaVu faces shipped beside the program (Windows), where the system lacks them.
     Fonts::loadShippedFaces();
     CorvaneWindow window;
@@ -266,6 +302,7 @@ int main(int argc, char** argv)
         QMetaObject::invokeMethod(&window, [&window, file = line.file] { window.openPath(file); }, Qt::QueuedConnection);
     }
     const int status = QApplication::exec();
+    fontconfig.join();
     // A flow layout still running would keep the process alive after its window closed.
     BackgroundWork::endWithoutWaiting(status);
     return status;

@@ -93,6 +93,9 @@ CorvaneWindow::CorvaneWindow(Platform* platform, QWidget* parent)
     // made, instead of all taking another one later.
     zoom_.setPercent(Settings::zoomPercent());
     setFont(Fonts::ui(MainLayout::at(zoom_).fontPixels));
+    // Likewise its indicators' sizes: the style that grows them is in place before the
+    // controls are polished, not put over the application's style under them.
+    WindowZoom::followInIndicators(*this, zoom_);
 
     buildControls();
     qtPlatform_.setSlider(slider_);
@@ -600,11 +603,19 @@ void CorvaneWindow::render()
     for (size_t b = 0; b < cells_.size(); ++b) {
         CellLabel* cell = cells_[b];
         cell->setText(c.grid.cells[b].text);
+        // A cell's colours are set again only when they change: each setting resolves the
+        // cell's palette anew.
+        const std::array<QColor, 2> colors = {
+            colorOf(c.grid.cells[b].color),
+            c.grid.cells[b].color == CellColor::ColorHover
+                ? this->palette().color(QPalette::Active, QPalette::HighlightedText)
+                : this->palette().color(QPalette::WindowText)};
+        if (colors == cellColors_[b])
+            continue;
+        cellColors_[b] = colors;
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::Window, colorOf(c.grid.cells[b].color));
-        palette.setColor(QPalette::WindowText, c.grid.cells[b].color == CellColor::ColorHover
-                                                   ? this->palette().color(QPalette::Active, QPalette::HighlightedText)
-                                                   : this->palette().color(QPalette::WindowText));
+        palette.setColor(QPalette::Window, colors[0]);
+        palette.setColor(QPalette::WindowText, colors[1]);
         cell->setPalette(palette);
     }
 

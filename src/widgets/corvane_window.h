@@ -7,6 +7,7 @@
 #include "phrase_editor/phrase_session.h"
 #include "widgets/qt_platform.h"
 
+#include <QColor>
 #include <QMainWindow>
 
 #include <array>
@@ -179,6 +180,7 @@ private:
     QPushButton* comExit_ = nullptr;
     std::array<FitLabel*, 3> sbar_{};
     std::array<CellLabel*, npc::RecordBytes> cells_{};
+    std::array<std::array<QColor, 2>, npc::RecordBytes> cellColors_{}; // background and text, as last set
 
     QAction* nSave_ = nullptr;
     QAction* nSaveas_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 FitLabel::FitLabel(QWidget* parent) : QLabel(parent)
@@ -53,25 +54,33 @@ QRectF FitLabel::textBox() const
 
 void FitLabel::refit() const
 {
-    if (!stale_ && fittedText_ == text())
+    // A resize that leaves the box as it was (the one a hidden label gets when it is first
+    // shown, for the geometry it was given before) changes nothing that was fitted.
+    const QSizeF size = textBox().size();
+    if (!stale_ && fittedText_ == text() && fittedBox_ == size)
         return;
     stale_ = false;
     fittedText_ = text();
+    fittedBox_ = size;
     if (fittedText_.isEmpty()) {
         // Nothing to set, so nothing to measure: the label's font is not even loaded.
         fittedFont_ = font();
         shownText_.clear();
-        return;
+    } else {
+        const QFont base = font();
+        const int largest =
+            base.pixelSize() > 0 ? base.pixelSize() : QFontMetrics(base, const_cast<FitLabel*>(this)).height();
+        const TextFit::Fitted fitted =
+            TextFit::fit(fittedText_, base, size, lines_, this, std::min(leastPixelSize_, largest));
+        fittedFont_ = fitted.font;
+        shownText_ = fittedText_;
+        if (!fitted.fits && elideMode_ != Qt::ElideNone)
+            shownText_ = TextFit::elided(fittedText_, fittedFont_, size, lines_, elideMode_, this);
     }
-    const QSizeF size = textBox().size();
-    const QFont base = font();
-    const int largest = base.pixelSize() > 0 ? base.pixelSize() : QFontMetrics(base, const_cast<FitLabel*>(this)).height();
-    const TextFit::Fitted fitted =
-        TextFit::fit(fittedText_, base, size, lines_, this, std::min(leastPixelSize_, largest));
-    fittedFont_ = fitted.font;
-    shownText_ = fittedText_;
-    if (!fitted.fits && elideMode_ != Qt::ElideNone)
-        shownText_ = TextFit::elided(fittedText_, fittedFont_, size, lines_, elideMode_, this);
+    // A box can change without an event that tells the label (its margin or indent, its
+    // geometry while hidden): whether the text is cut, and so the tooltip, follows the fitting.
+    if (!updatingToolTip_)
+        const_cast<FitLabel*>(this)->updateToolTip();
 }
 
 QFont FitLabel::shownFont() const
@@ -88,6 +97,7 @@ QString FitLabel::shownText() const
 
 void FitLabel::updateToolTip()
 {
+    const QScopedValueRollback updating(updatingToolTip_, true);
     // A label that never cuts its text shows it whole: no fitting is needed to know that,
     // and it waits until the label is painted.
     const bool cut = elideMode_ != Qt::ElideNone && isElided();
@@ -121,10 +131,8 @@ void FitLabel::setText(const QString& text)
 bool FitLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::ContentsRectChange) {
-        stale_ = true;
+    if (event->type() == QEvent::ContentsRectChange)
         updateToolTip();
-    }
     return handled;
 }
 
@@ -140,6 +148,5 @@ void FitLabel::changeEvent(QEvent* event)
 void FitLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    stale_ = true;
     updateToolTip();
 }

@@ -48,9 +48,12 @@ private:
     Qt::TextElideMode elideMode_ = Qt::ElideNone;
     QString ownToolTip_;
 
-    // The fitting of the last text, size and font.
+    // The fitting of the last text, box size and font: `stale_` after a change of the font or
+    // of how the label fits, the text and the box compared with those fitted.
     mutable bool stale_ = true;
     mutable QString fittedText_;
+    mutable QSizeF fittedBox_;
+    bool updatingToolTip_ = false;
     mutable QFont fittedFont_;
     mutable QString shownText_;
 };

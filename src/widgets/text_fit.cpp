@@ -205,13 +205,27 @@ QString describedCellFont(const QFont& font, std::span<const QRectF> cells, cons
         .arg(meetsCellRule(font, cells, device) ? 1 : 0);
 }
 
+namespace {
+
+// A number as QString::arg writes it: whole numbers of the cells' size (all of them, laid out
+// in pixels) without its general formatting, which costs more than the rest of the key.
+QString keyNumber(double value)
+{
+    if (std::abs(value) < 1e6 && value == std::floor(value) && !std::signbit(value))
+        return QString::number(static_cast<qint64>(value));
+    return u"%1"_s.arg(value);
+}
+
+} // namespace
+
 QString cellFontKey(const QFont& base, std::span<const QRectF> cells, const QPaintDevice* device, int least)
 {
     QString text = base.toString() + u'|' + QString::number(least);
     if (device)
         text += u"|%1 %2 %3"_s.arg(device->logicalDpiX()).arg(device->logicalDpiY()).arg(device->devicePixelRatioF());
     for (const QRectF& cell : cells)
-        text += u"|%1 %2 %3 %4"_s.arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height());
+        text += u'|' + keyNumber(cell.x()) + u' ' + keyNumber(cell.y()) + u' ' + keyNumber(cell.width()) + u' '
+                + keyNumber(cell.height());
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
