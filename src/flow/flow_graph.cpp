@@ -183,7 +183,11 @@ private:
     {
         auto [at, fresh] = phrases_.try_emplace(file);
         if (fresh && !graph.files[file].path.isEmpty()) {
-            if (const std::optional<QString> found = phrasesBeside(graph.files[file].path)) {
+            const QFileInfo info(graph.files[file].path);
+            auto [folder, listed] = phraseFolders_.try_emplace(info.path());
+            if (listed)
+                folder->second = std::make_unique<PhraseFolder>(info.path());
+            if (const std::optional<QString> found = folder->second->beside(info.fileName())) {
                 const PhraseRead read = readPhraseFile(*found, PhraseEncoding::Russian,
                                                        phraseMessageBytes(phraseKindOfFileName(QFileInfo(*found).fileName())),
                                                        PhraseStamp::Skip);
@@ -229,6 +233,7 @@ private:
     QString documentKey_;
     std::map<QString, std::unique_ptr<Folder>> folders_;
     std::map<int, std::optional<PhraseFile>> phrases_; // by file of the graph
+    std::map<QString, std::unique_ptr<PhraseFolder>> phraseFolders_; // each folder listed once, by its path
     QHash<QString, int> fileIndex_;
     QHash<qint64, int> recordNodes_;
     QHash<QString, int> specialNodes_;

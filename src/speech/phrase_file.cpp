@@ -245,29 +245,44 @@ PhraseWrite writePhraseFile(const QString& path, const PhraseFile& file)
     return write;
 }
 
-std::optional<QString> phrasesBeside(const QString& npcPath)
+PhraseFolder::PhraseFolder(const QString& folderPath) : dir_(folderPath)
 {
-    const QFileInfo info(npcPath);
-    QString base = info.fileName();
+    const std::optional<QStringList> names = folderEntryNames(folderPath);
+    if (!names)
+        return;
+    // Of several spellings, the first in name order comes first.
+    QStringList sorted = *names;
+    sorted.sort();
+    for (const QString& name : std::as_const(sorted))
+        if (name.endsWith(u".edt"_s, Qt::CaseInsensitive) || name.endsWith(u".edt.json"_s, Qt::CaseInsensitive))
+            spellings_[name.toCaseFolded()].append(name);
+}
+
+std::optional<QString> PhraseFolder::beside(const QString& npcFileName) const
+{
+    QString base = npcFileName;
     if (base.endsWith(u".npc"_s, Qt::CaseInsensitive))
         base.chop(4);
     if (base.isEmpty())
         return std::nullopt;
-    const std::optional<QStringList> names = folderEntryNames(info.path());
-    if (!names)
-        return std::nullopt;
-    // The plain .edt first, then the mod form; of several spellings the first in name order.
-    QStringList sorted = *names;
-    sorted.sort();
+    // The plain .edt first, then the mod form.
     for (const QString& suffix : {u".edt"_s, u".edt.json"_s}) {
-        const QString wanted = base + suffix;
-        for (const QString& name : std::as_const(sorted)) {
-            if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
-                const QString path = info.dir().filePath(name);
-                if (checkRegularFile(path).type == PathType::Regular)
-                    return path;
-            }
+        const auto found = spellings_.constFind(QString(base + suffix).toCaseFolded());
+        if (found == spellings_.cend())
+            continue;
+        for (const QString& name : *found) {
+            const QString path = dir_.filePath(name);
+            if (checkRegularFile(path).type == PathType::Regular)
+                return path;
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> phrasesBeside(const QString& npcPath)
+{
+    const QFileInfo info(npcPath);
+    if (info.fileName().isEmpty())
+        return std::nullopt;
+    return PhraseFolder(info.path()).beside(info.fileName());
 }

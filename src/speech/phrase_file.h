@@ -6,6 +6,8 @@
 #include "speech/phrase_codec.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -131,3 +133,15 @@ PhraseWrite writePhraseFile(const QString& path, const PhraseFile& file);
 // The phrases beside an NPC file "NNN.npc": NNN.edt in any case, else NNN.edt.json in any
 // case; none when the folder holds neither.
 std::optional<QString> phrasesBeside(const QString& npcPath);
+
+// The phrase files of one folder, listed once, to find those beside many of its NPC files.
+class PhraseFolder {
+public:
+    explicit PhraseFolder(const QString& folderPath);
+    // As phrasesBeside of the file of that name in the folder.
+    std::optional<QString> beside(const QString& npcFileName) const;
+
+private:
+    QDir dir_;
+    QHash<QString, QStringList> spellings_; // by the name case-folded, in name order
+};
