@@ -316,12 +316,11 @@ struct FlowPicture {
 
 namespace {
 
-// The longest side of the whole picture's overview, in pixels.
-constexpr int OverviewSide = 4096;
 constexpr int OverviewSmallest = 256;
-// An overview of a picture that fits at a larger scale than this is not made: the view is
-// drawn from the boxes themselves.
-constexpr double OverviewLargestScale = 0.25;
+// An overview is made at this scale or below, where the boxes are drawn plain, without
+// captions and arrowheads, as the views it stands for are drawn; a picture that would have
+// a larger one is drawn from its boxes.
+constexpr double OverviewLargestScale = 0.1;
 
 // The elements of `picture` whose area meets `area` (in the picture), each widened by
 // `margin`, in the stacking order.
@@ -339,8 +338,9 @@ void eachMeeting(const QList<Rect>& rects, const QRectF& area, double margin, co
     }
 }
 
-// The control points' rectangle of the cubic piece starting at bezier[p - 1].
-QRectF pieceBounds(const QList<QPointF>& bezier, qsizetype p)
+// Whether the control points of the cubic piece starting at bezier[p - 1] reach into
+// `area` (a straight piece's rectangle may have no width or height).
+bool pieceMeets(const QList<QPointF>& bezier, qsizetype p, const QRectF& area)
 {
     const QPointF& a = bezier[p - 1];
     double left = a.x(), right = a.x(), top = a.y(), bottom = a.y();
@@ -350,7 +350,7 @@ QRectF pieceBounds(const QList<QPointF>& bezier, qsizetype p)
         top = std::min(top, bezier[k].y());
         bottom = std::max(bottom, bezier[k].y());
     }
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
+    return left <= area.right() && right >= area.left() && top <= area.bottom() && bottom >= area.top();
 }
 
 // A cubic piece longer than this (its control points' rectangle, in points) is cut in
@@ -412,7 +412,7 @@ void paintPicture(QPainter* painter, const FlowPicture& picture, const QRectF& a
         QPainterPath path(bezier[0]);
         bool joined = true;
         for (qsizetype p = 1; p + 2 < bezier.size(); p += 3) {
-            if (!pieceBounds(bezier, p).intersects(wider)) {
+            if (!pieceMeets(bezier, p, wider)) {
                 joined = false;
                 continue;
             }
@@ -446,7 +446,7 @@ void paintPicture(QPainter* painter, const FlowPicture& picture, const QRectF& a
 } // namespace
 
 std::shared_ptr<const FlowPicture> makeFlowPicture(const flow::FlowGraph& graph, const flow::FlowLayout& layout,
-                                                   bool overview)
+                                                   int overviewSide)
 {
     auto picture = std::make_shared<FlowPicture>();
     picture->nodes = graph.nodes;
@@ -488,8 +488,8 @@ std::shared_ptr<const FlowPicture> makeFlowPicture(const flow::FlowGraph& graph,
     picture->bounds = bounds;
 
     const double side = std::max(bounds.width(), bounds.height());
-    if (overview && side > 0 && OverviewSide / side <= OverviewLargestScale) {
-        picture->overviewScale = OverviewSide / side;
+    if (overviewSide > 0 && side > 0 && overviewSide / side <= OverviewLargestScale) {
+        picture->overviewScale = overviewSide / side;
         const QSize size(static_cast<int>(std::ceil(bounds.width() * picture->overviewScale)),
                          static_cast<int>(std::ceil(bounds.height() * picture->overviewScale)));
         QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

@@ -27,10 +27,12 @@ QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& grap
 // A large graph is drawn by one item instead, which draws what those items draw and finds
 // what is under the pointer itself: a scene of a whole folder's hundreds of thousands of
 // items took a second to fill and as long to paint zoomed out. The picture is made on any
-// thread; with `overview`, a picture that is large against the screen also gets a bitmap of
-// the whole at a small scale, which the views zoomed out that far are drawn from.
+// thread. A picture whose overview of `overviewSide` pixels a side (0 for none) would be at
+// most a tenth of its natural size gets one: the whole drawn at that scale and halved again
+// and again, which the views on screen zoomed out that far are drawn from.
+inline constexpr int OverviewSide = 4096;
 std::shared_ptr<const FlowPicture> makeFlowPicture(const flow::FlowGraph& graph, const flow::FlowLayout& layout,
-                                                   bool overview = true);
+                                                   int overviewSide = OverviewSide);
 
 class FlowPictureItem final : public QGraphicsItem {
 public:
