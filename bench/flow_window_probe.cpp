@@ -8,7 +8,8 @@
 // window's picture is timed on its own. Printed: the time from the tick until the picture
 // is shown and first painted, the longest spell while filling and the spells over 100 ms,
 // the fitted picture's paints, the pointer moved over the picture (hover, cursor), a tooltip
-// asked for, and a paint at each of ZOOM_STEPS wheel steps in (default 6). Run it under a
+// asked for, a paint at each of ZOOM_STEPS wheel steps in (default 6), and the tick taken
+// off again (the large picture given up). Run it under a
 // real X server (Xvfb) for the window system's own costs.
 
 #include "widgets/corvane_window.h"
@@ -236,6 +237,19 @@ int main(int argc, char** argv)
                   .arg(took, 0, 'f', 1));
         wait(50);
     }
+    // "Whole folder" unticked: the large picture and graph given up for the file's own.
+    probe.start();
+    wait(50);
+    clock.start();
+    flow->wholeFolderBox()->setChecked(false);
+    if (!waitFor([flow] { return flow->isCurrent(); }, 60000)) {
+        std::fprintf(stderr, "flow_window_probe: the file's picture did not come back\n");
+        return 1;
+    }
+    const double back = clock.nsecsElapsed() / 1e6;
+    wait(500);
+    print(u"unticked: the file's picture back after %1 ms, longest GUI-thread spell %2 ms"_s.arg(back, 0, 'f', 0)
+              .arg(probe.longest(), 0, 'f', 1));
     window.close();
     return 0;
 }

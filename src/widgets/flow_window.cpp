@@ -35,6 +35,7 @@
 #include <cmath>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,14 @@ QFont nodeFont(double size)
 }
 
 constexpr int NodeRole = 0; // the item's data: its node index
+
+// Lets go of `value` on a worker: freeing a whole folder's graph, layout and picture took
+// a tenth of a second on the GUI thread.
+template <class T>
+void dropElsewhere(T value)
+{
+    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { const T gone = std::move(value); });
+}
 
 // A node as Graphviz placed it: its box and its lines, or, too small on screen to be read (a
 // whole folder fitted in the window), a plain box, which is a fraction of the cost of
@@ -836,7 +845,10 @@ void FlowWindow::refresh(bool reread)
     setWindowTitle(logic_.title());
     if (std::optional<FlowViewLogic::Inputs> inputs = logic_.takeInputs(reread)) {
         if (inputs->paths.isEmpty()) { // the document alone: quick, built here
-            if (logic_.accept(*inputs, FlowViewLogic::build(*inputs)))
+            flow::FlowGraph old = logic_.graph();
+            const bool changed = logic_.accept(*inputs, FlowViewLogic::build(*inputs));
+            dropElsewhere(std::move(old));
+            if (changed)
                 startLayout();
         } else {
             startBuild(std::move(*inputs));
@@ -859,7 +871,10 @@ void FlowWindow::startBuild(FlowViewLogic::Inputs inputs)
             [self, inputs, graph = std::move(graph)]() mutable {
                 if (!self)
                     return;
-                if (self->logic_.accept(inputs, std::move(graph)))
+                flow::FlowGraph old = self->logic_.graph();
+                const bool changed = self->logic_.accept(inputs, std::move(graph));
+                dropElsewhere(std::move(old));
+                if (changed)
                     self->startLayout();
                 else
                     self->showStatus();
@@ -905,7 +920,9 @@ void FlowWindow::showLayout(quint64 revision, const flow::FlowLayout& layout,
         return;
     }
     const flow::FlowGraph& graph = logic_.graph();
-    layout_ = layout;
+    dropElsewhere(std::exchange(layout_, layout));
+    if (picture_)
+        dropElsewhere(picture_->picture());
     shownRevision_ = revision;
     scene_->clear();
     items_.clear();

@@ -52,6 +52,7 @@ public:
     // A node's item's area, as the view scrolls to it; a null rect when there is no such node.
     QRectF nodeBounds(int node) const;
     bool hasOverview() const;
+    const std::shared_ptr<const FlowPicture>& picture() const { return picture_; }
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
