@@ -160,12 +160,28 @@ bool onePicture(const flow::FlowGraph& graph)
     return graph.nodes.size() > FlowWindow::OnePictureNodes;
 }
 
+// A sample folder built and laid out once, for the rows that time what comes after.
+struct LaidOut {
+    flow::FlowGraph graph;
+    flow::FlowLayout layout;
+};
+const LaidOut& laidOut(int count)
+{
+    static std::map<int, LaidOut> done;
+    auto [at, fresh] = done.try_emplace(count);
+    if (fresh) {
+        at->second.graph = flow::buildFlowGraph({sampleFolder(count)});
+        at->second.layout = flow::layoutFlow(at->second.graph);
+    }
+    return at->second;
+}
+
 // What the worker does after the layout for a large picture: its shapes and its overview.
 void BM_FlowFolderPictureMade(benchmark::State& state)
 {
-    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
-    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
-    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    const auto& [graph, layout] = laidOut(static_cast<int>(state.range(0)));
+    if (!layout.ok)
+        state.SkipWithError("no layout");
     for (auto _ : state)
         benchmark::DoNotOptimize(makeFlowPicture(graph, layout).get());
     report(state, graph);
@@ -175,9 +191,9 @@ void BM_FlowFolderPictureMade(benchmark::State& state)
 // or its one item), polished, one point looked up, and the scene cleared for the next.
 void BM_FlowFolderShown(benchmark::State& state)
 {
-    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
-    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
-    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    const auto& [graph, layout] = laidOut(static_cast<int>(state.range(0)));
+    if (!layout.ok)
+        state.SkipWithError("no layout");
     const std::shared_ptr<const FlowPicture> picture = onePicture(graph) ? makeFlowPicture(graph, layout) : nullptr;
     for (auto _ : state) {
         QGraphicsScene scene;
@@ -196,9 +212,9 @@ void BM_FlowFolderShown(benchmark::State& state)
 // steps in (1.2 each) around the middle, drawn as the window draws it.
 void BM_FlowFolderViewPainted(benchmark::State& state)
 {
-    const QString& folder = sampleFolder(static_cast<int>(state.range(0)));
-    const flow::FlowGraph graph = flow::buildFlowGraph({folder});
-    const flow::FlowLayout layout = flow::layoutFlow(graph);
+    const auto& [graph, layout] = laidOut(static_cast<int>(state.range(0)));
+    if (!layout.ok)
+        state.SkipWithError("no layout");
     QGraphicsScene scene;
     if (onePicture(graph))
         drawFlowPicture(scene, makeFlowPicture(graph, layout));
