@@ -325,14 +325,15 @@ struct FlowPicture {
 
 namespace {
 
+// The overview's smallest level, in pixels a side.
 constexpr int OverviewSmallest = 256;
 // An overview is made at this scale or below, where the boxes are drawn plain, without
 // captions and arrowheads, as the views it stands for are drawn; a picture that would have
 // a larger one is drawn from its boxes.
 constexpr double OverviewLargestScale = 0.1;
 
-// The elements of `picture` whose area meets `area` (in the picture), each widened by
-// `margin`, in the stacking order.
+// Hands `draw` the index of each of `rects` (or of the elements with these `bounds`) that
+// meets `area` widened by `margin`, in their order.
 template <class Rect>
 void eachMeeting(const QList<Rect>& rects, const QRectF& area, double margin, const auto& draw)
 {

@@ -210,7 +210,7 @@ protected:
 
 // Drawn by one item, the whole folder's window behaves as with its items: a click on a node
 // shows its record, the record shown is highlighted, a record's node takes the pointing
-// hand and gives its tooltip, and nothing neither.
+// hand and gives its tooltip, and the background gives neither.
 TEST_F(FlowWindowOnePicture, ClicksHighlightPointerAndTooltipsWorkAsWithItems)
 {
     window.activateWindow();
