@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -152,12 +153,102 @@ void BM_FlowFolderPainted(benchmark::State& state)
     report(state, graph);
 }
 
+// The window's drawing of a laid-out folder as the window chooses it by the graph's size:
+// its items, or one item for the whole (FlowWindow::OnePictureNodes), made on the worker.
+bool onePicture(const flow::FlowGraph& graph)
+{
+    return graph.nodes.size() > FlowWindow::OnePictureNodes;
+}
+
+// A sample folder built and laid out once, for the rows that time what comes after.
+struct LaidOut {
+    flow::FlowGraph graph;
+    flow::FlowLayout layout;
+};
+const LaidOut& laidOut(int count)
+{
+    static std::map<int, LaidOut> done;
+    auto [at, fresh] = done.try_emplace(count);
+    if (fresh) {
+        at->second.graph = flow::buildFlowGraph({sampleFolder(count)});
+        at->second.layout = flow::layoutFlow(at->second.graph);
+    }
+    return at->second;
+}
+
+// What the worker does after the layout for a large picture: its shapes and its overview.
+void BM_FlowFolderPictureMade(benchmark::State& state)
+{
+    const auto& [graph, layout] = laidOut(static_cast<int>(state.range(0)));
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(makeFlowPicture(graph, layout).get());
+    report(state, graph);
+}
+
+// What the GUI thread does with a laid-out folder: the picture put into the scene (its items,
+// or its one item), polished, one point looked up, and the scene cleared for the next.
+void BM_FlowFolderShown(benchmark::State& state)
+{
+    const auto& [graph, layout] = laidOut(static_cast<int>(state.range(0)));
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    const std::shared_ptr<const FlowPicture> picture = onePicture(graph) ? makeFlowPicture(graph, layout) : nullptr;
+    for (auto _ : state) {
+        QGraphicsScene scene;
+        if (picture)
+            benchmark::DoNotOptimize(drawFlowPicture(scene, picture));
+        else
+            benchmark::DoNotOptimize(drawFlow(scene, graph, layout).data());
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(scene.items(QPointF(0, 0)).size());
+    }
+    state.counters["one_item"] = picture ? 1 : 0;
+    report(state, graph);
+}
+
+// One paint of the window's view (900 x 600) of a folder, fitted and then range(1) wheel
+// steps in (1.2 each) around the middle, drawn as the window draws it.
+void BM_FlowFolderViewPainted(benchmark::State& state)
+{
+    const auto& [graph, layout] = laidOut(static_cast<int>(state.range(0)));
+    if (!layout.ok)
+        state.SkipWithError("no layout");
+    QGraphicsScene scene;
+    if (onePicture(graph))
+        drawFlowPicture(scene, makeFlowPicture(graph, layout));
+    else
+        drawFlow(scene, graph, layout);
+    scene.setSceneRect(layout.bounds.adjusted(-20, -20, 20, 20));
+    FlowGraphView view;
+    view.setScene(&scene);
+    view.resize(900, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    view.fitAll();
+    const double factor = std::pow(1.2, static_cast<double>(state.range(1)));
+    view.scale(factor, factor);
+    view.centerOn(layout.bounds.center());
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        view.viewport()->repaint();
+    state.counters["zoom"] = view.zoom();
+    state.counters["one_item"] = onePicture(graph) ? 1 : 0;
+    report(state, graph);
+}
+
 BENCHMARK(BM_FlowOneFileLaidOutAndDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderLayout)->Arg(170)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FlowFolderLayout)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FlowFolderGraphOnly)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderDrawn)->Arg(170)->Arg(2720)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFolderPainted)->Arg(170)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderPictureMade)->Arg(2720)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderShown)->Arg(170)->Arg(2720)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFolderViewPainted)
+    ->ArgsProduct({{170, 2720, 10000}, {0, 4, 8, 12, 16, 24}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,10 +3,12 @@
 #include "flow/flow_layout.h"
 #include "flow_window/flow_view_logic.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class CorvaneWindow;
@@ -15,10 +17,57 @@ class QLabel;
 class QPushButton;
 class QGraphicsScene;
 class FlowNodeItem;
+class QGraphicsSceneHoverEvent;
+struct FlowPicture;
 
 // Puts the laid-out graph into `scene` as the flow window draws it: clusters, edges with
 // their arrowheads, then the nodes, whose items are returned by node index.
 QList<FlowNodeItem*> drawFlow(QGraphicsScene& scene, const flow::FlowGraph& graph, const flow::FlowLayout& layout);
+
+// A large graph is drawn by one item instead, which draws what those items draw and finds
+// what is under the pointer itself: a scene of a whole folder's hundreds of thousands of
+// items took a second to fill and as long to paint zoomed out. The picture is made on any
+// thread. A picture whose overview of `overviewSide` pixels a side (0 for none) would be at
+// most a tenth of its natural size gets one: the whole drawn at that scale and halved again
+// and again, which the views on screen zoomed out that far are drawn from.
+inline constexpr int OverviewSide = 4096;
+std::shared_ptr<const FlowPicture> makeFlowPicture(const flow::FlowGraph& graph, const flow::FlowLayout& layout,
+                                                   int overviewSide = OverviewSide);
+
+class FlowPictureItem final : public QGraphicsItem {
+public:
+    explicit FlowPictureItem(std::shared_ptr<const FlowPicture> picture);
+    ~FlowPictureItem() override;
+
+    enum { Type = UserType + 1 };
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // The topmost node whose item would be under `area` (in the picture), or -1.
+    int nodeAt(const QRectF& area) const;
+    // The tooltip that the items under `area` would show: a node's, or a file's caption's.
+    QString toolTipAt(const QRectF& area) const;
+    void setHighlighted(int node); // -1 for none
+    // A node's item's area, as the view scrolls to it; a null rect when there is no such node.
+    QRectF nodeBounds(int node) const;
+    bool hasOverview() const;
+    const std::shared_ptr<const FlowPicture>& picture() const { return picture_; }
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+private:
+    static QRectF pixelUnder(const QGraphicsSceneHoverEvent* event);
+    void pointerAt(const QRectF& area);
+
+    std::shared_ptr<const FlowPicture> picture_;
+    int highlighted_ = -1;
+};
+
+FlowPictureItem* drawFlowPicture(QGraphicsScene& scene, std::shared_ptr<const FlowPicture> picture);
 
 // The picture of the flow: zoom with the wheel (around the pointer), pan by dragging, a
 // click on a node reports it.
@@ -30,6 +79,8 @@ public:
     // The whole picture in view (not larger than its natural size).
     void fitAll();
     double zoom() const;
+    // The node under the pixel at `pos` (in the viewport) that a click would choose, or -1.
+    int nodeAt(QPoint pos) const;
 
 signals:
     void nodeClicked(int node);
@@ -40,6 +91,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr double MinZoom = 0.05;
+    static constexpr double MaxZoom = 8;
+
     QPoint pressedAt_;
     int pressedNode_ = -1;
 };
@@ -82,6 +136,13 @@ public:
     // The status line: the counts, or that a layout is under way.
     QString statusText() const;
 
+    // Graphs of more nodes than this are drawn by one FlowPictureItem (5,000 nodes: about
+    // 200 files, a twentieth of a second to fill and to paint as items).
+    static constexpr qsizetype OnePictureNodes = 5000;
+    void setOnePictureFrom(qsizetype nodes) { onePictureNodes_ = nodes; }
+    // The one item of the picture shown, or none.
+    FlowPictureItem* pictureItem() const { return picture_; }
+
 signals:
     // A layout has been put on screen.
     void pictureShown();
@@ -94,7 +155,7 @@ protected:
 private:
     void startLayout();
     void startBuild(FlowViewLogic::Inputs inputs);
-    void showLayout(quint64 revision, const flow::FlowLayout& layout);
+    void showLayout(quint64 revision, const flow::FlowLayout& layout, const std::shared_ptr<const FlowPicture>& picture);
     void applyHighlight();
     void setCaptions();
     void showStatus();
@@ -115,6 +176,8 @@ private:
     QPushButton* export_ = nullptr;
     QLabel* status_ = nullptr;
     QList<FlowNodeItem*> items_; // by node index, as last drawn
+    FlowPictureItem* picture_ = nullptr; // or the one item of a large picture
+    qsizetype onePictureNodes_ = OnePictureNodes;
     flow::FlowLayout layout_;
     quint64 shownRevision_ = 0;
     quint64 runningRevision_ = 0; // the layout under way, 0 for none
