@@ -6,7 +6,10 @@
 #include "widgets/fonts.h"
 #include "widgets/text_fit.h"
 
+#include <QFontMetricsF>
 #include <QWidget>
+
+#include <cmath>
 
 #include <functional>
 
@@ -42,11 +45,20 @@ TEST_P(FitLabelBox, TheTextIsFittedToTheBoxAsItIsNow)
     ASSERT_EQ(label->shownFont().pixelSize(), 12) << "the text fits its wide box at its own size";
     EXPECT_FALSE(label->isElided());
 
-    change.narrow(*label, 120);
-    ASSERT_EQ(label->textBox().width(), 120);
+    // A box the text fits at 10 pixels but not at its own 12, as this system's fonts measure it.
+    const auto widthAt = [&](int pixels) {
+        return static_cast<int>(std::ceil(QFontMetricsF(Fonts::ui(pixels), label).horizontalAdvance(label->text())));
+    };
+    int narrow = widthAt(10) + 4;
+    narrow += narrow % 2;
+    ASSERT_LT(narrow, widthAt(12));
+    change.narrow(*label, narrow);
+    ASSERT_EQ(label->textBox().width(), narrow);
     const QFont narrowed = label->shownFont();
     EXPECT_LT(narrowed.pixelSize(), 12);
-    EXPECT_TRUE(TextFit::fits(label->text(), narrowed, label->textBox().size(), TextFit::Lines::One, label));
+    EXPECT_GE(narrowed.pixelSize(), 10);
+    EXPECT_TRUE(TextFit::fits(label->text(), narrowed, label->textBox().size(), TextFit::Lines::One, label))
+        << narrowed.pixelSize() << " px in " << narrow;
 
     change.narrow(*label, 30);
     EXPECT_TRUE(label->isElided()) << "too narrow even at the least size: cut";
