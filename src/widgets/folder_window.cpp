@@ -18,6 +18,8 @@
 #include <QCompleter>
 #include <QStringListModel>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QHideEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -271,9 +273,38 @@ void FolderWindow::fileWritten(const QString& path)
     render();
 }
 
+void FolderWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (lists_.folder() != watched_)
+        watchFolder();
+    // Shown again on the folder it showed when it was closed: what changed meanwhile was not
+    // watched, so the lists are read again.
+    if (!hiddenOn_.isEmpty() && hiddenOn_ == lists_.folder()) {
+        lists_.rescan();
+        scanOn();
+        render();
+    }
+    hiddenOn_.clear();
+}
+
+void FolderWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Minimised, the window still shows the folder when it comes back: the watch stays.
+    if (event->spontaneous())
+        return;
+    changed_.stop();
+    hiddenOn_ = lists_.folder();
+    const QStringList watched = watcher_.directories() + watcher_.files();
+    if (!watched.isEmpty())
+        watcher_.removePaths(watched);
+    watched_.clear();
+}
+
 void FolderWindow::watchFolder()
 {
-    const QString folder = lists_.folder();
+    const QString folder = isVisible() ? lists_.folder() : QString();
     const QStringList old = watcher_.directories() + watcher_.files();
     if (!old.isEmpty())
         watcher_.removePaths(old);
@@ -327,7 +358,7 @@ void FolderWindow::activate(FolderList list, int row)
 
 void FolderWindow::render()
 {
-    if (lists_.folder() != watched_)
+    if (isVisible() && lists_.folder() != watched_)
         watchFolder();
     if (!lists_.folder().isEmpty())
         setWindowTitle(lists_.title());

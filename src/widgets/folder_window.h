@@ -62,6 +62,8 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void build();
@@ -73,7 +75,8 @@ private:
     void scanSlice();
     void activate(FolderList list, int row);
     // Watches the folder shown, and its NPC files where they are not too many, for changes
-    // other programs make; a change reads the lists again a moment later.
+    // other programs make, while the window is shown (on Windows a watched folder cannot be
+    // renamed); a change reads the lists again a moment later.
     void watchFolder();
     void changedOnDisk();
 
@@ -81,6 +84,7 @@ private:
     QTimer timer_;
     QFileSystemWatcher watcher_;
     QString watched_;           // the folder the watcher is on
+    QString hiddenOn_;          // the folder shown when the window was closed, unwatched since
     QTimer changed_;            // a change seen: the lists are read again when it ends
     QElapsedTimer ownWrite_;    // since the editor itself last wrote a file of the folder
     QTabWidget* tabs_ = nullptr;

@@ -216,6 +216,17 @@ TEST_F(FolderWindowWiring, AFileChangedBehindTheWindowsBackIsReadAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows(folder, FolderList::Links) == 0; }, 5000));
     waitForScan(folder);
     EXPECT_EQ(rows(folder, FolderList::Links), 0);
+
+    // Closed, the window watches nothing; opened again, it reads the folder as it is then.
+    folder->close();
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"060.npc"_s)));
+    QTest::qWait(600);
+    EXPECT_EQ(rows(folder, FolderList::Links), 0);
+    activate(&window);
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    waitForScan(folder);
+    EXPECT_TRUE(folder->isVisible());
+    EXPECT_EQ(rows(folder, FolderList::Links), 1);
 }
 
 } // namespace
