@@ -211,7 +211,8 @@ QString ConversationWindowLogic::chooseSpeech(Platform& platform)
     const PhraseRead read = readPhraseFile(chosen.path, PhraseEncoding::Russian, phraseMessageBytes(PhraseKind::Npc),
                                            PhraseStamp::Skip);
     if (!read.ok()) {
-        const QString why = chosen.path + u": "_s + phraseReadFailureText(read, language::Reader::Window);
+        const QString why = QDir::toNativeSeparators(chosen.path) + u": "_s
+                            + phraseReadFailureText(read, language::Reader::Window);
         platform.message(MessageIcon::Critical, title(), why);
         return why;
     }

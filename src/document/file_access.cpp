@@ -576,7 +576,7 @@ public:
         if (!restored) {
             result.errorString += u"; the old content could not be written back"_s;
             if (copy)
-                result.errorString += u"; it is kept in "_s + *copy;
+                result.errorString += u"; it is kept in "_s + QDir::toNativeSeparators(*copy);
         }
         return result;
     }

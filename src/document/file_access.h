@@ -21,8 +21,9 @@ class Handle;
 //
 // On Unix the layer works through the POSIX calls (a type check, an open that does not
 // wait, a second check on the descriptor); on other systems through Qt's file classes
-// (QFileInfo, QFile, QSaveFile) with the same results. Both are built on Unix, and the
-// tests run against both.
+// (QFileInfo, QFile, QSaveFile) with the same results, where on Windows a file is opened
+// for reading through the system's own calls (CreateFileW, its type and size asked of the
+// handle). Both are built on Unix, and the tests run against both.
 
 enum class FileFault {
     None,

@@ -2,6 +2,12 @@
 // type of what is at a path from QFileInfo (the kind of a special entry from the standard
 // library's file status), reading through QFile, replacing through QSaveFile. The results
 // are those of the POSIX layer: the same refusals, the same faults, the same fallback.
+//
+// On Windows a file opened for reading is reached through the system's own calls instead of
+// QFile: one CreateFileW, the type and the size asked of the handle, ReadFile. QFile's open
+// and its size() ask for the file's volume too (GetFileInformationByHandle), and the checks
+// before and after the open look the path up again; that is most of the cost of reading a
+// small file there, several times the read itself.
 
 #include "document/file_layer.h"
 
@@ -10,9 +16,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -214,6 +230,204 @@ private:
     std::unique_ptr<QFile> file_;
 };
 
+#ifdef Q_OS_WIN
+Failure failureOfWindowsError(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return {FileFault::NoSuchFile, reasonOfError(ENOENT)};
+    case ERROR_ACCESS_DENIED:
+        return {FileFault::PermissionDenied, reasonOfError(EACCES)};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return {FileFault::NoSpace, reasonOfError(ENOSPC)};
+    default:
+        return {FileFault::Other, lowerFirst(qt_error_string(int(error)).trimmed())};
+    }
+}
+
+// The name CreateFileW takes: Windows' separators, and a long absolute path in the form
+// without the length limit of MAX_PATH, as QFile passes it.
+std::wstring windowsName(const QString& path)
+{
+    QString name = QDir::toNativeSeparators(path);
+    if (name.size() >= MAX_PATH - 12 && !name.startsWith(u"\\\\?\\"_s)) {
+        name = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        name = name.startsWith(u"\\\\"_s) ? u"\\\\?\\UNC\\"_s + name.mid(2) : u"\\\\?\\"_s + name;
+    }
+    return name.toStdWString();
+}
+
+class WindowsHandle final : public Handle {
+public:
+    explicit WindowsHandle(HANDLE file) : file_(file) {}
+    ~WindowsHandle() override { CloseHandle(file_); }
+    WindowsHandle(const WindowsHandle&) = delete;
+    WindowsHandle& operator=(const WindowsHandle&) = delete;
+
+    bool readAt(qint64 offset, qint64 length, QByteArray& bytes, Failure& failure) override
+    {
+        bytes.resize(length);
+        qint64 done = 0;
+        while (done < length) {
+            const qint64 n = readSome(offset + done, bytes.data() + done, length - done, failure);
+            if (n < 0) {
+                bytes.clear();
+                return false;
+            }
+            if (n == 0) {
+                bytes.clear();
+                failure = {FileFault::Other, u"the file is shorter than it was when it was opened"_s};
+                return false;
+            }
+            done += n;
+        }
+        return true;
+    }
+
+    bool readAll(QByteArray& bytes, Failure& failure) override
+    {
+        bytes.clear();
+        char buffer[4096];
+        for (;;) {
+            const qint64 n = readSome(bytes.size(), buffer, sizeof buffer, failure);
+            if (n < 0) {
+                bytes.clear();
+                return false;
+            }
+            if (n == 0)
+                return true;
+            bytes.append(buffer, n);
+        }
+    }
+
+    bool writeAt(qint64 offset, QByteArrayView bytes, Failure& failure) override
+    {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            OVERLAPPED at = {};
+            at.Offset = DWORD(quint64(offset + done) & 0xFFFFFFFFu);
+            at.OffsetHigh = DWORD(quint64(offset + done) >> 32);
+            DWORD n = 0;
+            const DWORD piece = DWORD(std::min<qint64>(bytes.size() - done, 1 << 30));
+            position_ = -1;
+            if (!WriteFile(file_, bytes.data() + done, piece, &n, &at) || n == 0)
+                return fail(failure);
+            done += n;
+        }
+        return true;
+    }
+
+    bool resize(qint64 size, Failure& failure) override
+    {
+        FILE_END_OF_FILE_INFO end;
+        end.EndOfFile.QuadPart = size;
+        return SetFileInformationByHandle(file_, FileEndOfFileInfo, &end, sizeof end) || fail(failure);
+    }
+
+    bool sync(Failure& failure) override { return FlushFileBuffers(file_) || fail(failure); }
+
+private:
+    // Up to `length` bytes at `offset`: how many were read (0 at the end), -1 on failure.
+    // Read from where the last read ended without naming the offset: a read that names it
+    // asks the system for the handle's completion port besides.
+    qint64 readSome(qint64 offset, char* into, qint64 length, Failure& failure)
+    {
+        if (offset != position_) {
+            LARGE_INTEGER to;
+            to.QuadPart = offset;
+            if (!SetFilePointerEx(file_, to, nullptr, FILE_BEGIN)) {
+                position_ = -1;
+                failure = failureOfWindowsError(GetLastError());
+                return -1;
+            }
+            position_ = offset;
+        }
+        DWORD n = 0;
+        if (!ReadFile(file_, into, DWORD(std::min<qint64>(length, 1 << 30)), &n, nullptr)) {
+            position_ = -1;
+            const DWORD error = GetLastError();
+            if (error == ERROR_HANDLE_EOF)
+                return 0;
+            failure = failureOfWindowsError(error);
+            return -1;
+        }
+        position_ += n;
+        return n;
+    }
+
+    bool fail(Failure& failure)
+    {
+        failure = failureOfWindowsError(GetLastError());
+        return false;
+    }
+
+    HANDLE file_;
+    qint64 position_ = 0; // where the next read begins; -1 when not known
+};
+
+// A regular file opened for reading through CreateFileW. An open on Windows does not wait
+// for what it opens (there is no FIFO that blocks it), so the open comes first and what was
+// opened is looked at on its handle: a device or a pipe (a name such as NUL or CON, a pipe)
+// and a folder are refused, and, where links are not followed, a link opened as itself. When
+// the open fails, what is at the path says why, as the check before an open says it elsewhere.
+Opened windowsOpenForReading(const QString& path, bool ownFile)
+{
+    Opened opened;
+    const HANDLE file = CreateFileW(windowsName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | (ownFile ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        // Nothing there, a folder (which the open refuses as "access denied"), ...
+        const PathCheck there = portableCheck(path);
+        opened.type = there.type;
+        // ... or a regular file that does not open (no right to read it, another program
+        // holds it).
+        opened.failure = there.fault != FileFault::None ? Failure{there.fault, there.errorString}
+                                                        : failureOfWindowsError(error);
+        return opened;
+    }
+    auto handle = std::make_unique<WindowsHandle>(file);
+    const DWORD kind = GetFileType(file);
+    if (kind != FILE_TYPE_DISK) {
+        opened.type = PathType::Special;
+        opened.failure = {FileFault::NotRegularFile, kind == FILE_TYPE_PIPE ? u"not a regular file (a FIFO)"_s
+                                                                            : u"not a regular file (a device)"_s};
+        return opened;
+    }
+    FILE_STANDARD_INFO standard;
+    if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
+        opened.type = PathType::Unknown;
+        opened.failure = failureOfWindowsError(GetLastError());
+        return opened;
+    }
+    if (standard.Directory) {
+        opened.type = PathType::Directory;
+        opened.failure = {FileFault::NotRegularFile, u"not a regular file (a directory)"_s};
+        return opened;
+    }
+    if (ownFile) {
+        FILE_BASIC_INFO basic;
+        if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
+            opened.type = PathType::Unknown;
+            opened.failure = failureOfWindowsError(GetLastError());
+            return opened;
+        }
+        if (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            opened.type = PathType::Special;
+            opened.failure = {FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)};
+            return opened;
+        }
+    }
+    opened.type = PathType::Regular;
+    opened.size = standard.EndOfFile.QuadPart;
+    opened.handle = std::move(handle);
+    return opened;
+}
+#endif
+
 Opened portableOpen(const QString& path, RegularFile::Access access)
 {
     Opened opened;
@@ -223,6 +437,10 @@ Opened portableOpen(const QString& path, RegularFile::Access access)
         opened.failure = {FileFault::NotRegularFile, QString::fromUtf16(SymbolicLinkReason)};
         return opened;
     }
+#ifdef Q_OS_WIN
+    if (access != RegularFile::Access::ReadWrite && !path.isEmpty() && !hasUndecodedBytes(path))
+        return windowsOpenForReading(path, ownFile);
+#endif
     const PathCheck check = portableCheck(path);
     opened.type = check.type;
     if (check.fault != FileFault::None) {

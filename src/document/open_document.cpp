@@ -9,7 +9,7 @@ const QString OpenDocument::UntitledPath = u"...\\new.npc"_s;
 
 QString OpenDocument::pathText() const
 {
-    return isUntitled() ? UntitledPath : path_;
+    return isUntitled() ? UntitledPath : QDir::toNativeSeparators(path_);
 }
 
 QString OpenDocument::fileName() const

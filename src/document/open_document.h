@@ -32,7 +32,8 @@ public:
     // The absolute path of its file; empty for the untitled document and before the first.
     const QString& path() const { return path_; }
     bool isUntitled() const { return isLoaded() && path_.isEmpty(); }
-    // The path as the window names it: the file's path, UntitledPath, or "" with no document.
+    // The path as the window names it: the file's path with the system's separators
+    // (Z:\mods\057.npc on Windows), UntitledPath, or "" with no document.
     QString pathText() const;
     // The name of its file, "new.npc" for the untitled document, "" with no document.
     QString fileName() const;

@@ -6,6 +6,7 @@
 #include "language/language.h"
 #include "tables/npc_names.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -72,7 +73,7 @@ bool Corvane::mayReplaceDocumentFile(const QString& path)
     const MessageAnswer answer = platform_.message(
         MessageIcon::Question, corvaneTitle(),
         language::translate("Corvane", "Файл %1 изменён на диске после открытия или сохранения.\r\nЗаменить его?")
-            .arg(path),
+            .arg(QDir::toNativeSeparators(path)),
         MessageButtons::YesNo);
     return answer == MessageAnswer::Yes;
 }

@@ -6,6 +6,7 @@
 #include "language/language.h"
 #include "speech/edt.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -93,7 +94,7 @@ void Corvane::Check_Click()
         const QString s = QString::number(shortOf);
         platform_.message(MessageIcon::Exclamation, language::translate("Corvane", "NOTE!"),
                           language::translate("Corvane", "File %1 < %2bytes\r\nOne message have size %2 bytes")
-                              .arg(speech.SpeechPath, s));
+                              .arg(QDir::toNativeSeparators(speech.SpeechPath), s));
     }
     speech.SpeechKind = (e == 2 || e == 3) ? 3 : (e == 4 ? 4 : 1);
     Read_EDT();
@@ -120,7 +121,8 @@ void Corvane::Read_EDT()
         return;
     case EdtStatus::ReadError:
         platform_.message(MessageIcon::Critical, ErrorTitle(),
-                          Position::errorText(Position::ErrorCode::ReadFailed) + u"\r\n"_s + speech.SpeechPath);
+                          Position::errorText(Position::ErrorCode::ReadFailed) + u"\r\n"_s
+                              + QDir::toNativeSeparators(speech.SpeechPath));
         speech.showText({});
         speech.message = 0;
         setCheck(false);
@@ -134,7 +136,7 @@ bool Corvane::speechFileVanished()
         return false;
     platform_.message(MessageIcon::Critical, ErrorTitle(),
                       language::translate("Corvane", "Файл %1 не найден!\r\n Возможно он был перемещен или удален")
-                          .arg(speech.SpeechPath));
+                          .arg(QDir::toNativeSeparators(speech.SpeechPath)));
     setCheck(false);
     switchSpeechOff();
     return true;

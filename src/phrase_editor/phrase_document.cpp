@@ -254,8 +254,9 @@ QString saveQuestion(const QString& fileName)
     return language::translate("PhraseEditor", "Сохранить изменения в фразах %1?").arg(fileName);
 }
 
-QString saveFailure(const PhraseDocument::Save& save, const QString& path)
+QString saveFailure(const PhraseDocument::Save& save, const QString& file)
 {
+    const QString path = QDir::toNativeSeparators(file);
     switch (save.status) {
     case PhraseDocument::SaveStatus::Saved:
         return {};

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
@@ -1025,7 +1026,8 @@ void FlowWindow::exportPicture()
         }
         why = written.errorString;
     }
-    platform.message(MessageIcon::Critical, Corvane::ErrorTitle(), chosen.path + u": "_s + why);
+    platform.message(MessageIcon::Critical, Corvane::ErrorTitle(),
+                     QDir::toNativeSeparators(chosen.path) + u": "_s + why);
 }
 
 QSize FlowWindow::exportSize(QSizeF area)

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -268,7 +269,7 @@ void PhraseEditorWindow::chooseEncoding(int index)
     }
     const PhraseRead read = session_.reopenAs(encoding);
     if (!read.ok())
-        say(doc.path() + u":\n"_s + phraseReadFailureText(read, language::Reader::Window));
+        say(QDir::toNativeSeparators(doc.path()) + u":\n"_s + phraseReadFailureText(read, language::Reader::Window));
     afterChange();
 }
 
@@ -290,7 +291,7 @@ void PhraseEditorWindow::openFile()
     session_.document().close();
     const PhraseRead read = session_.choose(path);
     if (!read.ok())
-        say(path + u":\n"_s + phraseReadFailureText(read, language::Reader::Window));
+        say(QDir::toNativeSeparators(path) + u":\n"_s + phraseReadFailureText(read, language::Reader::Window));
     current_ = 0;
     afterChange();
 }
@@ -354,7 +355,7 @@ void PhraseEditorWindow::exportForTranslators()
                                                       : exchangeFormatOfPath(path).value_or(ExchangeFormat::Po);
     const WriteResult written = doc.exportTo(path, format, records_ ? records_() : std::nullopt);
     if (!written.ok())
-        say(language::translate("PhraseEditor", "Файл %1 не записан: %2").arg(path, written.errorString));
+        say(language::translate("PhraseEditor", "Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), written.errorString));
 }
 
 void PhraseEditorWindow::importTranslation()
@@ -373,7 +374,7 @@ void PhraseEditorWindow::importTranslation()
     const QString path = chosen.path;
     const PhraseImport imported = doc.importFrom(path);
     if (!imported.ok()) {
-        say(language::translate("PhraseEditor", "Ничего не взято из %1:").arg(path) + u"\n"_s + imported.errors.mid(0, 20).join(u'\n'));
+        say(language::translate("PhraseEditor", "Ничего не взято из %1:").arg(QDir::toNativeSeparators(path)) + u"\n"_s + imported.errors.mid(0, 20).join(u'\n'));
         return;
     }
     afterChange();

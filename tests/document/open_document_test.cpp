@@ -60,7 +60,7 @@ TEST_F(OpenDocumentTest, OpenedFromAFileItBelongsToThatFileUntilItGoes)
     ASSERT_EQ(doc.open(p).status, ReadStatus::Ok);
     EXPECT_EQ(doc.kind(), FileKind::Buka);
     EXPECT_EQ(doc.path(), p);
-    EXPECT_EQ(doc.pathText(), p);
+    EXPECT_EQ(doc.pathText(), QDir::toNativeSeparators(p));
     EXPECT_EQ(doc.fileName(), u"058.npc"_s);
     EXPECT_EQ(doc.fileState(), State::Exists);
     EXPECT_EQ(doc.folder(), dir.path());
@@ -74,7 +74,7 @@ TEST_F(OpenDocumentTest, OpenedFromAFileItBelongsToThatFileUntilItGoes)
     ASSERT_TRUE(QFile::remove(p));
     EXPECT_EQ(doc.fileState(), State::Gone);
     EXPECT_FALSE(doc.isOwnFile(p));
-    EXPECT_EQ(doc.pathText(), p);
+    EXPECT_EQ(doc.pathText(), QDir::toNativeSeparators(p));
 }
 
 TEST_F(OpenDocumentTest, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas)

@@ -21,7 +21,7 @@ TEST_F(OpenPath, OpensAsTheOpenDialogsChoiceDoes)
     EXPECT_TRUE(platform.openRequests.isEmpty());
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
     EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
     EXPECT_EQ(corvane.Document.bytes(), bukaFile());
@@ -40,7 +40,7 @@ TEST_F(OpenPath, ARelativePathIsShownInFull)
     const bool opened = corvane.openPath(u"./../101.npc"_s);
     QDir::setCurrent(before);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(corvane.SBar_2, path(u"101.npc"_s));
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"101.npc"_s)));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"101.NPC - "_s));
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -118,8 +118,8 @@ TEST_F(DropStory, OneFileOpensAfterTheSaveStep)
 
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     drop({second});
-    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + first + u"?"_s)));
-    EXPECT_EQ(corvane.SBar_2, first);
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + QDir::toNativeSeparators(first) + u"?"_s)));
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(first));
     EXPECT_EQ(corvane.Document.hex(), edited);
 
     platform.messageAnswers.push_back(MessageAnswer::Yes);
@@ -127,7 +127,7 @@ TEST_F(DropStory, OneFileOpensAfterTheSaveStep)
     QByteArray saved = patternedFile();
     saved[0] = '\xEE';
     EXPECT_EQ(readFile(first), saved);
-    EXPECT_EQ(corvane.SBar_2, second);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(second));
     EXPECT_EQ(corvane.SBar_3, u"SECOND.NPC"_s);
     EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
     EXPECT_EQ(corvane.Slider, 0);
@@ -154,7 +154,7 @@ TEST_F(DropStory, SeveralFilesAFolderOrARemoteFileAreRefusedWithABeep)
     }
     // No save prompt, no message: the document stays as it was.
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(corvane.SBar_2, first);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(first));
     EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.nUndo_Enabled());
 }
@@ -166,7 +166,7 @@ TEST_F(DropStory, AFileOfTheWrongSizeIsReportedAndTheDocumentStays)
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s,
                                                             u"Неверный размер файла\r\nshort.npc: 100 байт, а у файла NPC их 1600"_s)));
     EXPECT_EQ(platform.openRequests.size(), 1); // no dialog after the message
-    EXPECT_EQ(corvane.SBar_2, first);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(first));
     EXPECT_EQ(corvane.Slider, 6);
     EXPECT_EQ(cellText(1), u"2B"_s); // record 6, byte 1: 6 * 7 + 1
 

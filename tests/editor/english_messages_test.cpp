@@ -8,6 +8,7 @@
 #include "support/corvane_fixture.h"
 #include "support/language_scope.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -133,10 +134,10 @@ TEST_F(EnglishMessages, InRussianTheSameCommandsShowTheirRussianTexts)
     EXPECT_TRUE(texts.contains(u"Сохранить ...\\new.npc?"_s));
     EXPECT_TRUE(texts.contains(u"*.npc|*.npc|все файлы (*.*)|*.*"_s));
     EXPECT_TRUE(texts.contains(u"CORVANE - CURRENT TYPE: BUKA: АВ. SAVE AS..."_s));
-    EXPECT_TRUE(texts.contains(u"Файл "_s + path(u"057.npc"_s)
+    EXPECT_TRUE(texts.contains(u"Файл "_s + QDir::toNativeSeparators(path(u"057.npc"_s))
                                + u" изменён на диске после открытия или сохранения.\r\nЗаменить его?"_s));
-    EXPECT_TRUE(texts.contains(u"Файл "_s + path(u"057.edt"_s) + u" не найден!\r\n Возможно он был перемещен или удален"_s));
-    EXPECT_TRUE(texts.contains(u"File "_s + path(u"057.edt"_s) + u" < 480bytes\r\nOne message have size 480 bytes"_s));
+    EXPECT_TRUE(texts.contains(u"Файл "_s + QDir::toNativeSeparators(path(u"057.edt"_s)) + u" не найден!\r\n Возможно он был перемещен или удален"_s));
+    EXPECT_TRUE(texts.contains(u"File "_s + QDir::toNativeSeparators(path(u"057.edt"_s)) + u" < 480bytes\r\nOne message have size 480 bytes"_s));
     EXPECT_EQ(caption, u"EDIT Record #1"_s);
 }
 

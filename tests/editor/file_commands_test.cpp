@@ -50,7 +50,7 @@ TEST_F(OpenFile, RefusesEveryOtherSizeAndAsksAgain)
         EXPECT_EQ(m.text, u"Неверный размер файла\r\n"_s + details[i]);
     }
     EXPECT_EQ(corvane.SBar_1, u"1600 bytes"_s);
-    EXPECT_EQ(corvane.SBar_2, good);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(good));
     EXPECT_EQ(corvane.SBar_3, u"GOOD.NPC"_s);
     EXPECT_EQ(corvane.Document.hex(), bytesToHex(patternedFile()));
     EXPECT_TRUE(corvane.nSave_Enabled);
@@ -147,7 +147,7 @@ TEST_F(OpenFile, AFileThatVanishesAfterTheDialogKeepsTheOpenDocument)
     corvane.setSlider(2);
     open(path(u"gone.npc"_s));
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Exclamation, u"ERROR"_s, u"Ошибка во время чтения файла"_s)));
-    EXPECT_EQ(corvane.SBar_2, first);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(first));
     EXPECT_EQ(corvane.SBar_3, u"FIRST.NPC"_s);
     EXPECT_EQ(corvane.Slider, 2);
     EXPECT_EQ(corvane.Document.hex(), bytesToHex(patternedFile()));
@@ -172,7 +172,7 @@ TEST_F(SaveStep, NewAsksOnAChangedDocumentAndNoDiscardsTheChanges)
     platform.messageAnswers.push_back(MessageAnswer::No);
     corvane.nNew_Click();
 
-    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + p + u"?"_s)));
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Question, u"CORVANE"_s, u"Сохранить "_s + QDir::toNativeSeparators(p) + u"?"_s)));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(corvane.Document.hex(), QString(3200, u'0'));
     EXPECT_EQ(corvane.Document.kind(), FileKind::Ja2Ub);
@@ -194,7 +194,7 @@ TEST_F(SaveStep, YesSavesTheOldFileBeforeOpeningAnother)
     QByteArray expected = patternedFile();
     expected[0] = '\xEE';
     EXPECT_EQ(readFile(p), expected);
-    EXPECT_EQ(corvane.SBar_2, q);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(q));
     EXPECT_EQ(corvane.Document.kind(), FileKind::Buka);
 }
 
@@ -211,7 +211,7 @@ TEST_F(SaveStep, CancelInThePromptKeepsEverythingAndShowsNoDialog)
     EXPECT_EQ(platform.openRequests.size(), 1);
     EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
     EXPECT_EQ(readFile(p), patternedFile());
 }
 
@@ -242,7 +242,7 @@ TEST_F(SaveStep, SaveOnANewDocumentAsksForANameAndNamesTheCharacter)
     EXPECT_EQ(platform.saveRequests[0].title, u"CORVANE - SAVE AS..."_s);
     EXPECT_EQ(platform.saveRequests[0].filter, u"*.npc|*.npc|все файлы (*.*)|*.*"_s);
     EXPECT_TRUE(platform.saveRequests[0].confirmReplace);
-    EXPECT_EQ(corvane.SBar_2, target);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(target));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s));
     EXPECT_EQ(readFile(target), QByteArray(1600, '\0'));
 }
@@ -277,9 +277,9 @@ TEST_F(SaveStep, AVanishedFileIsReportedAndOffersSaveAs)
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
     EXPECT_EQ(platform.messages[0].text,
-              u"Файл "_s + p + u" не найден!\r\nВозможно он был удален или перемещен"_s);
+              u"Файл "_s + QDir::toNativeSeparators(p) + u" не найден!\r\nВозможно он был удален или перемещен"_s);
     EXPECT_EQ(readFile(elsewhere), patternedFile());
-    EXPECT_EQ(corvane.SBar_2, elsewhere);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(elsewhere));
 }
 
 TEST_F(SaveStep, CancelledSaveAsWritesNothing)
@@ -289,7 +289,7 @@ TEST_F(SaveStep, CancelledSaveAsWritesNothing)
     editFirstByte(corvane, u"EE"_s);
     platform.saveAnswers.push_back(FakePlatform::cancelled());
     corvane.nSaveas_Click();
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
 }
@@ -305,7 +305,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     corvane.nSaveas_Click();
     EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
                                                             u"Ошибка во время сохранения файла\r\nнет такого файла"_s)));
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
     EXPECT_EQ(corvane.Document.hex(), edited);
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(readFile(p), patternedFile());
@@ -316,7 +316,7 @@ TEST_F(SaveStep, AFailedWriteIsReportedAndTheDocumentStaysOpenAndUnsaved)
     ASSERT_TRUE(QFile::remove(p)); // the prompt goes to Save As
     corvane.nNew_Click();
     EXPECT_EQ(corvane.Document.hex(), edited);
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
 }
 
 TEST_F(SaveStep, AFullDiskIsReportedAndLeavesTheFileAndTheDocumentAsTheyWere)
@@ -405,7 +405,7 @@ protected:
         EXPECT_EQ(m.icon, MessageIcon::Question);
         EXPECT_EQ(m.title, u"CORVANE"_s);
         EXPECT_EQ(m.buttons, MessageButtons::YesNo);
-        EXPECT_TRUE(m.text.contains(file)) << qPrintable(m.text);
+        EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(file))) << qPrintable(m.text);
     }
 };
 
@@ -465,7 +465,7 @@ TEST_F(ChangedOnDisk, TheSavePromptOfNewOpenAndExitAsksTooAndNoStopsTheCommand)
         EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
         expectQuestion(1);
         EXPECT_EQ(readFile(p), theirs) << c.command;
-        EXPECT_EQ(corvane.SBar_2, p) << c.command;
+        EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p)) << c.command;
         EXPECT_TRUE(corvane.Document.hasUnsavedChanges()) << c.command;
     }
     platform.openAnswers.clear();
@@ -501,7 +501,7 @@ TEST_F(SavedFileNaming, YesBeforeOpenNamesTheSavedFileEvenWhenOpenIsCancelled)
 
     EXPECT_EQ(readFile(target), hexToBytes(corvane.Document.hex()));
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
-    EXPECT_EQ(corvane.SBar_2, target);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(target));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"105.NPC - "_s)) << qPrintable(corvane.SBar_3);
 
     // The document belongs to 105.npc now: Save writes it without asking for a name.
@@ -522,7 +522,7 @@ TEST_F(SavedFileNaming, YesBeforeExitOnAVanishedFileNamesTheFileSavedAs)
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     platform.saveAnswers.push_back(FakePlatform::chosen(elsewhere));
     EXPECT_FALSE(corvane.Form_Unload());
-    EXPECT_EQ(corvane.SBar_2, elsewhere);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(elsewhere));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
 }
 
@@ -555,7 +555,7 @@ TEST_F(SaveStep, SaveAsOntoSomethingThatIsNotARegularFileReplacesNothing)
         EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s,
                                                                 u"Ошибка во время сохранения файла\r\n"_s + reason)))
             << qPrintable(target);
-        EXPECT_EQ(corvane.SBar_2, p);
+        EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
         EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     }
     EXPECT_FALSE(QFileInfo(fifo).isFile());
@@ -630,6 +630,57 @@ TEST_F(SaveStep, NothingClosesTheWindowWhileTheByteEditorIsOpen)
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     EXPECT_TRUE(corvane.Form_Unload());
     EXPECT_EQ(platform.messages.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The path as the user reads it on this system, spelled out rather than made by the code
+// under test: "C:\Users\...\mods\057.npc" on Windows, the path itself elsewhere.
+QString asTheUserReadsIt(QString path)
+{
+#ifdef Q_OS_WIN
+    return path.replace(u'/', u'\\');
+#else
+    return path;
+#endif
+}
+
+using SystemSeparators = CorvaneFixture;
+
+TEST_F(SystemSeparators, ThePathPaneAndEveryMessageNameTheFileAsTheSystemWritesIt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"mods"_s));
+    // As a dialog hands it over: with '/' on every system.
+    const QString p = writeNpc(u"mods/057.npc"_s, patternedFile());
+    ASSERT_TRUE(p.contains(u'/'));
+    open(p);
+    const QString shown = asTheUserReadsIt(p);
+    EXPECT_EQ(corvane.SBar_2, shown);
+
+    // The save prompt.
+    editFirstByte(corvane, u"EE"_s);
+    platform.messageAnswers.push_back(MessageAnswer::Cancel);
+    corvane.nNew_Click();
+    // The file changed behind the editor's back.
+    ASSERT_TRUE(writeFile(p, bukaFile()));
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    corvane.nSave_Click();
+    // The file gone.
+    ASSERT_TRUE(QFile::remove(p));
+    platform.saveAnswers.push_back(FakePlatform::cancelled()); // the Save As dialog that follows
+    corvane.nSave_Click();
+
+    ASSERT_EQ(platform.messages.size(), 3);
+    EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + shown + u'?');
+    EXPECT_EQ(platform.messages[1].text,
+              u"Файл "_s + shown + u" изменён на диске после открытия или сохранения.\r\nЗаменить его?"_s);
+    EXPECT_EQ(platform.messages[2].text, u"Файл "_s + shown + u" не найден!\r\nВозможно он был удален или перемещен"_s);
+#ifdef Q_OS_WIN
+    for (const RecordedMessage& m : platform.messages)
+        EXPECT_FALSE(m.text.contains(u'/')) << qPrintable(m.text);
+#endif
 }
 
 } // namespace

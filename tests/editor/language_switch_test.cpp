@@ -10,6 +10,8 @@
 #include "support/corvane_fixture.h"
 #include "support/language_scope.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -95,7 +97,7 @@ TEST_F(LanguageSwitch, TextsFromTheFilesStayAndTheViewListFollows)
 
     ASSERT_TRUE(corvane.setLanguage(u"en"_s));
     EXPECT_EQ(corvane.speech.L_Edt, message);
-    EXPECT_EQ(corvane.SBar_2, path(u"100.npc"_s));
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"100.npc"_s)));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"100.NPC - "_s));
     EXPECT_EQ(corvane.listBox.List, viewListLines(ViewList::QuestsGive));
     EXPECT_NE(corvane.listBox.List, russianQuests);

@@ -106,7 +106,7 @@ TEST_F(SpeechViewer, AShortFileBringsANote)
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(platform.messages[0].title, u"NOTE!"_s);
         EXPECT_EQ(platform.messages[0].text,
-                  u"File "_s + small + u" < "_s + size + u"bytes\r\nOne message have size "_s + size + u" bytes"_s);
+                  u"File "_s + QDir::toNativeSeparators(small) + u" < "_s + size + u"bytes\r\nOne message have size "_s + size + u" bytes"_s);
         EXPECT_TRUE(corvane.speech.Check_Value); // accepted after the note
         corvane.setCheck(false);
     }
@@ -232,7 +232,7 @@ TEST_F(SpeechViewer, AVanishedFileSwitchesTheViewerOff)
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(platform.messages[0].title, u"ERROR"_s);
     EXPECT_EQ(platform.messages[0].text,
-              u"Файл "_s + edt + u" не найден!\r\n Возможно он был перемещен или удален"_s);
+              u"Файл "_s + QDir::toNativeSeparators(edt) + u" не найден!\r\n Возможно он был перемещен или удален"_s);
     EXPECT_FALSE(corvane.speech.Check_Value);
     EXPECT_EQ(corvane.speech.SpeechKind, 0);
     EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
@@ -247,7 +247,7 @@ TEST_F(SpeechViewer, AReadingErrorIsReportedAndSwitchesTheViewerOff)
     ASSERT_TRUE(QFile::remove(edt));
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"057.edt"_s));
     corvane.Read_EDT();
-    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время чтения файла\r\n"_s + edt)));
+    EXPECT_THAT(platform.messages, ElementsAre(ShownMessage(MessageIcon::Critical, u"ERROR"_s, u"Ошибка во время чтения файла\r\n"_s + QDir::toNativeSeparators(edt))));
     EXPECT_FALSE(corvane.speech.Check_Value);
     EXPECT_EQ(corvane.speech.L_Message(), u"0"_s);
     EXPECT_TRUE(corvane.speech.L_Edt.isEmpty());

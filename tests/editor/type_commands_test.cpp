@@ -156,7 +156,7 @@ TEST_F(ChangeKind, ConvertingAnotherFileLeavesTheOpenDocument)
     EXPECT_EQ(corvane.Document.hex(), bytesToHex(patternedFile()));
     EXPECT_EQ(corvane.Slider, 2);
     EXPECT_EQ(corvane.grid.cells[0].text, u"0F"_s);
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
     corvane.nSave_Click();
     EXPECT_EQ(readFile(p), patternedFile());
     EXPECT_TRUE(platform.messages.isEmpty());
@@ -176,7 +176,7 @@ TEST_F(ChangeKind, ConvertingTheDocumentsOwnFileReadsTheDocumentAgain)
     EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
     EXPECT_EQ(corvane.Slider, 0);
     EXPECT_TRUE(corvane.grid.cells[0].text.isEmpty());
-    EXPECT_EQ(corvane.SBar_2, p);
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(p));
     EXPECT_TRUE(corvane.SBar_3.startsWith(u"057.NPC - "_s));
     // A later Save keeps the conversion, and does not take the file for changed by others.
     corvane.nSave_Click();
@@ -207,7 +207,7 @@ TEST_F(ChangeKind, UnsavedChangesAreOfferedForSavingBeforeTheirFileIsConverted)
         change(p, 1);
         ASSERT_EQ(platform.messages.size(), 1);
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
-        EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + p + u"?"_s);
+        EXPECT_EQ(platform.messages[0].text, u"Сохранить "_s + QDir::toNativeSeparators(p) + u"?"_s);
         EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
         if (c.written) {
             const QByteArray expected = convertBytes(c.convertedFrom, FileKind::Buka);

@@ -134,7 +134,7 @@ TEST_F(FlowWindowStory, ANodeOfAnotherFileOpensItAfterTheSaveStep)
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     EXPECT_FALSE(flow.clickNode(target));
     EXPECT_TRUE(platform.allAnswersUsed());
-    EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"057.npc"_s)));
     EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
     EXPECT_FALSE(flow.refresh());
 
@@ -142,7 +142,7 @@ TEST_F(FlowWindowStory, ANodeOfAnotherFileOpensItAfterTheSaveStep)
     platform.messageAnswers.push_back(MessageAnswer::No);
     EXPECT_TRUE(flow.clickNode(target));
     EXPECT_TRUE(platform.allAnswersUsed());
-    EXPECT_EQ(corvane.SBar_2, path(u"060.npc"_s));
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"060.npc"_s)));
     EXPECT_EQ(corvane.Slider, 1);
     ASSERT_TRUE(flow.refresh());
     EXPECT_EQ(flow.title(), u"Схема переходов - 060.npc"_s);
@@ -187,7 +187,7 @@ TEST_F(FlowWindowStory, AFileOfTheFolderWrittenByTheEditorRebuildsTheGraph)
     platform.saveAnswers.push_back(FakePlatform::chosen(path(u"061.npc"_s), 1));
     corvane.nChaing_Click();
     ASSERT_TRUE(QFileInfo::exists(path(u"061.npc"_s)));
-    ASSERT_EQ(corvane.SBar_2, path(u"057.npc"_s)); // the document is still 057
+    ASSERT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"057.npc"_s))); // the document is still 057
     ASSERT_TRUE(flow.refresh());
     EXPECT_FALSE(edges().contains(nowhere));
     EXPECT_TRUE(edges().contains(u"057.npc#5 -> 061.npc#1"_s));

@@ -338,10 +338,10 @@ TEST_F(FolderWindowStory, ADoubleClickedResultOpensItsFileAtItsFieldAfterTheSave
 
         // The prompt of Open came first.
         ASSERT_EQ(platform.messages.size(), messages + 1);
-        EXPECT_EQ(platform.messages.last().text, u"Сохранить "_s + path(u"057.npc"_s) + u'?');
+        EXPECT_EQ(platform.messages.last().text, u"Сохранить "_s + QDir::toNativeSeparators(path(u"057.npc"_s)) + u'?');
         EXPECT_EQ(readFile(path(u"057.npc"_s)) != before, c.written);
         if (c.opens) {
-            EXPECT_EQ(corvane.SBar_2, path(u"058.NPC"_s));
+            EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"058.NPC"_s)));
             EXPECT_EQ(corvane.Slider, 7);
             EXPECT_EQ(corvane.L_NLine, u"Record #7"_s);
             EXPECT_EQ(colors(), u"..........s....................."_s);
@@ -350,7 +350,7 @@ TEST_F(FolderWindowStory, ADoubleClickedResultOpensItsFileAtItsFieldAfterTheSave
             EXPECT_EQ(corvane.grid.L_Info_User, u"Данная запись не сработает никогда!"_s);
             EXPECT_FALSE(corvane.Document.hasUnsavedChanges());
         } else {
-            EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
+            EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"057.npc"_s)));
             EXPECT_EQ(corvane.Slider, 4);
             EXPECT_TRUE(corvane.Document.hasUnsavedChanges());
         }
@@ -399,7 +399,7 @@ TEST_F(FolderWindowStory, RowsThatCannotOpenSayWhyOrBeep)
     EXPECT_FALSE(lists.activate(FolderList::Check, 1));
     EXPECT_EQ(platform.beeps, 3);
     EXPECT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(corvane.SBar_2, path(u"057.npc"_s));
+    EXPECT_EQ(corvane.SBar_2, QDir::toNativeSeparators(path(u"057.npc"_s)));
     EXPECT_EQ(corvane.Slider, 3);
 }
 

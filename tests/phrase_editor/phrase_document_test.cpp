@@ -131,7 +131,7 @@ TEST_F(PhraseEditing, AFileChangedBehindTheEditorsBackIsNotOverwrittenUnasked)
     EXPECT_EQ(readAll(edt), theirs);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(PhraseTexts::saveFailure(refused, edt),
-              u"Файл "_s + edt + u" изменён другой программой после чтения. Записать поверх?"_s);
+              u"Файл "_s + QDir::toNativeSeparators(edt) + u" изменён другой программой после чтения. Записать поверх?"_s);
     ASSERT_EQ(doc.save(true).status, PhraseDocument::SaveStatus::Saved);
     EXPECT_EQ(readAll(edt), edtOf({u"Мой текст"_s, u"Пока"_s}));
     EXPECT_FALSE(doc.changedOnDisk());

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,7 +41,7 @@ protected:
             ASSERT_TRUE(writeFile(dir.filePath(name), fixture(name)));
         platform.openAnswers.push_back(FakePlatform::chosen(dir.filePath(u"057.npc"_s)));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(window.logic().SBar_2, dir.filePath(u"057.npc"_s));
+        ASSERT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(dir.filePath(u"057.npc"_s)));
     }
 
     FlowWindow* openFlow()
@@ -98,7 +99,7 @@ TEST_F(FlowWindowWiring, ClickShowsTheRecordAndAnEditRedrawsThePicture)
     ASSERT_GE(other, 0);
     platform.messageAnswers.push_back(MessageAnswer::No); // the edit is not saved
     clickNode(*flow, other);
-    EXPECT_EQ(window.logic().SBar_2, dir.filePath(u"060.npc"_s));
+    EXPECT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(dir.filePath(u"060.npc"_s)));
     EXPECT_EQ(window.logic().Slider, 2);
     EXPECT_EQ(flow->windowTitle(), u"Схема переходов - 060.npc"_s);
 }

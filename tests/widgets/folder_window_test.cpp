@@ -138,7 +138,7 @@ TEST_F(FolderWindowWiring, ADoubleClickedRowShowsItsRecordWithItsFieldSelected)
     FolderWindow* folder = openFolderWindow();
     ASSERT_TRUE(folder);
     doubleClickRow(folder, FolderList::Check, 0);
-    EXPECT_EQ(window.logic().SBar_2, QDir::cleanPath(dir.filePath(u"058.npc"_s)));
+    EXPECT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(QDir::cleanPath(dir.filePath(u"058.npc"_s))));
     EXPECT_EQ(window.sliderWidget()->value(), 7);
     const QColor selected(255, 255, 128);
     for (int c = 1; c <= 32; ++c)

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +58,7 @@ protected:
         ASSERT_TRUE(writeFile(dir.filePath(u"057.EDT"_s), edtOf({u"ноль"_s, u"Привет"_s, u"Пока"_s})));
         platform.openAnswers.push_back(FakePlatform::chosen(npc));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(window.logic().SBar_2, npc);
+        ASSERT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(npc));
         QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
         ASSERT_TRUE(window.recordsWindow());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.recordsWindow()));
@@ -161,7 +162,7 @@ TEST_F(PhraseEditorWiring, ClosingWithChangesAsksAndAFileChangedMeanwhileIsNotOv
     EXPECT_EQ(readFile(edt), theirs);
     ASSERT_EQ(platform.messages.size(), 3);
     EXPECT_EQ(platform.messages.last().text,
-              u"Файл "_s + edt + u" изменён другой программой после чтения. Записать поверх?"_s);
+              u"Файл "_s + QDir::toNativeSeparators(edt) + u" изменён другой программой после чтения. Записать поверх?"_s);
 
     // Yes, and yes over it: written, and the editor closes.
     platform.messageAnswers.push_back(MessageAnswer::Yes);

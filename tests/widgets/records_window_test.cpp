@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QLineEdit>
 #include <QClipboard>
 #include <QHeaderView>
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(writeFile(p, bytes));
         platform.openAnswers.push_back(FakePlatform::chosen(p));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(window.logic().SBar_2, p);
+        ASSERT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(p));
     }
 
     RecordsWindow* openRecords()

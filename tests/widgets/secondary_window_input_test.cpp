@@ -9,6 +9,7 @@
 #include "support/npc_bytes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(writeFile(file, patternedFile()));
         platform.openAnswers.push_back(FakePlatform::chosen(file));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(window.logic().SBar_2, file);
+        ASSERT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(file));
         window.sliderWidget()->setValue(2);
         ASSERT_EQ(window.logic().Slider, 2);
     }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSlider>
@@ -97,15 +98,15 @@ TEST_F(UndoDropWiring, OneDroppedFileOpensAndMoreAreRefused)
     const QString a = writeNpc(u"a.npc"_s, patternedFile());
     const QString b = writeNpc(u"b.npc"_s, bukaFile());
     EXPECT_TRUE(drop({QUrl::fromLocalFile(a)}));
-    EXPECT_EQ(window.logic().SBar_2, a);
+    EXPECT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(a));
     EXPECT_EQ(platform.beeps, 0);
 
     drop({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
     EXPECT_EQ(platform.beeps, 1);
-    EXPECT_EQ(window.logic().SBar_2, a);
+    EXPECT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(a));
 
     EXPECT_TRUE(drop({QUrl::fromLocalFile(b)}));
-    EXPECT_EQ(window.logic().SBar_2, b);
+    EXPECT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(b));
     EXPECT_EQ(window.logic().Document.kind(), FileKind::Buka);
     EXPECT_TRUE(platform.openRequests.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "support/npc_bytes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(writeFile(p, patternedFile()));
         platform.openAnswers.push_back(FakePlatform::chosen(p));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(window.logic().SBar_2, p);
+        ASSERT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(p));
     }
 
     static void moveOver(QWidget* widget)
