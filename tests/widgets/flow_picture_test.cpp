@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
@@ -204,7 +205,7 @@ protected:
             ASSERT_TRUE(writeFile(dir.filePath(name), fixture(name)));
         platform.openAnswers.push_back(FakePlatform::chosen(dir.filePath(u"057.npc"_s)));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(window.logic().SBar_2, dir.filePath(u"057.npc"_s));
+        ASSERT_EQ(window.logic().SBar_2, QDir::toNativeSeparators(dir.filePath(u"057.npc"_s)));
     }
 };
 
