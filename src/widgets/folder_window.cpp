@@ -149,11 +149,7 @@ void FolderWindow::build()
             scanOn();
         render();
     });
-    connect(rescan_, &QPushButton::clicked, this, [this] {
-        lists_.rescan();
-        scanOn();
-        render();
-    });
+    connect(rescan_, &QPushButton::clicked, this, &FolderWindow::readAgain);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, rescan_, &QPushButton::click);
     connect(criterion_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -203,9 +199,7 @@ void FolderWindow::retranslate()
     for (const FolderList list : Lists)
         emit lists_.model(list).headerDataChanged(Qt::Horizontal, 0, FolderResultsModel::ColumnCount - 1);
     // The readings and the findings of the lists are texts of the language they were made in.
-    lists_.rescan();
-    scanOn();
-    render();
+    readAgain();
 }
 
 void FolderWindow::changeEvent(QEvent* event)
@@ -280,11 +274,8 @@ void FolderWindow::showEvent(QShowEvent* event)
         watchFolder();
     // Shown again on the folder it showed when it was closed: what changed meanwhile was not
     // watched, so the lists are read again.
-    if (!hiddenOn_.isEmpty() && hiddenOn_ == lists_.folder()) {
-        lists_.rescan();
-        scanOn();
-        render();
-    }
+    if (!hiddenOn_.isEmpty() && hiddenOn_ == lists_.folder())
+        readAgain();
     hiddenOn_.clear();
 }
 
@@ -296,10 +287,7 @@ void FolderWindow::hideEvent(QHideEvent* event)
         return;
     changed_.stop();
     hiddenOn_ = lists_.folder();
-    const QStringList watched = watcher_.directories() + watcher_.files();
-    if (!watched.isEmpty())
-        watcher_.removePaths(watched);
-    watched_.clear();
+    watchFolder(); // hidden: nothing
 }
 
 void FolderWindow::watchFolder()
@@ -329,6 +317,11 @@ void FolderWindow::changedOnDisk()
     watchFolder();
     if (ownWrite_.isValid() && ownWrite_.elapsed() < 2 * ChangeSettleMs)
         return;
+    readAgain();
+}
+
+void FolderWindow::readAgain()
+{
     lists_.rescan();
     scanOn();
     render();

@@ -79,6 +79,8 @@ private:
     // renamed); a change reads the lists again a moment later.
     void watchFolder();
     void changedOnDisk();
+    // The lists read again (a slice at a time, from the event loop).
+    void readAgain();
 
     FolderLists lists_;
     QTimer timer_;
